@@ -1,0 +1,71 @@
+# Helpers shared by every folder's CMakeLists.
+
+set(BROVENA_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+
+# brovena_library(<name> SOURCES ... DEPS ...): the library target brovena_<name>.
+function(brovena_library name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(brovena_${name} STATIC ${A_SOURCES})
+  target_include_directories(brovena_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_compile_options(brovena_${name} PRIVATE ${BROVENA_WARNINGS})
+  target_link_libraries(brovena_${name} PUBLIC ${A_DEPS})
+endfunction()
+
+# brovena_test(<name> SOURCES ... DEPS ... [LABELS ...]): one GoogleTest executable,
+# registered with ctest, run headless.
+function(brovena_test name)
+  cmake_parse_arguments(A "" "TIMEOUT" "SOURCES;DEPS;LABELS" ${ARGN})
+  add_executable(test_${name} ${A_SOURCES})
+  target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(test_${name} PRIVATE ${A_DEPS} brovena_testsupport GTest::gtest GTest::gmock)
+  target_compile_definitions(test_${name} PRIVATE
+    BROVENA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    BROVENA_PROGRAM_DIR="${BROVENA_PROGRAM_DIR}"
+    BROVENA_SHARED_DATA_DIR="${CMAKE_SOURCE_DIR}/../shared/data")
+  if(NOT A_TIMEOUT)
+    set(A_TIMEOUT 600)
+  endif()
+  add_test(NAME ${name} COMMAND test_${name})
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT}
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+  if(A_LABELS)
+    set_tests_properties(${name} PROPERTIES LABELS "${A_LABELS}")
+  endif()
+endfunction()
+
+# brovena_fuzz(<name> SOURCES ... DEPS ... CORPUS <dir>): a fuzz target over
+# LLVMFuzzerTestOneInput. With clang it is a libFuzzer binary; otherwise it links
+# our own small driver that replays the corpus and mutates it for a while. The
+# test run gives each target a few seconds.
+function(brovena_fuzz name)
+  cmake_parse_arguments(A "" "CORPUS" "SOURCES;DEPS" ${ARGN})
+  add_executable(fuzz_${name} ${A_SOURCES})
+  target_include_directories(fuzz_${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(fuzz_${name} PRIVATE ${A_DEPS})
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+    set(run_args -max_total_time=3 -rss_limit_mb=2048)
+  else()
+    target_sources(fuzz_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/fuzz/fuzz_driver.cpp)
+    target_compile_options(fuzz_${name} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=undefined)
+    target_link_options(fuzz_${name} PRIVATE -fsanitize=address,undefined)
+    set(run_args -seconds=3)
+  endif()
+  if(BROVENA_TESTS)
+    set(work ${CMAKE_BINARY_DIR}/fuzz-work/${name})
+    file(MAKE_DIRECTORY ${work})
+    add_test(NAME fuzz_${name} COMMAND fuzz_${name} ${run_args} ${work} ${A_CORPUS})
+    set_tests_properties(fuzz_${name} PROPERTIES TIMEOUT 120 LABELS fuzz
+      ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0;QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+  endif()
+endfunction()
+
+# brovena_bench(<name> SOURCES ... DEPS ...): a Google Benchmark executable.
+function(brovena_bench name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(bench_${name} ${A_SOURCES})
+  target_include_directories(bench_${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/bench)
+  target_link_libraries(bench_${name} PRIVATE ${A_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  target_compile_definitions(bench_${name} PRIVATE BROVENA_PROGRAM_DIR="${BROVENA_PROGRAM_DIR}")
+endfunction()

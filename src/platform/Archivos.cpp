@@ -1,0 +1,221 @@
+#include "platform/Archivos.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace brovena {
+namespace {
+bool EmpiezaSinMayusculas(const std::string& s, const std::string& p)
+{
+    if (s.size() < p.size())
+        return false;
+    for (std::size_t i = 0; i < p.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(s[i])) != std::tolower(static_cast<unsigned char>(p[i])))
+            return false;
+    return true;
+}
+
+std::vector<std::string> Listar(const std::string& carpeta, const std::string& prefijo, bool carpetas)
+{
+    std::vector<std::string> r;
+    DIR* d = opendir(carpeta.c_str());
+    if (!d)
+        return r;
+    std::string base = carpeta;
+    if (!base.empty() && base.back() != '/')
+        base.push_back('/');
+    while (dirent* e = readdir(d)) {
+        std::string nombre = e->d_name;
+        if (nombre.empty() || nombre[0] == '.')
+            continue;
+        if (!EmpiezaSinMayusculas(nombre, prefijo))
+            continue;
+        struct stat st;
+        if (lstat((base + nombre).c_str(), &st) != 0)
+            continue;
+        if (carpetas ? S_ISDIR(st.st_mode) : S_ISREG(st.st_mode))
+            r.push_back(nombre);
+    }
+    closedir(d);
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+std::string NombreTemporal(const std::string& ruta)
+{
+    static std::atomic<unsigned> contador{0};
+    std::string carpeta = CarpetaDe(ruta);
+    std::string nombre = ruta.substr(carpeta.size() + (carpeta.size() < ruta.size() ? 1 : 0));
+    return carpeta + "/." + nombre + ".tmp" + std::to_string(getpid()) + "_" + std::to_string(contador++);
+}
+
+// Writes the bytes into a fresh temporary file and syncs it; returns its name or "".
+std::string EscribirTemporal(const std::string& ruta, const void* datos, std::size_t n)
+{
+    std::string tmp = NombreTemporal(ruta);
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return {};
+    const char* p = static_cast<const char*>(datos);
+    std::size_t hecho = 0;
+    bool ok = true;
+    while (hecho < n) {
+        ssize_t w = ::write(fd, p + hecho, n - hecho);
+        if (w < 0) {
+            if (errno == EINTR)
+                continue;
+            ok = false;
+            break;
+        }
+        hecho += std::size_t(w);
+    }
+    if (ok && ::fsync(fd) != 0)
+        ok = false;
+    if (::close(fd) != 0)
+        ok = false;
+    if (!ok) {
+        ::unlink(tmp.c_str());
+        return {};
+    }
+    return tmp;
+}
+} // namespace
+
+std::vector<std::string> ListarArchivos(const std::string& carpeta, const std::string& prefijo)
+{
+    return Listar(carpeta, prefijo, false);
+}
+
+std::vector<std::string> ListarCarpetas(const std::string& carpeta)
+{
+    return Listar(carpeta, "", true);
+}
+
+bool ExisteArchivoExacto(const std::string& carpeta, const std::string& nombre)
+{
+    for (const auto& n : ListarArchivos(carpeta, nombre))
+        if (n == nombre)
+            return true;
+    return false;
+}
+
+bool ExisteArchivo(const std::string& ruta)
+{
+    struct stat st;
+    return ::stat(ruta.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool ExisteCarpeta(const std::string& ruta)
+{
+    struct stat st;
+    return ::stat(ruta.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::int64_t TamanoArchivo(const std::string& ruta)
+{
+    struct stat st;
+    if (::stat(ruta.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return -1;
+    return st.st_size;
+}
+
+bool LeerArchivo(const std::string& ruta, std::vector<std::uint8_t>& datos, std::size_t limite)
+{
+    datos.clear();
+    FILE* f = std::fopen(ruta.c_str(), "rb");
+    if (!f)
+        return false;
+    struct stat st;
+    if (::fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode) || std::size_t(st.st_size) > limite) {
+        std::fclose(f);
+        return false;
+    }
+    datos.resize(std::size_t(st.st_size));
+    std::size_t n = datos.empty() ? 0 : std::fread(datos.data(), 1, datos.size(), f);
+    datos.resize(n);
+    std::fclose(f);
+    return true;
+}
+
+bool GuardarArchivo(const std::string& ruta, const std::vector<std::uint8_t>& datos)
+{
+    std::string tmp = EscribirTemporal(ruta, datos.data(), datos.size());
+    if (tmp.empty())
+        return false;
+    if (::rename(tmp.c_str(), ruta.c_str()) != 0) {
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool GuardarArchivo(const std::string& ruta, const std::string& datos)
+{
+    return GuardarArchivo(ruta, std::vector<std::uint8_t>(datos.begin(), datos.end()));
+}
+
+bool GuardarArchivoNuevo(const std::string& ruta, const std::vector<std::uint8_t>& datos)
+{
+    std::string tmp = EscribirTemporal(ruta, datos.data(), datos.size());
+    if (tmp.empty())
+        return false;
+    bool ok = ::link(tmp.c_str(), ruta.c_str()) == 0;
+    ::unlink(tmp.c_str());
+    return ok;
+}
+
+bool CrearCarpeta(const std::string& ruta)
+{
+    if (ExisteCarpeta(ruta))
+        return true;
+    return ::mkdir(ruta.c_str(), 0755) == 0 || ExisteCarpeta(ruta);
+}
+
+bool CrearCarpetas(const std::string& ruta)
+{
+    if (ruta.empty() || ExisteCarpeta(ruta))
+        return true;
+    std::string padre = CarpetaDe(ruta);
+    if (!padre.empty() && padre != ruta && !CrearCarpetas(padre))
+        return false;
+    return CrearCarpeta(ruta);
+}
+
+bool BorrarArchivo(const std::string& ruta)
+{
+    return ::unlink(ruta.c_str()) == 0;
+}
+
+bool RenombrarArchivo(const std::string& origen, const std::string& destino)
+{
+    // link + unlink: never replaces an existing target.
+    if (::link(origen.c_str(), destino.c_str()) != 0)
+        return false;
+    if (::unlink(origen.c_str()) != 0) {
+        ::unlink(destino.c_str());
+        return false;
+    }
+    return true;
+}
+
+std::string CarpetaDe(const std::string& ruta)
+{
+    std::string r = ruta;
+    while (r.size() > 1 && r.back() == '/')
+        r.pop_back();
+    auto p = r.find_last_of('/');
+    if (p == std::string::npos)
+        return ".";
+    if (p == 0)
+        return "/";
+    return r.substr(0, p);
+}
+
+} // namespace brovena

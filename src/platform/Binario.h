@@ -1,0 +1,98 @@
+#pragma once
+// Little-endian packed records. The reader never reads past the end of its
+// bytes: a read that does not fit returns false and leaves its target as it
+// was, which is how a short data file leaves the fields beyond its end.
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace brovena {
+
+class LectorBinario {
+public:
+    LectorBinario() = default;
+    explicit LectorBinario(std::vector<std::uint8_t> datos) : datos_(std::move(datos)) {}
+    LectorBinario(const std::uint8_t* p, std::size_t n) : datos_(p, p + n) {}
+
+    // Loads a whole file (at most limite bytes); false when it cannot be read.
+    bool Abrir(const std::string& ruta, std::size_t limite = std::size_t(64) << 20);
+
+    std::size_t Tamano() const { return datos_.size(); }
+    std::size_t Posicion() const { return pos_; }
+    std::size_t Restante() const { return datos_.size() - pos_; }
+    void Saltar(std::size_t n) { pos_ = n > Restante() ? datos_.size() : pos_ + n; }
+    void IrA(std::size_t p) { pos_ = p > datos_.size() ? datos_.size() : p; }
+    const std::vector<std::uint8_t>& Datos() const { return datos_; }
+
+    bool Bytes(void* destino, std::size_t n)
+    {
+        if (n > Restante())
+            return false;
+        std::memcpy(destino, datos_.data() + pos_, n);
+        pos_ += n;
+        return true;
+    }
+    template <class T> bool Leer(T& v)
+    {
+        static_assert(std::is_trivially_copyable_v<T>);
+        return Bytes(&v, sizeof(T)); // the platform is little-endian, like the files
+    }
+    bool U8(std::uint8_t& v) { return Leer(v); }
+    bool I8(std::int8_t& v) { return Leer(v); }
+    bool U16(std::uint16_t& v) { return Leer(v); }
+    bool I16(std::int16_t& v) { return Leer(v); }
+    bool I32(std::int32_t& v) { return Leer(v); }
+    bool U32(std::uint32_t& v) { return Leer(v); }
+    bool F32(float& v) { return Leer(v); }
+    bool F64(double& v) { return Leer(v); }
+
+    // A 4-byte slot laid over a record image at the given offset: the slot's
+    // bytes that fall inside the image are copied there. False when fewer than
+    // four bytes remain (nothing is copied then).
+    bool Ranura(std::uint8_t* imagen, std::size_t tamano_imagen, std::size_t desplazamiento);
+
+private:
+    std::vector<std::uint8_t> datos_;
+    std::size_t pos_ = 0;
+};
+
+class EscritorBinario {
+public:
+    void Bytes(const void* p, std::size_t n)
+    {
+        const auto* b = static_cast<const std::uint8_t*>(p);
+        datos_.insert(datos_.end(), b, b + n);
+    }
+    template <class T> void Escribir(const T& v)
+    {
+        static_assert(std::is_trivially_copyable_v<T>);
+        Bytes(&v, sizeof(T));
+    }
+    void U8(std::uint8_t v) { Escribir(v); }
+    void I8(std::int8_t v) { Escribir(v); }
+    void U16(std::uint16_t v) { Escribir(v); }
+    void I16(std::int16_t v) { Escribir(v); }
+    void I32(std::int32_t v) { Escribir(v); }
+    void U32(std::uint32_t v) { Escribir(v); }
+    void F32(float v) { Escribir(v); }
+    void F64(double v) { Escribir(v); }
+    void Ceros(std::size_t n) { datos_.insert(datos_.end(), n, 0); }
+
+    // A 4-byte slot taken from a record image at the given offset: the field and
+    // the bytes that follow it in the record; bytes past the image's end are 0.
+    void Ranura(const std::uint8_t* imagen, std::size_t tamano_imagen, std::size_t desplazamiento);
+
+    const std::vector<std::uint8_t>& Datos() const { return datos_; }
+    std::size_t Tamano() const { return datos_.size(); }
+
+    // Writes the bytes to ruta through a temporary file (see GuardarArchivo).
+    bool Guardar(const std::string& ruta) const;
+    // Writes only when ruta does not exist yet (see GuardarArchivoNuevo).
+    bool GuardarNuevo(const std::string& ruta) const;
+
+private:
+    std::vector<std::uint8_t> datos_;
+};
+
+} // namespace brovena

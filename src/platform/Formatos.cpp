@@ -1,0 +1,108 @@
+#include "platform/Formatos.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace brovena {
+
+std::string FormatearMiles(double valor, int decimales)
+{
+    if (decimales < 0)
+        decimales = 0;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", decimales, std::fabs(valor));
+    std::string s = buf;
+    std::string entera = s, fraccion;
+    if (auto p = s.find('.'); p != std::string::npos) {
+        entera = s.substr(0, p);
+        fraccion = s.substr(p + 1);
+    }
+    std::string r;
+    int n = int(entera.size());
+    for (int i = 0; i < n; ++i) {
+        r.push_back(entera[i]);
+        int resto = n - 1 - i;
+        if (resto > 0 && resto % 3 == 0)
+            r.push_back('.');
+    }
+    if (!fraccion.empty())
+        r += "," + fraccion;
+    bool cero = true;
+    for (char c : s)
+        if (c >= '1' && c <= '9')
+            cero = false;
+    if (valor < 0 && !cero)
+        r.insert(r.begin(), '-');
+    return r;
+}
+
+std::optional<double> LeerDecimal(const std::string& texto)
+{
+    std::size_t a = 0, b = texto.size();
+    while (a < b && static_cast<unsigned char>(texto[a]) <= 32)
+        ++a;
+    while (b > a && static_cast<unsigned char>(texto[b - 1]) <= 32)
+        --b;
+    std::string s = texto.substr(a, b - a);
+    if (s.empty())
+        return std::nullopt;
+    for (char& c : s)
+        if (c == ',') {
+            c = '.';
+            break;
+        }
+    // Only digits, one point and a leading sign: strtod alone would accept "inf".
+    bool punto = false, digito = false;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        char c = s[i];
+        if (c >= '0' && c <= '9')
+            digito = true;
+        else if (c == '.' && !punto)
+            punto = true;
+        else if (!(i == 0 && (c == '-' || c == '+')))
+            return std::nullopt;
+    }
+    if (!digito)
+        return std::nullopt;
+    return std::strtod(s.c_str(), nullptr);
+}
+
+float LeerPrecio(const std::string& texto, const std::string& por_defecto)
+{
+    std::string t = texto.empty() ? por_defecto : texto;
+    auto v = LeerDecimal(t);
+    if (!v && !texto.empty())
+        v = LeerDecimal(por_defecto); // a value that is not a number: as if it were absent
+    return v ? float(*v) : 0.0f;
+}
+
+std::string FormatearEuros(double valor)
+{
+    return FormatearMiles(std::round(valor * 100.0) / 100.0, 2);
+}
+
+std::string FormatearFecha(int dia, int mes, int anio)
+{
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02d-%02d-%04d", dia, mes, anio);
+    return buf;
+}
+
+bool LeerFecha(const std::string& texto, int& dia, int& mes, int& anio)
+{
+    int d, m, y;
+    char s1, s2;
+    if (std::sscanf(texto.c_str(), "%d%c%d%c%d", &d, &s1, &m, &s2, &y) != 5)
+        return false;
+    if (!((s1 == '-' || s1 == '/') && s2 == s1))
+        return false;
+    if (m < 1 || m > 12 || d < 1 || d > 31)
+        return false;
+    dia = d;
+    mes = m;
+    anio = y;
+    return true;
+}
+
+} // namespace brovena

@@ -1,0 +1,172 @@
+#include "platform/Archivos.h"
+#include "platform/Binario.h"
+#include "platform/Formatos.h"
+#include "platform/ProgramDir.h"
+#include "platform/Settings.h"
+#include "platform/Texto.h"
+#include "support/Entorno.h"
+
+#include <QLocale>
+#include <sys/stat.h>
+
+using namespace brovena;
+using brovena::prueba::ConEntorno;
+
+TEST(Rutas, BackslashPathsMapUnderProgramFolder)
+{
+    prueba::EntornoTemporal e;
+    EXPECT_EQ(RutaPrograma("Dat\\T05\\Qu0512.prq"), e.Carpeta() + "Dat/T05/Qu0512.prq");
+    EXPECT_EQ(RutaPrograma("/abs\\x"), "/abs/x");
+    EXPECT_EQ(DosDigitos(5), "05");
+    EXPECT_EQ(DosDigitos(12), "12");
+    EXPECT_EQ(DosDigitos(100), "100");
+}
+
+TEST(Texto, Cp1252RoundTripKeepsEuroAndAccents)
+{
+    const std::string utf8 = "Atlético € Málaga ñÑ ü";
+    std::string cp = HaciaCp1252(utf8);
+    EXPECT_EQ(cp.size(), std::string("Atletico E Malaga nN u").size());
+    EXPECT_EQ(static_cast<unsigned char>(cp[9]), 0x80); // the euro sign
+    EXPECT_EQ(DesdeCp1252(cp), utf8);
+    // every byte survives a round trip the other way
+    std::string todos;
+    for (int b = 1; b < 256; ++b)
+        todos.push_back(char(b));
+    EXPECT_EQ(HaciaCp1252(DesdeCp1252(todos)), todos);
+    EXPECT_EQ(HaciaCp1252("日本"), "??");
+}
+
+TEST(Texto, FixedFieldsAreNulPaddedAndCutByCharacters)
+{
+    unsigned char campo[16];
+    EscribirCampoTexto(campo, sizeof campo, "Deportivo Alavés Sociedad");
+    EXPECT_EQ(campo[15], 0);
+    EXPECT_EQ(LeerCampoTexto(campo, sizeof campo), "Deportivo Alavé");
+    EscribirCampoTexto(campo, sizeof campo, "Betis");
+    for (int i = 5; i < 16; ++i)
+        EXPECT_EQ(campo[i], 0);
+    EXPECT_EQ(LeerCampoTexto(campo, sizeof campo), "Betis");
+    EXPECT_EQ(PrefijoUtf8("Málaga", 2), "Má");
+}
+
+TEST(Binario, ReaderNeverReadsPastTheEnd)
+{
+    std::vector<std::uint8_t> b = {1, 2, 0, 3};
+    LectorBinario r(b);
+    std::uint8_t u8 = 0;
+    std::uint16_t u16 = 0;
+    std::int32_t i32 = 77;
+    EXPECT_TRUE(r.U8(u8));
+    EXPECT_TRUE(r.U16(u16));
+    EXPECT_EQ(u16, 2);
+    EXPECT_FALSE(r.I32(i32));
+    EXPECT_EQ(i32, 77) << "a read that does not fit leaves the target";
+    EXPECT_TRUE(r.U8(u8));
+    EXPECT_EQ(u8, 3);
+    EXPECT_FALSE(r.U8(u8));
+}
+
+TEST(Binario, SlotsCarryTheFollowingBytesOfTheRecord)
+{
+    std::uint8_t imagen[6] = {1, 2, 3, 4, 5, 6};
+    EscritorBinario w;
+    w.Ranura(imagen, 6, 0);
+    w.Ranura(imagen, 6, 4);
+    EXPECT_EQ(w.Datos(), (std::vector<std::uint8_t>{1, 2, 3, 4, 5, 6, 0, 0}));
+    std::uint8_t leida[6] = {};
+    LectorBinario r(w.Datos());
+    EXPECT_TRUE(r.Ranura(leida, 6, 0));
+    EXPECT_TRUE(r.Ranura(leida, 6, 4));
+    EXPECT_FALSE(r.Ranura(leida, 6, 5));
+    EXPECT_EQ(std::vector<std::uint8_t>(leida, leida + 6), (std::vector<std::uint8_t>{1, 2, 3, 4, 5, 6}));
+}
+
+TEST_F(ConEntorno, ListingIsExactSortedAndOrdinaryFilesOnly)
+{
+    entorno.Escribir("Dat/T05/Qu0512.prq", "x");
+    entorno.Escribir("Dat/T05/qu0512C01.prq", "x");
+    entorno.Escribir("Dat/T05/Qu0512S01.prq", "x");
+    entorno.Escribir("Dat/T05/.Qu0512S09.prq", "x");
+    CrearCarpeta(entorno.Ruta("Dat/T05/QuCarpeta"));
+    auto l = ListarArchivos(entorno.Ruta("Dat/T05"), "Qu");
+    EXPECT_EQ(l, (std::vector<std::string>{"Qu0512.prq", "Qu0512S01.prq", "qu0512C01.prq"}));
+    EXPECT_TRUE(ExisteArchivoExacto(entorno.Ruta("Dat/T05"), "Qu0512S01.prq"));
+    EXPECT_FALSE(ExisteArchivoExacto(entorno.Ruta("Dat/T05"), "Qu0512c01.prq"));
+    EXPECT_TRUE(ListarArchivos(entorno.Ruta("Dat/T99")).empty());
+}
+
+TEST_F(ConEntorno, SavesGoThroughATemporaryAndNeverHalfReplace)
+{
+    std::string ruta = entorno.Ruta("Dat/a.prq");
+    ASSERT_TRUE(GuardarArchivo(ruta, std::string("primero")));
+    ASSERT_TRUE(GuardarArchivo(ruta, std::string("segundo")));
+    std::vector<std::uint8_t> d;
+    ASSERT_TRUE(LeerArchivo(ruta, d));
+    EXPECT_EQ(std::string(d.begin(), d.end()), "segundo");
+    EXPECT_EQ(ListarArchivos(entorno.Ruta("Dat")).size(), 1u) << "no temporary left behind";
+
+    EXPECT_FALSE(GuardarArchivoNuevo(ruta, {1, 2})) << "an existing file is never replaced";
+    ASSERT_TRUE(LeerArchivo(ruta, d));
+    EXPECT_EQ(std::string(d.begin(), d.end()), "segundo");
+
+    // a folder that cannot be written: the save fails and the old file stays
+    if (geteuid() != 0) {
+        chmod(entorno.Ruta("Dat").c_str(), 0555);
+        EXPECT_FALSE(GuardarArchivo(ruta, std::string("tercero")));
+        chmod(entorno.Ruta("Dat").c_str(), 0755);
+    }
+    EXPECT_FALSE(GuardarArchivo(entorno.Ruta("NoHay/b.prq"), std::string("x")));
+    EXPECT_FALSE(RenombrarArchivo(entorno.Ruta("Dat/zz"), ruta));
+}
+
+TEST(Formatos, SpanishMoneyWhateverTheLocale)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    struct Caso {
+        double v;
+        int dec;
+        const char* texto;
+    } casos[] = {{1234.5, 2, "1.234,50"}, {0.75, 2, "0,75"}, {1234567, 0, "1.234.567"},
+                 {999, 2, "999,00"}, {-1234.5, 2, "-1.234,50"}, {0.004, 2, "0,00"}};
+    for (auto& c : casos)
+        EXPECT_EQ(FormatearMiles(c.v, c.dec), c.texto) << c.v;
+    EXPECT_EQ(FormatearEuros(2.675000001), "2,68");
+}
+
+TEST(Formatos, PricesAcceptPointOrComma)
+{
+    EXPECT_FLOAT_EQ(LeerPrecio("0,75", "0.75"), 0.75f);
+    EXPECT_FLOAT_EQ(LeerPrecio(" 0.75 ", "0.75"), 0.75f);
+    EXPECT_FLOAT_EQ(LeerPrecio("", "0.5"), 0.5f);
+    EXPECT_FLOAT_EQ(LeerPrecio("caro", "0.5"), 0.5f);
+    EXPECT_FALSE(LeerDecimal("inf"));
+    EXPECT_FALSE(LeerDecimal("1.2.3"));
+    int d, m, a;
+    EXPECT_EQ(FormatearFecha(5, 3, 2024), "05-03-2024");
+    ASSERT_TRUE(LeerFecha("15-12-2026", d, m, a));
+    EXPECT_EQ(d * 10000 + m * 100 + a % 100, 151226);
+    EXPECT_FALSE(LeerFecha("15-13-2026", d, m, a));
+}
+
+TEST_F(ConEntorno, SettingsKeyAbsentStringsEmptyBooleansFail)
+{
+    {
+        Registro r;
+        EXPECT_FALSE(r.Abierto()) << "opening never creates the key";
+        EXPECT_EQ(r.LeerCadena("CosteQ"), "");
+    }
+    entorno.CrearRegistro();
+    {
+        Registro r;
+        ASSERT_TRUE(r.Abierto());
+        EXPECT_EQ(r.LeerCadena("CosteQ"), "");
+        EXPECT_FALSE(r.LeerBool("Virgen").has_value());
+        r.EscribirCadena("CosteQ", "0,75");
+        r.EscribirBool("Virgen", false);
+    }
+    Registro r;
+    EXPECT_EQ(r.LeerCadena("CosteQ"), "0,75");
+    ASSERT_TRUE(r.LeerBool("Virgen").has_value());
+    EXPECT_FALSE(*r.LeerBool("Virgen"));
+}

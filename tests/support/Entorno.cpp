@@ -1,0 +1,123 @@
+#include "support/Entorno.h"
+
+#include "platform/Archivos.h"
+#include "platform/ProgramDir.h"
+#include "platform/Settings.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace brovena::prueba {
+
+EntornoTemporal::EntornoTemporal()
+{
+    std::string plantilla = (fs::temp_directory_path() / "brovena-test-XXXXXX").string();
+    std::vector<char> buf(plantilla.begin(), plantilla.end());
+    buf.push_back('\0');
+    if (!mkdtemp(buf.data()))
+        throw std::runtime_error("mkdtemp");
+    raiz_ = buf.data();
+    carpeta_ = raiz_ + "/Brovena/";
+    for (const char* d : {"Dat", "Rdc", "Img", "Inf"})
+        fs::create_directories(carpeta_ + d);
+    registro_ = raiz_ + "/config/Software/Brovena.ini";
+    PonerDirAplicacion(carpeta_);
+    Registro::PonerArchivo(registro_);
+}
+
+EntornoTemporal::~EntornoTemporal()
+{
+    std::error_code ec;
+    fs::permissions(raiz_, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(raiz_, ec);
+}
+
+std::string EntornoTemporal::Ruta(const std::string& relativa) const
+{
+    return carpeta_ + RutaLocal(relativa);
+}
+
+void EntornoTemporal::Escribir(const std::string& relativa, const std::vector<std::uint8_t>& datos) const
+{
+    std::string ruta = Ruta(relativa);
+    fs::create_directories(fs::path(ruta).parent_path());
+    ASSERT_TRUE(GuardarArchivo(ruta, datos)) << ruta;
+}
+
+void EntornoTemporal::Escribir(const std::string& relativa, const std::string& datos) const
+{
+    Escribir(relativa, std::vector<std::uint8_t>(datos.begin(), datos.end()));
+}
+
+std::vector<std::uint8_t> EntornoTemporal::Leer(const std::string& relativa) const
+{
+    std::vector<std::uint8_t> d;
+    LeerArchivo(Ruta(relativa), d);
+    return d;
+}
+
+bool EntornoTemporal::Existe(const std::string& relativa) const
+{
+    return ExisteArchivo(Ruta(relativa));
+}
+
+void EntornoTemporal::CopiarTablas(const std::vector<std::string>& nombres) const
+{
+    for (const auto& n : nombres) {
+        std::string origen = std::string(BROVENA_PROGRAM_DIR) + "/Dat/" + n;
+        std::error_code ec;
+        fs::copy_file(origen, carpeta_ + "Dat/" + n, fs::copy_options::overwrite_existing, ec);
+        ASSERT_FALSE(ec) << "missing generated table " << origen;
+    }
+}
+
+void EntornoTemporal::CrearRegistro() const
+{
+    Registro r(true);
+}
+
+void PonerU16(std::vector<std::uint8_t>& b, std::size_t pos, std::uint16_t v)
+{
+    if (b.size() < pos + 2)
+        b.resize(pos + 2);
+    std::memcpy(b.data() + pos, &v, 2);
+}
+void PonerI32(std::vector<std::uint8_t>& b, std::size_t pos, std::int32_t v)
+{
+    if (b.size() < pos + 4)
+        b.resize(pos + 4);
+    std::memcpy(b.data() + pos, &v, 4);
+}
+void PonerF32(std::vector<std::uint8_t>& b, std::size_t pos, float v)
+{
+    if (b.size() < pos + 4)
+        b.resize(pos + 4);
+    std::memcpy(b.data() + pos, &v, 4);
+}
+std::uint16_t TomarU16(const std::vector<std::uint8_t>& b, std::size_t pos)
+{
+    std::uint16_t v = 0;
+    if (pos + 2 <= b.size())
+        std::memcpy(&v, b.data() + pos, 2);
+    return v;
+}
+std::int32_t TomarI32(const std::vector<std::uint8_t>& b, std::size_t pos)
+{
+    std::int32_t v = 0;
+    if (pos + 4 <= b.size())
+        std::memcpy(&v, b.data() + pos, 4);
+    return v;
+}
+float TomarF32(const std::vector<std::uint8_t>& b, std::size_t pos)
+{
+    float v = 0;
+    if (pos + 4 <= b.size())
+        std::memcpy(&v, b.data() + pos, 4);
+    return v;
+}
+
+} // namespace brovena::prueba

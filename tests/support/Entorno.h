@@ -1,0 +1,54 @@
+#pragma once
+// A temporary program folder and a temporary settings file for one test: the
+// platform layer is pointed at them, never at the user's own.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace brovena::prueba {
+
+class EntornoTemporal {
+public:
+    EntornoTemporal();
+    ~EntornoTemporal();
+    EntornoTemporal(const EntornoTemporal&) = delete;
+    EntornoTemporal& operator=(const EntornoTemporal&) = delete;
+
+    // The program folder, ending in '/'.
+    const std::string& Carpeta() const { return carpeta_; }
+    // <program folder>/<relative path with backslashes or slashes>.
+    std::string Ruta(const std::string& relativa) const;
+    // Writes bytes to a file of the program folder, creating its folders.
+    void Escribir(const std::string& relativa, const std::vector<std::uint8_t>& datos) const;
+    void Escribir(const std::string& relativa, const std::string& datos) const;
+    std::vector<std::uint8_t> Leer(const std::string& relativa) const;
+    bool Existe(const std::string& relativa) const;
+    // Copies the build's generated Dat tables (ApuestasMD.prq, ...) in.
+    void CopiarTablas(const std::vector<std::string>& nombres) const;
+    // Creates the settings key (an empty settings file).
+    void CrearRegistro() const;
+    const std::string& ArchivoRegistro() const { return registro_; }
+
+private:
+    std::string raiz_;
+    std::string carpeta_;
+    std::string registro_;
+};
+
+// Test base with a fresh environment per test.
+class ConEntorno : public ::testing::Test {
+protected:
+    EntornoTemporal entorno;
+};
+
+// Little-endian byte builders for hand-laid fixtures.
+void PonerU16(std::vector<std::uint8_t>& b, std::size_t pos, std::uint16_t v);
+void PonerI32(std::vector<std::uint8_t>& b, std::size_t pos, std::int32_t v);
+void PonerF32(std::vector<std::uint8_t>& b, std::size_t pos, float v);
+std::uint16_t TomarU16(const std::vector<std::uint8_t>& b, std::size_t pos);
+std::int32_t TomarI32(const std::vector<std::uint8_t>& b, std::size_t pos);
+float TomarF32(const std::vector<std::uint8_t>& b, std::size_t pos);
+
+} // namespace brovena::prueba
