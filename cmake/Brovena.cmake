@@ -69,3 +69,23 @@ function(brovena_bench name)
   target_link_libraries(bench_${name} PRIVATE ${A_DEPS} benchmark::benchmark benchmark::benchmark_main)
   target_compile_definitions(bench_${name} PRIVATE BROVENA_PROGRAM_DIR="${BROVENA_PROGRAM_DIR}")
 endfunction()
+
+# brovena_folder_library(<name> DEPS ...): the library brovena_<name> from every
+# .cpp of the calling folder (new units need no edit of the CMakeLists).
+function(brovena_folder_library name)
+  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  file(GLOB _srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  brovena_library(${name} SOURCES ${_srcs} DEPS ${A_DEPS})
+endfunction()
+
+# brovena_folder_tests(<prefix> DEPS ...): one test program per test_*.cpp of
+# the calling folder, named <prefix>_<rest of the file name>.
+function(brovena_folder_tests prefix)
+  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test_*.cpp)
+  foreach(src ${_tests})
+    get_filename_component(n ${src} NAME_WE)
+    string(REGEX REPLACE "^test_" "${prefix}_" n ${n})
+    brovena_test(${n} SOURCES ${src} DEPS ${A_DEPS})
+  endforeach()
+endfunction()
