@@ -1,0 +1,208 @@
+// Draws the program's pictures: the icons of the top panel, the matchday
+// arrows, the message icon, the logo and the download picture. Qt cannot write
+// GIF, so the ".gif" icons hold PNG data; the program's loader reads pictures
+// by their content.
+#include <QColor>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygon>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+namespace {
+
+const QColor kNavy(0, 0, 128);
+const QColor kFondo(236, 233, 216);
+
+bool Guardar(const QImage& img, const QString& ruta, const char* formato)
+{
+    if (!img.save(ruta, formato)) {
+        std::fprintf(stderr, "cannot write %s\n", ruta.toLocal8Bit().constData());
+        return false;
+    }
+    return true;
+}
+
+QImage Lienzo(int w, int h, const QColor& fondo)
+{
+    QImage img(w, h, QImage::Format_ARGB32);
+    img.fill(fondo);
+    return img;
+}
+
+// A person: head and shoulders.
+void Persona(QPainter& p, int cx, int top, int escala, const QColor& c)
+{
+    p.setBrush(c);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPoint(cx, top + escala), escala, escala);
+    p.drawChord(QRect(cx - 2 * escala, top + 2 * escala + 2, 4 * escala, 4 * escala), 0, 180 * 16);
+}
+
+QImage Usuario(bool varios)
+{
+    QImage img = Lienzo(32, 32, kFondo);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (varios) {
+        Persona(p, 10, 6, 4, QColor(90, 90, 170));
+        Persona(p, 22, 6, 4, QColor(90, 90, 170));
+        Persona(p, 16, 9, 5, kNavy);
+    } else {
+        Persona(p, 16, 4, 6, kNavy);
+    }
+    return img;
+}
+
+QImage Video()
+{
+    QImage img = Lienzo(32, 32, kFondo);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(200, 20, 20));
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(QRect(2, 7, 28, 18), 5, 5);
+    p.setBrush(Qt::white);
+    p.drawPolygon(QPolygon({QPoint(13, 11), QPoint(13, 21), QPoint(21, 16)}));
+    return img;
+}
+
+QImage Foro(bool activo)
+{
+    QImage img = Lienzo(32, 32, kFondo);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor c = activo ? QColor(20, 120, 40) : QColor(160, 160, 160);
+    p.setBrush(c);
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(QRect(3, 5, 20, 14), 4, 4);
+    p.drawPolygon(QPolygon({QPoint(7, 18), QPoint(7, 24), QPoint(12, 18)}));
+    p.setBrush(c.lighter(140));
+    p.drawRoundedRect(QRect(11, 12, 18, 12), 4, 4);
+    p.drawPolygon(QPolygon({QPoint(25, 23), QPoint(25, 28), QPoint(20, 23)}));
+    return img;
+}
+
+// The arrow picture, 38 x 24: left half steps back, right half forward.
+// estado: 0 active, 1 off, 2 pressed.
+QImage Flechas(int izq, int dch)
+{
+    QImage img = Lienzo(38, 24, kFondo);
+    QPainter p(&img);
+    auto flecha = [&](int x0, bool derecha, int estado) {
+        const QColor cara = estado == 1 ? QColor(190, 190, 190) : (estado == 2 ? QColor(220, 30, 30) : kNavy);
+        const int d = estado == 2 ? 1 : 0;
+        p.setPen(QColor(128, 128, 128));
+        p.setBrush(estado == 2 ? QColor(200, 200, 200) : kFondo);
+        p.drawRect(QRect(x0, 0, 18, 23));
+        p.setPen(Qt::NoPen);
+        p.setBrush(cara);
+        if (derecha)
+            p.drawPolygon(QPolygon({QPoint(x0 + 5 + d, 5 + d), QPoint(x0 + 5 + d, 18 + d), QPoint(x0 + 13 + d, 11 + d)}));
+        else
+            p.drawPolygon(QPolygon({QPoint(x0 + 13 + d, 5 + d), QPoint(x0 + 13 + d, 18 + d), QPoint(x0 + 5 + d, 11 + d)}));
+    };
+    flecha(0, false, izq);
+    flecha(19, true, dch);
+    return img;
+}
+
+QImage Informacion()
+{
+    QImage img = Lienzo(46, 47, QColor(255, 0, 255));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(30, 80, 200));
+    p.setPen(QPen(kNavy, 2));
+    p.drawEllipse(QRect(3, 3, 40, 40));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QRect(20, 10, 6, 6));
+    p.drawRect(QRect(20, 19, 6, 17));
+    return img;
+}
+
+QImage Logo()
+{
+    QImage img = Lienzo(169, 104, kFondo);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(kNavy, 3));
+    p.setBrush(QColor(250, 250, 245));
+    p.drawRoundedRect(QRect(4, 4, 161, 96), 10, 10);
+    // A ball: a circle with a pentagon.
+    p.setBrush(Qt::white);
+    p.drawEllipse(QRect(20, 22, 60, 60));
+    QPainterPath pent;
+    const QPointF c(50, 52);
+    for (int i = 0; i < 5; ++i) {
+        const double a = -3.14159265 / 2 + i * 2 * 3.14159265 / 5;
+        const QPointF q(c.x() + 12 * std::cos(a), c.y() + 12 * std::sin(a));
+        if (i == 0)
+            pent.moveTo(q);
+        else
+            pent.lineTo(q);
+    }
+    pent.closeSubpath();
+    p.setBrush(kNavy);
+    p.drawPath(pent);
+    // Three bars: the 1, X and 2 columns.
+    p.setPen(Qt::NoPen);
+    const QColor barras[3] = {QColor(200, 30, 30), QColor(30, 140, 40), QColor(30, 60, 190)};
+    for (int i = 0; i < 3; ++i) {
+        const int h = 22 + 14 * i;
+        p.setBrush(barras[i]);
+        p.drawRect(QRect(95 + 20 * i, 82 - h, 14, h));
+    }
+    return img;
+}
+
+QImage Bajar()
+{
+    QImage img = Lienzo(64, 64, QColor(255, 0, 255));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(kNavy, 2));
+    p.setBrush(QColor(210, 220, 240));
+    p.drawRoundedRect(QRect(6, 40, 52, 18), 4, 4);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(20, 130, 40));
+    p.drawRect(QRect(26, 6, 12, 22));
+    p.drawPolygon(QPolygon({QPoint(16, 26), QPoint(48, 26), QPoint(32, 44)}));
+    return img;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: generar_imagenes <Img folder>\n");
+        return 2;
+    }
+    const QString dir = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(dir);
+    auto ruta = [&](const char* n) { return dir + QLatin1Char('/') + QLatin1String(n); };
+    bool ok = true;
+    ok &= Guardar(Usuario(false), ruta("Usuario.gif"), "PNG");
+    ok &= Guardar(Usuario(true), ruta("Usuarios.gif"), "PNG");
+    ok &= Guardar(Video(), ruta("Youtube.gif"), "PNG");
+    ok &= Guardar(Foro(true), ruta("Foro.gif"), "PNG");
+    ok &= Guardar(Foro(false), ruta("ForoNo.gif"), "PNG");
+    // left, right: 0 active, 1 off, 2 pressed
+    ok &= Guardar(Flechas(1, 0), ruta("FlechIzqNo.jpg"), "JPG");
+    ok &= Guardar(Flechas(0, 1), ruta("FlechDchN.jpg"), "JPG");
+    ok &= Guardar(Flechas(0, 0), ruta("FlechasP.jpg"), "JPG");
+    ok &= Guardar(Flechas(0, 2), ruta("FlechasDchPuls.jpg"), "JPG");
+    ok &= Guardar(Flechas(1, 2), ruta("FlechDchPIzqN.jpg"), "JPG");
+    ok &= Guardar(Flechas(2, 0), ruta("FlechIzqPuls.jpg"), "JPG");
+    ok &= Guardar(Flechas(2, 1), ruta("FlecIzqPDchN.jpg"), "JPG");
+    ok &= Guardar(Informacion(), ruta("Inf.bmp"), "BMP");
+    ok &= Guardar(Logo(), ruta("Logo.bmp"), "BMP");
+    ok &= Guardar(Bajar(), ruta("bajar.bmp"), "BMP");
+    return ok ? 0 : 1;
+}
