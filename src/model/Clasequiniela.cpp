@@ -1,0 +1,306 @@
+#include "model/Clasequiniela.h"
+
+#include "platform/Archivos.h"
+#include "platform/Binario.h"
+#include "platform/Formatos.h"
+#include "platform/ProgramDir.h"
+#include "platform/Settings.h"
+#include "platform/Texto.h"
+
+#include <algorithm>
+#include <cstring>
+
+using namespace brovena;
+
+namespace {
+constexpr char kLetras[6] = {'S', 'D', 'R', 'C', 'M', 'E'};
+} // namespace
+
+char LetraFichero(TipoQuiniela tipo)
+{
+    switch (tipo) {
+    case TipoQuiniela::Sencilla: return 'S';
+    case TipoQuiniela::MultipleDirecta: return 'D';
+    case TipoQuiniela::MultipleReducida: return 'R';
+    case TipoQuiniela::MultipleCondicionada: return 'C';
+    case TipoQuiniela::ReduccionManual: return 'M';
+    case TipoQuiniela::Jornada: break;
+    }
+    return '\0';
+}
+
+std::string PartidoQuiniela::NombreLocal() const
+{
+    return LeerCampoTexto(reinterpret_cast<const unsigned char*>(Local), sizeof Local);
+}
+
+std::string PartidoQuiniela::NombreVisitante() const
+{
+    return LeerCampoTexto(reinterpret_cast<const unsigned char*>(Visitante), sizeof Visitante);
+}
+
+std::string PartidoQuiniela::NombreArbitro() const
+{
+    return LeerCampoTexto(reinterpret_cast<const unsigned char*>(Arbitro), sizeof Arbitro);
+}
+
+TQuiniela::TQuiniela(std::uint16_t temporada, std::uint16_t jornada) : temporada_(temporada), jornada_(jornada)
+{
+    LeerCostes();
+    bool existe = BuscarFicheros();
+    for (auto& p : partidos_) {
+        std::memset(&p, 0, sizeof p);
+        p.Division = 4;
+    }
+    if (!existe || !Cargar())
+        costeE8_ = 0; // no matchday: no Elige8 price (the column price stays)
+}
+
+void TQuiniela::LeerCostes()
+{
+    Registro reg(false);
+    if (!reg.Abierto()) {
+        costeQ_ = 0;
+        costeE8_ = 0;
+        return;
+    }
+    costeQ_ = LeerPrecio(reg.LeerCadena("CosteQ"), "0.75");
+    costeE8_ = LeerPrecio(reg.LeerCadena("CostE8"), "0.5");
+}
+
+int TQuiniela::IndiceLetra(char letra)
+{
+    for (int i = 0; i < 6; ++i)
+        if (kLetras[i] == letra)
+            return i;
+    return -1;
+}
+
+std::int16_t TQuiniela::NumFicherosLetra(char letra) const
+{
+    int i = IndiceLetra(letra);
+    return i < 0 ? 0 : std::int16_t(numFicherosLetra_[i]);
+}
+
+std::string TQuiniela::CarpetaTemporada() const
+{
+    return RutaPrograma("Dat\\T" + DosDigitos(temporada_) + "\\");
+}
+
+std::string TQuiniela::NombreFichero() const
+{
+    return "Qu" + DosDigitos(temporada_) + DosDigitos(jornada_) + ".prq";
+}
+
+std::string TQuiniela::NombreFicheroApuesta(char letra, int numero) const
+{
+    return "Qu" + DosDigitos(temporada_) + DosDigitos(jornada_) + std::string(1, letra) + DosDigitos(numero) + ".prq";
+}
+
+int TQuiniela::ContarFicheros(char letra) const
+{
+    const std::string prefijo = "Qu" + DosDigitos(temporada_) + DosDigitos(jornada_) + letra;
+    int n = 0;
+    for (const auto& nombre : ListarArchivos(CarpetaTemporada(), prefijo))
+        if (nombre.compare(0, prefijo.size(), prefijo) == 0)
+            ++n;
+    return n;
+}
+
+bool TQuiniela::BuscarFicheros()
+{
+    const std::string base = "Qu" + DosDigitos(temporada_) + DosDigitos(jornada_);
+    const std::string fichero = base + ".prq";
+    numFicheros_ = 0;
+    for (auto& n : numFicherosLetra_)
+        n = 0;
+    bool existe = false;
+    for (const auto& nombre : ListarArchivos(CarpetaTemporada(), "Qu")) {
+        if (nombre == fichero)
+            existe = true;
+        for (int i = 0; i < 6; ++i) {
+            // The name up to its first occurrence of the letter must be the prefix.
+            auto p = nombre.find(kLetras[i]);
+            if (p != std::string::npos && nombre.compare(0, p + 1, base + kLetras[i]) == 0) {
+                ++numFicheros_;
+                ++numFicherosLetra_[i];
+            }
+        }
+    }
+    return existe;
+}
+
+bool TQuiniela::Cargar()
+{
+    LectorBinario lector;
+    if (!lector.Abrir(CarpetaTemporada() + NombreFichero(), 1 << 20) || lector.Tamano() < kTamanoFichero) {
+        cargada_ = false;
+        return false;
+    }
+    PartidoQuiniela filas[16];
+    std::memcpy(filas, partidos_, sizeof filas);
+    std::uint8_t flags[31];
+    std::memcpy(flags, otraCompeticion_, sizeof flags);
+    std::int32_t bote = 0;
+    std::uint8_t completos = 1;
+    for (int m = 1; m <= kPartidos; ++m) {
+        lector.Bytes(&filas[m], sizeof(PartidoQuiniela));
+        if (filas[m].Division == 0)
+            completos = 0;
+    }
+    lector.Bytes(flags + 1, 30);
+    lector.I32(bote);
+    std::memcpy(partidos_, filas, sizeof filas);
+    std::memcpy(otraCompeticion_, flags, sizeof flags);
+    bote_ = bote;
+    datosCompletos_ = completos;
+    cargada_ = true;
+    return true;
+}
+
+bool TQuiniela::Guardar()
+{
+    BorrarError();
+    const std::string carpeta = CarpetaTemporada();
+    EscritorBinario w;
+    for (int m = 1; m <= kPartidos; ++m)
+        w.Bytes(&partidos_[m], sizeof(PartidoQuiniela));
+    w.Bytes(otraCompeticion_ + 1, 30);
+    w.I32(bote_);
+    if (!CrearCarpeta(carpeta.substr(0, carpeta.size() - 1)) || !w.Guardar(carpeta + NombreFichero())) {
+        PonerError("No se ha podido guardar la jornada en " + NombreFichero() + "..");
+        return false;
+    }
+    return true;
+}
+
+void TQuiniela::BorrarMarcas()
+{
+    for (auto& p : partidos_)
+        std::memset(p.Marcas, 0, sizeof p.Marcas);
+}
+
+void TQuiniela::PonerMarcas(std::int16_t partido, std::int16_t columna, const std::uint8_t* signos)
+{
+    for (int s = 0; s < 3; ++s)
+        partidos_[partido].PonerMarca(columna, s, signos[s]);
+}
+
+float TQuiniela::CosteTotal()
+{
+    long double total = static_cast<long double>(numApuestas_) * static_cast<long double>(costeQ_) +
+                        static_cast<long double>(numElige8_) * static_cast<long double>(costeE8_);
+    costeTotal_ = static_cast<float>(total);
+    return costeTotal_;
+}
+
+std::string TQuiniela::TextoCoste(float coste)
+{
+    return FormatearEuros(coste);
+}
+
+void TQuiniela::ImagenElige8(std::uint8_t* imagen) const
+{
+    std::memcpy(imagen, elige8_, 17);
+    std::memcpy(imagen + 17, &numElige8_, 4);
+}
+
+void TQuiniela::PonerImagenElige8(const std::uint8_t* imagen)
+{
+    std::memcpy(elige8_, imagen, 17);
+    std::memcpy(&numElige8_, imagen + 17, 4);
+}
+
+// ---- Bet-file scheme ---------------------------------------------------------
+
+bool TQuiniela::GuardarFicheroNuevo(char letra, const std::vector<std::uint8_t>& datos, bool crear_carpeta)
+{
+    BorrarError();
+    const std::string carpeta = CarpetaTemporada();
+    const std::string sin_barra = carpeta.substr(0, carpeta.size() - 1);
+    if (!ExisteCarpeta(sin_barra) && (!crear_carpeta || !CrearCarpeta(sin_barra))) {
+        PonerError("No se ha podido guardar la apuesta: falta la carpeta de la temporada..");
+        return false;
+    }
+    // Number the bet after the files of its letter that are there now (another
+    // object may have saved since this one counted them), skipping any taken.
+    const int i = IndiceLetra(letra);
+    int numero = ContarFicheros(letra) + 1;
+    for (int intentos = 0; intentos < 1000; ++intentos, ++numero) {
+        const std::string ruta = carpeta + NombreFicheroApuesta(letra, numero);
+        if (ExisteArchivo(ruta))
+            continue;
+        if (GuardarArchivoNuevo(ruta, datos)) {
+            if (i >= 0) {
+                numFicheros_ = std::uint16_t(numFicheros_ - numFicherosLetra_[i] + numero);
+                numFicherosLetra_[i] = std::uint16_t(numero);
+            }
+            numFicheroGuardado_ = std::uint16_t(numero);
+            return true;
+        }
+        if (!ExisteArchivo(ruta))
+            break; // a real write failure, not a name taken meanwhile
+    }
+    PonerError("No se ha podido guardar la apuesta en " + NombreFicheroApuesta(letra, numero) + "..");
+    return false;
+}
+
+bool TQuiniela::LeerFicheroApuesta(char letra, std::size_t tamano, LectorBinario& lector, bool crear_carpeta)
+{
+    BorrarError();
+    const std::string carpeta = CarpetaTemporada();
+    const std::string sin_barra = carpeta.substr(0, carpeta.size() - 1);
+    if (crear_carpeta)
+        CrearCarpeta(sin_barra);
+    const std::string nombre = NombreFicheroApuesta(letra, numFichero_);
+    if (!lector.Abrir(carpeta + nombre, std::max<std::size_t>(tamano, 1 << 20))) {
+        lector = LectorBinario();
+        PonerError("No se encuentra la apuesta " + nombre + "..");
+        return false;
+    }
+    if (lector.Tamano() < tamano) {
+        lector = LectorBinario();
+        PonerError("La apuesta " + nombre + " esta incompleta..");
+        return false;
+    }
+    return true;
+}
+
+bool TQuiniela::BorrarFicheroApuesta(char letra)
+{
+    BorrarError();
+    const std::string carpeta = CarpetaTemporada();
+    const int nn = numFichero_;
+    const std::string objetivo = carpeta + NombreFicheroApuesta(letra, nn);
+    if (!ExisteArchivo(objetivo)) {
+        PonerError("No se encuentra la apuesta " + NombreFicheroApuesta(letra, nn) + "..");
+        return false;
+    }
+    // The file is first set aside under a hidden name, so that a renumbering
+    // that fails half way can be undone and put it back.
+    const std::string apartado = carpeta + "." + NombreFicheroApuesta(letra, nn) + ".borrada";
+    if (ExisteArchivo(apartado))
+        BorrarArchivo(apartado);
+    if (!RenombrarArchivo(objetivo, apartado)) {
+        PonerError("No se ha podido borrar la apuesta " + NombreFicheroApuesta(letra, nn) + "..");
+        return false;
+    }
+    int k = nn + 1;
+    for (; ExisteArchivo(carpeta + NombreFicheroApuesta(letra, k)); ++k) {
+        if (RenombrarArchivo(carpeta + NombreFicheroApuesta(letra, k), carpeta + NombreFicheroApuesta(letra, k - 1)))
+            continue;
+        // Undo: move the ones already renamed back up, then the deleted one back.
+        bool deshecho = true;
+        for (int j = k - 1; j > nn; --j)
+            deshecho = RenombrarArchivo(carpeta + NombreFicheroApuesta(letra, j - 1),
+                                        carpeta + NombreFicheroApuesta(letra, j)) &&
+                       deshecho;
+        deshecho = RenombrarArchivo(apartado, objetivo) && deshecho;
+        PonerError("No se ha podido renumerar la apuesta " + NombreFicheroApuesta(letra, k) +
+                   (deshecho ? "; no se ha borrado ninguna apuesta.."
+                             : "; revise las apuestas de la jornada, ninguna se ha perdido.."));
+        return false;
+    }
+    BorrarArchivo(apartado);
+    return true;
+}
