@@ -1,0 +1,36 @@
+#pragma once
+// MTApuestasQG: a list of developed Quinigol bets, one row of 13 goal-sign
+// bytes per bet. Slot 2m - 1 holds the local and slot 2m the visitor goal sign
+// ('0' to '3', 3 = M) of match m; slot 0 is not used. Bets are rows 1 to last.
+#include <cstdint>
+#include <vector>
+
+class MTApuestasQG {
+public:
+    static constexpr int kAncho = 13;
+
+    // A list for n bets: rows 0 to n (a negative n gives only row 0).
+    explicit MTApuestasQG(std::int32_t n);
+
+    void SetSigno(std::int32_t apuesta, char slot, std::uint8_t signo)
+    {
+        filas_[Indice(apuesta, slot)] = char(signo);
+    }
+    char GetSigno(std::int32_t apuesta, short slot) const { return filas_[Indice(apuesta, slot)]; }
+
+    // Row access (13 bytes).
+    char* Fila(std::int32_t apuesta) { return filas_.data() + std::size_t(apuesta) * kAncho; }
+    const char* Fila(std::int32_t apuesta) const { return filas_.data() + std::size_t(apuesta) * kAncho; }
+
+    std::int32_t UltimaFila() const { return ultima_; }
+    std::int16_t AnchoFila() const { return ancho_; }
+
+private:
+    std::size_t Indice(std::int32_t apuesta, int slot) const
+    {
+        return std::size_t(apuesta) * kAncho + std::size_t(slot);
+    }
+    std::vector<char> filas_;
+    std::int32_t ultima_ = 0;
+    std::int16_t ancho_ = kAncho;
+};

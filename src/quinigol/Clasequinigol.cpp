@@ -1,0 +1,218 @@
+#include "quinigol/Clasequinigol.h"
+
+#include "platform/Archivos.h"
+#include "platform/Binario.h"
+#include "platform/Formatos.h"
+#include "platform/ProgramDir.h"
+#include "platform/Settings.h"
+
+#include <cstdlib>
+#include <cstring>
+
+using namespace brovena;
+
+namespace {
+constexpr std::size_t kTamanoRecorrido = 56; // run positions 0-55 exist
+
+// The number nn of a bet-file name "QuG<ss><jj><L><nn>.prq", or 0 when the name
+// is not one of them.
+int NumeroDeNombre(const std::string& nombre, const std::string& prefijo)
+{
+    if (nombre.size() <= prefijo.size() + 4 || nombre.compare(0, prefijo.size(), prefijo) != 0)
+        return 0;
+    if (nombre.compare(nombre.size() - 4, 4, ".prq") != 0)
+        return 0;
+    std::string cifras = nombre.substr(prefijo.size(), nombre.size() - prefijo.size() - 4);
+    if (cifras.empty() || cifras.size() > 5)
+        return 0;
+    for (char c : cifras)
+        if (c < '0' || c > '9')
+            return 0;
+    return std::atoi(cifras.c_str());
+}
+} // namespace
+
+TQuiniGol::TQuiniGol(std::uint16_t temporada, std::uint16_t jornada)
+    : temporada_(temporada), jornada_(jornada)
+{
+    LeerCoste();
+    // Every other field keeps its empty value (see the members and PartidoQuiniGol).
+    if (BuscarArchivos())
+        CargarJornada();
+}
+
+void TQuiniGol::LeerCoste()
+{
+    coste_ = 0.0f;
+    Registro r(false);
+    if (!r.Abierto())
+        return;
+    std::string texto = r.LeerCadena("CosteQG");
+    // An empty value, or one that is not a number, gives the price 0.
+    coste_ = LeerPrecio(texto, "0");
+}
+
+std::string TQuiniGol::CarpetaTemporada() const
+{
+    return RutaPrograma("Dat/T" + DosDigitos(temporada_));
+}
+
+std::string TQuiniGol::NombreJornada() const
+{
+    return "QuG" + DosDigitos(temporada_) + DosDigitos(jornada_) + ".prq";
+}
+
+std::string TQuiniGol::NombreApuesta(char letra, int numero) const
+{
+    return "QuG" + DosDigitos(temporada_) + DosDigitos(jornada_) + std::string(1, letra) + DosDigitos(numero) + ".prq";
+}
+
+bool TQuiniGol::BuscarArchivos()
+{
+    const std::string base = "QuG" + DosDigitos(temporada_) + DosDigitos(jornada_);
+    const std::string jornada = base + ".prq";
+    guardadas_ = guardadasS_ = guardadasM_ = guardadasD_ = guardadasR_ = 0;
+    bool hallada = false;
+    for (const auto& nombre : ListarArchivos(CarpetaTemporada(), "QuG")) {
+        if (nombre == jornada)
+            hallada = true;
+        for (char letra : {'S', 'M', 'D', 'R'}) {
+            auto p = nombre.find(letra);
+            if (p == std::string::npos)
+                continue;
+            if (nombre.compare(0, p + 1, base + letra) == 0 && p + 1 == base.size() + 1) {
+                ++guardadas_;
+                ++Cuenta(letra);
+            }
+        }
+    }
+    return hallada;
+}
+
+std::uint16_t& TQuiniGol::Cuenta(char letra)
+{
+    switch (letra) {
+    case 'S': return guardadasS_;
+    case 'M': return guardadasM_;
+    case 'D': return guardadasD_;
+    default: return guardadasR_;
+    }
+}
+
+void TQuiniGol::CargarJornada()
+{
+    LectorBinario l;
+    if (!l.Abrir(CarpetaTemporada() + "/" + NombreJornada(), 1 << 20))
+        return;
+    for (int m = 1; m <= 6; ++m) {
+        PartidoQuiniGol& p = partidos_[m];
+        if (!l.U8(p.Liga) || !l.Bytes(p.Local, 16) || !l.Bytes(p.Visitante, 16) || !l.Bytes(p.Arbitro, 20)
+            || !l.U8(p.Division) || !l.U8(p.Desplazamiento) || !l.U8(p.Reservado))
+            return;
+        std::uint8_t* run = p.Recorrido();
+        for (int c = 1; c <= 6; ++c)
+            for (int j = 0; j <= 6; ++j) {
+                std::uint8_t a, b;
+                if (!l.U8(a))
+                    return;
+                if (std::size_t(8 * c + j) < kTamanoRecorrido)
+                    run[8 * c + j] = a;
+                if (!l.U8(b))
+                    return;
+                if (std::size_t(8 * c + 4 + j) < kTamanoRecorrido)
+                    run[8 * c + 4 + j] = b;
+            }
+    }
+    if (!l.I32(bote_))
+        return;
+    for (int slot = 1; slot <= 30; ++slot) {
+        std::uint8_t v;
+        if (!l.U8(v))
+            return;
+        if (slot <= 12)
+            otraCompeticion_[slot] = v;
+    }
+}
+
+void TQuiniGol::GuardarJornada()
+{
+    EscritorBinario e;
+    for (int m = 1; m <= 6; ++m) {
+        const PartidoQuiniGol& p = partidos_[m];
+        e.U8(p.Liga);
+        e.Bytes(p.Local, 16);
+        e.Bytes(p.Visitante, 16);
+        e.Bytes(p.Arbitro, 20);
+        e.U8(p.Division);
+        e.U8(p.Desplazamiento);
+        e.U8(p.Reservado);
+        const std::uint8_t* run = p.Recorrido();
+        for (int c = 1; c <= 6; ++c)
+            for (int j = 0; j <= 6; ++j) {
+                std::size_t a = std::size_t(8 * c + j), b = std::size_t(8 * c + 4 + j);
+                e.U8(a < kTamanoRecorrido ? run[a] : 0);
+                e.U8(b < kTamanoRecorrido ? run[b] : 0);
+            }
+    }
+    e.I32(bote_);
+    for (int slot = 1; slot <= 30; ++slot)
+        e.U8(slot <= 12 ? otraCompeticion_[slot] : 0);
+    if (!CrearCarpeta(CarpetaTemporada()))
+        return;
+    e.Guardar(CarpetaTemporada() + "/" + NombreJornada());
+}
+
+PartidoQuiniGol TQuiniGol::GetEncuentro(short n) const
+{
+    if (n < 0 || n > 6)
+        return PartidoQuiniGol{};
+    return partidos_[n];
+}
+
+std::uint8_t TQuiniGol::GetOtraCompeticion(short slot) const
+{
+    return slot >= 0 && slot <= 12 ? otraCompeticion_[slot] : 0;
+}
+
+void TQuiniGol::SetOtraCompeticion(short slot, std::uint8_t valor)
+{
+    if (slot >= 0 && slot <= 12)
+        otraCompeticion_[slot] = valor;
+}
+
+void TQuiniGol::LimpiarMarcas()
+{
+    for (auto& p : partidos_)
+        std::memset(p.Marcas, 0, sizeof p.Marcas);
+}
+
+int TQuiniGol::SiguienteNumero(char letra) const
+{
+    const std::string prefijo = "QuG" + DosDigitos(temporada_) + DosDigitos(jornada_) + std::string(1, letra);
+    int mayor = 0;
+    for (const auto& nombre : ListarArchivos(CarpetaTemporada(), prefijo)) {
+        int n = NumeroDeNombre(nombre, prefijo);
+        if (n > mayor)
+            mayor = n;
+    }
+    return mayor + 1;
+}
+
+int TQuiniGol::GuardarNueva(char letra, const std::vector<std::uint8_t>& datos)
+{
+    if (!CrearCarpeta(CarpetaTemporada()))
+        return 0;
+    int nn = SiguienteNumero(letra);
+    if (!GuardarArchivoNuevo(CarpetaTemporada() + "/" + NombreApuesta(letra, nn), datos))
+        return 0;
+    ++Cuenta(letra);
+    return nn;
+}
+
+void TQuiniGol::BorrarYRenumerar(char letra, int numero, int cuenta)
+{
+    const std::string carpeta = CarpetaTemporada() + "/";
+    BorrarArchivo(carpeta + NombreApuesta(letra, numero));
+    for (int i = numero + 1; i <= cuenta; ++i)
+        RenombrarArchivo(carpeta + NombreApuesta(letra, i), carpeta + NombreApuesta(letra, i - 1));
+}

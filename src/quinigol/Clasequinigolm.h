@@ -1,0 +1,72 @@
+#pragma once
+// TQuiniGolM: a multiple Quinigol bet. One column (row 1 of the mark tables)
+// where each team slot carries one to four goal classes, the exact results
+// chosen per match, the counters of doubles, triples and quadruples and the
+// list of developed bets (not owned). Files QuG<ss><jj>M<nn>.prq
+// (160 + 48 x bets bytes).
+#include "platform/Binario.h"
+#include "quinigol/Claseapuestasqg.h"
+#include "quinigol/Clasequinigol.h"
+
+class TQuiniGolM : public TQuiniGol {
+public:
+    TQuiniGolM(std::uint16_t temporada, std::uint16_t jornada);
+    ~TQuiniGolM() = default; // the list is not the bet's
+
+    void Inicializar();
+    void PonerNumFichero(std::uint16_t nn);
+    std::uint16_t NumFichero() const { return numFichero_; }
+
+    void CargarApuestasQGM();
+    std::int32_t CalcularApuestasQGM();
+
+    void SumarDoble() { ++dobles_; }
+    void SumarTriple() { ++triples_; }
+    void SumarCuadruple() { ++cuadruples_; }
+    void RestarDoble() { --dobles_; }
+    void RestarTriple() { --triples_; }
+    void RestarCuadruple() { --cuadruples_; }
+    std::uint16_t NumDobles() const { return dobles_; }
+    std::uint16_t NumTriples() const { return triples_; }
+    std::uint16_t NumCuadruples() const { return cuadruples_; }
+
+    void MarcarResultado(char partido, char r) { resultados_[std::uint8_t(partido) % 7][std::uint8_t(r) % 16] = 1; }
+    std::uint8_t ResultadoMarcado(char partido, char r) const
+    {
+        return resultados_[std::uint8_t(partido) % 7][std::uint8_t(r) % 16];
+    }
+
+    void PonerApuestasQG(MTApuestasQG* lista) { lista_ = lista; }
+    MTApuestasQG* ApuestasQG() const { return lista_; }
+
+    // Counts the developed bets by matches right. The 14 result bytes hold the
+    // local sign of match m at 2m and the visitor sign at 2m + 1.
+    void CalcularAciertos(const char* resultados);
+    // Bets with 6 - k matches right (k 0 to 4). 32-bit: a multiple can hold
+    // far more than 65,535 bets.
+    std::uint32_t Aciertos(short k) const { return k >= 0 && k <= 4 ? aciertos_[k] : 0; }
+
+    // Saves as the next M file (the bet then forgets its list); the number
+    // used, 0 when nothing was written.
+    int GuardarQuiniGolM();
+    // Loads M file nn. A new list is created for the bets; it belongs to the
+    // caller (ApuestasQG), who deletes it.
+    void CargarQuiniGolM();
+    void BorrarQuiniGolM();
+
+    std::uint16_t TablaApuestas(int d, int t, int q) const { return tabla_[d][t][q]; }
+
+protected:
+    void EscribirCabecera(brovena::EscritorBinario& e) const;
+    // Reads offsets 0-159 and creates the list; false when the file stops
+    // before the bets or announces more bets than it can hold.
+    bool LeerCabeceraYLista(brovena::LectorBinario& l, std::size_t bytes_por_apuesta);
+
+    MTApuestasQG* lista_ = nullptr;
+    std::uint8_t resultados_[7][16] = {};
+    std::uint16_t dobles_ = 0;
+    std::uint16_t triples_ = 0;
+    std::uint16_t cuadruples_ = 0;
+    std::uint32_t aciertos_[5] = {};
+    std::uint16_t tabla_[13][13][13] = {};
+};

@@ -1,0 +1,62 @@
+#include "quinigol/Clasequinigolr.h"
+
+#include "platform/Binario.h"
+
+#include <cstring>
+
+using namespace brovena;
+
+TQuiniGolR::TQuiniGolR(std::uint16_t temporada, std::uint16_t jornada) : TQuiniGolM(temporada, jornada)
+{
+    Inicializar();
+}
+
+void TQuiniGolR::Inicializar()
+{
+    al5_ = al4_ = al3_ = al2_ = 0;
+    apuestas_ = 0;
+    dobles_ = triples_ = cuadruples_ = 0;
+    std::memset(resultados_, 0, sizeof resultados_);
+}
+
+int TQuiniGolR::GuardarQuiniGolR()
+{
+    std::int32_t n = apuestas_ < 0 ? 0 : apuestas_;
+    if (!lista_)
+        n = 0;
+    else if (n > lista_->UltimaFila())
+        n = lista_->UltimaFila();
+    EscritorBinario e;
+    EscribirCabecera(e);
+    e.I32(n);
+    for (std::int32_t i = 1; i <= n; ++i)
+        for (int s = 1; s <= 12; ++s)
+            e.U8(std::uint8_t(lista_->GetSigno(i, short(s))));
+    e.U8(al5_);
+    e.U8(al4_);
+    e.U8(al3_);
+    e.U8(al2_);
+    return GuardarNueva('R', e.Datos()); // the reduced bet keeps its list
+}
+
+void TQuiniGolR::CargarQuiniGolR()
+{
+    LectorBinario l;
+    if (!l.Abrir(CarpetaTemporada() + "/" + NombreApuesta('R', numFichero_)))
+        return;
+    if (!LeerCabeceraYLista(l, 12))
+        return;
+    for (std::int32_t i = 1; i <= apuestas_; ++i)
+        for (int s = 1; s <= 12; ++s) {
+            std::uint8_t v;
+            if (!l.U8(v))
+                return;
+            lista_->SetSigno(i, char(s), v);
+        }
+    l.U8(al5_) && l.U8(al4_) && l.U8(al3_) && l.U8(al2_);
+}
+
+void TQuiniGolR::BorrarQuiniGolR()
+{
+    BorrarYRenumerar('R', numFichero_, guardadasR_);
+}

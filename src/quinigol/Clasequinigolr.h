@@ -1,0 +1,33 @@
+#pragma once
+// TQuiniGolR: a Quinigol multiple whose developed bets were thinned by one of
+// the reductions AL 5, AL 4, AL 3 or AL 2. Files QuG<ss><jj>R<nn>.prq
+// (164 + 12 x bets bytes).
+#include "quinigol/Clasequinigolm.h"
+
+class TQuiniGolR : public TQuiniGolM {
+public:
+    TQuiniGolR(std::uint16_t temporada, std::uint16_t jornada);
+    ~TQuiniGolR() = default;
+
+    void Inicializar();
+    void PonerNumReducidas(std::uint16_t n) { guardadasR_ = n; }
+    void PonerDobles(std::uint16_t n) { dobles_ = n; }
+    void PonerTriples(std::uint16_t n) { triples_ = n; }
+    void PonerCuadruples(std::uint16_t n) { cuadruples_ = n; }
+    void MarcarAl5() { al5_ = 1; }
+    void MarcarAl4() { al4_ = 1; }
+    void MarcarAl3() { al3_ = 1; }
+    void MarcarAl2() { al2_ = 1; }
+    std::uint8_t ReducidaAl5() const { return al5_; }
+    std::uint8_t ReducidaAl4() const { return al4_; }
+    std::uint8_t ReducidaAl3() const { return al3_; }
+    std::uint8_t ReducidaAl2() const { return al2_; }
+    bool HayReduccion() const { return al5_ || al4_ || al3_ || al2_; }
+
+    int GuardarQuiniGolR();
+    void CargarQuiniGolR();
+    void BorrarQuiniGolR();
+
+private:
+    std::uint8_t al5_ = 0, al4_ = 0, al3_ = 0, al2_ = 0;
+};

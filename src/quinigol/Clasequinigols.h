@@ -1,0 +1,21 @@
+#pragma once
+// TQuiniGolS: a simple Quinigol bet, up to six columns of one score per match,
+// held in rows 1 to 6 of the mark tables; files QuG<ss><jj>S<nn>.prq (1156 bytes).
+#include "quinigol/Clasequinigol.h"
+
+class TQuiniGolS : public TQuiniGol {
+public:
+    TQuiniGolS(std::uint16_t temporada, std::uint16_t jornada);
+    ~TQuiniGolS() = default;
+
+    void Inicializar() { LimpiarMarcas(); }
+    void PonerNumFichero(std::uint16_t nn) { numFichero_ = nn; }
+    std::uint16_t NumFichero() const { return numFichero_; }
+
+    // Saves as the next S file; the number used (0 when nothing was written).
+    int GuardarQuiniGolS();
+    void CargarQuiniGolS();
+    void BorrarQuiniGolS();
+
+    static constexpr std::size_t kTamanoArchivo = 1156;
+};

@@ -1,0 +1,413 @@
+// The Quinigol matchday, its bets (S, M, R files) and the results base, from
+// hand-laid files.
+#include "platform/Settings.h"
+#include "quinigol/Clasebdquinigol.h"
+#include "quinigol/Clasequinigol.h"
+#include "quinigol/Clasequinigolm.h"
+#include "quinigol/Clasequinigolr.h"
+#include "quinigol/Clasequinigols.h"
+#include "support/Entorno.h"
+
+#include <cstring>
+#include <memory>
+#include <sys/stat.h>
+
+using namespace brovena;
+using namespace brovena::prueba;
+
+namespace {
+class Quinigol : public ConEntorno {};
+
+// An 874-byte matchday file whose repeated mark bytes agree with each other.
+std::vector<std::uint8_t> JornadaDePrueba()
+{
+    std::vector<std::uint8_t> b(874, 0);
+    for (int m = 1; m <= 6; ++m) {
+        std::size_t o = 140 * std::size_t(m - 1);
+        b[o] = std::uint8_t(m % 5 + 1);
+        std::string local = "Local" + std::to_string(m), visita = "Visita" + std::to_string(m);
+        std::memcpy(&b[o + 1], local.data(), local.size());
+        std::memcpy(&b[o + 17], visita.data(), visita.size());
+        std::memcpy(&b[o + 33], "Arbitro", 7);
+        b[o + 53] = 1;
+        b[o + 54] = 101;
+        b[o + 55] = 7;
+        // One mark run per match: local goal (m % 4) and visitor goal ((m+1) % 4) in every row.
+        std::uint8_t run[59] = {};
+        for (int c = 1; c <= 6; ++c) {
+            run[8 * c + m % 4] = 1;
+            run[8 * c + 4 + (m + 1) % 4] = 1;
+        }
+        for (int c = 1; c <= 6; ++c)
+            for (int j = 0; j <= 6; ++j) {
+                b[o + 56 + 14 * (c - 1) + 2 * j] = run[8 * c + j];
+                b[o + 56 + 14 * (c - 1) + 2 * j + 1] = (8 * c + 4 + j) < 56 ? run[8 * c + 4 + j] : 0;
+            }
+    }
+    PonerI32(b, 840, 123456);
+    for (int slot = 1; slot <= 12; ++slot)
+        b[844 + slot - 1] = std::uint8_t(slot % 2);
+    return b;
+}
+} // namespace
+
+TEST_F(Quinigol, FileNamesAndSavedBetCounts)
+{
+    EXPECT_EQ(TQuiniGol(5, 7).NombreJornada(), "QuG0507.prq");
+    EXPECT_EQ(TQuiniGol(12, 30).NombreJornada(), "QuG1230.prq");
+    EXPECT_EQ(TQuiniGol(5, 7).NombreApuesta('S', 10), "QuG0507S10.prq");
+
+    for (const char* n : {"QuG0507S01.prq", "QuG0507S02.prq", "QuG0507M01.prq", "QuG0508R01.prq", "qug0507.prq"})
+        entorno.Escribir(std::string("Dat/T05/") + n, std::string("x"));
+    TQuiniGol q(5, 7);
+    EXPECT_EQ(q.GetNumGuardadas(), 3);
+    EXPECT_EQ(q.GetNumSencillas(), 2);
+    EXPECT_EQ(q.GetNumMultiples(), 1);
+    EXPECT_EQ(q.GetNumReducidas(), 0);
+    EXPECT_FALSE(q.BuscarArchivos()) << "a name in other case is not the matchday file";
+    EXPECT_EQ(q.GetBote(), 0);
+    EXPECT_EQ(q.GetEncuentro(1).Division, 4);
+    EXPECT_EQ(q.GetEncuentro(1).Local[0], '\0');
+}
+
+TEST_F(Quinigol, MatchdayFileReadsAndWritesBack)
+{
+    auto original = JornadaDePrueba();
+    // Bytes that no reader keeps: the marks past row 6 and the flag slots 13-30.
+    auto sucio = original;
+    sucio[56 + 14 * 5 + 9] = 1;
+    sucio[844 + 20] = 1;
+    entorno.Escribir("Dat/T05/QuG0507.prq", sucio);
+
+    TQuiniGol q(5, 7);
+    EXPECT_EQ(q.GetBote(), 123456);
+    PartidoQuiniGol p = q.GetEncuentro(3);
+    EXPECT_EQ(p.Liga, 4);
+    EXPECT_STREQ(p.Local, "Local3");
+    EXPECT_STREQ(p.Visitante, "Visita3");
+    EXPECT_EQ(std::string(p.Arbitro, 7), "Arbitro");
+    EXPECT_EQ(p.Desplazamiento, 101);
+    EXPECT_EQ(p.Reservado, 7);
+    EXPECT_EQ(q.MarcaLocal(3, 6, 3), 1);
+    EXPECT_EQ(q.MarcaVisitante(3, 6, 0), 1);
+    EXPECT_EQ(q.MarcaVisitante(3, 6, 1), 0);
+    EXPECT_EQ(q.GetOtraCompeticion(1), 1);
+    EXPECT_EQ(q.GetOtraCompeticion(2), 0);
+
+    q.GuardarJornada();
+    EXPECT_EQ(entorno.Leer("Dat/T05/QuG0507.prq"), original);
+
+    q.SetOtraCompeticion(2, 1);
+    q.GuardarJornada();
+    EXPECT_EQ(TQuiniGol(5, 7).GetOtraCompeticion(2), 1);
+}
+
+TEST_F(Quinigol, ShortMatchdayFileKeepsEmptyFieldsAndSaveMakesTheFolder)
+{
+    auto b = JornadaDePrueba();
+    b.resize(160); // match 1 whole, match 2 cut inside its names
+    entorno.Escribir("Dat/T05/QuG0507.prq", b);
+    TQuiniGol q(5, 7);
+    EXPECT_STREQ(q.GetEncuentro(1).Local, "Local1");
+    EXPECT_EQ(q.GetEncuentro(2).Division, 4);
+    EXPECT_EQ(q.GetBote(), 0);
+
+    TQuiniGol nueva(9, 1);
+    nueva.GuardarJornada();
+    EXPECT_EQ(entorno.Leer("Dat/T09/QuG0901.prq").size(), 874u);
+}
+
+TEST_F(Quinigol, PriceFromSettings)
+{
+    EXPECT_EQ(TQuiniGol(5, 7).GetCoste(), 0.0f) << "no settings key";
+    entorno.CrearRegistro();
+    for (auto [texto, precio] : std::vector<std::pair<std::string, float>>{
+             {"0,50", 0.5f}, {"0.50", 0.5f}, {" 1.25 ", 1.25f}, {"", 0.0f}, {"abc", 0.0f}}) {
+        {
+            Registro r(true);
+            r.EscribirCadena("CosteQG", texto);
+        }
+        EXPECT_FLOAT_EQ(TQuiniGol(5, 7).GetCoste(), precio) << texto;
+    }
+}
+
+TEST_F(Quinigol, SimpleBetsSaveLoadDeleteAndRenumber)
+{
+    {
+        TQuiniGolS s(5, 7);
+        s.MarcarLocal(1, 1, 2);
+        s.MarcarVisitante(1, 1, 3);
+        s.MarcarVisitante(2, 6, 3);
+        s.SetApuestas(2);
+        EXPECT_EQ(s.GuardarQuiniGolS(), 1);
+        s.DesmarcarLocal(1, 1, 2);
+        s.MarcarLocal(1, 1, 0);
+        EXPECT_EQ(s.GuardarQuiniGolS(), 2);
+        EXPECT_EQ(s.GetNumSencillas(), 2);
+    }
+    auto f1 = entorno.Leer("Dat/T05/QuG0507S01.prq");
+    ASSERT_EQ(f1.size(), 1156u);
+    EXPECT_EQ(entorno.Leer("Dat/T05/QuG0507S02.prq").size(), 1156u);
+    // Local slot of match 1, column 1, goal 2: positions 10-13 (local 2, local M, visitor 0, visitor 1).
+    std::size_t slot = 32 * 0 + 8 * 2;
+    EXPECT_EQ(std::vector<std::uint8_t>(f1.begin() + slot, f1.begin() + slot + 4),
+              (std::vector<std::uint8_t>{1, 0, 0, 0}));
+    // Visitor slot of match 1, column 1, goal 0: positions 12-15 (visitor 0,1,2,M).
+    slot = 8 * 0 + 4;
+    EXPECT_EQ(std::vector<std::uint8_t>(f1.begin() + slot, f1.begin() + slot + 4),
+              (std::vector<std::uint8_t>{0, 0, 0, 1}));
+    EXPECT_EQ(TomarI32(f1, 1152), 2);
+
+    TQuiniGolS l(5, 7);
+    l.PonerNumFichero(1);
+    l.CargarQuiniGolS();
+    EXPECT_EQ(l.MarcaLocal(1, 1, 2), 1);
+    EXPECT_EQ(l.MarcaVisitante(1, 1, 3), 1);
+    EXPECT_EQ(l.MarcaVisitante(2, 6, 3), 1);
+    EXPECT_EQ(l.MarcaLocal(1, 1, 0), 0);
+    EXPECT_EQ(l.GetApuestas(), 2);
+
+    // Four files; deleting 02 moves 03 and 04 down.
+    for (int i = 0; i < 2; ++i) {
+        TQuiniGolS s(5, 7);
+        s.SetApuestas(10 + i);
+        s.GuardarQuiniGolS();
+    }
+    TQuiniGolS b(5, 7);
+    ASSERT_EQ(b.GetNumSencillas(), 4);
+    b.PonerNumFichero(2);
+    b.BorrarQuiniGolS();
+    EXPECT_FALSE(entorno.Existe("Dat/T05/QuG0507S04.prq"));
+    EXPECT_EQ(TomarI32(entorno.Leer("Dat/T05/QuG0507S02.prq"), 1152), 10);
+    EXPECT_EQ(TomarI32(entorno.Leer("Dat/T05/QuG0507S03.prq"), 1152), 11);
+    EXPECT_EQ(b.GetNumSencillas(), 4) << "the counts are the caller's to adjust";
+
+    TQuiniGolS u(5, 7);
+    u.PonerNumFichero(3);
+    u.BorrarQuiniGolS();
+    EXPECT_TRUE(entorno.Existe("Dat/T05/QuG0507S02.prq"));
+    EXPECT_FALSE(entorno.Existe("Dat/T05/QuG0507S03.prq"));
+}
+
+TEST_F(Quinigol, SaveNeverReplacesAFileAndCountsOnlyWhatWasWritten)
+{
+    TQuiniGolS vieja(5, 7); // its counts were taken before the others saved
+    for (int i = 0; i < 2; ++i) {
+        TQuiniGolS s(5, 7);
+        s.SetApuestas(i + 1);
+        s.GuardarQuiniGolS();
+    }
+    entorno.Escribir("Dat/T05/QuG0507S05.prq", std::string("hueco"));
+    vieja.SetApuestas(99);
+    EXPECT_EQ(vieja.GuardarQuiniGolS(), 6) << "one more than the highest number present";
+    EXPECT_EQ(vieja.GetNumSencillas(), 1);
+    EXPECT_EQ(TomarI32(entorno.Leer("Dat/T05/QuG0507S01.prq"), 1152), 1);
+
+    // A season "folder" that is a file: nothing written, the count stays.
+    entorno.Escribir("Dat/T06", std::string("no soy carpeta"));
+    TQuiniGolM m(6, 1);
+    MTApuestasQG lista(1);
+    m.PonerApuestasQG(&lista);
+    m.SetApuestas(1);
+    EXPECT_EQ(m.GuardarQuiniGolM(), 0);
+    EXPECT_EQ(m.GetNumMultiples(), 0);
+}
+
+TEST_F(Quinigol, MultipleAndReducedBetFiles)
+{
+    MTApuestasQG lista(16);
+    for (int i = 1; i <= 16; ++i)
+        for (int s = 1; s <= 12; ++s)
+            lista.SetSigno(i, char(s), std::uint8_t('0' + (i + s) % 4));
+    {
+        TQuiniGolM m(5, 7);
+        m.MarcarLocal(1, 1, 0);
+        m.MarcarLocal(1, 1, 1);
+        m.MarcarVisitante(6, 1, 3);
+        m.MarcarResultado(2, 15);
+        m.SumarDoble();
+        m.SumarDoble();
+        m.SumarTriple();
+        m.SumarCuadruple();
+        m.SetApuestas(16);
+        m.PonerApuestasQG(&lista);
+        EXPECT_EQ(m.GuardarQuiniGolM(), 1);
+        EXPECT_EQ(m.ApuestasQG(), nullptr) << "the multiple forgets the list once saved";
+
+        TQuiniGolR r(5, 7);
+        r.PonerDobles(2);
+        r.PonerCuadruples(1);
+        r.MarcarAl4();
+        r.SetApuestas(16);
+        r.PonerApuestasQG(&lista);
+        EXPECT_EQ(r.GuardarQuiniGolR(), 1);
+        EXPECT_EQ(r.ApuestasQG(), &lista);
+        EXPECT_TRUE(r.HayReduccion());
+    }
+    auto fm = entorno.Leer("Dat/T05/QuG0507M01.prq");
+    ASSERT_EQ(fm.size(), 928u);
+    EXPECT_EQ(fm[0], 1);                       // match 1, local goal 0
+    EXPECT_EQ(fm[2], 1);                       // match 1, local goal 1
+    EXPECT_EQ(fm[40 + 7], 1);                  // match 6, visitor goal M
+    EXPECT_EQ(fm[48 + 16 + 15], 1);            // match 2, result P
+    EXPECT_EQ(TomarU16(fm, 144), 2);
+    EXPECT_EQ(TomarU16(fm, 146), 1);
+    EXPECT_EQ(TomarU16(fm, 148), 1);
+    EXPECT_EQ(TomarU16(fm, 150), 1);
+    EXPECT_EQ(TomarU16(fm, 152), 1);
+    EXPECT_EQ(TomarU16(fm, 154), 0);
+    EXPECT_EQ(TomarI32(fm, 156), 16);
+    // Bet 1, slot 5: '2', 5, 0, 0.
+    std::size_t o = 160 + 4 * 4;
+    EXPECT_EQ(std::vector<std::uint8_t>(fm.begin() + o, fm.begin() + o + 4),
+              (std::vector<std::uint8_t>{'2', 5, 0, 0}));
+    auto fr = entorno.Leer("Dat/T05/QuG0507R01.prq");
+    ASSERT_EQ(fr.size(), 356u);
+    EXPECT_EQ(fr[160 + 4], '2');
+    EXPECT_EQ(std::vector<std::uint8_t>(fr.end() - 4, fr.end()), (std::vector<std::uint8_t>{0, 1, 0, 0}));
+
+    TQuiniGolM m(5, 7);
+    m.PonerNumFichero(1);
+    m.CargarQuiniGolM();
+    std::unique_ptr<MTApuestasQG> cargada(m.ApuestasQG());
+    ASSERT_TRUE(cargada);
+    EXPECT_EQ(m.GetApuestas(), 16);
+    EXPECT_EQ(m.NumDobles(), 2);
+    EXPECT_EQ(m.NumTriples(), 1);
+    EXPECT_EQ(m.NumCuadruples(), 1);
+    EXPECT_EQ(m.ResultadoMarcado(2, 15), 1);
+    EXPECT_EQ(m.MarcaVisitante(6, 1, 3), 1);
+    for (int i = 1; i <= 16; ++i)
+        for (int s = 1; s <= 12; ++s)
+            ASSERT_EQ(cargada->GetSigno(i, short(s)), lista.GetSigno(i, short(s)));
+
+    TQuiniGolR r(5, 7);
+    r.PonerNumFichero(1);
+    r.CargarQuiniGolR();
+    std::unique_ptr<MTApuestasQG> cargadaR(r.ApuestasQG());
+    ASSERT_TRUE(cargadaR);
+    EXPECT_EQ(r.ReducidaAl4(), 1);
+    EXPECT_EQ(r.ReducidaAl5(), 0);
+    EXPECT_EQ(cargadaR->GetSigno(16, 12), lista.GetSigno(16, 12));
+}
+
+TEST_F(Quinigol, MultipleFileAnnouncingMoreBetsThanItHoldsMakesNoList)
+{
+    std::vector<std::uint8_t> b(160 + 48, 0);
+    PonerI32(b, 156, 0x7FFFFFFF);
+    entorno.Escribir("Dat/T05/QuG0507M01.prq", b);
+    TQuiniGolM m(5, 7);
+    m.PonerNumFichero(1);
+    m.CargarQuiniGolM();
+    EXPECT_EQ(m.ApuestasQG(), nullptr);
+    EXPECT_EQ(m.GetApuestas(), 0);
+
+    PonerI32(b, 156, -3);
+    entorno.Escribir("Dat/T05/QuG0507M01.prq", b);
+    m.CargarQuiniGolM();
+    EXPECT_EQ(m.ApuestasQG(), nullptr);
+}
+
+TEST_F(Quinigol, BetCountTableAndHits)
+{
+    TQuiniGolM m(5, 7);
+    m.CargarApuestasQGM();
+    EXPECT_EQ(m.CalcularApuestasQGM(), 0) << "no table";
+
+    std::vector<std::uint8_t> t(4394, 0);
+    PonerU16(t, 2 * (169 * 2 + 13 * 1 + 0), 12);
+    PonerU16(t, 0, 1);
+    entorno.Escribir("Dat/ApuestasQGM.prq", t);
+    m.CargarApuestasQGM();
+    EXPECT_EQ(m.CalcularApuestasQGM(), 1);
+    m.SumarDoble();
+    m.SumarDoble();
+    m.SumarTriple();
+    EXPECT_EQ(m.CalcularApuestasQGM(), 12);
+    EXPECT_EQ(m.GetApuestas(), 12);
+
+    // Hits: bet 1 equal to the results, bet 2 with one match right, bet 3 with two.
+    char res[14] = {'x', 'x', '1', '0', '2', '2', '3', '1', '0', '0', '1', '1', 'n', '2'};
+    MTApuestasQG l(3);
+    for (int i = 1; i <= 3; ++i)
+        for (int s = 1; s <= 12; ++s)
+            l.SetSigno(i, char(s), '3');
+    for (int s = 1; s <= 12; ++s)
+        l.SetSigno(1, char(s), std::uint8_t(res[s + 1]));
+    l.SetSigno(1, 11, '0'); // a bet never holds 'n'
+    l.SetSigno(2, 1, '1');
+    l.SetSigno(2, 2, '0');
+    l.SetSigno(3, 1, '1');
+    l.SetSigno(3, 2, '0');
+    l.SetSigno(3, 3, '2');
+    l.SetSigno(3, 4, '2');
+    m.PonerApuestasQG(&l);
+    m.SetApuestas(3);
+    m.CalcularAciertos(res);
+    EXPECT_EQ(m.Aciertos(0), 0u) << "a match without result is never right";
+    EXPECT_EQ(m.Aciertos(1), 1u);
+    EXPECT_EQ(m.Aciertos(4), 1u);
+    EXPECT_EQ(m.Aciertos(0) + m.Aciertos(1) + m.Aciertos(2) + m.Aciertos(3) + m.Aciertos(4), 2u);
+    res[12] = '0';
+    m.CalcularAciertos(res);
+    EXPECT_EQ(m.Aciertos(0), 1u);
+
+    EXPECT_EQ(MTApuestasQG(0).UltimaFila(), 0);
+}
+
+TEST_F(Quinigol, ResultsBase)
+{
+    TBDQuiniGol vacia(7, 1);
+    EXPECT_FALSE(vacia.ExisteBD());
+    EXPECT_FALSE(vacia.HayResultados());
+    EXPECT_EQ(vacia.GetResultado(1, 0), 'n');
+
+    std::vector<std::uint8_t> b(43, 'n');
+    b[0] = 3;
+    for (int j = 1; j <= 3; ++j)
+        for (int k = 2; k < 14; ++k)
+            b[1 + 14 * (j - 1) + k] = std::uint8_t('0' + (j + k) % 4);
+    b[1 + 14 * 2 + 2] = 'n'; // matchday 3: only the visitor of match 6 is known
+    for (int k = 2; k < 13; ++k)
+        b[1 + 14 * 2 + k] = 'n';
+    entorno.Escribir("Dat/T07/BDQuiG07.prq", b);
+
+    TBDQuiniGol j1(7, 1);
+    EXPECT_TRUE(j1.ExisteBD());
+    EXPECT_EQ(j1.GetResultado(1, 0), '3');
+    EXPECT_EQ(j1.GetResultado(6, 1), char('0' + (1 + 13) % 4));
+    EXPECT_TRUE(TBDQuiniGol(7, 3).HayResultados());
+    EXPECT_FALSE(TBDQuiniGol(7, 5).HayResultados());
+    EXPECT_EQ(TBDQuiniGol(7, 5).GetResultado(2, 1), 'n');
+
+    const char nuevos[14] = {'n', 'n', '0', '0', '1', '1', '2', '2', '3', '3', '0', '1', '2', '3'};
+    TBDQuiniGol j2(7, 2);
+    EXPECT_TRUE(j2.SetResultados(nuevos));
+    auto f = entorno.Leer("Dat/T07/BDQuiG07.prq");
+    ASSERT_EQ(f.size(), 43u);
+    EXPECT_EQ(std::vector<std::uint8_t>(f.begin() + 15, f.begin() + 29), std::vector<std::uint8_t>(nuevos, nuevos + 14));
+    EXPECT_EQ(std::vector<std::uint8_t>(f.begin(), f.begin() + 15), std::vector<std::uint8_t>(b.begin(), b.begin() + 15));
+
+    // Typed results of a matchday beyond the stored ones make the base grow.
+    TBDQuiniGol j5(7, 5);
+    EXPECT_TRUE(j5.SetResultados(nuevos));
+    f = entorno.Leer("Dat/T07/BDQuiG07.prq");
+    ASSERT_EQ(f.size(), 1u + 14 * 5);
+    EXPECT_EQ(f[0], 5);
+    EXPECT_EQ(f[1 + 14 * 3 + 5], 'n');
+    EXPECT_EQ(TBDQuiniGol(7, 5).GetResultado(6, 1), '3');
+
+    // And a season without a folder gets one.
+    TBDQuiniGol otra(8, 1);
+    EXPECT_TRUE(otra.SetResultados(nuevos));
+    EXPECT_EQ(entorno.Leer("Dat/T08/BDQuiG08.prq").size(), 15u);
+
+    // A short file leaves the rest unknown; a count above 99 reads 99 rows at most.
+    std::vector<std::uint8_t> corto = {200, '1', '1', '2'};
+    entorno.Escribir("Dat/T09/BDQuiG09.prq", corto);
+    TBDQuiniGol c(9, 1);
+    EXPECT_EQ(c.GetResultado(0, 1), '1');
+    EXPECT_EQ(c.GetResultado(1, 0), '2');
+    EXPECT_EQ(c.GetResultado(1, 1), 'n');
+    EXPECT_EQ(c.NumJornadas(), 99);
+}
