@@ -1,6 +1,7 @@
 #include "model/Clasequiniela.h"
 
 #include "platform/Settings.h"
+#include "Fixturas.h"
 #include "support/Entorno.h"
 
 #include <gtest/gtest.h>
@@ -11,32 +12,6 @@
 using namespace brovena;
 using namespace brovena::prueba;
 
-namespace {
-
-// A matchday file laid out byte by byte: row m at 83 (m - 1), flags at 1245,
-// jackpot at 1275.
-std::vector<std::uint8_t> FicheroJornada(int division_cero_en = 0)
-{
-    std::vector<std::uint8_t> b(1279, 0);
-    for (int m = 1; m <= 15; ++m) {
-        std::size_t r = 83 * std::size_t(m - 1);
-        b[r] = std::uint8_t(m);
-        std::string local = "Local" + std::to_string(m), visit = "Visit" + std::to_string(m);
-        std::memcpy(&b[r + 1], local.data(), local.size());
-        std::memcpy(&b[r + 17], visit.data(), visit.size());
-        std::memcpy(&b[r + 33], "Arbitro", 7);
-        b[r + 53] = std::uint8_t(m == division_cero_en ? 0 : 1 + m % 2);
-        b[r + 54] = std::uint8_t(m == 3 ? 103 : 20);
-        b[r + 55] = std::uint8_t(7);
-        b[r + 56 + 3 * 1 + 1] = 1; // column 1, sign X
-    }
-    b[1245 + 0] = 1; // flag 1: home team of match 1
-    b[1245 + 29] = 1; // flag 30: away team of the Pleno al 15
-    PonerI32(b, 1275, 1234567);
-    return b;
-}
-
-} // namespace
 
 TEST(TQuinielaNombres, SeasonMatchdayAndFileNumbersInTwoDigits)
 {

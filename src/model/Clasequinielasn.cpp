@@ -1,0 +1,93 @@
+#include "model/Clasequinielasn.h"
+
+#include "platform/Binario.h"
+
+#include <cstring>
+
+using namespace brovena;
+
+namespace {
+// Row 15 (the Pleno al 15): the home side's classes in column 1, the away side's in column 5.
+constexpr int kColumnaPlenoLocal = 1;
+constexpr int kColumnaPlenoVisitante = 5;
+} // namespace
+
+TQuinielaSN::TQuinielaSN(std::uint16_t temporada, std::uint16_t jornada) : TQuiniela(temporada, jornada)
+{
+    tipo_ = TipoQuiniela::Sencilla;
+    Inicializar();
+}
+
+void TQuinielaSN::Inicializar()
+{
+    numElige8_ = 0;
+    for (int i = 0; i <= 14; ++i)
+        elige8_[i] = 0;
+    BorrarMarcas();
+}
+
+std::vector<std::uint8_t> TQuinielaSN::ImagenFichero() const
+{
+    // Each slot carries its field and the bytes that follow it in the record.
+    EscritorBinario w;
+    const std::uint8_t* filas = ImagenPartidos();
+    for (int m = 1; m <= 14; ++m)
+        for (int c = 1; c <= 8; ++c)
+            for (int s = 0; s < 3; ++s)
+                w.Ranura(filas, kTamanoImagenPartidos, DesplazamientoMarca(m, c, s));
+    for (int col : {kColumnaPlenoLocal, kColumnaPlenoVisitante})
+        for (int s = 0; s < 3; ++s)
+            w.Ranura(filas, kTamanoImagenPartidos, DesplazamientoMarca(15, col, s));
+    w.I32(numApuestas_);
+    w.F32(costeTotal_);
+    std::uint8_t e8[kTamanoImagenElige8];
+    ImagenElige8(e8);
+    for (int i = 0; i <= 14; ++i)
+        w.Ranura(e8, sizeof e8, std::size_t(i));
+    w.I32(numElige8_);
+    return w.Datos();
+}
+
+bool TQuinielaSN::LeerImagenFichero(const std::vector<std::uint8_t>& datos)
+{
+    if (datos.size() < kTamanoFicheroS)
+        return false;
+    // Each one-byte field is the first byte of its slot; the rest of the slot is not taken.
+    LectorBinario r(datos.data(), kTamanoFicheroS);
+    auto byte = [&r]() {
+        std::uint8_t ranura[4] = {};
+        r.Bytes(ranura, 4);
+        return ranura[0];
+    };
+    for (int m = 1; m <= 14; ++m)
+        for (int c = 1; c <= 8; ++c)
+            for (int s = 0; s < 3; ++s)
+                partidos_[m].PonerMarca(c, s, byte());
+    for (int col : {kColumnaPlenoLocal, kColumnaPlenoVisitante})
+        for (int s = 0; s < 3; ++s)
+            partidos_[15].PonerMarca(col, s, byte());
+    r.I32(numApuestas_);
+    r.F32(costeTotal_);
+    for (int i = 0; i <= 14; ++i)
+        elige8_[i] = byte();
+    r.I32(numElige8_);
+    return true;
+}
+
+bool TQuinielaSN::GuardarQuinielaSN()
+{
+    return GuardarFicheroNuevo('S', ImagenFichero());
+}
+
+bool TQuinielaSN::CargarQuinielaSN()
+{
+    LectorBinario lector;
+    if (!LeerFicheroApuesta('S', kTamanoFicheroS, lector))
+        return false;
+    return LeerImagenFichero(lector.Datos());
+}
+
+bool TQuinielaSN::BorrarQuinielaSN()
+{
+    return BorrarFicheroApuesta('S');
+}

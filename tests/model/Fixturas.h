@@ -1,0 +1,58 @@
+#pragma once
+// Hand-laid files shared by the model tests.
+#include "support/Entorno.h"
+
+#include <cstdint>
+#include <cstring>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <string>
+#include <sys/ioctl.h>
+#include <unistd.h>
+#include <vector>
+
+namespace brovena::prueba {
+
+// A matchday file laid out byte by byte: row m at 83 (m - 1) (number, home,
+// away, referee, division, round, third byte, 27 marks), the 30 flags at
+// 1245, the jackpot at 1275. Row m's home team is "Local<m>", its away team
+// "Visit<m>"; its division is 1 + m % 2, or 0 for the row division_cero_en.
+inline std::vector<std::uint8_t> FicheroJornada(int division_cero_en = 0)
+{
+    std::vector<std::uint8_t> b(1279, 0);
+    for (int m = 1; m <= 15; ++m) {
+        std::size_t r = 83 * std::size_t(m - 1);
+        b[r] = std::uint8_t(m);
+        std::string local = "Local" + std::to_string(m), visit = "Visit" + std::to_string(m);
+        std::memcpy(&b[r + 1], local.data(), local.size());
+        std::memcpy(&b[r + 17], visit.data(), visit.size());
+        std::memcpy(&b[r + 33], "Arbitro", 7);
+        b[r + 53] = std::uint8_t(m == division_cero_en ? 0 : 1 + m % 2);
+        b[r + 54] = std::uint8_t(m == 3 ? 103 : 20);
+        b[r + 55] = std::uint8_t(7);
+        b[r + 56 + 3 * 1 + 1] = 1; // column 1, sign X
+    }
+    b[1245 + 0] = 1;  // flag 1: home team of match 1
+    b[1245 + 29] = 1; // flag 30: away team of the Pleno al 15
+    PonerI32(b, 1275, 1234567);
+    return b;
+}
+
+// Marks a file immutable (or not): it can then be neither renamed nor linked.
+// False where the file system or the user's rights do not allow it.
+inline bool PonerInmutable(const std::string& ruta, bool si)
+{
+    int fd = ::open(ruta.c_str(), O_RDONLY);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (ok) {
+        flags = si ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return ok;
+}
+
+} // namespace brovena::prueba
