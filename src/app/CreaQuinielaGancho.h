@@ -1,0 +1,42 @@
+#pragma once
+// The application-wide message hook and the pinned window position.
+//
+// One hook at a time, as the program has always had it: a window that is busy
+// installs a filter that swallows mouse clicks everywhere in the program, and
+// the next activation of the main window, the overlay or the update window sets
+// the hook back to none.
+//
+// Dialogs keep the screen position their constructor computed: a window
+// manager that moves them is answered by moving them back.
+#include <QPoint>
+#include <functional>
+
+class QEvent;
+class QObject;
+class QWidget;
+
+namespace brovena {
+
+// The hook sees every event of the application before its receiver; returning
+// true swallows it. Replaces any hook installed before.
+using GanchoAplicacion = std::function<bool(QObject*, QEvent*)>;
+void PonerGanchoAplicacion(GanchoAplicacion gancho);
+// Sets the hook to none.
+void QuitarGanchoAplicacion();
+bool HayGanchoAplicacion();
+
+// A hook that swallows the given clicks while permitir() is false.
+// izquierdo: left button presses and double clicks; derecho: the right ones too.
+GanchoAplicacion FiltroClics(std::function<bool()> permitir, bool derecho);
+
+// Keeps a top-level widget at pos: it is moved there now and every time it is
+// moved elsewhere.
+void FijarPosicion(QWidget* ventana, QPoint pos);
+
+// Processes the pending events once (the program's "process messages").
+void ProcesarMensajes();
+
+// Waits the given milliseconds while processing events.
+void Esperar(int ms);
+
+} // namespace brovena
