@@ -1,0 +1,48 @@
+#pragma once
+// Base of the grid cells: a fixed-size widget that paints on its own canvas
+// at once whenever its state changes, and reports the mouse to the window
+// that places it.
+#include "controls/Lienzo.h"
+
+#include <QWidget>
+
+class TCeldaLienzo : public QWidget {
+    Q_OBJECT
+public:
+    TCeldaLienzo(int ancho, int alto, QWidget* Owner);
+
+    // What the cell shows now, pixel by pixel.
+    const QImage& Imagen() const { return lienzo_.Imagen(); }
+
+    // Paints the cell's state on its canvas (the cells' paint routine).
+    virtual void Paint() = 0;
+    // The pointer entered or left the cell: the cell's own reaction, then the signal.
+    virtual void CMMouseEnter();
+    virtual void CMMouseLeave();
+
+signals:
+    void OnMouseEnter(QObject* Sender);
+    void OnMouseLeave(QObject* Sender);
+    void OnClick(QObject* Sender);
+    void OnMouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
+    void OnMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+
+protected:
+    // Paints now and shows the canvas as it stands.
+    void Repintar();
+    // Shows the canvas after drawing on it outside Paint.
+    void Mostrar();
+    Lienzo& Canvas() { return lienzo_; }
+
+    void paintEvent(QPaintEvent*) override;
+    void enterEvent(QEnterEvent*) override;
+    void leaveEvent(QEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+
+private:
+    Lienzo lienzo_;
+    bool lienzoAlDia_ = false; // the next paint event only shows the canvas
+    bool pulsada_ = false;     // left button went down inside
+};
