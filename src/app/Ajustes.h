@@ -1,0 +1,76 @@
+#pragma once
+// The values of the settings key Software\Brovena (platform/Settings.h) and
+// the copy of the server settings file XMLDat.xml into it.
+//
+// Strings: an absent value reads as the empty text. Booleans: an absent value
+// is a failure of the reader (Registro::LeerBool gives no value).
+#include <string>
+#include <vector>
+
+namespace brovena {
+class Registro;
+
+namespace ajustes {
+// FTP connection (host, user and password enciphered by the service).
+inline constexpr const char* Anfitrion = "Anfitrion";
+inline constexpr const char* Puerto = "Puerto";
+inline constexpr const char* Usuario = "Usuario";
+inline constexpr const char* Clave = "Clave";
+inline constexpr const char* Path = "Path";
+// Links published by the service.
+inline constexpr const char* DABanner = "DABanner";
+inline constexpr const char* DATimeBanner = "DATimeBanner";
+inline constexpr const char* DAUrl = "DAUrl";
+inline constexpr const char* DPBanner = "DPBanner";
+inline constexpr const char* DPTimeBanner = "DPTimeBanner";
+inline constexpr const char* DPUrl = "DPUrl";
+inline constexpr const char* DEBanner = "DEBanner";
+inline constexpr const char* DETimeBanner = "DETimeBanner";
+inline constexpr const char* DEUrl = "DEUrl";
+// The pending server message.
+inline constexpr const char* TextoL1 = "TextoL1";
+inline constexpr const char* TextoL2 = "TextoL2";
+inline constexpr const char* TextoL3 = "TextoL3";
+inline constexpr const char* TextoL4 = "TextoL4";
+inline constexpr const char* TextoL5 = "TextoL5";
+inline constexpr const char* Icono = "Icono";
+inline constexpr const char* Mensaje = "Mensaje";   // boolean
+inline constexpr const char* Comodin = "Comodin";   // boolean
+// Prices ("0.75" or "0,75"), season, forum.
+inline constexpr const char* CosteQ = "CosteQ";
+inline constexpr const char* CosteQG = "CosteQG";
+inline constexpr const char* CostE8 = "CostE8";
+inline constexpr const char* Temp = "Temp";
+inline constexpr const char* Foro = "Foro";
+// Start-up and community.
+inline constexpr const char* Virgen = "Virgen";     // boolean
+inline constexpr const char* NUsuario = "NUsuario";
+inline constexpr const char* UrlNews = "UrlNews";
+// Values the service does not publish; set at installation (see the README).
+inline constexpr const char* AnfitrionWeb = "AnfitrionWeb";
+inline constexpr const char* ClaveDescifrado = "ClaveDescifrado";
+
+// The icon shown with a server message when Icono is empty.
+inline constexpr const char* IconoPorDefecto = "Inf.bmp";
+} // namespace ajustes
+
+// What a copy of the server settings did.
+struct ResultadoCopia {
+    bool completa = false;             // false: it ended at a failure
+    std::vector<std::string> escritos; // the values written, in order
+};
+
+// Copies the server settings file into the open key: every value written only
+// when it changed, the message taken only by its rule, Comodin at every copy.
+// A failure ends the copy where it happens; what was written stays.
+ResultadoCopia CopiarAjustesServidor(const std::string& ruta_xml, Registro& registro);
+
+// A link from the service, usable only when it is http or https with a host;
+// otherwise the empty text.
+std::string EnlaceServicio(const std::string& url);
+
+// The picture file of a server message: Img/<base name> under the program
+// folder; an empty name, or a name that is not a plain base name, gives Inf.bmp.
+std::string RutaIcono(const std::string& icono);
+
+} // namespace brovena

@@ -1,0 +1,141 @@
+#include "app/Arranque.h"
+
+#include "app/Ajustes.h"
+#include "app/Cronos.h"
+#include "platform/Archivos.h"
+#include "platform/Formatos.h"
+#include "platform/Settings.h"
+#include "platform/Texto.h"
+
+#include <cmath>
+
+namespace brovena {
+namespace {
+
+struct FalloPaso {};
+
+// Reads QClose.txt: line 1 the date, line 2 the time, later lines the date again.
+bool LeerCierre(const std::string& ruta, EstadoArranque& e)
+{
+    std::vector<std::uint8_t> datos;
+    if (!LeerArchivo(ruta, datos, std::size_t(1) << 16))
+        return false;
+    std::string texto = DesdeCp1252(std::string(datos.begin(), datos.end()));
+    std::size_t i = 0;
+    int n = 0;
+    while (i < texto.size()) {
+        std::size_t f = texto.find('\n', i);
+        if (f == std::string::npos)
+            f = texto.size();
+        std::string linea = texto.substr(i, f - i);
+        if (!linea.empty() && linea.back() == '\r')
+            linea.pop_back();
+        if (++n == 2)
+            e.HoraCierre = linea;
+        else
+            e.TextoFechaCierre = linea;
+        i = f + 1;
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<double> LeerFechaCierre(const std::string& texto_)
+{
+    std::string texto = texto_;
+    while (!texto.empty() && texto.back() == ' ')
+        texto.pop_back();
+    while (!texto.empty() && texto.front() == ' ')
+        texto.erase(texto.begin());
+    int d = 0, m = 0, a = 0;
+    if (LeerFecha(texto, d, m, a)) {
+        double dias = DiasDeFecha(d, m, a);
+        if (dias != 0 || (d == 30 && m == 12 && a == 1899))
+            return dias;
+    }
+    if (texto.size() == 10 && texto[4] == '-' && texto[7] == '-') {
+        std::string invertida = texto.substr(8, 2) + "-" + texto.substr(5, 2) + "-" + texto.substr(0, 4);
+        if (LeerFecha(invertida, d, m, a)) {
+            double dias = DiasDeFecha(d, m, a);
+            if (dias != 0)
+                return dias;
+        }
+    }
+    if (auto n = LeerDecimal(texto); n && std::isfinite(*n) && std::fabs(*n) < 3e6)
+        return *n;
+    return std::nullopt;
+}
+
+EstadoArranque IntercambioArranque(const OpcionesArranque& o)
+{
+    Reloj& reloj = o.reloj ? *o.reloj : Reloj::Sistema();
+    EstadoArranque e;
+    e.EnLinea = HayConexion();
+    if (e.EnLinea) {
+        e.ClaveIP = ClaveIP();
+        EnviarPeticionWeb("//BPrUsers//FeChlose.php?Key=" + e.ClaveIP);
+    }
+
+    Registro registro;
+    if (!registro.Abierto())
+        return e;
+    e.ClaveRegistro = true;
+
+    // FTP settings, then the usage ping; a failure ends this block.
+    LecturaConfiguracionFtp l = LeerConfiguracionFtp(registro);
+    e.Ftp = l.ajustes;
+    if (l.completa) {
+        if (auto virgen = registro.LeerBool(ajustes::Virgen)) {
+            if (*virgen) {
+                EnviarPeticionWeb("//UnoMas.php?Real=Si");
+                registro.EscribirBool(ajustes::Virgen, false);
+                registro.Sincronizar();
+            } else {
+                EnviarPeticionWeb("//Accesos.php?Real=Si");
+            }
+        }
+    }
+    if (!e.EnLinea)
+        return e;
+
+    std::unique_ptr<ClienteFtp> ftp;
+    const std::string temporal = CarpetaTemporal();
+    try {
+        ftp = AbrirSesionFtp(e.Ftp);
+        const std::string cierre = temporal + "QClose.txt";
+        OpcionesEspera espera;
+        espera.borrar = true;
+        EsperarArchivoFtp(*ftp, "/public_ftp/Temp/" + e.ClaveIP + "Close.txt", cierre, 8.0, reloj, espera);
+        if (ExisteArchivo(cierre)) {
+            bool leido = LeerCierre(cierre, e);
+            BorrarArchivo(cierre);
+            if (!leido)
+                throw FalloPaso{};
+            if (!e.TextoFechaCierre.empty()) {
+                auto fecha = LeerFechaCierre(e.TextoFechaCierre);
+                if (!fecha)
+                    throw FalloPaso{};
+                e.FechaCierre = *fecha;
+            }
+            e.CierreLeido = true;
+            if (o.MostrarCuentaAtras)
+                o.MostrarCuentaAtras(e);
+        }
+
+        const std::string xml = temporal + "XMLDat.xml";
+        if (EsperarArchivoFtp(*ftp, "/public_ftp/XMLDat.xml", xml, 10.0, reloj)) {
+            ResultadoCopia c = CopiarAjustesServidor(xml, registro);
+            e.AjustesCopiados = c.completa;
+        }
+    } catch (const ErrorRed&) {
+    } catch (const FalloPaso&) {
+    }
+    BorrarArchivo(temporal + "QClose.txt");
+    BorrarArchivo(temporal + "XMLDat.xml");
+    CerrarSesionFtp(ftp);
+    registro.Sincronizar();
+    return e;
+}
+
+} // namespace brovena

@@ -1,0 +1,40 @@
+#pragma once
+// The start-up exchange with the service, run by the main window's
+// constructor before the window is shown: the PC key and the closing-time
+// request (online), the FTP settings and the usage ping (whenever the settings
+// key exists), and the FTP step (online): the closing-time file, the countdown
+// start, the server settings file copied into the settings. Nothing here shows
+// a message; every failure leaves the affected values at their start values.
+#include "app/Servicio.h"
+
+#include <functional>
+#include <string>
+
+namespace brovena {
+
+struct EstadoArranque {
+    bool EnLinea = false;       // HayConexion() at the start
+    bool ClaveRegistro = false; // Software\Brovena exists
+    std::string ClaveIP;        // empty offline
+    ConfiguracionFtp Ftp;       // the window's plain copy (memory only)
+    bool CierreLeido = false;   // the closing-time file arrived and was read
+    std::string TextoFechaCierre;
+    std::string HoraCierre;
+    double FechaCierre = 0;     // days since 30-12-1899 (0: none read)
+    bool AjustesCopiados = false; // the server settings file was copied whole
+};
+
+struct OpcionesArranque {
+    Reloj* reloj = nullptr; // nullptr: the system clock
+    // Called in the FTP step right after the closing-time file was read (the
+    // window computes the countdown and starts TCronos there).
+    std::function<void(const EstadoArranque&)> MostrarCuentaAtras;
+};
+
+EstadoArranque IntercambioArranque(const OpcionesArranque& opciones = {});
+
+// The closing date text as the service writes it ("16-12-2026", "16/12/2026",
+// "2026-12-16") or as a number of days; no value when it is none of them.
+std::optional<double> LeerFechaCierre(const std::string& texto);
+
+} // namespace brovena

@@ -1,0 +1,608 @@
+#include "app/Red.h"
+
+#include <curl/curl.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <mutex>
+#include <unistd.h>
+
+namespace brovena {
+namespace {
+
+void IniciarCurl()
+{
+    static std::once_flag una;
+    std::call_once(una, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+constexpr std::size_t kMaxRespuestas = 1 << 16;
+constexpr std::size_t kMaxCuerpo = 1 << 16;
+constexpr std::size_t kMaxListado = std::size_t(16) << 20;
+
+struct Texto {
+    std::string datos;
+    std::size_t limite;
+};
+
+size_t GuardarTexto(char* p, size_t t, size_t n, void* u)
+{
+    auto* s = static_cast<Texto*>(u);
+    std::size_t total = t * n;
+    if (s->datos.size() < s->limite)
+        s->datos.append(p, std::min(total, s->limite - s->datos.size()));
+    return total;
+}
+
+size_t EscribirArchivo(char* p, size_t t, size_t n, void* u)
+{
+    return std::fwrite(p, t, n, static_cast<FILE*>(u)) * t;
+}
+
+size_t LeerArchivoCurl(char* p, size_t t, size_t n, void* u)
+{
+    return std::fread(p, t, n, static_cast<FILE*>(u));
+}
+
+std::vector<std::string> Partes(const std::string& ruta)
+{
+    std::vector<std::string> r;
+    std::string actual;
+    for (char c : ruta) {
+        if (c == '/') {
+            if (!actual.empty())
+                r.push_back(actual);
+            actual.clear();
+        } else {
+            actual.push_back(c);
+        }
+    }
+    if (!actual.empty())
+        r.push_back(actual);
+    return r;
+}
+
+void ComprobarNombre(const std::string& s)
+{
+    for (unsigned char c : s)
+        if (c < 0x20 || c == 0x7f)
+            throw ErrorRed("nombre remoto no valido");
+}
+
+std::int64_t DiasCivil(int y, unsigned m, unsigned d)
+{
+    // Days since 1970-01-01 of a proleptic Gregorian date.
+    y -= m <= 2;
+    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const unsigned yoe = static_cast<unsigned>(y - era * 400);
+    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
+}
+
+std::int64_t Segundos(int y, int mo, int d, int h, int mi, int s)
+{
+    return DiasCivil(y, static_cast<unsigned>(mo), static_cast<unsigned>(d)) * 86400 + h * 3600 + mi * 60 + s;
+}
+
+bool Digitos(const std::string& s, std::size_t desde, std::size_t n, int& v)
+{
+    if (desde + n > s.size())
+        return false;
+    v = 0;
+    for (std::size_t i = desde; i < desde + n; ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(s[i])))
+            return false;
+        v = v * 10 + (s[i] - '0');
+    }
+    return true;
+}
+
+std::string Minusculas(std::string s)
+{
+    for (char& c : s)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+} // namespace
+
+LimitesRed& LimitesActuales()
+{
+    static LimitesRed l;
+    return l;
+}
+
+std::optional<EntradaFtp> LeerLineaMlsd(const std::string& linea_)
+{
+    std::string linea = linea_;
+    while (!linea.empty() && (linea.back() == '\r' || linea.back() == '\n'))
+        linea.pop_back();
+    auto sp = linea.find("; ");
+    if (sp == std::string::npos)
+        return std::nullopt;
+    EntradaFtp e;
+    e.nombre = linea.substr(sp + 2);
+    std::string hechos = linea.substr(0, sp + 1);
+    std::size_t i = 0;
+    bool con_tipo = false;
+    while (i < hechos.size()) {
+        auto fin = hechos.find(';', i);
+        if (fin == std::string::npos)
+            fin = hechos.size();
+        std::string h = hechos.substr(i, fin - i);
+        i = fin + 1;
+        auto igual = h.find('=');
+        if (igual == std::string::npos)
+            continue;
+        std::string clave = Minusculas(h.substr(0, igual));
+        std::string valor = h.substr(igual + 1);
+        if (clave == "type") {
+            con_tipo = true;
+            std::string t = Minusculas(valor);
+            e.archivo = t == "file";
+            e.carpeta = t == "dir";
+        } else if (clave == "size") {
+            char* f = nullptr;
+            long long n = std::strtoll(valor.c_str(), &f, 10);
+            if (f && *f == '\0' && !valor.empty())
+                e.tamano = n;
+        } else if (clave == "modify") {
+            int y, mo, d, hh, mi, s;
+            if (Digitos(valor, 0, 4, y) && Digitos(valor, 4, 2, mo) && Digitos(valor, 6, 2, d) &&
+                Digitos(valor, 8, 2, hh) && Digitos(valor, 10, 2, mi) && Digitos(valor, 12, 2, s) &&
+                mo >= 1 && mo <= 12 && d >= 1 && d <= 31)
+                e.modificado = Segundos(y, mo, d, hh, mi, s);
+        }
+    }
+    if (!con_tipo)
+        return std::nullopt;
+    return e;
+}
+
+std::optional<EntradaFtp> LeerLineaList(const std::string& linea_, std::int64_t ahora)
+{
+    std::string linea = linea_;
+    while (!linea.empty() && (linea.back() == '\r' || linea.back() == '\n'))
+        linea.pop_back();
+    // Eight blank-separated fields, then the name (which may hold blanks).
+    std::vector<std::string> campos;
+    std::size_t i = 0;
+    while (campos.size() < 8) {
+        while (i < linea.size() && linea[i] == ' ')
+            ++i;
+        if (i >= linea.size())
+            return std::nullopt;
+        std::size_t f = linea.find(' ', i);
+        if (f == std::string::npos)
+            return std::nullopt;
+        campos.push_back(linea.substr(i, f - i));
+        i = f;
+    }
+    if (i >= linea.size())
+        return std::nullopt;
+    ++i; // the one blank after the time or year
+    EntradaFtp e;
+    e.nombre = linea.substr(i);
+    char tipo = campos[0].empty() ? '?' : campos[0][0];
+    e.carpeta = tipo == 'd';
+    e.archivo = tipo == '-';
+    if (campos[0].size() != 10)
+        return std::nullopt;
+    char* fin = nullptr;
+    e.tamano = std::strtoll(campos[4].c_str(), &fin, 10);
+    static const char* meses[] = {"jan", "feb", "mar", "apr", "may", "jun",
+                                  "jul", "aug", "sep", "oct", "nov", "dec"};
+    int mes = 0;
+    for (int m = 0; m < 12; ++m)
+        if (Minusculas(campos[5]) == meses[m])
+            mes = m + 1;
+    int dia = std::atoi(campos[6].c_str());
+    if (mes == 0 || dia < 1 || dia > 31)
+        return std::nullopt;
+    const std::string& hy = campos[7];
+    std::int64_t dias_ahora = ahora / 86400;
+    int anio_ahora = 1970;
+    while (DiasCivil(anio_ahora + 1, 1, 1) <= dias_ahora)
+        ++anio_ahora;
+    if (hy.find(':') != std::string::npos) {
+        int hh = 0, mi = 0;
+        if (!Digitos(hy, 0, 2, hh) || hy[2] != ':' || !Digitos(hy, 3, 2, mi))
+            return std::nullopt;
+        std::int64_t t = Segundos(anio_ahora, mes, dia, hh, mi, 0);
+        // A listing without a year means within the last six months.
+        if (t > ahora + 86400)
+            t = Segundos(anio_ahora - 1, mes, dia, hh, mi, 0);
+        e.modificado = t;
+    } else {
+        int y = 0;
+        if (!Digitos(hy, 0, 4, y))
+            return std::nullopt;
+        e.modificado = Segundos(y, mes, dia, 0, 0, 0);
+    }
+    return e;
+}
+
+struct ClienteFtp::Impl {
+    DatosFtp datos;
+    CURL* h = nullptr;
+    bool absoluta = false;          // false: the login folder (and below, as partes)
+    std::vector<std::string> partes; // current folder
+    std::string base;                // "ftp://host:port"
+    Texto respuestas{{}, kMaxRespuestas};
+
+    std::string Escapar(const std::string& parte) const
+    {
+        char* e = curl_easy_escape(h, parte.data(), static_cast<int>(parte.size()));
+        std::string r = e ? e : "";
+        curl_free(e);
+        return r;
+    }
+
+    // Path of a remote name: (absolute, parts).
+    std::pair<bool, std::vector<std::string>> Resolver(const std::string& remoto) const
+    {
+        ComprobarNombre(remoto);
+        auto p = Partes(remoto);
+        if (!remoto.empty() && remoto[0] == '/')
+            return {true, p};
+        auto r = partes;
+        r.insert(r.end(), p.begin(), p.end());
+        return {absoluta, r};
+    }
+
+    std::string Url(bool abs, const std::vector<std::string>& p, bool carpeta) const
+    {
+        std::string u = base + "/";
+        if (abs)
+            u += "%2F";
+        for (std::size_t i = 0; i < p.size(); ++i) {
+            if (i)
+                u += "/";
+            u += Escapar(p[i]);
+        }
+        if (carpeta && !p.empty())
+            u += "/";
+        return u;
+    }
+
+    static std::string Comando(bool abs, const std::vector<std::string>& p)
+    {
+        std::string r = abs ? "/" : "";
+        for (std::size_t i = 0; i < p.size(); ++i) {
+            if (i)
+                r += "/";
+            r += p[i];
+        }
+        return r;
+    }
+
+    void Preparar(const std::string& url)
+    {
+        if (!h)
+            throw ErrorRed("sin conexion FTP");
+        curl_easy_reset(h);
+        const LimitesRed& l = LimitesActuales();
+        curl_easy_setopt(h, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "ftp");
+        curl_easy_setopt(h, CURLOPT_USERNAME, datos.usuario.c_str());
+        curl_easy_setopt(h, CURLOPT_PASSWORD, datos.clave.c_str());
+        curl_easy_setopt(h, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+        curl_easy_setopt(h, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_SINGLECWD));
+        curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, l.conexion);
+        curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, std::max(1L, (l.respuesta + 999) / 1000));
+        curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, std::max(1L, (l.sin_datos + 999) / 1000));
+        curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, GuardarTexto);
+        curl_easy_setopt(h, CURLOPT_HEADERDATA, &respuestas);
+        respuestas.datos.clear();
+    }
+
+    void Ejecutar(const char* que)
+    {
+        CURLcode c = curl_easy_perform(h);
+        if (c != CURLE_OK)
+            throw ErrorRed(std::string(que) + ": " + curl_easy_strerror(c));
+    }
+
+    // The last complete reply of the server ("213 5").
+    std::string UltimaRespuesta() const
+    {
+        std::string ultima;
+        std::size_t i = 0;
+        const std::string& s = respuestas.datos;
+        while (i < s.size()) {
+            std::size_t f = s.find('\n', i);
+            if (f == std::string::npos)
+                f = s.size();
+            std::string l = s.substr(i, f - i);
+            if (!l.empty() && l.back() == '\r')
+                l.pop_back();
+            if (l.size() >= 4 && std::isdigit(static_cast<unsigned char>(l[0])) && l[3] == ' ')
+                ultima = l;
+            i = f + 1;
+        }
+        return ultima;
+    }
+
+    std::string Orden(const std::vector<std::string>& ordenes, const char* que)
+    {
+        Preparar(base + "/");
+        curl_slist* lista = nullptr;
+        for (const auto& o : ordenes)
+            lista = curl_slist_append(lista, o.c_str());
+        curl_easy_setopt(h, CURLOPT_QUOTE, lista);
+        curl_easy_setopt(h, CURLOPT_NOBODY, 1L);
+        CURLcode c = curl_easy_perform(h);
+        curl_easy_setopt(h, CURLOPT_QUOTE, nullptr);
+        curl_slist_free_all(lista);
+        std::string r = UltimaRespuesta();
+        if (c != CURLE_OK && c != CURLE_QUOTE_ERROR)
+            throw ErrorRed(std::string(que) + ": " + curl_easy_strerror(c));
+        return r;
+    }
+};
+
+ClienteFtp::ClienteFtp(DatosFtp datos) : impl_(new Impl)
+{
+    IniciarCurl();
+    impl_->datos = std::move(datos);
+    impl_->base = "ftp://" + impl_->datos.anfitrion + ":" + std::to_string(impl_->datos.puerto);
+}
+
+ClienteFtp::~ClienteFtp()
+{
+    Desconectar();
+    delete impl_;
+}
+
+void ClienteFtp::Conectar()
+{
+    if (conectado_)
+        return;
+    if (impl_->datos.anfitrion.empty() || impl_->datos.puerto <= 0 || impl_->datos.puerto > 65535)
+        throw ErrorRed("ajustes FTP incompletos");
+    ComprobarNombre(impl_->datos.anfitrion);
+    impl_->h = curl_easy_init();
+    if (!impl_->h)
+        throw ErrorRed("curl");
+    try {
+        impl_->Preparar(impl_->base + "/");
+        curl_easy_setopt(impl_->h, CURLOPT_NOBODY, 1L);
+        impl_->Ejecutar("conexion");
+    } catch (...) {
+        curl_easy_cleanup(impl_->h);
+        impl_->h = nullptr;
+        throw;
+    }
+    const char* entrada = nullptr;
+    impl_->partes.clear();
+    impl_->absoluta = false;
+    if (curl_easy_getinfo(impl_->h, CURLINFO_FTP_ENTRY_PATH, &entrada) == CURLE_OK && entrada && entrada[0] == '/') {
+        impl_->absoluta = true;
+        impl_->partes = Partes(entrada);
+    }
+    conectado_ = true;
+}
+
+void ClienteFtp::Desconectar()
+{
+    if (impl_->h)
+        curl_easy_cleanup(impl_->h);
+    impl_->h = nullptr;
+    conectado_ = false;
+}
+
+std::int64_t ClienteFtp::Tamano(const std::string& remoto)
+{
+    auto [abs, p] = impl_->Resolver(remoto);
+    std::string r = impl_->Orden({"TYPE I", "*SIZE " + Impl::Comando(abs, p)}, "SIZE");
+    if (r.rfind("213 ", 0) != 0)
+        return -1;
+    std::string n = r.substr(4);
+    while (!n.empty() && n.back() == ' ')
+        n.pop_back();
+    char* fin = nullptr;
+    long long v = std::strtoll(n.c_str(), &fin, 10);
+    if (n.empty() || *fin != '\0')
+        return -1;
+    return v;
+}
+
+void ClienteFtp::Descargar(const std::string& remoto, const std::string& local)
+{
+    auto [abs, p] = impl_->Resolver(remoto);
+    if (p.empty())
+        throw ErrorRed("nombre remoto vacio");
+    std::string plantilla = local + ".descarga-XXXXXX";
+    std::vector<char> buf(plantilla.begin(), plantilla.end());
+    buf.push_back('\0');
+    int fd = ::mkstemp(buf.data());
+    if (fd < 0)
+        throw ErrorRed("no se puede escribir el archivo local");
+    std::string tmp = buf.data();
+    FILE* f = ::fdopen(fd, "wb");
+    if (!f) {
+        ::close(fd);
+        ::unlink(tmp.c_str());
+        throw ErrorRed("no se puede escribir el archivo local");
+    }
+    try {
+        impl_->Preparar(impl_->Url(abs, p, false));
+        curl_easy_setopt(impl_->h, CURLOPT_WRITEFUNCTION, EscribirArchivo);
+        curl_easy_setopt(impl_->h, CURLOPT_WRITEDATA, f);
+        impl_->Ejecutar("descarga");
+        if (std::fflush(f) != 0 || ::fsync(::fileno(f)) != 0)
+            throw ErrorRed("no se puede escribir el archivo local");
+    } catch (...) {
+        std::fclose(f);
+        ::unlink(tmp.c_str());
+        throw;
+    }
+    if (std::fclose(f) != 0 || ::rename(tmp.c_str(), local.c_str()) != 0) {
+        ::unlink(tmp.c_str());
+        throw ErrorRed("no se puede escribir el archivo local");
+    }
+}
+
+void ClienteFtp::Subir(const std::string& local, const std::string& remoto)
+{
+    auto [abs, p] = impl_->Resolver(remoto);
+    if (p.empty())
+        throw ErrorRed("nombre remoto vacio");
+    FILE* f = std::fopen(local.c_str(), "rb");
+    if (!f)
+        throw ErrorRed("no se puede leer el archivo local");
+    std::fseek(f, 0, SEEK_END);
+    long largo = std::ftell(f);
+    std::fseek(f, 0, SEEK_SET);
+    try {
+        impl_->Preparar(impl_->Url(abs, p, false));
+        curl_easy_setopt(impl_->h, CURLOPT_UPLOAD, 1L);
+        curl_easy_setopt(impl_->h, CURLOPT_READFUNCTION, LeerArchivoCurl);
+        curl_easy_setopt(impl_->h, CURLOPT_READDATA, f);
+        curl_easy_setopt(impl_->h, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(largo));
+        impl_->Ejecutar("subida");
+    } catch (...) {
+        std::fclose(f);
+        throw;
+    }
+    std::fclose(f);
+}
+
+void ClienteFtp::Borrar(const std::string& remoto)
+{
+    auto [abs, p] = impl_->Resolver(remoto);
+    std::string r = impl_->Orden({"DELE " + Impl::Comando(abs, p)}, "DELE");
+    if (r.rfind("250 ", 0) != 0)
+        throw ErrorRed("DELE: el servidor no borra el archivo");
+}
+
+void ClienteFtp::CambiarCarpeta(const std::string& carpeta)
+{
+    auto [abs, p] = impl_->Resolver(carpeta);
+    impl_->Preparar(impl_->Url(abs, p, true));
+    curl_easy_setopt(impl_->h, CURLOPT_NOBODY, 1L);
+    impl_->Ejecutar("cambio de carpeta");
+    impl_->absoluta = abs;
+    impl_->partes = p;
+}
+
+void ClienteFtp::CarpetaPadre()
+{
+    if (!impl_->h)
+        throw ErrorRed("sin conexion FTP");
+    auto p = impl_->partes;
+    if (!p.empty())
+        p.pop_back();
+    impl_->Preparar(impl_->Url(impl_->absoluta, p, true));
+    curl_easy_setopt(impl_->h, CURLOPT_NOBODY, 1L);
+    impl_->Ejecutar("cambio de carpeta");
+    impl_->partes = p;
+}
+
+std::string ClienteFtp::CarpetaActual()
+{
+    if (!impl_->h)
+        throw ErrorRed("sin conexion FTP");
+    std::string r = Impl::Comando(impl_->absoluta, impl_->partes);
+    if (impl_->absoluta && impl_->partes.empty())
+        r = "/";
+    return r;
+}
+
+std::vector<EntradaFtp> ClienteFtp::Listar()
+{
+    std::string url = impl_->Url(impl_->absoluta, impl_->partes, true);
+    if (!impl_->absoluta && impl_->partes.empty())
+        url = impl_->base + "/";
+    else if (impl_->absoluta && impl_->partes.empty())
+        url = impl_->base + "/%2F/";
+    Texto listado{{}, kMaxListado};
+    auto pedir = [&](const char* orden) {
+        listado.datos.clear();
+        impl_->Preparar(url);
+        curl_easy_setopt(impl_->h, CURLOPT_WRITEFUNCTION, GuardarTexto);
+        curl_easy_setopt(impl_->h, CURLOPT_WRITEDATA, &listado);
+        if (orden)
+            curl_easy_setopt(impl_->h, CURLOPT_CUSTOMREQUEST, orden);
+        return curl_easy_perform(impl_->h);
+    };
+    bool mlsd = true;
+    CURLcode c = pedir("MLSD");
+    if (c != CURLE_OK) {
+        mlsd = false;
+        c = pedir(nullptr);
+    }
+    if (c != CURLE_OK)
+        throw ErrorRed(std::string("listado: ") + curl_easy_strerror(c));
+    std::vector<EntradaFtp> r;
+    std::int64_t ahora = static_cast<std::int64_t>(std::time(nullptr));
+    std::size_t i = 0;
+    const std::string& s = listado.datos;
+    while (i < s.size()) {
+        std::size_t f = s.find('\n', i);
+        if (f == std::string::npos)
+            f = s.size();
+        std::string linea = s.substr(i, f - i);
+        i = f + 1;
+        auto e = mlsd ? LeerLineaMlsd(linea) : LeerLineaList(linea, ahora);
+        if (e)
+            r.push_back(*e);
+    }
+    return r;
+}
+
+RespuestaHttp PeticionHttp(const std::string& url)
+{
+    IniciarCurl();
+    RespuestaHttp r;
+    CURL* h = curl_easy_init();
+    if (!h)
+        return r;
+    const LimitesRed& l = LimitesActuales();
+    Texto cuerpo{{}, kMaxCuerpo};
+    curl_slist* cab = nullptr;
+    cab = curl_slist_append(cab, "Cache-Control: no-cache");
+    cab = curl_slist_append(cab, "Pragma: no-cache");
+    curl_easy_setopt(h, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(h, CURLOPT_USERAGENT, "agent");
+    curl_easy_setopt(h, CURLOPT_HTTPHEADER, cab);
+    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, l.conexion);
+    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, l.http_total);
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, GuardarTexto);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &cuerpo);
+    CURLcode c = curl_easy_perform(h);
+    if (c == CURLE_OK) {
+        r.recibida = true;
+        curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &r.codigo);
+        r.cuerpo = std::move(cuerpo.datos);
+    }
+    curl_slist_free_all(cab);
+    curl_easy_cleanup(h);
+    return r;
+}
+
+std::string CodificarUrl(const std::string& valor)
+{
+    static const char* hex = "0123456789ABCDEF";
+    std::string r;
+    for (unsigned char c : valor) {
+        if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-' || c == '_' || c == '.' || c == '~') {
+            r.push_back(static_cast<char>(c));
+        } else {
+            r.push_back('%');
+            r.push_back(hex[c >> 4]);
+            r.push_back(hex[c & 15]);
+        }
+    }
+    return r;
+}
+
+} // namespace brovena

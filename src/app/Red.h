@@ -1,0 +1,101 @@
+#pragma once
+// A thin FTP and HTTP client over libcurl.
+//
+// ClienteFtp keeps one control connection open between its operations (one
+// curl handle reused). It works in passive mode and asks for TLS (AUTH TLS)
+// when the server offers it, with the certificate checked; a server without
+// TLS is spoken to in plain FTP. Every operation that fails on the wire throws
+// ErrorRed; the message never holds the user or the password.
+//
+// Remote paths: a name with a leading '/' is absolute; any other name is taken
+// in the current folder. Doubled slashes ("//public_ftp//PrQ//") are accepted
+// and read as single ones.
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace brovena {
+
+class ErrorRed : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Time limits of the network operations, in milliseconds. Tests shorten them.
+struct LimitesRed {
+    long conexion = 10000;     // TCP connect and login answer
+    long respuesta = 30000;    // any one answer of the FTP server
+    long http_total = 10000;   // a whole HTTP request
+    long sin_datos = 30000;    // a transfer that moves no byte for this long is dropped
+};
+LimitesRed& LimitesActuales();
+
+struct EntradaFtp {
+    std::string nombre;          // as listed, not trimmed
+    bool carpeta = false;
+    bool archivo = false;        // neither: a link or something else, not to be used
+    std::int64_t tamano = -1;
+    std::int64_t modificado = 0; // seconds since 1970 in the server's clock; 0 unknown
+};
+
+struct DatosFtp {
+    std::string anfitrion;
+    int puerto = 21;
+    std::string usuario;
+    std::string clave;
+};
+
+class ClienteFtp {
+public:
+    explicit ClienteFtp(DatosFtp datos);
+    ~ClienteFtp();
+    ClienteFtp(const ClienteFtp&) = delete;
+    ClienteFtp& operator=(const ClienteFtp&) = delete;
+
+    // Connects and logs in; throws ErrorRed when it cannot.
+    void Conectar();
+    bool Conectado() const { return conectado_; }
+    void Desconectar();
+
+    // "SIZE": the size on a 213 reply, -1 on any other reply.
+    std::int64_t Tamano(const std::string& remoto);
+    // Downloads the whole file to a temporary name beside local and renames it
+    // over local; on any failure local is left as it was and nothing partial stays.
+    void Descargar(const std::string& remoto, const std::string& local);
+    // Stores the whole local file under the remote name, replacing it.
+    void Subir(const std::string& local, const std::string& remoto);
+    // "DELE": throws unless the server answers 250.
+    void Borrar(const std::string& remoto);
+    void CambiarCarpeta(const std::string& carpeta);
+    void CarpetaPadre();
+    std::string CarpetaActual();
+    // The current folder with details (names, dates, kinds).
+    std::vector<EntradaFtp> Listar();
+
+private:
+    struct Impl;
+    Impl* impl_;
+    bool conectado_ = false;
+};
+
+// Parses one line of an MLSD listing; no value when it is not one.
+std::optional<EntradaFtp> LeerLineaMlsd(const std::string& linea);
+// Parses one line of a Unix-style LIST listing ("-rw-r--r-- 1 u g 5 Dec 15 06:41 a.txt");
+// ahora (seconds since 1970) gives the year when the line has none.
+std::optional<EntradaFtp> LeerLineaList(const std::string& linea, std::int64_t ahora);
+
+struct RespuestaHttp {
+    bool recibida = false;  // the server answered with a status line
+    long codigo = 0;
+    std::string cuerpo;     // at most 64 KiB are kept
+};
+
+// One HTTP GET of the URL (no cached copy asked for). Never throws.
+RespuestaHttp PeticionHttp(const std::string& url);
+
+// Percent-encodes a query value (RFC 3986 unreserved characters stay).
+std::string CodificarUrl(const std::string& valor);
+
+} // namespace brovena

@@ -1,0 +1,282 @@
+#include "app/Servicio.h"
+
+#include "app/Ajustes.h"
+#include "app/Clasencriptar.h"
+#include "platform/Archivos.h"
+#include "platform/Settings.h"
+#include "platform/Texto.h"
+
+#include <QDir>
+
+#include <arpa/inet.h>
+#include <chrono>
+#include <ifaddrs.h>
+#include <mutex>
+#include <net/if.h>
+#include <netdb.h>
+#include <thread>
+#include <unistd.h>
+
+namespace brovena {
+namespace {
+
+std::mutex& Cerrojo()
+{
+    static std::mutex m;
+    return m;
+}
+std::function<bool()>& PruebaConexion()
+{
+    static std::function<bool()> f;
+    return f;
+}
+std::string& TemporalElegida()
+{
+    static std::string s;
+    return s;
+}
+
+std::string Recortar(const std::string& s)
+{
+    std::size_t a = 0, b = s.size();
+    while (a < b && static_cast<unsigned char>(s[a]) <= 32)
+        ++a;
+    while (b > a && static_cast<unsigned char>(s[b - 1]) <= 32)
+        --b;
+    return s.substr(a, b - a);
+}
+
+} // namespace
+
+std::int64_t Reloj::Milisegundos()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+std::int64_t Reloj::Ahora()
+{
+    using namespace std::chrono;
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+void Reloj::Dormir(int ms)
+{
+    if (ms > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+Reloj& Reloj::Sistema()
+{
+    static Reloj r;
+    return r;
+}
+
+bool HayConexion()
+{
+    {
+        std::lock_guard<std::mutex> l(Cerrojo());
+        if (PruebaConexion())
+            return PruebaConexion()();
+    }
+    ifaddrs* lista = nullptr;
+    if (getifaddrs(&lista) != 0)
+        return false;
+    bool hay = false;
+    for (ifaddrs* i = lista; i; i = i->ifa_next) {
+        if (!i->ifa_addr || (i->ifa_flags & IFF_LOOPBACK) || !(i->ifa_flags & IFF_UP) || !(i->ifa_flags & IFF_RUNNING))
+            continue;
+        if (i->ifa_addr->sa_family == AF_INET || i->ifa_addr->sa_family == AF_INET6)
+            hay = true;
+    }
+    freeifaddrs(lista);
+    return hay;
+}
+
+void PonerPruebaConexion(std::function<bool()> prueba)
+{
+    std::lock_guard<std::mutex> l(Cerrojo());
+    PruebaConexion() = std::move(prueba);
+}
+
+std::string AnfitrionWeb()
+{
+    Registro r;
+    std::string h = Recortar(r.LeerCadena(ajustes::AnfitrionWeb));
+    for (unsigned char c : h) {
+        bool valido = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '.' ||
+                      c == '-' || c == ':' || c == '[' || c == ']';
+        if (!valido)
+            return {};
+    }
+    return h;
+}
+
+RespuestaHttp PedirPaginaWeb(const std::string& pagina)
+{
+    std::string host = AnfitrionWeb();
+    if (host.empty())
+        return {};
+    return PeticionHttp("http://" + host + pagina);
+}
+
+void EnviarPeticionWeb(const std::string& pagina)
+{
+    PedirPaginaWeb(pagina);
+}
+
+RespuestaRegistro PedirRegistro(const std::string& nombre, const std::string& email,
+                                const std::string& nombre_anterior)
+{
+    auto cod = [](const std::string& s) { return CodificarUrl(HaciaCp1252(s)); };
+    RespuestaHttp r = PedirPaginaWeb("//BPrUsers//Registro.php?Nombre=" + cod(nombre) + "&Email=" + cod(email) +
+                                     "&OldNUser=" + cod(nombre_anterior));
+    if (!r.recibida || r.codigo < 200 || r.codigo > 299)
+        return RespuestaRegistro::SinRespuesta;
+    if (Recortar(r.cuerpo) == "S")
+        return RespuestaRegistro::Rechazado;
+    return RespuestaRegistro::Aceptado;
+}
+
+std::string CarpetaTemporal()
+{
+    std::string t;
+    {
+        std::lock_guard<std::mutex> l(Cerrojo());
+        t = TemporalElegida();
+    }
+    if (t.empty())
+        t = QDir::tempPath().toStdString();
+    if (t.empty() || t.back() != '/')
+        t.push_back('/');
+    return t;
+}
+
+void PonerCarpetaTemporal(const std::string& carpeta)
+{
+    std::lock_guard<std::mutex> l(Cerrojo());
+    TemporalElegida() = carpeta;
+}
+
+std::string ArchivoNulo(const std::string& nombre)
+{
+    std::size_t barra = nombre.find_last_of("/\\");
+    std::size_t punto = nombre.rfind('.');
+    if (punto == std::string::npos || (barra != std::string::npos && punto < barra))
+        return nombre + "N";
+    return nombre.substr(0, punto) + "N" + nombre.substr(punto);
+}
+
+std::string QuitarPuntos(const std::string& direccion)
+{
+    std::string r;
+    for (char c : direccion)
+        if (c != '.')
+            r.push_back(c);
+    return r;
+}
+
+std::string ClaveIP()
+{
+    char nombre[256] = {};
+    if (gethostname(nombre, 255) != 0)
+        return {};
+    addrinfo pista{};
+    pista.ai_family = AF_INET;
+    addrinfo* res = nullptr;
+    if (getaddrinfo(nombre, nullptr, &pista, &res) != 0 || !res)
+        return {};
+    char texto[INET_ADDRSTRLEN] = {};
+    auto* dir = reinterpret_cast<sockaddr_in*>(res->ai_addr);
+    std::string r;
+    if (inet_ntop(AF_INET, &dir->sin_addr, texto, sizeof texto))
+        r = texto;
+    freeaddrinfo(res);
+    return QuitarPuntos(r);
+}
+
+LecturaConfiguracionFtp LeerConfiguracionFtp()
+{
+    Registro r;
+    return LeerConfiguracionFtp(r);
+}
+
+LecturaConfiguracionFtp LeerConfiguracionFtp(const Registro& registro)
+{
+    LecturaConfiguracionFtp l;
+    if (!registro.Abierto())
+        return l;
+    l.abierta = true;
+    TDesEncriptar d;
+    auto anfitrion = d.Desencriptar(registro.LeerCadena(ajustes::Anfitrion));
+    if (!anfitrion)
+        return l;
+    l.ajustes.Anfitrion = *anfitrion;
+    std::string puerto = registro.LeerCadena(ajustes::Puerto);
+    if (puerto.empty() || puerto.size() > 11)
+        return l;
+    std::size_t i = (puerto[0] == '-' || puerto[0] == '+') ? 1 : 0;
+    if (i == puerto.size())
+        return l;
+    long long n = 0;
+    for (; i < puerto.size(); ++i) {
+        if (puerto[i] < '0' || puerto[i] > '9')
+            return l;
+        n = n * 10 + (puerto[i] - '0');
+    }
+    if (puerto[0] == '-')
+        n = -n;
+    l.ajustes.Puerto = static_cast<std::int16_t>(static_cast<std::uint16_t>(n & 0xffff));
+    auto usuario = d.Desencriptar(registro.LeerCadena(ajustes::Usuario));
+    if (!usuario)
+        return l;
+    l.ajustes.Usuario = *usuario;
+    auto clave = d.Desencriptar(registro.LeerCadena(ajustes::Clave));
+    if (!clave)
+        return l;
+    l.ajustes.Clave = *clave;
+    l.completa = true;
+    return l;
+}
+
+std::unique_ptr<ClienteFtp> AbrirSesionFtp(const ConfiguracionFtp& a)
+{
+    DatosFtp d{a.Anfitrion, a.Puerto, a.Usuario, a.Clave};
+    auto ftp = std::make_unique<ClienteFtp>(d);
+    if (!ftp->Conectado())
+        ftp->Conectar();
+    return ftp;
+}
+
+void CerrarSesionFtp(std::unique_ptr<ClienteFtp>& ftp)
+{
+    if (ftp && ftp->Conectado())
+        ftp->Desconectar();
+    ftp.reset();
+}
+
+bool EsperarArchivoFtp(ClienteFtp& ftp, const std::string& remoto, const std::string& local,
+                       double limite_segundos, Reloj& reloj, const OpcionesEspera& o)
+{
+    BorrarArchivo(local);
+    const std::int64_t inicio = reloj.Milisegundos();
+    for (bool primera = true;; primera = false) {
+        if (!primera && (reloj.Milisegundos() - inicio) * 0.001 > limite_segundos)
+            return false;
+        if (o.detener && o.detener())
+            return false;
+        if (ftp.Tamano(remoto) > 0) {
+            ftp.Descargar(remoto, local);
+            if (o.borrar)
+                ftp.Borrar(remoto);
+            return true;
+        }
+        if (!o.nulo.empty() && ftp.Tamano(o.nulo) > 0)
+            return false;
+        if ((reloj.Milisegundos() - inicio) * 0.001 > limite_segundos)
+            return false;
+        reloj.Dormir(o.pausa_ms);
+    }
+}
+
+} // namespace brovena

@@ -1,0 +1,113 @@
+#pragma once
+// Access to the maker's service: the connectivity test, web requests, the FTP
+// settings and connection, the polls for files the service produces, the
+// temporary folder, the companion "N" files and the PC key.
+//
+// Every network job tests HayConexion() once at its start. Web requests go to
+// http://<AnfitrionWeb()><page>, the page written as the service names it
+// ("//BPrUsers//FeChlose.php?Key=..."). FTP failures are thrown as ErrorRed
+// (app/Red.h); a job catches them around its whole connection.
+#include "app/Red.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace brovena {
+class Registro;
+
+// The clock of the network jobs: polls, pauses and the local date-time come
+// from here, so that tests can run a 20-second poll in no time.
+class Reloj {
+public:
+    virtual ~Reloj() = default;
+    // A monotonic millisecond count.
+    virtual std::int64_t Milisegundos();
+    // The date-time now, seconds since 1970-01-01 00:00 UTC.
+    virtual std::int64_t Ahora();
+    virtual void Dormir(int ms);
+    static Reloj& Sistema();
+};
+
+// True when the computer has a network interface up other than loopback.
+bool HayConexion();
+// Tests decide the answer; an empty function goes back to the real test.
+void PonerPruebaConexion(std::function<bool()> prueba);
+
+// The service's web host (setting AnfitrionWeb, "host" or "host:port"); empty
+// when not set or when it is not a plain host name.
+std::string AnfitrionWeb();
+
+// Sends one GET of the page and forgets it: nothing is read, nothing reported.
+void EnviarPeticionWeb(const std::string& pagina);
+// The same request, with its answer (for the pages whose answer is read).
+RespuestaHttp PedirPaginaWeb(const std::string& pagina);
+
+// The sign-up request: //BPrUsers//Registro.php with Nombre, Email and
+// OldNUser percent-encoded. Aceptado only when the service answered (HTTP
+// 2xx) with something else than "S"; Rechazado on "S" (blanks and line breaks
+// around it ignored); SinRespuesta when it could not be asked or did not answer.
+enum class RespuestaRegistro { Aceptado, Rechazado, SinRespuesta };
+RespuestaRegistro PedirRegistro(const std::string& nombre, const std::string& email,
+                                const std::string& nombre_anterior);
+
+// The temporary folder for downloads, ending in '/'.
+std::string CarpetaTemporal();
+// Tests (and only tests) point it elsewhere; empty goes back to the system's.
+void PonerCarpetaTemporal(const std::string& carpeta);
+
+// "Lae.txt" -> "LaeN.txt", "//public_ftp//Cuotas//123.xml" -> "//public_ftp//Cuotas//123N.xml".
+std::string ArchivoNulo(const std::string& nombre);
+
+// The PC key: the computer's IPv4 address without its dots ("" when unknown).
+std::string ClaveIP();
+// "10.0.0.5" -> "10005".
+std::string QuitarPuntos(const std::string& direccion);
+
+// The four FTP connection settings, plain (memory only; never written or shown).
+struct ConfiguracionFtp {
+    std::string Anfitrion;
+    std::int16_t Puerto = 0;
+    std::string Usuario;
+    std::string Clave;
+};
+
+struct LecturaConfiguracionFtp {
+    bool abierta = false;  // the key exists
+    bool completa = false; // all four were read; false: it stopped at a failure
+    ConfiguracionFtp ajustes;
+};
+
+// Reads and deciphers Anfitrion, Puerto, Usuario, Clave in this order; a value
+// that cannot be deciphered, or a Puerto that is no decimal number, ends the
+// reading there (what follows stays empty).
+LecturaConfiguracionFtp LeerConfiguracionFtp();
+LecturaConfiguracionFtp LeerConfiguracionFtp(const Registro& registro);
+
+// A connected client (passive mode; TLS when offered). Throws ErrorRed.
+std::unique_ptr<ClienteFtp> AbrirSesionFtp(const ConfiguracionFtp& ajustes);
+// Disconnects when still connected and releases the client. Never throws.
+void CerrarSesionFtp(std::unique_ptr<ClienteFtp>& ftp);
+
+struct OpcionesEspera {
+    // Companion file: when present the service has nothing to publish.
+    std::string nulo;
+    // Delete the server file right after fetching it (per-PC answer files).
+    bool borrar = false;
+    // Asked before each pass; true stops the poll.
+    std::function<bool()> detener;
+    // Pause between two passes.
+    int pausa_ms = 250;
+};
+
+// Polls for a file the service produces: one pass at least, then passes with
+// a short pause while the time elapsed is at most limite_segundos. A file is
+// present when its size is above 0. The local file is deleted first, so an old
+// one is never taken for a new one. True when the file was fetched. Failures
+// of the connection are thrown (ErrorRed).
+bool EsperarArchivoFtp(ClienteFtp& ftp, const std::string& remoto, const std::string& local,
+                       double limite_segundos, Reloj& reloj = Reloj::Sistema(),
+                       const OpcionesEspera& opciones = {});
+
+} // namespace brovena

@@ -1,0 +1,252 @@
+#!/usr/bin/env python3
+"""Stand-in for the maker's service, for the tests only.
+
+Serves a folder over FTP (pyftpdlib, one user with a password; the folder is
+the login folder and holds public_ftp/...) and runs a small HTTP server that
+records every request and answers the pages the program asks for. Both listen
+on free ports of 127.0.0.1; once they listen, the ports are written as JSON to
+the file named by --listo (written to a temporary name and renamed).
+
+Control pages of the HTTP server (never recorded):
+  POST /__control     JSON merged into the configuration (see CONFIG below)
+  GET  /__peticiones  the recorded request targets, one a line, in order
+  POST /__olvidar     forgets the recorded requests
+"""
+import argparse
+import datetime
+import io
+import json
+import os
+import sys
+import threading
+import time
+import urllib.parse
+from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.filesystems import AbstractedFS
+from pyftpdlib.handlers import FTPHandler
+from pyftpdlib.servers import ThreadedFTPServer
+
+CERROJO = threading.Lock()
+CONFIG = {
+    # Answer of //BPrUsers//Registro.php.
+    "registro": "OK",
+    # Contents of <Key>Close.txt dropped by //BPrUsers//FeChlose.php; None
+    # gives tomorrow's date and 21:00.
+    "cierre": None,
+    # Seconds after the request at which <Key>Close.txt appears; a negative
+    # value drops nothing.
+    "cierre_retardo": 0.0,
+    # Further files dropped on request: [{"pagina": "/BPrUsers/Cuotas.php",
+    # "archivo": "public_ftp/Cuotas/{Key}.xml", "contenido": "...",
+    # "retardo": 0}]; {name} is replaced by the query value of that name.
+    "soltar": [],
+    # Seconds every HTTP page waits before it answers.
+    "lento_http": 0.0,
+    # Seconds every FTP command waits before it is answered.
+    "lento_ftp": 0.0,
+    # Base names whose download is cut after half of the file.
+    "cortar": [],
+    # When true every listing also names entries that try to leave the folder.
+    "hostil": False,
+}
+PETICIONES = []
+RAIZ = ""
+
+NOMBRES_HOSTILES = [
+    "../Fuera.txt", "..\\Fuera.txt", "/tmp/Fuera.txt", "C:Fuera.txt",
+    "C:\\Fuera.txt", "Sub/Fuera.txt", "..", ".", "...", " .. ", "\\Fuera.txt",
+]
+
+
+def conf(clave):
+    with CERROJO:
+        return CONFIG[clave]
+
+
+def soltar_archivo(relativo, contenido, retardo):
+    def escribir():
+        destino = os.path.normpath(os.path.join(RAIZ, relativo))
+        if not destino.startswith(RAIZ + os.sep):
+            return
+        os.makedirs(os.path.dirname(destino), exist_ok=True)
+        tmp = destino + ".part"
+        with open(tmp, "wb") as f:
+            f.write(contenido.encode("cp1252", "replace"))
+        os.replace(tmp, destino)
+
+    if retardo <= 0:
+        escribir()
+    else:
+        t = threading.Timer(retardo, escribir)
+        t.daemon = True
+        t.start()
+
+
+def pagina_normal(ruta):
+    partes = [p for p in ruta.split("/") if p]
+    return "/" + "/".join(partes)
+
+
+class Web(BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.0"
+
+    def log_message(self, *args):
+        pass
+
+    def responder(self, cuerpo, codigo=200):
+        datos = cuerpo.encode("cp1252", "replace")
+        self.send_response(codigo)
+        self.send_header("Content-Type", "text/html")
+        self.send_header("Content-Length", str(len(datos)))
+        self.end_headers()
+        self.wfile.write(datos)
+
+    def objetivo(self):
+        # The target exactly as sent (the request line keeps doubled slashes).
+        partes = self.requestline.split(" ")
+        return partes[1] if len(partes) >= 2 else self.path
+
+    def do_POST(self):
+        objetivo = self.objetivo()
+        largo = int(self.headers.get("Content-Length") or 0)
+        cuerpo = self.rfile.read(largo) if largo else b""
+        if objetivo == "/__control":
+            cambios = json.loads(cuerpo.decode("utf-8") or "{}")
+            with CERROJO:
+                CONFIG.update(cambios)
+            return self.responder("ok")
+        if objetivo == "/__olvidar":
+            with CERROJO:
+                PETICIONES.clear()
+            return self.responder("ok")
+        self.do_GET()
+
+    def do_GET(self):
+        objetivo = self.objetivo()
+        if objetivo == "/__peticiones":
+            with CERROJO:
+                texto = "".join(p + "\n" for p in PETICIONES)
+            return self.responder(texto)
+        with CERROJO:
+            PETICIONES.append(objetivo)
+        espera = conf("lento_http")
+        if espera > 0:
+            time.sleep(espera)
+        ruta, _, consulta = objetivo.partition("?")
+        valores = {k: v[0] for k, v in urllib.parse.parse_qs(consulta, keep_blank_values=True).items()}
+        pagina = pagina_normal(ruta)
+        if pagina == "/BPrUsers/FeChlose.php":
+            retardo = conf("cierre_retardo")
+            if retardo >= 0:
+                contenido = conf("cierre")
+                if contenido is None:
+                    manana = datetime.date.today() + datetime.timedelta(days=1)
+                    contenido = manana.strftime("%d-%m-%Y") + "\r\n21:00\r\n"
+                clave = valores.get("Key", "")
+                if "/" not in clave and "\\" not in clave and ".." not in clave:
+                    soltar_archivo("public_ftp/Temp/" + clave + "Close.txt", contenido, retardo)
+            return self.responder("")
+        for regla in conf("soltar"):
+            if pagina_normal(regla.get("pagina", "")) == pagina:
+                nombre = regla["archivo"]
+                for k, v in valores.items():
+                    if "/" not in v and "\\" not in v and ".." not in v:
+                        nombre = nombre.replace("{" + k + "}", v)
+                soltar_archivo(nombre, regla.get("contenido", ""), float(regla.get("retardo", 0)))
+        if pagina == "/BPrUsers/Registro.php":
+            return self.responder(conf("registro"))
+        return self.responder("")
+
+
+class ArchivoCortado(io.RawIOBase):
+    """A file that gives half of its bytes and then fails, as a dropped link."""
+
+    def __init__(self, ruta):
+        with open(ruta, "rb") as f:
+            datos = f.read()
+        self._datos = datos[: len(datos) // 2]
+        self._pos = 0
+        self.name = ruta
+
+    def readable(self):
+        return True
+
+    def read(self, n=-1):
+        if self._pos >= len(self._datos):
+            raise ConnectionResetError("transfer cut on purpose")
+        fin = len(self._datos) if n is None or n < 0 else min(len(self._datos), self._pos + n)
+        trozo = self._datos[self._pos:fin]
+        self._pos = fin
+        return trozo
+
+
+class Sistema(AbstractedFS):
+    def open(self, filename, mode):
+        if "r" in mode and os.path.basename(filename) in conf("cortar"):
+            return ArchivoCortado(filename)
+        return super().open(filename, mode)
+
+    def format_mlsx(self, basedir, listing, perms, facts, ignore_err=True):
+        yield from super().format_mlsx(basedir, listing, perms, facts, ignore_err)
+        if conf("hostil"):
+            ahora = time.strftime("%Y%m%d%H%M%S", time.gmtime())
+            for n in NOMBRES_HOSTILES:
+                yield ("type=file;size=5;modify=%s; %s\r\n" % (ahora, n)).encode("utf8")
+                yield ("type=dir;size=0;modify=%s; %s\r\n" % (ahora, n)).encode("utf8")
+
+    def format_list(self, basedir, listing, ignore_err=True):
+        yield from super().format_list(basedir, listing, ignore_err)
+        if conf("hostil"):
+            fecha = time.strftime("%b %d %H:%M", time.gmtime())
+            for n in NOMBRES_HOSTILES:
+                yield ("-rw-r--r--   1 owner group 5 %s %s\r\n" % (fecha, n)).encode("utf8")
+
+
+class Ftp(FTPHandler):
+    use_sendfile = False
+    abstracted_fs = Sistema
+    banner = "servicio de prueba"
+
+    def pre_process_command(self, line, cmd, arg):
+        espera = conf("lento_ftp")
+        if espera > 0:
+            time.sleep(espera)
+        return super().pre_process_command(line, cmd, arg)
+
+
+def main():
+    global RAIZ
+    p = argparse.ArgumentParser()
+    p.add_argument("--raiz", required=True)
+    p.add_argument("--usuario", required=True)
+    p.add_argument("--clave", required=True)
+    p.add_argument("--listo", required=True)
+    a = p.parse_args()
+    RAIZ = os.path.realpath(a.raiz)
+
+    import logging
+    logging.getLogger("pyftpdlib").setLevel(logging.CRITICAL)
+
+    autorizador = DummyAuthorizer()
+    autorizador.add_user(a.usuario, a.clave, RAIZ, perm="elradfmwMT")
+    Ftp.authorizer = autorizador
+    ftp = ThreadedFTPServer(("127.0.0.1", 0), Ftp)
+    web = ThreadingHTTPServer(("127.0.0.1", 0), Web)
+    web.daemon_threads = True
+    threading.Thread(target=web.serve_forever, daemon=True).start()
+
+    listo = {"ftp": ftp.socket.getsockname()[1], "http": web.server_address[1]}
+    tmp = a.listo + ".tmp"
+    with open(tmp, "w") as f:
+        json.dump(listo, f)
+    os.replace(tmp, a.listo)
+    try:
+        ftp.serve_forever(handle_exit=True)
+    finally:
+        web.shutdown()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
