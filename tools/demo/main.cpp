@@ -10,6 +10,7 @@
 //   brovena_demo <json folder> <program folder> [<stamp file>]
 #include "Datos.h"
 
+#include "model/Clasebdquinielas.h"
 #include "model/Clasequiniela.h"
 #include "platform/Archivos.h"
 #include "platform/Binario.h"
@@ -206,14 +207,17 @@ char ClaseGoles(const Partido* p, bool local)
 constexpr int kFilasPrimera = 9;
 constexpr int kFilasSegunda = 5;
 
-bool EscribirQuinielas(const std::string& dat, int temporada, const Division& d1, const Division* d2,
+bool EscribirQuinielas(int temporada, const Division& d1, const Division* d2,
                        std::vector<std::string>& avisos)
 {
-    std::vector<std::uint8_t> base; // results base: last matchday, then 17 bytes per matchday
     int ultima = 0;
     for (const auto& [j, v] : d1.rondas)
         ultima = std::max(ultima, j);
-    base.push_back(std::uint8_t(ultima));
+    // The results base is built afresh: every matchday league-only, no result
+    // shown as virtual.
+    TBDQuinielas vieja{std::uint16_t(temporada)};
+    brovena::BorrarArchivo(vieja.Ruta());
+    TBDQuinielas base{std::uint16_t(temporada)};
     for (int j = 1; j <= ultima; ++j) {
         std::vector<const Partido*> filas(16, nullptr);
         auto it = d1.rondas.find(j);
@@ -246,16 +250,19 @@ bool EscribirQuinielas(const std::string& dat, int temporada, const Division& d1
             avisos.push_back("cannot write " + q.NombreFichero() + ": " + q.UltimoError());
             return false;
         }
-        base.push_back(1); // league matches only
+        char resultados[17];
+        resultados[0] = 'n';
         for (int m = 1; m <= 14; ++m)
-            base.push_back(std::uint8_t(Signo(filas[std::size_t(m)])));
-        base.push_back(std::uint8_t(ClaseGoles(filas[15], true)));
-        base.push_back(std::uint8_t(ClaseGoles(filas[15], false)));
+            resultados[m] = Signo(filas[std::size_t(m)]);
+        resultados[15] = ClaseGoles(filas[15], true);
+        resultados[16] = ClaseGoles(filas[15], false);
+        base.PonerJornada(std::uint8_t(j));
+        if (!base.PonerResultados(resultados)) {
+            avisos.push_back("cannot write " + base.Ruta() + ": " + base.UltimoError());
+            return false;
+        }
     }
-    base.insert(base.end(), 17, 0); // no result shown as virtual
-    return brovena::GuardarArchivo(dat + "T" + brovena::DosDigitos(temporada) + "/BDQui" +
-                                       brovena::DosDigitos(temporada) + ".prq",
-                                   base);
+    return true;
 }
 
 } // namespace
@@ -287,7 +294,7 @@ int main(int argc, char** argv)
             ok = EscribirTemporada(dat, liga, t, Buscar(liga, t, 1), Buscar(liga, t, 2)) && ok;
         for (const auto& [liga, t] : temporadas)
             if (liga == kEspana && Buscar(liga, t, 1))
-                ok = EscribirQuinielas(dat, t, *Buscar(liga, t, 1), Buscar(liga, t, 2), avisos) && ok;
+                ok = EscribirQuinielas(t, *Buscar(liga, t, 1), Buscar(liga, t, 2), avisos) && ok;
         ok = EscribirEquipos(dat, ds) && ok;
         for (const auto& a : avisos)
             std::fprintf(stderr, "note: %s\n", a.c_str());
