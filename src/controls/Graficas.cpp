@@ -198,18 +198,25 @@ void TGraficas::GraficaBase()
         DividirEjeX();
         return;
     }
-    Lienzo* c = Canvas();
-    if (!c)
+    if (!Canvas())
         return;
+    LineasSuelo(FinX - 8);
+    Refrescar();
+}
+
+// The salmon floor of a filter chart as pen lines; row k ends at fin + k.
+void TGraficas::LineasSuelo(int fin)
+{
+    Lienzo* c = Canvas();
     c->colorPluma = ColorBGR(kSalmon);
     c->anchoPluma = 1;
+    c->estiloPluma = Lienzo::EstiloPluma::Solida;
     for (int k = 0;; ++k) {
         const int y = OrigenY - 2 - k;
         if (y <= OrigenY - 1 - ProfY)
             break;
-        c->Linea(OrigenX + 1 + k, y, FinX - 8 + k, y);
+        c->Linea(OrigenX + 1 + k, y, fin + k, y);
     }
-    Refrescar();
 }
 
 void TGraficas::LimpiarGrafica()
@@ -241,13 +248,7 @@ void TGraficas::LimpiarDatos()
     c->estiloPluma = Lienzo::EstiloPluma::Solida;
     for (int y = 0; y <= OrigenY - ProfX - 1; ++y)
         c->Linea(OrigenX + ProfX, y, FinX, y);
-    c->colorPluma = ColorBGR(kSalmon);
-    for (int k = 0;; ++k) {
-        const int y = OrigenY - 2 - k;
-        if (y <= OrigenY - 1 - ProfY)
-            break;
-        c->Linea(OrigenX + 1 + k, y, FinX - (ProfX - 2) + k, y);
-    }
+    LineasSuelo(FinX - (ProfX - 2));
     c->colorPluma = ColorBGR(kRojo);
     c->Linea(OrigenX + ProfX, OrigenY - ProfX, FinX, OrigenY - ProfX);
     Refrescar();

@@ -175,8 +175,11 @@ private:
     std::uint32_t ColorEje() const;
     std::uint32_t ColorSuelo() const;
     void Marca(int x);
+    void LineasSuelo(int fin);
     void BarraPorcentaje(int p, std::uint32_t relleno, std::uint32_t sombra);
     void EjesFiltro();
+    void BarrasSignos(int primero, int paso, int marca, int x, int avance);
+    void BarrasElementos(int primero, int paso, int marca, int x);
     void CrearPanel();
     bool BarraBajoRaton(std::uint32_t relleno, std::uint32_t sombra) const;
     void TomarValor(int barra); // 0 blue, 1 teal, 2 amber

@@ -53,84 +53,51 @@ void TGraficas::EjesFiltro()
     DividirEjeY();
 }
 
-void TGraficas::NumeroSignos()
+// A chart of three bars per category (sign 1, X, 2) from the first category
+// on; x is the first bar's place and avance the step after the 2 bar.
+void TGraficas::BarrasSignos(int primero, int paso, int marca, int x, int avance)
 {
     for (int c = 0; c < 15; ++c)
         for (int s = 0; s < 3; ++s)
             PorcentSignos[c][s] = CalculaPorcent(CantidadSignos[c][s], TotalQuinielas);
-    PrimerIndice = 0;
+    PrimerIndice = primero;
     UltimoIndice = 14;
-    PasoX = 45;
-    PrimeraMarca = 52;
+    PasoX = paso;
+    PrimeraMarca = marca;
     EjesFiltro();
-    PosX = 35;
-    for (int c = 0; c < 15; ++c) {
+    PosX = x;
+    for (int c = primero; c < 15; ++c) {
         BarraPorcentaje(PorcentSignos[c][0], kAzul, kAzulSombra);
         PosX += 12;
         BarraPorcentaje(PorcentSignos[c][1], kVerdeAzul, kVerdeAzulSombra);
         PosX += 12;
         BarraPorcentaje(PorcentSignos[c][2], kAmbar, kAmbarSombra);
-        PosX += 21;
+        PosX += avance;
     }
 }
 
-void TGraficas::CantVariantes()
+// A chart of one blue bar per category from the first category on.
+void TGraficas::BarrasElementos(int primero, int paso, int marca, int x)
 {
     for (int c = 0; c < 15; ++c)
         PorcentElementos[c] = CalculaPorcent(NumElementos[c], TotalQuinielas);
-    PrimerIndice = 0;
+    PrimerIndice = primero;
     UltimoIndice = 14;
-    PasoX = 42;
-    PrimeraMarca = 72;
+    PasoX = paso;
+    PrimeraMarca = marca;
     EjesFiltro();
-    PosX = 67;
-    for (int c = 0; c < 15; ++c) {
+    PosX = x;
+    for (int c = primero; c < 15; ++c) {
         BarraPorcentaje(PorcentElementos[c], kAzul, kAzulSombra);
-        PosX += 42;
+        PosX += paso;
     }
 }
 
-void TGraficas::LimiteSignoSeg()
-{
-    for (int c = 0; c < 15; ++c)
-        for (int s = 0; s < 3; ++s)
-            PorcentSignos[c][s] = CalculaPorcent(CantidadSignos[c][s], TotalQuinielas);
-    PrimerIndice = 1;
-    UltimoIndice = 14;
-    PasoX = 47;
-    PrimeraMarca = 59;
-    EjesFiltro();
-    PosX = 42;
-    for (int c = 1; c < 15; ++c) {
-        BarraPorcentaje(PorcentSignos[c][0], kAzul, kAzulSombra);
-        PosX += 12;
-        BarraPorcentaje(PorcentSignos[c][1], kVerdeAzul, kVerdeAzulSombra);
-        PosX += 12;
-        BarraPorcentaje(PorcentSignos[c][2], kAmbar, kAmbarSombra);
-        PosX += 23;
-    }
-}
-
-void TGraficas::VarianteSeg()
-{
-    for (int c = 0; c < 15; ++c)
-        PorcentElementos[c] = CalculaPorcent(NumElementos[c], TotalQuinielas);
-    PrimerIndice = 1;
-    UltimoIndice = 14;
-    PasoX = 46;
-    PrimeraMarca = 64;
-    EjesFiltro();
-    PosX = 59;
-    for (int c = 1; c < 15; ++c) {
-        BarraPorcentaje(PorcentElementos[c], kAzul, kAzulSombra);
-        PosX += 46;
-    }
-}
-
-void TGraficas::Interrupciones()
-{
-    VarianteSeg();
-}
+void TGraficas::NumeroSignos() { BarrasSignos(0, 45, 52, 35, 21); }
+void TGraficas::CantVariantes() { BarrasElementos(0, 42, 72, 67); }
+void TGraficas::LimiteSignoSeg() { BarrasSignos(1, 47, 59, 42, 23); }
+void TGraficas::VarianteSeg() { BarrasElementos(1, 46, 64, 59); }
+void TGraficas::Interrupciones() { VarianteSeg(); }
 
 void TGraficas::DibujoSigUnos(short v)
 {

@@ -55,53 +55,28 @@ void TRsultadoQuiniela::ResultUno() { Alternar(SignoUno, SignoEquis, SignoDos); 
 void TRsultadoQuiniela::ResultEquis() { Alternar(SignoEquis, SignoUno, SignoDos); }
 void TRsultadoQuiniela::ResultDos() { Alternar(SignoDos, SignoUno, SignoEquis); }
 
-void TRsultadoQuiniela::AsignarUno()
+void TRsultadoQuiniela::Asignar(bool& signo)
 {
-    SignoUno = true;
+    signo = true;
     ++NumResultados;
     Repintar();
 }
 
-void TRsultadoQuiniela::AsignarEquis()
+void TRsultadoQuiniela::Eliminar(bool& signo)
 {
-    SignoEquis = true;
-    ++NumResultados;
-    Repintar();
-}
-
-void TRsultadoQuiniela::AsignarDos()
-{
-    SignoDos = true;
-    ++NumResultados;
-    Repintar();
-}
-
-void TRsultadoQuiniela::EliminaResultadoUno()
-{
-    SignoUno = false;
+    signo = false;
     --NumResultados;
     Completo = false;
     NuevoResultado = false;
     Repintar();
 }
 
-void TRsultadoQuiniela::EliminaResultadoEquis()
-{
-    SignoEquis = false;
-    --NumResultados;
-    Completo = false;
-    NuevoResultado = false;
-    Repintar();
-}
-
-void TRsultadoQuiniela::EliminaResultadoDos()
-{
-    SignoDos = false;
-    --NumResultados;
-    Completo = false;
-    NuevoResultado = false;
-    Repintar();
-}
+void TRsultadoQuiniela::AsignarUno() { Asignar(SignoUno); }
+void TRsultadoQuiniela::AsignarEquis() { Asignar(SignoEquis); }
+void TRsultadoQuiniela::AsignarDos() { Asignar(SignoDos); }
+void TRsultadoQuiniela::EliminaResultadoUno() { Eliminar(SignoUno); }
+void TRsultadoQuiniela::EliminaResultadoEquis() { Eliminar(SignoEquis); }
+void TRsultadoQuiniela::EliminaResultadoDos() { Eliminar(SignoDos); }
 
 void TRsultadoQuiniela::SeleccionablesUno()
 {

@@ -80,6 +80,8 @@ protected:
 
 private:
     void Alternar(bool& signo, bool& otro1, bool& otro2);
+    void Asignar(bool& signo);
+    void Eliminar(bool& signo);
 
     bool SignoUno = false, SignoEquis = false, SignoDos = false;
     short NumResultados = 0;

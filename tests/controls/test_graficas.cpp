@@ -169,6 +169,19 @@ TEST(GraficaFiltro, OverScaleBarGetsTheCap)
     EXPECT_TRUE(s.g.DentroEscala);
 }
 
+TEST(GraficaFiltro, ClearingTheDataLeavesAnEmptyFloor)
+{
+    GraficaSignos s({{1, 30, 60, 90}, {9, 40, 10, 5}});
+    s.g.LimpiarDatos();
+    const QImage img = s.g.Imagen();
+    const QRect zona(40, 0, 670, 262);
+    for (std::uint32_t c : {kAzul, kAzulS, kTeal, kTealS, kAmbar})
+        EXPECT_EQ(Contar(img, zona, C(c)), 0) << std::hex << c;
+    EXPECT_EQ(En(img, 100, 270), C(kSalmon));
+    EXPECT_EQ(En(img, 100, 264), C(kRojo));
+    EXPECT_EQ(En(img, 30, 100), C(kRojo)); // the axis stays
+}
+
 TEST(GraficaFiltro, FixedChartsPlaceTheirBars)
 {
     // One bar per category at 25 %: top 172; the first bar's x by chart.
