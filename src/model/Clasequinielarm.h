@@ -1,0 +1,77 @@
+#pragma once
+// TQuinielaRM: a Quiniela system whose columns are stored as they are ("R.
+// Manual"): the columns the bet editor developed (full development, cover of
+// errors, or a library reduction to 13, 12 or 11 hits), perhaps thinned by
+// filters, with what the editor needs to show the system again. Stored as
+// Dat/T<ss>/Qu<ss><jj>M<nn>.prq, 127 + 14 x bets bytes, every field at its
+// own size.
+#include "model/Claseapuestas.h"
+#include "model/Clasequinielamd.h"
+
+class TQuinielaRM : public TQuinielaMD {
+public:
+    using TablaSignosRM = std::uint8_t[17][4];
+    static constexpr std::size_t kTamanoMinimoM = 127;
+
+    // A system to be filled and saved: the object keeps its own copy of the columns.
+    TQuinielaRM(std::uint16_t temporada, std::uint16_t jornada, const MTApuestas& apuestas);
+    // A saved system, loaded at once.
+    TQuinielaRM(std::uint16_t temporada, std::uint16_t jornada, std::uint16_t numero);
+
+    void Inicializar();
+    void MarcarFiltro(std::uint8_t filtro)
+    {
+        if (filtro < 15)
+            filtros_[filtro] = 1;
+    }
+    void MarcarAnulaSigno(std::uint8_t partido, std::uint8_t celda)
+    {
+        if (partido < 15 && celda < 2)
+            anulaSignos_[partido][celda] = 1;
+    }
+    void PonerDistancia(std::uint8_t d) { distancia_ = d; }
+    void PonerNumFichero(std::uint16_t numero) { numFichero_ = numero; }
+    void MarcarReduccion11() { reduccion11_ = 1; }
+    void MarcarReduccion12() { reduccion12_ = 1; }
+    void MarcarReduccion13() { reduccion13_ = 1; }
+    void PonerNumApuestas(std::int32_t n) { numApuestas_ = n; }
+    void PonerNumDobles(std::uint16_t n) { dobles_ = n; }
+    void PonerNumTriples(std::uint16_t n) { triples_ = n; }
+    void PonerCobertura(std::uint16_t c) { cobertura_ = c; }
+    // Copies the caller's sign table (rows 0-16 of 4 bytes); the caller keeps its own.
+    void PonerTablaSignos(const TablaSignosRM& tabla);
+    // The table in use, the object's own.
+    TablaSignosRM& TablaSignos() { return tablaSignos_; }
+    const TablaSignosRM& TablaSignos() const { return tablaSignos_; }
+
+    std::uint8_t FiltroAplicado(std::uint8_t filtro) const { return filtro < 15 ? filtros_[filtro] : 0; }
+    std::uint8_t AnulaSigno(std::uint8_t partido, std::uint8_t celda) const
+    {
+        return partido < 15 && celda < 2 ? anulaSignos_[partido][celda] : 0;
+    }
+    std::uint8_t Distancia() const { return distancia_; }
+    std::uint16_t Cobertura() const { return cobertura_; }
+    std::uint8_t Reduccion11() const { return reduccion11_; }
+    std::uint8_t Reduccion12() const { return reduccion12_; }
+    std::uint8_t Reduccion13() const { return reduccion13_; }
+    bool HayReduccion() const { return reduccion11_ || reduccion12_ || reduccion13_; }
+    // The object's own columns; they die with it.
+    MTApuestas& Apuestas() { return apuestas_; }
+    const MTApuestas& Apuestas() const { return apuestas_; }
+
+    // Saves as a new M file; the season folder is not created.
+    bool GuardarQuinielaRM();
+    // Loads the M file of NumFichero(). A file whose number of bets does not
+    // fit its size leaves the object unchanged (nothing is allocated for it).
+    bool CargarQuinielaRM();
+    bool BorrarQuinielaRM() { return BorrarFicheroApuesta('M'); }
+
+private:
+    std::uint8_t distancia_ = 0;
+    std::uint8_t anulaSignos_[15][2] = {};
+    std::uint8_t reduccion11_ = 0, reduccion12_ = 0, reduccion13_ = 0;
+    std::uint8_t filtros_[15] = {};
+    std::uint16_t cobertura_ = 0;
+    TablaSignosRM tablaSignos_ = {};
+    MTApuestas apuestas_;
+};

@@ -1,0 +1,161 @@
+// The developed-system bet and its M file.
+#include "model/Clasequinielarm.h"
+
+#include "Fixturas.h"
+#include "support/Entorno.h"
+
+#include <gtest/gtest.h>
+
+using namespace brovena;
+using namespace brovena::prueba;
+
+namespace {
+class Manual : public ConEntorno {
+protected:
+    void SetUp() override
+    {
+        entorno.CrearRegistro();
+        entorno.Escribir("Dat/T05/Qu0512.prq", FicheroJornada());
+    }
+};
+
+MTApuestas Columnas(int n)
+{
+    MTApuestas m(n);
+    for (int i = 1; i <= n; ++i)
+        for (int p = 1; p <= 14; ++p)
+            m.PonerSigno(i, char(p), char("abc"[(i * 7 + p) % 3]));
+    return m;
+}
+} // namespace
+
+TEST_F(Manual, SaveAndLoadGiveBackEveryField)
+{
+    MTApuestas columnas = Columnas(1000);
+    columnas.PonerSigno(3, 5, ' ');
+    TQuinielaRM::TablaSignosRM tabla = {};
+    tabla[1][1] = tabla[1][2] = 1;
+    tabla[14][3] = 1;
+    tabla[15][0] = tabla[15][3] = 1;
+    tabla[16][2] = 1;
+    {
+        TQuinielaRM q(5, 12, columnas);
+        columnas.PonerSigno(1, 1, 'c'); // the bet keeps its own copy
+        q.PonerNumApuestas(1000);
+        q.PonerTablaSignos(tabla);
+        tabla[1][1] = 0; // and of the table
+        q.PonerNumDobles(3);
+        q.PonerNumTriples(4);
+        q.MarcarFiltro(1);
+        q.MarcarFiltro(10);
+        q.MarcarFiltro(200); // out of range: ignored
+        q.PonerDistancia(2);
+        q.MarcarAnulaSigno(1, 0);
+        q.MarcarAnulaSigno(14, 1);
+        q.MarcarReduccion12();
+        q.PonerCobertura(9876);
+        q.CosteTotal();
+        EXPECT_TRUE(q.HayReduccion());
+        ASSERT_TRUE(q.GuardarQuinielaRM()) << q.UltimoError();
+        EXPECT_EQ(q.TablaSignos()[1][1], 1);
+    }
+    auto f = entorno.Leer("Dat/T05/Qu0512M01.prq");
+    ASSERT_EQ(f.size(), 14127u);
+    EXPECT_EQ(TomarI32(f, 0), 1000);
+    EXPECT_EQ(f[4 + 4 * 0 + 1], 1);        // row 1, sign X
+    EXPECT_EQ(f[4 + 4 * 14 + 0], 1);       // row 15, home goals 0
+    EXPECT_EQ(f[68 + 14 * 2 + 4], ' ');    // bet 3, match 5
+    EXPECT_EQ(TomarU16(f, 68 + 14000), 3);
+    EXPECT_EQ(f[72 + 14000 + 10], 1);
+    EXPECT_EQ(f[87 + 14000], 2);
+    EXPECT_EQ(f[88 + 14000 + 2], 1);       // match 1, cell 0
+    EXPECT_EQ(f[88 + 14000 + 29], 1);      // match 14, cell 1
+    EXPECT_EQ(f[119 + 14000], 1);
+    EXPECT_FLOAT_EQ(TomarF32(f, 121 + 14000), 750.0f);
+    EXPECT_EQ(TomarU16(f, 125 + 14000), 9876);
+
+    TQuinielaRM l(5, 12, std::uint16_t(1));
+    EXPECT_EQ(l.NumApuestas(), 1000);
+    ASSERT_EQ(l.Apuestas().UltimaFila(), 1000);
+    for (int i = 1; i <= 1000; ++i)
+        for (int p = 1; p <= 14; ++p)
+            ASSERT_EQ(l.Apuestas().LeerSigno(i, short(p)), i == 3 && p == 5 ? ' ' : char("abc"[(i * 7 + p) % 3]));
+    EXPECT_EQ(l.TablaSignos()[1][1], 1);
+    EXPECT_EQ(l.TablaSignos()[16][2], 1);
+    EXPECT_EQ(l.TablaSignos()[15][3], 1);
+    EXPECT_EQ(l.NumDobles(), 3);
+    EXPECT_EQ(l.NumTriples(), 4);
+    EXPECT_EQ(l.FiltroAplicado(10), 1);
+    EXPECT_EQ(l.FiltroAplicado(2), 0);
+    EXPECT_EQ(l.Distancia(), 2);
+    EXPECT_EQ(l.AnulaSigno(1, 0), 1);
+    EXPECT_EQ(l.AnulaSigno(14, 1), 1);
+    EXPECT_EQ(l.AnulaSigno(14, 0), 0);
+    EXPECT_EQ(l.Reduccion12(), 1);
+    EXPECT_EQ(l.Reduccion11(), 0);
+    EXPECT_FLOAT_EQ(l.UltimoCosteTotal(), 750.0f);
+    EXPECT_EQ(l.Cobertura(), 9876);
+}
+
+TEST_F(Manual, EmptySystemAndFlags)
+{
+    TQuinielaRM q(5, 12, MTApuestas(0));
+    EXPECT_FALSE(q.HayReduccion());
+    ASSERT_TRUE(q.GuardarQuinielaRM());
+    EXPECT_EQ(entorno.Leer("Dat/T05/Qu0512M01.prq").size(), 127u);
+    TQuinielaRM l(5, 12, std::uint16_t(1));
+    EXPECT_EQ(l.Apuestas().UltimaFila(), 0);
+
+    // More bets announced than columns held: only the columns there are.
+    TQuinielaRM c(5, 12, Columnas(2));
+    c.PonerNumApuestas(5);
+    ASSERT_TRUE(c.GuardarQuinielaRM());
+    EXPECT_EQ(entorno.Leer("Dat/T05/Qu0512M02.prq").size(), 127u + 28u);
+
+    // No season folder: nothing is written, the count stays.
+    TQuinielaRM sin(9, 1, Columnas(1));
+    sin.PonerNumApuestas(1);
+    EXPECT_FALSE(sin.GuardarQuinielaRM());
+    EXPECT_FALSE(entorno.Existe("Dat/T09"));
+    EXPECT_EQ(sin.NumFicherosM(), 0);
+}
+
+TEST_F(Manual, ACountThatDoesNotFitTheFileIsRefusedBeforeAllocating)
+{
+    TQuinielaRM q(5, 12, Columnas(3));
+    q.PonerNumApuestas(3);
+    q.PonerCobertura(5);
+    for (std::int32_t n : {0x7FFFFFFF, -1, 4}) {
+        std::vector<std::uint8_t> b(127 + 14 * 3, 0);
+        PonerI32(b, 0, n);
+        entorno.Escribir("Dat/T05/Qu0512M01.prq", b);
+        q.PonerNumFichero(1);
+        EXPECT_FALSE(q.CargarQuinielaRM()) << n;
+        EXPECT_EQ(q.NumApuestas(), 3);
+        EXPECT_EQ(q.Apuestas().UltimaFila(), 3);
+        EXPECT_EQ(q.Cobertura(), 5);
+    }
+    std::vector<std::uint8_t> b(127 + 14 * 3, 'a');
+    PonerI32(b, 0, 3);
+    PonerU16(b, 68 + 42, 2);
+    PonerU16(b, 70 + 42, 1);
+    entorno.Escribir("Dat/T05/Qu0512M01.prq", b);
+    EXPECT_TRUE(q.CargarQuinielaRM());
+    EXPECT_EQ(q.NumDobles(), 2);
+    EXPECT_EQ(q.Apuestas().LeerSigno(3, 14), 'a');
+}
+
+TEST_F(Manual, TenthFileAndRenumbering)
+{
+    for (int i = 1; i <= 10; ++i) {
+        TQuinielaRM q(5, 12, Columnas(i));
+        q.PonerNumApuestas(i);
+        ASSERT_TRUE(q.GuardarQuinielaRM());
+    }
+    EXPECT_EQ(entorno.Leer("Dat/T05/Qu0512M10.prq").size(), 127u + 140u);
+    TQuinielaRM b(5, 12, std::uint16_t(1));
+    ASSERT_TRUE(b.BorrarQuinielaRM());
+    EXPECT_EQ(TomarI32(entorno.Leer("Dat/T05/Qu0512M01.prq"), 0), 2);
+    EXPECT_EQ(TomarI32(entorno.Leer("Dat/T05/Qu0512M09.prq"), 0), 10);
+    EXPECT_FALSE(entorno.Existe("Dat/T05/Qu0512M10.prq"));
+}
