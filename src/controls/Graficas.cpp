@@ -86,37 +86,37 @@ void TGraficas::Refrescar()
         Grafica->update();
 }
 
+void TGraficas::Disponer(int ancho, int alto, int origenX, int origenY, int finX, int finY, int profX, int profY)
+{
+    resize(ancho, alto);
+    OrigenX = origenX;
+    OrigenY = origenY;
+    FinX = finX;
+    FinY = finY;
+    ProfX = std::int8_t(profX);
+    ProfY = std::int8_t(profY);
+}
+
 void TGraficas::TipoGrafico(TiposGraf kind)
 {
     TipoGrafica = kind;
-    struct Disposicion {
-        int w, h, ox, oy, fx, fy, px, py;
-    };
-    Disposicion d{};
     switch (kind) {
     case Comodin:
-        d = {50, 50, OrigenX, OrigenY, FinX, FinY, 10, 9};
+        Disponer(50, 50, OrigenX, OrigenY, FinX, FinY, 10, 9);
         break;
     case DatEquipo:
-        d = {330, 252, 40, 230, 310, 6, 6, 5};
+        Disponer(330, 252, 40, 230, 310, 6, 6, 5);
         break;
     case NumSignos:
-        d = {740, 294, 30, 274, 710, 14, 10, 9};
+        Disponer(740, 294, 30, 274, 710, 14, 10, 9);
         break;
     case DatEquipoT:
-        d = {870, 306, 30, 274, 850, 6, 10, 9};
+        Disponer(870, 306, 30, 274, 850, 6, 10, 9);
         break;
     default:
-        d = {730, 294, 30, 274, 700, 14, 10, 9};
+        Disponer(730, 294, 30, 274, 700, 14, 10, 9);
         break;
     }
-    resize(d.w, d.h);
-    OrigenX = d.ox;
-    OrigenY = d.oy;
-    FinX = d.fx;
-    FinY = d.fy;
-    ProfX = std::int8_t(d.px);
-    ProfY = std::int8_t(d.py);
 
     // A second call reuses the timer and gives the chart a new image.
     if (!Timer) {
@@ -170,24 +170,12 @@ void TGraficas::Anulada()
 void TGraficas::GraficaBase()
 {
     if (TipoGrafica == DatEquipo) {
-        resize(330, 252);
-        OrigenX = 40;
-        OrigenY = 230;
-        FinX = 310;
-        FinY = 6;
-        ProfX = 6;
-        ProfY = 5;
+        Disponer(330, 252, 40, 230, 310, 6, 6, 5);
         DivisionesY = 20;
         BaseBloque = 216;
         PasoY = 11;
     } else {
-        resize(730, 294);
-        OrigenX = 30;
-        OrigenY = 274;
-        FinX = 700;
-        FinY = 14;
-        ProfX = 10;
-        ProfY = 9;
+        Disponer(730, 294, 30, 274, 700, 14, 10, 9);
         DivisionesY = 7;
         BaseBloque = 272;
         PasoY = 40;

@@ -174,6 +174,9 @@ private:
     void Refrescar();
     std::uint32_t ColorEje() const;
     std::uint32_t ColorSuelo() const;
+    void Disponer(int ancho, int alto, int origenX, int origenY, int finX, int finY, int profX, int profY);
+    void MarcoDibujo(int subtipo, short v, int ancho, int alto);
+    void BarrasDibujo(int ultimo);
     void Marca(int x);
     void LineasSuelo(int fin);
     void BarraPorcentaje(int p, std::uint32_t relleno, std::uint32_t sombra);

@@ -99,17 +99,40 @@ void TGraficas::LimiteSignoSeg() { BarrasSignos(1, 47, 59, 42, 23); }
 void TGraficas::VarianteSeg() { BarrasElementos(1, 46, 64, 59); }
 void TGraficas::Interrupciones() { VarianteSeg(); }
 
-void TGraficas::DibujoSigUnos(short v)
+// The size and axes of a drawing chart.
+void TGraficas::MarcoDibujo(int subtipo, short v, int ancho, int alto)
 {
-    SubTipoDibujo = 1;
+    SubTipoDibujo = std::uint8_t(subtipo);
     ParamDibujo = v;
     ProfX = 10;
     ProfY = 9;
     OrigenX = 30;
     OrigenY = 274;
-    resize((15 - v) * 42 + 84 - 2 * v, 294);
+    resize(ancho, alto);
     FinX = width() - 25;
     FinY = 0;
+}
+
+// One amber bar per category 0 to ultimo, 42 pixels apart.
+void TGraficas::BarrasDibujo(int ultimo)
+{
+    for (int i = 0; i < 15; ++i)
+        PorcentElementos[i] = CalculaPorcent(NumElementos[i], TotalQuinielas);
+    PrimerIndice = 0;
+    UltimoIndice = ultimo;
+    PasoX = 42;
+    PrimeraMarca = 62;
+    EjesFiltro();
+    PosX = 59;
+    for (int i = 0; i <= ultimo && i < 15; ++i) {
+        BarraPorcentaje(PorcentElementos[i], kAmbar, kAmbarSombra);
+        PosX += 42;
+    }
+}
+
+void TGraficas::DibujoSigUnos(short v)
+{
+    MarcoDibujo(1, v, (15 - v) * 42 + 84 - 2 * v, 294);
     const int ultimo = 14 - v;
     for (int i = 0; i <= ultimo && i < 15; ++i) {
         PorcentSignos[i][1] = CalculaPorcent(CantidadSignos[i][1], TotalQuinielas);
@@ -131,52 +154,14 @@ void TGraficas::DibujoSigUnos(short v)
 
 void TGraficas::DibujoSigX2(short v)
 {
-    SubTipoDibujo = 2;
-    ParamDibujo = v;
-    ProfX = 10;
-    ProfY = 9;
-    OrigenX = 30;
-    OrigenY = 274;
-    resize((17 - v) * 42, 300);
-    FinX = width() - 25;
-    FinY = 0;
-    for (int i = 0; i < 15; ++i)
-        PorcentElementos[i] = CalculaPorcent(NumElementos[i], TotalQuinielas);
-    PrimerIndice = 0;
-    UltimoIndice = 14 - v;
-    PasoX = 42;
-    PrimeraMarca = 62;
-    EjesFiltro();
-    PosX = 59;
-    for (int i = 0; i <= 14 - v && i < 15; ++i) {
-        BarraPorcentaje(PorcentElementos[i], kAmbar, kAmbarSombra);
-        PosX += 42;
-    }
+    MarcoDibujo(2, v, (17 - v) * 42, 300);
+    BarrasDibujo(14 - v);
 }
 
 void TGraficas::DibujosVar(short v)
 {
-    SubTipoDibujo = 4;
-    ParamDibujo = v;
-    ProfX = 10;
-    ProfY = 9;
-    OrigenX = 30;
-    OrigenY = 274;
-    resize((v + 3) * 42, 294);
-    FinX = width() - 25;
-    FinY = 0;
-    for (int i = 0; i < 15; ++i)
-        PorcentElementos[i] = CalculaPorcent(NumElementos[i], TotalQuinielas);
-    PrimerIndice = 0;
-    UltimoIndice = v;
-    PasoX = 42;
-    PrimeraMarca = 62;
-    EjesFiltro();
-    PosX = 59;
-    for (int i = 0; i <= v && i < 15; ++i) {
-        BarraPorcentaje(PorcentElementos[i], kAmbar, kAmbarSombra);
-        PosX += 42;
-    }
+    MarcoDibujo(4, v, (v + 3) * 42, 294);
+    BarrasDibujo(v);
 }
 
 void TGraficas::GrafFig(short n)
