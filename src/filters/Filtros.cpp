@@ -1,6 +1,7 @@
 #include "filters/Filtros.h"
 
 #include "filters/Figuras.h"
+#include "platform/Memoria.h"
 
 #include <bit>
 #include <cstring>
@@ -138,6 +139,18 @@ const std::uint8_t* TablaTramos()
             }
             t[e] = std::uint8_t(std::max(mejor, tramo));
         }
+        return t;
+    }();
+    return tabla.data();
+}
+
+// Ones of a 14-bit mask (the baseline instruction set has no popcount).
+const std::uint8_t* TablaUnos()
+{
+    static const std::vector<std::uint8_t> tabla = [] {
+        std::vector<std::uint8_t> t(1 << 14);
+        for (unsigned x = 0; x < (1u << 14); ++x)
+            t[x] = std::uint8_t(std::popcount(x));
         return t;
     }();
     return tabla.data();
@@ -285,8 +298,7 @@ public:
         unsigned f;
         if (completo_) {
             const unsigned e = ((a & a >> 1) | (b & b >> 1) | (c & c >> 1)) & 0x1FFF;
-            f = fs_[0][a] | fs_[1][b] | fs_[2][c] | fv_[v] | fe_[e] |
-                fd_[std::popcount(a) * 225 + std::popcount(b) * 15 + std::popcount(c)];
+            f = fs_[0][a] | fs_[1][b] | fs_[2][c] | fv_[v] | fe_[e] | fd_[unos_[a] * 225 + unos_[b] * 15 + unos_[c]];
         } else {
             f = Parcial(a, b, c, v);
         }
@@ -306,27 +318,35 @@ private:
         return ((a & ia_[k]) | (b & ib_[k]) | (c & ic_[k])) != 0;
     }
 
+    // The kinds in order; the first failing one decides, so the walk stops there.
     unsigned Parcial(unsigned a, unsigned b, unsigned c, unsigned v) const
     {
-        unsigned f = 0;
-        f |= (fs_[0][a & m_[1]] | fs_[1][b & m_[1]] | fs_[2][c & m_[1]]) & (1u << 1);
+        unsigned f = (fs_[0][a & m_[1]] | fs_[1][b & m_[1]] | fs_[2][c & m_[1]]) & (1u << 1);
         f |= fv_[v & m_[2]] & (1u << 2);
-        f |= (fs_[0][Comp(a, 3)] | fs_[1][Comp(b, 3)] | fs_[2][Comp(c, 3)]) & (1u << 3);
+        if (f)
+            return f;
+        f = (fs_[0][Comp(a, 3)] | fs_[1][Comp(b, 3)] | fs_[2][Comp(c, 3)]) & (1u << 3);
         f |= fv_[Comp(v, 4)] & (1u << 4);
+        if (f)
+            return f;
         const unsigned a0 = Comp(a, 0), b0 = Comp(b, 0), c0 = Comp(c, 0);
         const unsigned e = ((a0 & a0 >> 1) | (b0 & b0 >> 1) | (c0 & c0 >> 1)) & pares_;
-        f |= unsigned(interrup_[std::popcount(~e & g5_)]) << 5;
+        f = unsigned(interrup_[unos_[~e & g5_]]) << 5;
         const unsigned e6 = lo6_[e & 0x7F] | unsigned(hi6_[e >> 7 & 0x3F]) << sh6_;
-        f |= unsigned(tramo_[TablaTramos()[e6]]) << 6;
-        f |= (fs_[0][Comp(a, 7)] | fs_[1][Comp(b, 7)] | fs_[2][Comp(c, 7)]) & (1u << 7);
+        f |= unsigned(tramo_[tramos_[e6]]) << 6;
+        if (f)
+            return f;
+        f = (fs_[0][Comp(a, 7)] | fs_[1][Comp(b, 7)] | fs_[2][Comp(c, 7)]) & (1u << 7);
         f |= fv_[Comp(v, 8)] & (1u << 8);
+        if (f)
+            return f;
         for (int k = 9; k <= 10; ++k)
-            f |= fd_[std::popcount(a & m_[k]) * 225 + std::popcount(b & m_[k]) * 15 +
-                     std::popcount(c & m_[k])] &
-                 (1u << k);
+            f |= fd_[unos_[a & m_[k]] * 225 + unos_[b & m_[k]] * 15 + unos_[c & m_[k]]] & (1u << k);
         return f;
     }
 
+    const std::uint8_t* unos_ = TablaUnos();
+    const std::uint8_t* tramos_ = TablaTramos();
     bool parcial_;
     bool completo_ = true;
     std::uint16_t fs_[3][1 << 14];
@@ -417,11 +437,13 @@ bool MotorFiltros::FiltrarApuestas()
     int n = 0;
     const MTApuestas* entrada = ApuestasEntrada(&n);
     const auto ev = std::make_unique<Evaluador>(editadas_, KindsProbados(), signos_, encuentros_, parcial_);
-    auto nuevo = std::make_unique<MTApuestas>(n, 0);
+    // First the verdicts, one bit per column; then the result is laid out at
+    // its final size and the kept rows are copied in order.
+    std::vector<std::uint64_t> veredictos(std::size_t(n) / 64 + 1, 0);
     int cuenta = 0;
     constexpr int kBloque = 4096;
     bool parado = false;
-    for (int inicio = 1; inicio <= n && !parado; inicio += kBloque) {
+    for (int inicio = 1; inicio <= n; inicio += kBloque) {
         if (barra_ && !barra_(inicio - 1, n)) {
             parado = true;
             break;
@@ -432,23 +454,20 @@ bool MotorFiltros::FiltrarApuestas()
         const int finSeguro = std::min(fin, entrada->UltimaFila() - 1);
         int i = inicio;
         for (; i <= finSeguro; ++i) {
-            const char* fila = entrada->Fila(i);
             unsigned a, b, c;
-            Mascaras(fila, a, b, c);
-            if (ev->Cumple(a, b, c)) {
-                nuevo->NuevaApuesta();
-                std::memcpy(nuevo->Fila(++cuenta) + 1, fila + 1, 14);
-            }
+            Mascaras(entrada->Fila(i), a, b, c);
+            const bool pasa = ev->Cumple(a, b, c);
+            veredictos[std::size_t(i) >> 6] |= std::uint64_t(pasa) << (i & 63);
+            cuenta += pasa;
         }
         for (; i <= fin; ++i) {
             char copia[16] = {};
             std::memcpy(copia, entrada->Fila(i), MTApuestas::kAncho);
             unsigned a, b, c;
             Mascaras(copia, a, b, c);
-            if (ev->Cumple(a, b, c)) {
-                nuevo->NuevaApuesta();
-                std::memcpy(nuevo->Fila(++cuenta) + 1, copia + 1, 14);
-            }
+            const bool pasa = ev->Cumple(a, b, c);
+            veredictos[std::size_t(i) >> 6] |= std::uint64_t(pasa) << (i & 63);
+            cuenta += pasa;
         }
     }
     if (parado) {
@@ -463,6 +482,16 @@ bool MotorFiltros::FiltrarApuestas()
         libre_ = true;
         return false;
     }
+    // Room first, advice on the pages, then the rows laid out in that room.
+    auto nuevo = std::make_unique<MTApuestas>(cuenta, 0);
+    brovena::PedirPaginasGrandes(nuevo->Fila(0), (std::size_t(cuenta) + 1) * MTApuestas::kAncho);
+    nuevo->Redimensionar(cuenta);
+    int k = 0;
+    for (std::size_t w = 0; w < veredictos.size(); ++w)
+        for (std::uint64_t bitsPalabra = veredictos[w]; bitsPalabra; bitsPalabra &= bitsPalabra - 1) {
+            const int i = int(w * 64 + std::size_t(std::countr_zero(bitsPalabra)));
+            std::memcpy(nuevo->Fila(++k) + 1, entrada->Fila(i) + 1, 14);
+        }
     if (barra_)
         barra_(n, n);
     resultado_ = std::move(nuevo);

@@ -1,0 +1,108 @@
+// The filtering pass over a full development of 14 triples (4,782,969
+// columns) with all ten kinds restricted.
+#include "filters/Figuras.h"
+#include "filters/Filtros.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+const MTApuestas& DesarrolloCompleto()
+{
+    static const MTApuestas a = [] {
+        int n = 1;
+        for (int m = 0; m < 14; ++m)
+            n *= 3;
+        MTApuestas r(n, 0);
+        char f[15] = {' '};
+        for (int i = 0; i < n; ++i) {
+            int v = i;
+            for (int m = 14; m >= 1; --m, v /= 3)
+                f[m] = char('a' + v % 3);
+            r.AnadirFila(f);
+        }
+        return r;
+    }();
+    return a;
+}
+
+// Every kind active, each excluding a few values the way a player would.
+TFiltrOpc OpcionesDeJuego()
+{
+    TFiltrOpc o;
+    for (int k = 1; k <= 10; ++k)
+        o.ActivarFiltro(k);
+    for (int c : {0, 1, 2, 11, 12, 13, 14})
+        for (int s = 0; s < 3; ++s)
+            o.DeSeleccionarNumSignos(c, s);
+    for (int c : {0, 1, 2, 3, 12, 13, 14})
+        o.DeSeleccionarNumVariant(c);
+    for (int c = 8; c <= 14; ++c)
+        for (int s = 0; s < 3; ++s)
+            o.DeSeleccionarMaxSignoSeg(c, s);
+    o.DeSeleccionarMinVariantSeg(9);
+    o.DeSeleccionarMaxVariantSeg(12);
+    for (int c : {0, 1, 2, 3, 13})
+        o.DeSeleccionarInterrup(c);
+    for (int c = 11; c <= 14; ++c)
+        o.DeSeleccionarInterrupSeg(c);
+    for (const auto& f : ListarFiguras(6))
+        if (f.nombre.find("-1-1-1") != std::string::npos)
+            for (int t = 0; t < 4; ++t)
+                o.DeSeleccionarFigura(t, f.codigo);
+    o.DeSeleccionarDibujo(5, 5, 4);
+    o.DeSeleccionarDibujo(4, 5, 5);
+    o.DeSeleccionarDibujo(10, 2, 2);
+    return o;
+}
+
+void BM_FiltrarDesarrolloCompleto(benchmark::State& state)
+{
+    const MTApuestas& a = DesarrolloCompleto();
+    const TFiltrOpc o = OpcionesDeJuego();
+    int kept = 0;
+    // The bet editor keeps the previous filtered set until the new one is
+    // taken, so every pass lays its result out in fresh memory.
+    std::unique_ptr<MTApuestas> anterior;
+    for (auto _ : state) {
+        MotorFiltros m(0, [](int, int) { return true; }, &o, nullptr, nullptr);
+        m.AsigNumApuestas(a.UltimaFila());
+        m.AsigApuestas(&a);
+        m.FiltrarApuestas();
+        kept = m.NumApuestasResultado();
+        anterior = m.ApuestasResultado();
+        benchmark::DoNotOptimize(anterior.get());
+    }
+    state.counters["columns"] = a.UltimaFila();
+    state.counters["kept"] = kept;
+}
+BENCHMARK(BM_FiltrarDesarrolloCompleto)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_FiltrarParcial(benchmark::State& state)
+{
+    const MTApuestas& a = DesarrolloCompleto();
+    const TFiltrOpc o = OpcionesDeJuego();
+    static TablaInmunizados si;
+    static TablaAfectados ea;
+    std::memset(si, 1, sizeof si);
+    std::memset(ea, 1, sizeof ea);
+    ea[0][3] = 0;
+    ea[5][9] = 0;
+    ea[7][12] = 0;
+    si[2][1][1] = 0;
+    int kept = 0;
+    for (auto _ : state) {
+        MotorFiltros m(0, nullptr, &o, &si, &ea);
+        m.AsigNumApuestas(a.UltimaFila());
+        m.AsigApuestas(&a);
+        m.FiltrarApuestas();
+        kept = m.NumApuestasResultado();
+    }
+    state.counters["kept"] = kept;
+}
+BENCHMARK(BM_FiltrarParcial)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+} // namespace
