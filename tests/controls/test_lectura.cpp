@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -182,6 +183,32 @@ TEST_F(Lectura, RecentKeyboardInputKeepsTheReadOutHidden)
         grafica->PanelVisible = false;
     }
     EXPECT_TRUE(Esperar([this] { return grafica->PanelVisible; }, 3000));
+}
+
+TEST_F(Lectura, RedPositionLabelBeyondTheBlocksReadsNoMatch)
+{
+    // 50 teams: 98 matchdays 8 pixels apart; the red label of the highlighted
+    // position right of the chart lies past the last match.
+    grafica->TipoGrafico(DatEquipoT);
+    std::vector<TGraficas::DatosEncuentro> serie(101);
+    std::vector<std::int8_t> posiciones(101, 0);
+    for (int i = 1; i <= 98; ++i) {
+        serie[i].Texto = "J" + std::to_string(i);
+        serie[i].Resultado = 1;
+        posiciones[i] = 7;
+    }
+    grafica->DatosEquiposT(50, serie.data(), posiciones.data());
+    const QImage img = grafica->Imagen();
+    QPoint rojo(-1, -1);
+    for (int y = 0; y < 274 && rojo.x() < 0; ++y)
+        for (int x = 858; x < img.width(); ++x)
+            if (QColor(img.pixel(x, y)) == ColorBGR(0x0000FF)) {
+                rojo = QPoint(x, y);
+                break;
+            }
+    ASSERT_GE(rojo.x(), 0);
+    ASSERT_TRUE(Reposar(rojo.x(), rojo.y()));
+    EXPECT_EQ(Texto(), QString());
 }
 
 TEST(LecturaSinTipo, AChartWithoutKindShowsNothing)
