@@ -1,0 +1,314 @@
+#include "generation/Reducciones.h"
+
+#include <cstring>
+
+#include "platform/Archivos.h"
+#include "platform/Binario.h"
+#include "platform/Notificador.h"
+
+namespace brovena {
+
+namespace {
+
+constexpr int kBloque = 8192;
+
+std::string L2(int nivel) { return std::to_string(nivel); }
+
+std::string Sufijo(int dobles, int triples)
+{
+    return "D" + std::to_string(dobles) + "T" + std::to_string(triples) + ".prq";
+}
+
+bool Valido(int nivel, int dobles, int triples)
+{
+    return (nivel == 11 || nivel == 12 || nivel == 13) && dobles >= 0 && triples >= 0 && dobles + triples >= 1 &&
+           dobles + triples <= 14;
+}
+
+} // namespace
+
+std::string CarpetaNivel(int nivel)
+{
+    switch (nivel) {
+    case 13: return "Rdc/AlXIII/";
+    case 12: return "Rdc/AlXII/";
+    case 11: return "Rdc/AlXI/";
+    default: return "";
+    }
+}
+
+std::string NombreReduccion(int nivel, int dobles, int triples) { return "Reduc" + L2(nivel) + Sufijo(dobles, triples); }
+std::string NombreReduccionUsuario(int nivel, int dobles, int triples)
+{
+    return "RedUser" + L2(nivel) + Sufijo(dobles, triples);
+}
+std::string NombreIndice(int nivel) { return "ApstR" + L2(nivel) + ".prq"; }
+std::string NombreIndiceUsuario(int nivel) { return "ApstusR" + L2(nivel) + ".prq"; }
+
+bool LeerIndice(const std::string& ruta, IndiceReducciones& indice)
+{
+    indice.fill(0);
+    LectorBinario l;
+    if (!l.Abrir(ruta, 4096))
+        return false;
+    for (auto& v : indice)
+        if (!l.I32(v))
+            return false;
+    return true;
+}
+
+std::int32_t LeerEntradaIndice(const std::string& ruta, int dobles, int triples)
+{
+    if (dobles < 0 || dobles > 14 || triples < 0 || triples > 14)
+        return -1;
+    LectorBinario l;
+    if (!l.Abrir(ruta, 4096))
+        return -1;
+    l.IrA(std::size_t(4 * (15 * dobles + triples)));
+    std::int32_t v = 0;
+    if (!l.I32(v))
+        return -1;
+    return v;
+}
+
+std::vector<std::uint8_t> BytesIndice(const IndiceReducciones& indice)
+{
+    EscritorBinario e;
+    for (auto v : indice)
+        e.I32(v);
+    return e.Datos();
+}
+
+ReduccionesExistentes BuscarReducciones(int dobles, int triples, const std::string& dir)
+{
+    ReduccionesExistentes r;
+    if (dobles < 0 || triples < 0 || dobles + triples < 1 || dobles + triples > 14)
+        return r;
+    for (int nivel = 13; nivel >= 11; --nivel) {
+        const std::string carpeta = dir + CarpetaNivel(nivel);
+        const int i = PosNivel(nivel);
+        r.libreria[i] = ExisteArchivoExacto(carpeta, NombreReduccion(nivel, dobles, triples));
+        if (!r.libreria[i])
+            r.usuario[i] = ExisteArchivoExacto(carpeta, NombreReduccionUsuario(nivel, dobles, triples));
+    }
+    return r;
+}
+
+int LeerColumnasReduccion(int nivel, int dobles, int triples, const std::string& dir)
+{
+    if (!Valido(nivel, dobles, triples))
+        return 0;
+    const std::int32_t v = LeerEntradaIndice(dir + CarpetaNivel(nivel) + NombreIndice(nivel), dobles, triples);
+    const std::int64_t tope = ColumnasDesarrollo(dobles, triples);
+    return v < 0 || v > tope ? 0 : int(v);
+}
+
+ReduccionUsuario LeerReduccionUsuario(int nivel, int dobles, int triples, const std::string& dir)
+{
+    ReduccionUsuario r;
+    if (!Valido(nivel, dobles, triples))
+        return r;
+    const std::string carpeta = dir + CarpetaNivel(nivel);
+    const std::int64_t tam = TamanoArchivo(carpeta + NombreReduccionUsuario(nivel, dobles, triples));
+    if (tam > 0) {
+        const std::int64_t n = tam / (dobles + triples);
+        r.columnas = int(std::min<std::int64_t>(n, ColumnasDesarrollo(dobles, triples)));
+    }
+    const std::int32_t c = LeerEntradaIndice(carpeta + NombreIndiceUsuario(nivel), dobles, triples);
+    r.cobertura = c < 0 || c > 100 ? 0 : c;
+    return r;
+}
+
+ResultadoGeneracion ExpandirReduccion(const SignosCalculo& signos, const std::vector<std::uint8_t>& sistema,
+                                      int capacidad, const Avance& avance)
+{
+    ResultadoGeneracion r;
+    r.apuestas = MTApuestas(0, 0);
+    signos.EscribirPleno(r.apuestas.Fila(0));
+    const int d = signos.NumDobles(), t = signos.NumTriples(), L = d + t;
+    if (L == 0 || capacidad <= 0 || sistema.size() % std::size_t(L) != 0 ||
+        sistema.size() / std::size_t(L) < std::size_t(capacidad))
+        return r;
+    // Each position of a column: its match and the row letter of each file letter.
+    int partido[14];
+    char mapa[14][3];
+    int base[14];
+    int j = 0;
+    for (int m = 1; m <= 14; ++m)
+        if (signos.NumSignos(m) == 2) {
+            partido[j] = m;
+            base[j] = 2;
+            LetrasDoble(signos, m, mapa[j][0], mapa[j][1]);
+            ++j;
+        }
+    for (int m = 1; m <= 14; ++m)
+        if (signos.NumSignos(m) == 3) {
+            partido[j] = m;
+            base[j] = 3;
+            mapa[j][0] = 'a';
+            mapa[j][1] = 'b';
+            mapa[j][2] = 'c';
+            ++j;
+        }
+    // Every letter is checked before any row is made: a corrupt file gives no bets.
+    for (std::size_t i = 0; i < std::size_t(capacidad) * std::size_t(L); ++i) {
+        const int v = int(sistema[i]) - 'a';
+        if (v < 0 || v >= base[i % std::size_t(L)])
+            return r;
+    }
+    char fila[MTApuestas::kAncho];
+    std::memset(fila, ' ', sizeof fila);
+    for (int m = 1; m <= 14; ++m)
+        if (signos.NumSignos(m) == 1)
+            fila[m] = signos.LetraUnica(m);
+    r.apuestas = ConjuntoApuestas(capacidad);
+    signos.EscribirPleno(r.apuestas.Fila(0));
+    const std::uint8_t* p = sistema.data();
+    for (int k = 1; k <= capacidad; ++k) {
+        for (int q = 0; q < L; ++q)
+            fila[partido[q]] = mapa[q][p[q] - 'a'];
+        p += L;
+        std::memcpy(r.apuestas.Fila(k), fila, MTApuestas::kAncho);
+        if (k % kBloque == 0 && k < capacidad && !avance.Seguir(k, capacidad)) {
+            r.apuestas.Truncar(k);
+            r.generadas = k;
+            r.cancelado = true;
+            return r;
+        }
+    }
+    r.generadas = capacidad;
+    avance.Seguir(capacidad, capacidad);
+    return r;
+}
+
+ResultadoGeneracion GenerarReduccion(const SignosCalculo& signos, int nivel, bool libreria, int capacidad,
+                                     const Avance& avance, const std::string& dir)
+{
+    const int d = signos.NumDobles(), t = signos.NumTriples();
+    std::vector<std::uint8_t> datos;
+    if (Valido(nivel, d, t)) {
+        const std::string ruta = dir + CarpetaNivel(nivel) +
+                                 (libreria ? NombreReduccion(nivel, d, t) : NombreReduccionUsuario(nivel, d, t));
+        if (!LeerArchivo(ruta, datos, std::size_t(ColumnasDesarrollo(d, t) * (d + t))))
+            datos.clear();
+    }
+    return ExpandirReduccion(signos, datos, capacidad, avance);
+}
+
+namespace {
+
+bool Restaurar(const std::string& ruta, bool existia, const std::vector<std::uint8_t>& antes)
+{
+    return existia ? GuardarArchivo(ruta, antes) : BorrarArchivo(ruta);
+}
+
+} // namespace
+
+ResultadoGuardado GuardarReduccionEncontrada(int nivel, int dobles, int triples, const MTApuestas& columnas,
+                                             int objetivo, double pct_mejor, int num_cubiertas,
+                                             const std::string& dir)
+{
+    const std::string fallo = "No se ha podido guardar la reduccion..";
+    if (!Valido(nivel, dobles, triples) || objetivo < 1 || columnas.UltimaFila() < objetivo) {
+        MostrarError(fallo);
+        return ResultadoGuardado::Error;
+    }
+    const int L = dobles + triples;
+    std::vector<std::uint8_t> sistema;
+    sistema.reserve(std::size_t(objetivo) * std::size_t(L));
+    for (int k = 1; k <= objetivo; ++k)
+        for (int j = 1; j <= L; ++j)
+            sistema.push_back(std::uint8_t(columnas.LeerSigno(k, short(j))));
+
+    const std::string carpeta = dir + CarpetaNivel(nivel);
+    CrearCarpetas(carpeta);
+    const std::string ruta_indice = carpeta + NombreIndice(nivel);
+    const std::int32_t C = LeerEntradaIndice(ruta_indice, dobles, triples);
+    const int cobertura = int(pct_mejor);
+
+    if (C == num_cubiertas && pct_mejor == 100.0) {
+        const std::string ruta = carpeta + NombreReduccion(nivel, dobles, triples);
+        IndiceReducciones indice;
+        LeerIndice(ruta_indice, indice);
+        std::vector<std::uint8_t> antes;
+        const bool existia = LeerArchivo(ruta, antes, std::size_t(64) << 20);
+        if (!GuardarArchivo(ruta, sistema)) {
+            MostrarError(fallo);
+            return ResultadoGuardado::Error;
+        }
+        indice[std::size_t(15 * dobles + triples)] = objetivo;
+        if (!GuardarArchivo(ruta_indice, BytesIndice(indice))) {
+            Restaurar(ruta, existia, antes);
+            MostrarError(fallo);
+            return ResultadoGuardado::Error;
+        }
+        return ResultadoGuardado::Libreria;
+    }
+
+    const std::string ruta = carpeta + NombreReduccionUsuario(nivel, dobles, triples);
+    const std::string ruta_usuario = carpeta + NombreIndiceUsuario(nivel);
+    const ReduccionUsuario previa = LeerReduccionUsuario(nivel, dobles, triples, dir);
+    if (previa.columnas > 0 &&
+        (previa.cobertura > cobertura || (previa.cobertura == cobertura && previa.columnas < objetivo))) {
+        const std::string pregunta = "Ya existe una reduccion de usuario mejor (" + std::to_string(previa.columnas) +
+                                     " apuestas, " + std::to_string(previa.cobertura) +
+                                     "%). ¿Desea reemplazarla?";
+        if (!Preguntar(pregunta))
+            return ResultadoGuardado::NoReemplazada;
+    }
+    IndiceReducciones usuario;
+    LeerIndice(ruta_usuario, usuario);
+    std::vector<std::uint8_t> antes;
+    const bool existia = LeerArchivo(ruta, antes, std::size_t(64) << 20);
+    if (!GuardarArchivo(ruta, sistema)) {
+        MostrarError(fallo);
+        return ResultadoGuardado::Error;
+    }
+    usuario[std::size_t(15 * dobles + triples)] = cobertura;
+    if (!GuardarArchivo(ruta_usuario, BytesIndice(usuario))) {
+        Restaurar(ruta, existia, antes);
+        MostrarError(fallo);
+        return ResultadoGuardado::Error;
+    }
+    return ResultadoGuardado::Usuario;
+}
+
+void MapearColumnasCanonicas(MTApuestas& columnas, int objetivo, const SignosCalculo& signos)
+{
+    if (objetivo < 1 || columnas.UltimaFila() < objetivo)
+        return;
+    const int d = signos.NumDobles();
+    // Canonical cell of each real match: the k-th double takes cell k, the k-th
+    // triple cell d + k.
+    int celda[15] = {};
+    int kd = 0, kt = 0;
+    for (int m = 1; m <= 14; ++m) {
+        const int n = signos.NumSignos(m);
+        if (n == 2)
+            celda[m] = ++kd;
+        else if (n == 3)
+            celda[m] = d + ++kt;
+    }
+    std::vector<char> real(std::size_t(objetivo) * 14);
+    for (int r = 1; r <= objetivo; ++r) {
+        const int destino = r >= 2 ? r - 1 : objetivo;
+        char* out = real.data() + std::size_t(destino - 1) * 14;
+        for (int m = 1; m <= 14; ++m) {
+            const int n = signos.NumSignos(m);
+            char c = signos.LetraUnica(m);
+            if (n == 3) {
+                c = columnas.LeerSigno(r, short(celda[m]));
+            } else if (n == 2) {
+                const char l = columnas.LeerSigno(r, short(celda[m]));
+                char a, b;
+                LetrasDoble(signos, m, a, b);
+                c = l == 'a' ? a : b;
+            }
+            out[m - 1] = c;
+        }
+    }
+    for (int r = 1; r <= objetivo; ++r)
+        std::memcpy(columnas.Fila(r) + 1, real.data() + std::size_t(r - 1) * 14, 14);
+}
+
+} // namespace brovena
