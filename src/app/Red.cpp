@@ -335,10 +335,10 @@ struct ClienteFtp::Impl {
         curl_slist* lista = nullptr;
         for (const auto& o : ordenes)
             lista = curl_slist_append(lista, o.c_str());
-        curl_easy_setopt(h, CURLOPT_QUOTE, lista);
+        curl_easy_setopt(h, CURLOPT_POSTQUOTE, lista);
         curl_easy_setopt(h, CURLOPT_NOBODY, 1L);
         CURLcode c = curl_easy_perform(h);
-        curl_easy_setopt(h, CURLOPT_QUOTE, nullptr);
+        curl_easy_setopt(h, CURLOPT_POSTQUOTE, nullptr);
         curl_slist_free_all(lista);
         std::string r = UltimaRespuesta();
         if (c != CURLE_OK && c != CURLE_QUOTE_ERROR)

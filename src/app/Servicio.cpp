@@ -241,7 +241,8 @@ LecturaConfiguracionFtp LeerConfiguracionFtp(const Registro& registro)
 
 std::unique_ptr<ClienteFtp> AbrirSesionFtp(const ConfiguracionFtp& a)
 {
-    DatosFtp d{a.Anfitrion, a.Puerto, a.Usuario, a.Clave};
+    // The port is kept in 16 bits, signed; the connection takes the same 16 bits.
+    DatosFtp d{a.Anfitrion, static_cast<std::uint16_t>(a.Puerto), a.Usuario, a.Clave};
     auto ftp = std::make_unique<ClienteFtp>(d);
     if (!ftp->Conectado())
         ftp->Conectar();

@@ -208,6 +208,7 @@ class Ftp(FTPHandler):
     use_sendfile = False
     abstracted_fs = Sistema
     banner = "servicio de prueba"
+    auth_failed_timeout = 0.1
 
     def pre_process_command(self, line, cmd, arg):
         espera = conf("lento_ftp")
