@@ -77,7 +77,7 @@ bool TQuinielaRM::CargarQuinielaRM()
     }
     std::int32_t n = 0;
     // The count is checked against the size before the columns are allocated.
-    if (!l.I32(n) || n < 0 || std::size_t(n) > (l.Tamano() - std::min(l.Tamano(), kTamanoMinimoM)) / 14) {
+    if (l.Tamano() < kTamanoMinimoM || !l.I32(n) || n < 0 || std::size_t(n) > (l.Tamano() - kTamanoMinimoM) / 14) {
         PonerError("La apuesta " + nombre + " no es valida..");
         return false;
     }

@@ -125,8 +125,9 @@ TEST_F(Manual, ACountThatDoesNotFitTheFileIsRefusedBeforeAllocating)
     TQuinielaRM q(5, 12, Columnas(3));
     q.PonerNumApuestas(3);
     q.PonerCobertura(5);
-    for (std::int32_t n : {0x7FFFFFFF, -1, 4}) {
-        std::vector<std::uint8_t> b(127 + 14 * 3, 0);
+    for (auto [n, tamano] : std::vector<std::pair<std::int32_t, std::size_t>>{
+             {0x7FFFFFFF, 169}, {-1, 169}, {4, 169}, {0, 126}}) {
+        std::vector<std::uint8_t> b(tamano, 0);
         PonerI32(b, 0, n);
         entorno.Escribir("Dat/T05/Qu0512M01.prq", b);
         q.PonerNumFichero(1);
