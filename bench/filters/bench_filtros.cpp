@@ -1,7 +1,11 @@
 // The filtering pass over a full development of 14 triples (4,782,969
-// columns) with all ten kinds restricted.
+// columns) with all ten kinds restricted, and the statistics of past winning
+// quinielas over the stored seasons.
+#include "filters/EstadisticasQuinielas.h"
 #include "filters/Figuras.h"
 #include "filters/Filtros.h"
+#include "platform/Archivos.h"
+#include "platform/ProgramDir.h"
 
 #include <benchmark/benchmark.h>
 
@@ -104,5 +108,30 @@ void BM_FiltrarParcial(benchmark::State& state)
     state.counters["kept"] = kept;
 }
 BENCHMARK(BM_FiltrarParcial)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+} // namespace
+
+namespace {
+
+// The statistics of past winning quinielas over every season of the demo data.
+void BM_EstadisticasTemporadas(benchmark::State& state)
+{
+    brovena::PonerDirAplicacion(BROVENA_PROGRAM_DIR);
+    std::size_t temporadas = 0;
+    for (const auto& c : brovena::ListarCarpetas(brovena::RutaPrograma("Dat")))
+        temporadas += c.size() == 3 && c[0] == 'T';
+    if (temporadas == 0) {
+        state.SkipWithError("no results bases in the program folder");
+        return;
+    }
+    EstadisticasQuinielas e(25);
+    for (auto _ : state) {
+        e.CalcularEstadisticas();
+        benchmark::DoNotOptimize(e.TotalQuinielas);
+    }
+    state.counters["seasons"] = double(temporadas);
+    state.counters["quinielas"] = e.TotalQuinielas;
+}
+BENCHMARK(BM_EstadisticasTemporadas)->Unit(benchmark::kMillisecond);
 
 } // namespace
