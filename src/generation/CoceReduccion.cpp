@@ -341,10 +341,11 @@ std::int32_t TCoceReduccion::Mover(std::int32_t& entra, std::int32_t& sale)
     return p;
 }
 
-void TCoceReduccion::Aceptar(std::int32_t entra)
+void TCoceReduccion::Aceptar(std::int32_t p, std::int32_t entra)
 {
     Sumar(bola_entra_.data(), n_entra_);
     PonerCentro(entra);
+    Elegidas_[std::size_t(p)] = entra;
 }
 
 void TCoceReduccion::Deshacer(std::int32_t entra, std::int32_t sale)
@@ -471,8 +472,7 @@ TCoceReduccion::Fin TCoceReduccion::CocerReduccion(MTApuestas& apuestas, std::in
                 if (!acepta)
                     acepta = std::exp((PctNueva_ - PctActual_) / TempRecocido_) > Aleatorio15() / 32767.0;
                 if (acepta) {
-                    Aceptar(entra);
-                    Elegidas_[std::size_t(p)] = entra;
+                    Aceptar(p, entra);
                     PctActual_ = PctNueva_;
                     if (PctNueva_ > PctMejor_) {
                         Mejor_ = Actual_;

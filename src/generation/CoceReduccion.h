@@ -98,7 +98,7 @@ public:
     // a random unchosen universe column in; PctNueva is the coverage after it.
     // Returns p. Then either Aceptar (the move stands) or Deshacer.
     std::int32_t Mover(std::int32_t& entra, std::int32_t& sale);
-    void Aceptar(std::int32_t entra);
+    void Aceptar(std::int32_t p, std::int32_t entra);
     void Deshacer(std::int32_t entra, std::int32_t sale);
     double PctNueva() const { return PctNueva_; }
     double Porcentaje() const { return NumUniverso_ ? NumCubiertas_ * 100.0 / NumUniverso_ : 0.0; }

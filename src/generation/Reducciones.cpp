@@ -1,6 +1,7 @@
 #include "generation/Reducciones.h"
 
 #include <cstring>
+#include <limits>
 
 #include "platform/Archivos.h"
 #include "platform/Binario.h"
@@ -110,10 +111,8 @@ ReduccionUsuario LeerReduccionUsuario(int nivel, int dobles, int triples, const 
         return r;
     const std::string carpeta = dir + CarpetaNivel(nivel);
     const std::int64_t tam = TamanoArchivo(carpeta + NombreReduccionUsuario(nivel, dobles, triples));
-    if (tam > 0) {
-        const std::int64_t n = tam / (dobles + triples);
-        r.columnas = int(std::min<std::int64_t>(n, ColumnasDesarrollo(dobles, triples)));
-    }
+    if (tam > 0)
+        r.columnas = int(std::min<std::int64_t>(tam / (dobles + triples), std::numeric_limits<int>::max()));
     const std::int32_t c = LeerEntradaIndice(carpeta + NombreIndiceUsuario(nivel), dobles, triples);
     r.cobertura = c < 0 || c > 100 ? 0 : c;
     return r;
