@@ -211,6 +211,25 @@ void TQuiniela::PonerImagenElige8(const std::uint8_t* imagen)
     std::memcpy(&numElige8_, imagen + 17, 4);
 }
 
+void TQuiniela::EscribirRanurasElige8(EscritorBinario& w) const
+{
+    std::uint8_t e8[kTamanoImagenElige8];
+    ImagenElige8(e8);
+    for (int i = 0; i <= 14; ++i)
+        w.Ranura(e8, sizeof e8, std::size_t(i));
+    w.I32(numElige8_);
+}
+
+bool TQuiniela::LeerRanurasElige8(LectorBinario& l, std::uint8_t* imagen)
+{
+    if (l.Restante() < 64)
+        return false;
+    for (int i = 0; i <= 14; ++i)
+        l.Ranura(imagen, kTamanoImagenElige8, std::size_t(i));
+    l.Bytes(imagen + 17, 4);
+    return true;
+}
+
 // ---- Bet-file scheme ---------------------------------------------------------
 
 bool TQuiniela::GuardarFicheroNuevo(char letra, const std::vector<std::uint8_t>& datos, bool crear_carpeta)

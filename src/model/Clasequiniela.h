@@ -16,8 +16,9 @@
 #include <vector>
 
 namespace brovena {
+class EscritorBinario;
 class LectorBinario;
-}
+} // namespace brovena
 
 // Bet types; the code is stored with the season report and the ticket printer.
 enum class TipoQuiniela : std::uint8_t {
@@ -56,6 +57,10 @@ class TQuiniela {
 public:
     static constexpr int kPartidos = 15;              // 14 matches + the Pleno al 15
     static constexpr std::size_t kTamanoFichero = 1279; // bytes of the matchday file
+    // Row 15 (the Pleno al 15) keeps the home side's goal classes in the marks
+    // of column 1 and the away side's in those of column 5.
+    static constexpr int kColumnaPlenoLocal = 1;
+    static constexpr int kColumnaPlenoVisitante = 5;
 
     TQuiniela(std::uint16_t temporada, std::uint16_t jornada);
     ~TQuiniela() = default;
@@ -163,6 +168,12 @@ protected:
     static constexpr std::size_t kTamanoImagenElige8 = 17 + 4;
     void ImagenElige8(std::uint8_t* imagen) const;
     void PonerImagenElige8(const std::uint8_t* imagen);
+    // The Elige8 part of the S and D files: the slots of flags 0 to 14, then
+    // the count. The reader lays them over an Elige8 image (each slot from its
+    // flag onward); false when fewer than 64 bytes remain.
+    void EscribirRanurasElige8(brovena::EscritorBinario& w) const;
+    static bool LeerRanurasElige8(brovena::LectorBinario& l, std::uint8_t* imagen);
+
 
     void PonerError(std::string texto) { error_ = std::move(texto); }
     void BorrarError() { error_.clear(); }

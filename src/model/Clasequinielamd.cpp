@@ -9,8 +9,6 @@ using namespace brovena;
 
 namespace {
 constexpr int kColumnaSignos = 1;
-constexpr int kColumnaPlenoLocal = 1;
-constexpr int kColumnaPlenoVisitante = 5;
 // Largest count the bet-count table can hold (its entries are read signed).
 constexpr std::int64_t kMaximoTabla = 32767;
 } // namespace
@@ -145,7 +143,7 @@ template <class F> void RecorrerRanurasSignos(F&& ranura)
     for (int m = 1; m <= 14; ++m)
         for (int s = 0; s < 3; ++s)
             ranura(0, sizeof(PartidoQuiniela) * m + 56 + 3 * kColumnaSignos + s);
-    for (int col : {kColumnaPlenoLocal, kColumnaPlenoVisitante})
+    for (int col : {TQuiniela::kColumnaPlenoLocal, TQuiniela::kColumnaPlenoVisitante})
         for (int s = 0; s < 3; ++s)
             ranura(0, sizeof(PartidoQuiniela) * 15 + 56 + 3 * col + s);
     ranura(1, 0); // doubles, then triples
@@ -182,11 +180,7 @@ bool TQuinielaMD::GuardarQuinielaMD()
     EscribirRanurasSignos(w, ImagenRegistroMD());
     w.I32(numApuestas_);
     w.F32(costeTotal_);
-    std::uint8_t e8[kTamanoImagenElige8];
-    ImagenElige8(e8);
-    for (int i = 0; i <= 14; ++i)
-        w.Ranura(e8, sizeof e8, std::size_t(i));
-    w.I32(numElige8_);
+    EscribirRanurasElige8(w);
     return GuardarFicheroNuevo('D', w.Datos());
 }
 
@@ -205,11 +199,7 @@ bool TQuinielaMD::CargarQuinielaMD()
     l.F32(coste);
     std::uint8_t e8[kTamanoImagenElige8];
     ImagenElige8(e8);
-    for (int i = 0; i <= 14; ++i)
-        l.Ranura(e8, sizeof e8, std::size_t(i));
-    std::int32_t n_e8 = 0;
-    l.I32(n_e8);
-    std::memcpy(e8 + 17, &n_e8, 4);
+    LeerRanurasElige8(l, e8);
     if (!r.Valido()) {
         PonerError("La apuesta " + NombreFicheroApuesta('D', numFichero_) + " no es valida..");
         return false;

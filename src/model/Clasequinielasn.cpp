@@ -6,12 +6,6 @@
 
 using namespace brovena;
 
-namespace {
-// Row 15 (the Pleno al 15): the home side's classes in column 1, the away side's in column 5.
-constexpr int kColumnaPlenoLocal = 1;
-constexpr int kColumnaPlenoVisitante = 5;
-} // namespace
-
 TQuinielaSN::TQuinielaSN(std::uint16_t temporada, std::uint16_t jornada) : TQuiniela(temporada, jornada)
 {
     tipo_ = TipoQuiniela::Sencilla;
@@ -40,11 +34,7 @@ std::vector<std::uint8_t> TQuinielaSN::ImagenFichero() const
             w.Ranura(filas, kTamanoImagenPartidos, DesplazamientoMarca(15, col, s));
     w.I32(numApuestas_);
     w.F32(costeTotal_);
-    std::uint8_t e8[kTamanoImagenElige8];
-    ImagenElige8(e8);
-    for (int i = 0; i <= 14; ++i)
-        w.Ranura(e8, sizeof e8, std::size_t(i));
-    w.I32(numElige8_);
+    EscribirRanurasElige8(w);
     return w.Datos();
 }
 
