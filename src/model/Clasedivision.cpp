@@ -99,32 +99,28 @@ void TDivision::CalcularClasificacion(bool porJornada)
             jornada.MarcarJugada();
             const std::int16_t hg = m.GolesLocal(), ag = m.GolesVisitante();
             const std::string local = m.Local(), visitante = m.Visitante();
+            // A result for one side of the match: side 1 at home, 2 away.
+            auto Anotar = [j](TEquipo& e, std::uint16_t lado, std::int16_t favor, std::int16_t contra) {
+                e.PonerJornada(j);
+                if (favor > contra)
+                    e.SumarVictoria(lado);
+                else if (favor == contra)
+                    e.SumarEmpate(lado);
+                else
+                    e.SumarDerrota(lado);
+                e.SumarGolesFavor(std::int16_t(lado), std::uint16_t(favor));
+                e.SumarGolesContra(std::int16_t(lado), std::uint16_t(contra));
+            };
             int encontrados = 0;
             for (auto& e : equipos_) {
                 if (encontrados >= 2)
                     break;
                 if (e.Nombre() == local) {
-                    e.PonerJornada(j);
-                    if (hg > ag)
-                        e.SumarVictoria(1);
-                    else if (hg == ag)
-                        e.SumarEmpate(1);
-                    else
-                        e.SumarDerrota(1);
-                    e.SumarGolesFavor(1, std::uint16_t(hg));
-                    e.SumarGolesContra(1, std::uint16_t(ag));
+                    Anotar(e, 1, hg, ag);
                     ++encontrados;
                 }
                 if (e.Nombre() == visitante) {
-                    e.PonerJornada(j);
-                    if (ag > hg)
-                        e.SumarVictoria(2);
-                    else if (ag == hg)
-                        e.SumarEmpate(2);
-                    else
-                        e.SumarDerrota(2);
-                    e.SumarGolesFavor(2, std::uint16_t(ag));
-                    e.SumarGolesContra(2, std::uint16_t(hg));
+                    Anotar(e, 2, ag, hg);
                     ++encontrados;
                 }
             }

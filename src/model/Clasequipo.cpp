@@ -30,49 +30,35 @@ TEquipo::Lado* TEquipo::DeLado(int lado)
     return lado == 1 ? &casa_ : lado == 2 ? &fuera_ : nullptr;
 }
 
-void TEquipo::SumarVictoria(std::uint16_t lado)
+void TEquipo::Sumar(std::uint16_t lado, std::uint16_t TEquipo::*total, std::uint16_t Lado::*delLado,
+                    std::uint8_t HistorialJornada::*marca)
 {
     ++jugados_;
-    ++ganados_;
+    ++(this->*total);
     HistorialJornada* e = Entrada();
     if (e)
-        e->ganado = 1;
+        e->*marca = 1;
     if (Lado* l = DeLado(lado)) {
         ++l->jugados;
-        ++l->ganados;
+        ++(l->*delLado);
         if (e)
             e->casa = lado == 1;
     }
+}
+
+void TEquipo::SumarVictoria(std::uint16_t lado)
+{
+    Sumar(lado, &TEquipo::ganados_, &Lado::ganados, &HistorialJornada::ganado);
 }
 
 void TEquipo::SumarDerrota(std::uint16_t lado)
 {
-    ++jugados_;
-    ++perdidos_;
-    HistorialJornada* e = Entrada();
-    if (e)
-        e->perdido = 1;
-    if (Lado* l = DeLado(lado)) {
-        ++l->jugados;
-        ++l->perdidos;
-        if (e)
-            e->casa = lado == 1;
-    }
+    Sumar(lado, &TEquipo::perdidos_, &Lado::perdidos, &HistorialJornada::perdido);
 }
 
 void TEquipo::SumarEmpate(std::uint16_t lado)
 {
-    ++jugados_;
-    ++empatados_;
-    HistorialJornada* e = Entrada();
-    if (e)
-        e->empatado = 1;
-    if (Lado* l = DeLado(lado)) {
-        ++l->jugados;
-        ++l->empatados;
-        if (e)
-            e->casa = lado == 1;
-    }
+    Sumar(lado, &TEquipo::empatados_, &Lado::empatados, &HistorialJornada::empatado);
 }
 
 void TEquipo::SumarGolesFavor(std::int16_t lado, std::uint16_t goles)

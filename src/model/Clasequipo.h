@@ -66,6 +66,9 @@ private:
     };
     HistorialJornada* Entrada();
     Lado* DeLado(int lado);
+    // One result: played and the given counters + 1, the entry's result byte set.
+    void Sumar(std::uint16_t lado, std::uint16_t TEquipo::*total, std::uint16_t Lado::*delLado,
+               std::uint8_t HistorialJornada::*marca);
 
     std::string nombre_;
     std::uint16_t jugados_ = 0, ganados_ = 0, perdidos_ = 0, empatados_ = 0, golesFavor_ = 0, golesContra_ = 0;

@@ -1,10 +1,10 @@
 // The referee files Dat/BDArbitros*.
-#include "Carpeta.h"
+#include "../model/FuzzEntorno.h"
 #include "model/Clasebdarbitros.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n)
 {
-    fuzz_liga::Escribir("Dat/BDArbitros.prq", datos, n);
+    fuzz_modelo::Escribir("Dat/BDArbitros.prq", datos, n);
     TBDArbitros bd;
     if (std::size_t(bd.NumRegistros()) != bd.ListaNombres().size())
         std::abort();

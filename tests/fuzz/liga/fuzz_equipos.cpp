@@ -1,10 +1,10 @@
 // The team files Dat/BDEquipos*.
-#include "Carpeta.h"
+#include "../model/FuzzEntorno.h"
 #include "model/Clasebdequipos.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n)
 {
-    fuzz_liga::Escribir("Dat/BDEquipos.prq", datos, n);
+    fuzz_modelo::Escribir("Dat/BDEquipos.prq", datos, n);
     TBDEquipos bd;
     if (std::size_t(bd.NumRegistros()) != bd.ListaNombres().size() || bd.ListaNombres().size() != n / 418)
         std::abort();

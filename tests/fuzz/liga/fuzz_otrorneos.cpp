@@ -1,10 +1,10 @@
 // The other-tournament file OTrorneo<ss>.prq.
-#include "Carpeta.h"
+#include "../model/FuzzEntorno.h"
 #include "model/Clasebdotrorneos.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n)
 {
-    fuzz_liga::Escribir("Dat/T05/OTrorneo05.prq", datos, n);
+    fuzz_modelo::Escribir("Dat/T05/OTrorneo05.prq", datos, n);
     TBDOTrorneos o(5);
     if (o.NumPartidos() != n / 58)
         std::abort();

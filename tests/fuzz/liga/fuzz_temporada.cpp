@@ -1,10 +1,10 @@
 // The season file Temp<league><ss>.prq, and the standings computed from it.
-#include "Carpeta.h"
+#include "../model/FuzzEntorno.h"
 #include "model/Clasetemporada.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n)
 {
-    fuzz_liga::Escribir("Dat/T05/Temp105.prq", datos, n);
+    fuzz_modelo::Escribir("Dat/T05/Temp105.prq", datos, n);
     TTemporada t(1, 5);
     if (t.NumEquiposDiv1() > 24 || t.NumEquiposDiv2() > 24 || t.NumJornadasDiv1() > 46 || t.NumJornadasDiv2() > 46)
         std::abort();
