@@ -37,6 +37,15 @@ void Desarrollar(const std::vector<int>& signos, const std::function<void(const 
     }
 }
 
+// Signs per match of a bet with d doubles first, then t triples, then singles.
+std::vector<int> Signos(int d, int t)
+{
+    std::vector<int> signos(14, 1);
+    for (int i = 0; i < d + t; ++i)
+        signos[i] = i < d ? 2 : 3;
+    return signos;
+}
+
 class Directa : public ConEntorno {
 protected:
     void SetUp() override
@@ -62,11 +71,7 @@ TEST(TablasMD, BetCountTableMatchesTheDevelopments)
     ASSERT_EQ(t.size(), 450u);
     for (int d = 0; d <= 14; ++d)
         for (int tr = 0; d + tr <= 14; ++tr) {
-            std::vector<int> signos(14, 1);
-            for (int i = 0; i < d; ++i)
-                signos[i] = 2;
-            for (int i = d; i < d + tr; ++i)
-                signos[i] = 3;
+            std::vector<int> signos = Signos(d, tr);
             long columnas = 1;
             for (int s : signos)
                 columnas *= s;
@@ -89,11 +94,7 @@ TEST(TablasMD, PrizeTableMatchesCountedHitsOfSmallDevelopments)
     ASSERT_EQ(t.size(), 67500u);
     for (int d = 0; d <= 4; ++d)
         for (int tr = 0; d + tr <= 6; ++tr) {
-            std::vector<int> signos(14, 1);
-            for (int i = 0; i < d; ++i)
-                signos[i] = 2;
-            for (int i = d; i < d + tr; ++i)
-                signos[i] = 3;
+            std::vector<int> signos = Signos(d, tr);
             for (int fs = 0; fs <= 4; ++fs)
                 for (int fd = 0; fd <= std::min(d, 4); ++fd) {
                     int por_aciertos[15] = {};
