@@ -1,0 +1,247 @@
+// The data update mirror against the test service.
+#include "app/Cronos.h"
+#include "app/Espejo.h"
+#include "platform/Archivos.h"
+#include "platform/Formatos.h"
+#include "service/ServicioPrueba.h"
+#include "support/Entorno.h"
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
+
+using namespace brovena;
+using brovena::prueba::RelojPrueba;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::int64_t kAhora = Reloj::Sistema().Ahora();
+
+class Mirror : public ::testing::Test {
+protected:
+    prueba::EntornoTemporal entorno;
+    prueba::ServicioPrueba servicio;
+
+    void Servidor(const std::string& rel, const std::string& contenido, std::int64_t fecha = kAhora - 3600)
+    {
+        servicio.Escribir("public_ftp/NewDatos/" + rel, contenido, fecha);
+    }
+    void Local(const std::string& rel, const std::string& contenido, std::int64_t fecha)
+    {
+        entorno.Escribir(rel, contenido);
+        fs::last_write_time(entorno.Ruta(rel), std::chrono::file_clock::from_sys(std::chrono::sys_seconds(std::chrono::seconds(fecha))));
+    }
+    std::string Leer(const std::string& rel)
+    {
+        auto d = entorno.Leer(rel);
+        return std::string(d.begin(), d.end());
+    }
+    ResultadoEspejo Mirar(Reloj& reloj, AvisosEspejo avisos = {})
+    {
+        Espejo e(entorno.Carpeta(), servicio.Ajustes(), reloj, std::move(avisos));
+        e.LeerUltimaDescarga();
+        auto r = e.DescargarDatos();
+        desfase = e.DesfaseReloj();
+        progreso = e.Progreso();
+        return r;
+    }
+    std::string Hoy(std::int64_t ahora = kAhora)
+    {
+        QDate f = QDate(1899, 12, 30).addDays(static_cast<int>(FechaHoraLocal(ahora)));
+        return FormatearFecha(f.day(), f.month(), f.year()) + "\r\n";
+    }
+    std::vector<std::string> TodoLoLocal()
+    {
+        std::vector<std::string> r;
+        const fs::path programa = fs::path(entorno.Carpeta()).parent_path();
+        for (auto& p : fs::recursive_directory_iterator(programa))
+            if (!p.is_directory() || p.is_symlink())
+                r.push_back(p.path().lexically_relative(programa.parent_path()).string());
+        std::sort(r.begin(), r.end());
+        return r;
+    }
+    std::int64_t desfase = 99;
+    int progreso = 0;
+};
+
+} // namespace
+
+TEST_F(Mirror, PrimeraActualizacionCopiaElArbolEnLasCarpetasDeDatos)
+{
+    Servidor("Dat/T26/Temp126.prq", "temporada");
+    Servidor("Dat/BDEquipos.prq", "equipos");
+    Servidor("Rdc/R1.prq", "reduccion");
+    Servidor("Img/Logo.bmp", "logo");
+    Servidor("Inf/Manual.pdf", "manual");
+    Servidor("Dat/DONA.SWF", "anuncio");
+    Servidor("Dat/temp/Minus.prq", "entra");
+    Servidor("Dat/Temp/No.prq", "no");
+    Servidor("Dat/T26/Cuotas/No.prq", "no");
+    Servidor("Dat/PrQ/No.prq", "no");
+    Servidor("Leeme.txt", "junto al programa: no");
+    Servidor("brovena", "el programa: no");
+    Servidor("Otra/No.prq", "fuera de las carpetas de datos: no");
+
+    RelojPrueba reloj;
+    std::vector<int> pasos;
+    AvisosEspejo avisos;
+    avisos.progreso = [&](int p) { pasos.push_back(p); };
+    EXPECT_EQ(Mirar(reloj, avisos), ResultadoEspejo::Completado);
+
+    EXPECT_EQ(Leer("Dat/T26/Temp126.prq"), "temporada");
+    EXPECT_EQ(Leer("Dat/BDEquipos.prq"), "equipos");
+    EXPECT_EQ(Leer("Rdc/R1.prq"), "reduccion");
+    EXPECT_EQ(Leer("Img/Logo.bmp"), "logo");
+    EXPECT_EQ(Leer("Inf/Manual.pdf"), "manual");
+    EXPECT_EQ(Leer("Img/Dona.swf"), "anuncio");
+    EXPECT_EQ(Leer("Dat/temp/Minus.prq"), "entra");
+    EXPECT_EQ(Leer("Dat/LastDescarga.dat"), Hoy());
+    EXPECT_EQ(desfase, 0);
+    EXPECT_EQ(progreso, 100);
+    EXPECT_EQ(pasos.back(), 100);
+    EXPECT_TRUE(std::is_sorted(pasos.begin(), pasos.end()));
+
+    EXPECT_EQ(TodoLoLocal(), (std::vector<std::string>{
+                                 "Brovena/Dat/BDEquipos.prq", "Brovena/Dat/LastDescarga.dat", "Brovena/Dat/T26/Temp126.prq",
+                                 "Brovena/Dat/temp/Minus.prq", "Brovena/Img/Dona.swf", "Brovena/Img/Logo.bmp",
+                                 "Brovena/Inf/Manual.pdf", "Brovena/Rdc/R1.prq"}));
+    EXPECT_FALSE(servicio.Existe("Chivato.txt")) << "the clock probe is removed on the server";
+}
+
+TEST_F(Mirror, ReglaDeFrescuraConLaDiferenciaDeReloj)
+{
+    const std::int64_t s = kAhora - 7200;
+    struct Caso {
+        const char* nombre;
+        std::int64_t local;
+        bool baja;
+    } casos[] = {{"UnMinuto.prq", s - 60, false}, {"DosMinutos.prq", s - 120, false}, {"TresMinutos.prq", s - 180, true},
+                 {"MasNuevo.prq", s + 600, false}};
+    for (const auto& c : casos) {
+        Servidor(std::string("Dat/") + c.nombre, "servidor", s);
+        Local(std::string("Dat/") + c.nombre, "local", c.local);
+    }
+    RelojPrueba reloj;
+    ASSERT_EQ(Mirar(reloj), ResultadoEspejo::Completado);
+    for (const auto& c : casos)
+        EXPECT_EQ(Leer(std::string("Dat/") + c.nombre), c.baja ? "servidor" : "local") << c.nombre;
+}
+
+TEST_F(Mirror, ServidorTresHorasAdelantado)
+{
+    // Our clock reads three hours less than the server's.
+    RelojPrueba reloj(kAhora - 3 * 3600);
+    const std::int64_t x = kAhora - 5 * 3600;
+    Servidor("Dat/Igual.prq", "servidor", x + 3 * 3600);
+    Local("Dat/Igual.prq", "local", x);
+    Servidor("Dat/Nuevo.prq", "servidor", x + 3 * 3600 + 300);
+    Local("Dat/Nuevo.prq", "local", x);
+    ASSERT_EQ(Mirar(reloj), ResultadoEspejo::Completado);
+    EXPECT_EQ(desfase, -3 * 3600);
+    EXPECT_EQ(Leer("Dat/Igual.prq"), "local");
+    EXPECT_EQ(Leer("Dat/Nuevo.prq"), "servidor");
+}
+
+TEST_F(Mirror, FechaDeLaUltimaActualizacion)
+{
+    Servidor("Dat/Viejo.prq", "viejo", kAhora - 10 * 86400);
+    Servidor("Rdc", "", 0);
+    std::remove(servicio.Ruta("public_ftp/NewDatos/Rdc").c_str());
+    Servidor("Rdc/Antiguo.prq", "antiguo", kAhora - 10 * 86400);
+    servicio.PonerFecha("public_ftp/NewDatos/Rdc", kAhora - 10 * 86400);
+    entorno.Escribir("Dat/LastDescarga.dat", Hoy(kAhora - 2 * 86400));
+    RelojPrueba reloj;
+    ASSERT_EQ(Mirar(reloj), ResultadoEspejo::Completado);
+    EXPECT_FALSE(entorno.Existe("Dat/Viejo.prq")) << "dated before the last update";
+    EXPECT_FALSE(entorno.Existe("Rdc/Antiguo.prq")) << "a folder dated before it is not entered";
+    EXPECT_EQ(Leer("Dat/LastDescarga.dat"), Hoy());
+
+    // A date file that holds no date counts as 01-01-2000.
+    entorno.Escribir("Dat/LastDescarga.dat", "ayer\r\n");
+    ASSERT_EQ(Mirar(reloj), ResultadoEspejo::Completado);
+    EXPECT_EQ(Leer("Dat/Viejo.prq"), "viejo");
+    EXPECT_EQ(Leer("Rdc/Antiguo.prq"), "antiguo");
+}
+
+TEST_F(Mirror, TransferenciaCortadaNoDejaNadaNiMueveLaFecha)
+{
+    Servidor("Dat/Bueno.prq", "bueno");
+    Servidor("Dat/Roto.prq", std::string(300000, 'r'));
+    Local("Dat/Roto.prq", "anterior", kAhora - 86400);
+    servicio.Configurar(R"({"cortar": ["Roto.prq"]})");
+    RelojPrueba reloj;
+    EXPECT_EQ(Mirar(reloj), ResultadoEspejo::Fallido);
+    EXPECT_EQ(Leer("Dat/Bueno.prq"), "bueno");
+    EXPECT_EQ(Leer("Dat/Roto.prq"), "anterior");
+    EXPECT_FALSE(entorno.Existe("Dat/LastDescarga.dat"));
+    EXPECT_EQ(ListarArchivos(entorno.Ruta("Dat")), (std::vector<std::string>{"Bueno.prq", "Roto.prq"}));
+
+    servicio.Configurar(R"({"cortar": []})");
+    EXPECT_EQ(Mirar(reloj), ResultadoEspejo::Completado);
+    EXPECT_EQ(Leer("Dat/Roto.prq").size(), 300000u);
+    EXPECT_TRUE(entorno.Existe("Dat/LastDescarga.dat"));
+}
+
+TEST_F(Mirror, NombresHostilesYEnlacesNoEscribenFuera)
+{
+    // Files where a client that followed the hostile names would find something.
+    servicio.Escribir("public_ftp/NewDatos/Fuera.txt", "fuera");
+    servicio.Escribir("public_ftp/Fuera.txt", "fuera");
+    servicio.Escribir("tmp/Fuera.txt", "fuera");
+    Servidor("Dat/Sub/Fuera.txt", "dentro");
+    Servidor("Dat/Enlace/Dentro.prq", "por el enlace");
+    Servidor("Dat/Apunta.prq", "por el enlace");
+    servicio.Configurar(R"({"hostil": true})");
+
+    const fs::path afuera = fs::path(entorno.Carpeta()).parent_path().parent_path() / "afuera";  // beside the program folder
+    fs::create_directories(afuera);
+    std::ofstream(afuera / "Apunta.prq") << "original";
+    fs::create_directory_symlink(afuera, entorno.Ruta("Dat/Enlace"));
+    fs::create_symlink(afuera / "Apunta.prq", entorno.Ruta("Dat/Apunta.prq"));
+
+    RelojPrueba reloj;
+    EXPECT_EQ(Mirar(reloj), ResultadoEspejo::Completado);
+    EXPECT_EQ(Leer("Dat/Sub/Fuera.txt"), "dentro");
+    EXPECT_FALSE(fs::exists(afuera / "Dentro.prq"));
+    std::ifstream f(afuera / "Apunta.prq");
+    std::string s;
+    std::getline(f, s);
+    EXPECT_EQ(s, "original");
+    EXPECT_EQ(TodoLoLocal(), (std::vector<std::string>{"Brovena/Dat/Apunta.prq", "Brovena/Dat/Enlace", "Brovena/Dat/LastDescarga.dat",
+                                                       "Brovena/Dat/Sub/Fuera.txt"}));
+    EXPECT_EQ(std::distance(fs::directory_iterator(afuera), fs::directory_iterator()), 1);
+    EXPECT_FALSE(fs::exists(fs::path(entorno.Carpeta()).parent_path() / "Fuera.txt"));
+    fs::remove_all(afuera);
+}
+
+TEST_F(Mirror, DetenerYSinConexion)
+{
+    for (int i = 0; i < 6; ++i)
+        Servidor("Dat/A" + std::to_string(i) + ".prq", "a");
+    RelojPrueba reloj;
+    Espejo* actual = nullptr;
+    bool en_carpeta = false;
+    int vueltas = 0;
+    AvisosEspejo avisos;
+    avisos.progreso = [&](int p) { en_carpeta = p >= 20; };
+    avisos.procesar_mensajes = [&] {
+        if (en_carpeta && ++vueltas == 3)
+            actual->Detener();
+    };
+    Espejo con_parada(entorno.Carpeta(), servicio.Ajustes(), reloj, avisos);
+    actual = &con_parada;
+    EXPECT_EQ(con_parada.DescargarDatos(), ResultadoEspejo::Detenido);
+    EXPECT_LT(ListarArchivos(entorno.Ruta("Dat")).size(), 6u);
+    EXPECT_FALSE(entorno.Existe("Dat/LastDescarga.dat"));
+
+    ConfiguracionFtp mal = servicio.Ajustes();
+    mal.Clave = "otra";
+    Espejo sin(entorno.Carpeta(), mal, reloj);
+    EXPECT_EQ(sin.DescargarDatos(), ResultadoEspejo::Fallido);
+    EXPECT_FALSE(entorno.Existe("Dat/LastDescarga.dat"));
+}

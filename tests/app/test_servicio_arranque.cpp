@@ -1,0 +1,188 @@
+// The start-up exchange against the test service.
+#include "app/Ajustes.h"
+#include "app/Arranque.h"
+#include "platform/Archivos.h"
+#include "platform/Settings.h"
+#include "service/ServicioPrueba.h"
+#include "support/Entorno.h"
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+
+using namespace brovena;
+using brovena::prueba::RelojPrueba;
+
+namespace {
+
+class Arranque : public ::testing::Test {
+protected:
+    prueba::EntornoTemporal entorno;
+    prueba::ServicioPrueba servicio;
+    RelojPrueba reloj;
+    int cuentas = 0;
+    EstadoArranque visto;
+
+    void SetUp() override
+    {
+        servicio.EscribirAjustes();
+        Registro r;
+        r.EscribirBool(ajustes::Virgen, true);
+        r.EscribirBool(ajustes::Mensaje, false);
+        servicio.Escribir("public_ftp/XMLDat.xml", AjustesServidor("27"));
+    }
+
+    // A server settings file that keeps the connection settings as they are.
+    std::string AjustesServidor(const std::string& temporada) const
+    {
+        Registro r;
+        auto i = [](const std::string& v) {
+            std::string x;
+            for (char c : v)
+                x += c == '<' ? "&lt;" : c == '>' ? "&gt;" : c == '&' ? "&amp;" : std::string(1, c);
+            return "<i>" + x + "</i>";
+        };
+        return "<D><s>" + i(r.LeerCadena(ajustes::Anfitrion)) + i(r.LeerCadena(ajustes::Puerto)) +
+               i(r.LeerCadena(ajustes::Usuario)) + i(r.LeerCadena(ajustes::Clave)) + i("") +
+               "</s><s><b><i/><i/><i/></b><b><i/><i/><i/></b><b><i/><i/><i/></b></s>"
+               "<s><i>Aviso</i><i/><i/><i/><i/><i/></s><s><i/><i>0</i><i>1</i></s>"
+               "<s><i>0.75</i><i>1</i><i>0.5</i></s><s>" +
+               i(temporada) + "</s><s><i>SI</i></s></D>";
+    }
+
+    EstadoArranque Ejecutar()
+    {
+        OpcionesArranque o;
+        o.reloj = &reloj;
+        o.MostrarCuentaAtras = [this](const EstadoArranque& e) {
+            ++cuentas;
+            visto = e;
+        };
+        return IntercambioArranque(o);
+    }
+
+    std::vector<std::string> Paginas()
+    {
+        auto p = servicio.Peticiones();
+        servicio.OlvidarPeticiones();
+        return p;
+    }
+};
+
+} // namespace
+
+TEST_F(Arranque, EnLineaPideElCierreLoTraeYCopiaLosAjustes)
+{
+    servicio.Configurar(R"({"cierre": "16-12-2026\r\n21:30 h\r\n"})");
+    EstadoArranque e = Ejecutar();
+    ASSERT_TRUE(e.EnLinea);
+    EXPECT_EQ(e.ClaveIP, ClaveIP());
+    EXPECT_EQ(e.Ftp.Anfitrion, "127.0.0.1");
+    EXPECT_EQ(e.Ftp.Usuario, servicio.Usuario());
+    EXPECT_EQ(Paginas(), (std::vector<std::string>{"//BPrUsers//FeChlose.php?Key=" + e.ClaveIP, "//UnoMas.php?Real=Si"}));
+    EXPECT_EQ(Registro().LeerBool(ajustes::Virgen), false);
+
+    ASSERT_TRUE(e.CierreLeido);
+    EXPECT_EQ(cuentas, 1);
+    EXPECT_EQ(visto.HoraCierre, "21:30 h");
+    EXPECT_EQ(e.FechaCierre, QDate(1899, 12, 30).daysTo(QDate(2026, 12, 16)));
+    EXPECT_FALSE(servicio.Existe("public_ftp/Temp/" + e.ClaveIP + "Close.txt")) << "the answer file is deleted";
+
+    EXPECT_TRUE(e.AjustesCopiados);
+    EXPECT_EQ(Registro().LeerCadena(ajustes::Temp), "27");
+    EXPECT_EQ(Registro().LeerCadena(ajustes::TextoL1), "Aviso");
+    EXPECT_TRUE(servicio.Existe("public_ftp/XMLDat.xml")) << "the settings file stays on the server";
+    EXPECT_FALSE(ExisteArchivo(servicio.Temporal() + "QClose.txt"));
+    EXPECT_FALSE(ExisteArchivo(servicio.Temporal() + "XMLDat.xml"));
+
+    // Later starts send the other ping.
+    Ejecutar();
+    auto p = Paginas();
+    ASSERT_EQ(p.size(), 2u);
+    EXPECT_EQ(p[1], "//Accesos.php?Real=Si");
+}
+
+TEST_F(Arranque, FueraDeLineaSoloElPingYNadaDeFtp)
+{
+    PonerPruebaConexion([] { return false; });
+    EstadoArranque e = Ejecutar();
+    EXPECT_FALSE(e.EnLinea);
+    EXPECT_EQ(e.ClaveIP, "");
+    EXPECT_TRUE(e.ClaveRegistro);
+    EXPECT_EQ(Paginas(), std::vector<std::string>{"//UnoMas.php?Real=Si"});
+    EXPECT_EQ(Registro().LeerBool(ajustes::Virgen), false);
+    EXPECT_FALSE(e.CierreLeido);
+    EXPECT_EQ(cuentas, 0);
+    EXPECT_EQ(Registro().LeerCadena(ajustes::Temp), "");
+    EXPECT_EQ(reloj.Milisegundos(), 0);
+}
+
+TEST_F(Arranque, SinClaveDeAjustesNadaMas)
+{
+    // The web host is a setting too: without the key no request can be sent.
+    std::remove(entorno.ArchivoRegistro().c_str());
+    EstadoArranque e = Ejecutar();
+    EXPECT_TRUE(e.EnLinea);
+    EXPECT_FALSE(e.ClaveRegistro);
+    EXPECT_TRUE(Paginas().empty());
+    EXPECT_FALSE(e.CierreLeido);
+    EXPECT_FALSE(Registro().Abierto()) << "the key is not created";
+}
+
+TEST_F(Arranque, PuertoVacioNiPingNiFtp)
+{
+    Registro().EscribirCadena(ajustes::Puerto, "");
+    EstadoArranque e = Ejecutar();
+    EXPECT_EQ(e.Ftp.Usuario, "");
+    EXPECT_EQ(Paginas().size(), 1u) << "only the closing-time request";
+    EXPECT_FALSE(e.CierreLeido);
+    EXPECT_EQ(Registro().LeerBool(ajustes::Virgen), true);
+}
+
+TEST_F(Arranque, CierreQueNoLlegaOQueNoEsFecha)
+{
+    // The closing file does not arrive: the 8-second poll ends, the settings still come.
+    servicio.Configurar(R"({"cierre_retardo": -1})");
+    EstadoArranque e = Ejecutar();
+    EXPECT_FALSE(e.CierreLeido);
+    EXPECT_EQ(cuentas, 0);
+    EXPECT_GE(reloj.Milisegundos(), 8000);
+    EXPECT_TRUE(e.AjustesCopiados);
+
+    // A first line that is no date ends the FTP step: no settings copy in that start.
+    servicio.Escribir("public_ftp/XMLDat.xml", AjustesServidor("28"));
+    servicio.Configurar(R"({"cierre_retardo": 0, "cierre": "no es fecha\n21:30\n"})");
+    e = Ejecutar();
+    EXPECT_FALSE(e.CierreLeido);
+    EXPECT_EQ(cuentas, 0);
+    EXPECT_EQ(Registro().LeerCadena(ajustes::Temp), "27");
+
+    // An empty first line: no date (0), the countdown still starts.
+    servicio.Configurar(R"({"cierre": "\n21:30\n"})");
+    e = Ejecutar();
+    EXPECT_TRUE(e.CierreLeido);
+    EXPECT_EQ(e.FechaCierre, 0);
+    EXPECT_EQ(cuentas, 1);
+    EXPECT_EQ(Registro().LeerCadena(ajustes::Temp), "28");
+}
+
+TEST_F(Arranque, UnArchivoDeAjustesViejoNuncaSeToma)
+{
+    std::remove(servicio.Ruta("public_ftp/XMLDat.xml").c_str());
+    ASSERT_TRUE(GuardarArchivo(servicio.Temporal() + "XMLDat.xml", AjustesServidor("99")));
+    EstadoArranque e = Ejecutar();
+    EXPECT_FALSE(e.AjustesCopiados);
+    EXPECT_EQ(Registro().LeerCadena(ajustes::Temp), "");
+    EXPECT_GE(reloj.Milisegundos(), 10000);
+}
+
+TEST(FechaCierre, FormasAceptadas)
+{
+    const double d = QDate(1899, 12, 30).daysTo(QDate(2026, 12, 16));
+    EXPECT_EQ(LeerFechaCierre("16-12-2026"), d);
+    EXPECT_EQ(LeerFechaCierre("16/12/2026"), d);
+    EXPECT_EQ(LeerFechaCierre("2026-12-16"), d);
+    EXPECT_EQ(LeerFechaCierre("46372"), 46372.0);
+    EXPECT_FALSE(LeerFechaCierre("31-02-2026"));
+    EXPECT_FALSE(LeerFechaCierre("manana"));
+}
