@@ -1,0 +1,87 @@
+// Proves the guarantee of every system of the reduction library laid out by the
+// build: each file holds exactly the index's count of distinct columns of the
+// development, and every column of the development lies within the level's
+// radius of one of them (marked ball by ball over the whole development).
+#include <gtest/gtest.h>
+
+#include <boost/dynamic_bitset.hpp>
+#include <functional>
+#include <set>
+#include <string>
+
+#include "generation/Reducciones.h"
+#include "platform/Archivos.h"
+
+using namespace brovena;
+
+namespace {
+
+const std::string kPrograma = std::string(BROVENA_PROGRAM_DIR) + "/";
+
+struct Marcador {
+    int d, t, L;
+    std::int64_t peso[14];
+    boost::dynamic_bitset<> marcas;
+
+    Marcador(int d_, int t_) : d(d_), t(t_), L(d_ + t_)
+    {
+        std::int64_t p = 1;
+        for (int j = 0; j < L; ++j) {
+            peso[j] = p;
+            p *= j < d ? 2 : 3;
+        }
+        marcas.resize(std::size_t(p));
+    }
+    void Bola(std::int64_t idx, const int* dig, int desde, int resto)
+    {
+        marcas.set(std::size_t(idx));
+        if (resto == 0)
+            return;
+        for (int j = desde; j < L; ++j)
+            for (int s = 0; s < (j < d ? 2 : 3); ++s)
+                if (s != dig[j])
+                    Bola(idx + (s - dig[j]) * peso[j], dig, j + 1, resto - 1);
+    }
+};
+
+} // namespace
+
+TEST(BibliotecaReducciones, EverySystemCoversItsWholeDevelopment)
+{
+    for (int nivel = 13; nivel >= 11; --nivel) {
+        const int radio = 14 - nivel;
+        const std::string carpeta = kPrograma + CarpetaNivel(nivel);
+        IndiceReducciones indice;
+        ASSERT_TRUE(LeerIndice(carpeta + NombreIndice(nivel), indice)) << carpeta;
+        IndiceReducciones usuario;
+        EXPECT_TRUE(LeerIndice(carpeta + NombreIndiceUsuario(nivel), usuario));
+        for (int d = 0; d <= 14; ++d)
+            for (int t = 0; d + t <= 14; ++t) {
+                if (d + t == 0)
+                    continue;
+                const int L = d + t;
+                const int n = indice[std::size_t(15 * d + t)];
+                std::vector<std::uint8_t> datos;
+                ASSERT_TRUE(LeerArchivo(carpeta + NombreReduccion(nivel, d, t), datos)) << nivel << " D" << d << "T" << t;
+                ASSERT_GT(n, 0);
+                ASSERT_EQ(datos.size(), std::size_t(n) * std::size_t(L)) << nivel << " D" << d << "T" << t;
+                EXPECT_TRUE(BuscarReducciones(d, t, kPrograma).libreria[PosNivel(nivel)]);
+
+                Marcador m(d, t);
+                std::set<std::int64_t> vistas;
+                for (int k = 0; k < n; ++k) {
+                    int dig[14];
+                    std::int64_t idx = 0;
+                    for (int j = 0; j < L; ++j) {
+                        dig[j] = datos[std::size_t(k) * L + j] - 'a';
+                        ASSERT_TRUE(dig[j] >= 0 && dig[j] < (j < d ? 2 : 3)) << nivel << " D" << d << "T" << t;
+                        idx += dig[j] * m.peso[j];
+                    }
+                    ASSERT_TRUE(vistas.insert(idx).second) << "repeated column in " << nivel << " D" << d << "T" << t;
+                    m.Bola(idx, dig, 0, radio);
+                }
+                EXPECT_TRUE(m.marcas.all()) << nivel << " D" << d << "T" << t << ": "
+                                            << m.marcas.size() - m.marcas.count() << " columns uncovered";
+            }
+    }
+}

@@ -1,0 +1,569 @@
+// The reduction library: for every number of doubles d and triples t
+// (1 <= d + t <= 14) and every level (al 13, 12, 11: covering radius 1, 2, 3)
+// a set of columns of the development within the radius of every column.
+//
+//   generar_reducciones <program folder>
+//       writes Rdc/AlXIII, Rdc/AlXII, Rdc/AlXI: Reduc<L>D<d>T<t>.prq, the
+//       library index ApstR<L>.prq, and an empty user index ApstusR<L>.prq where
+//       none exists yet. The systems are built from known codes (ternary
+//       Hamming codes of length 4 and 13, the ternary Golay code and its
+//       extension, binary Hamming and repetition codes) and the search results
+//       of bases/, combined by direct sums, by reading ternary coordinates as
+//       binary ones, and by dropping coordinates, always keeping the smallest.
+//   generar_reducciones --buscar <bases folder> <radius> [<max universe>]
+//       runs the annealing search from fixed seeds for the small developments
+//       of that radius and writes every system it reaches that is smaller than
+//       the constructions alone give, as Base<r>D<d>T<t>.prq. The searches do
+//       not depend on each other, so the files come out the same on every run.
+//
+// A column holds d + t letters, the doubles first ('a', 'b') then the triples
+// ('a', 'b', 'c'), as the library files do.
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "generation/CoceReduccion.h"
+#include "generation/Desarrollo.h"
+#include "generation/Reducciones.h"
+#include "platform/Archivos.h"
+
+using namespace brovena;
+
+namespace {
+
+struct Codigo {
+    int d = 0, t = 0;
+    int n = 0;                   // columns
+    std::vector<std::uint8_t> v; // digits, d + t per column
+    int L() const { return d + t; }
+};
+
+std::int64_t Volumen(int d, int t) { return ColumnasDesarrollo(d, t); }
+
+std::int64_t Binom(int n, int k)
+{
+    if (k < 0 || k > n)
+        return 0;
+    std::int64_t r = 1;
+    for (int i = 1; i <= k; ++i)
+        r = r * (n - k + i) / i;
+    return r;
+}
+
+std::int64_t Bola(int d, int t, int r)
+{
+    std::int64_t b = 0;
+    for (int k = 0; k <= r; ++k)
+        for (int j = 0; j <= k; ++j)
+            b += Binom(d, j) * Binom(t, k - j) * (std::int64_t(1) << (k - j));
+    return b;
+}
+
+std::int64_t CotaEsferas(int d, int t, int r)
+{
+    const std::int64_t v = Volumen(d, t), b = Bola(d, t, r);
+    return (v + b - 1) / b;
+}
+
+void Normalizar(Codigo& c)
+{
+    const int L = c.L();
+    if (L == 0) {
+        c.n = 1;
+        c.v.clear();
+        return;
+    }
+    std::vector<std::vector<std::uint8_t>> cols(std::size_t(c.n));
+    for (int k = 0; k < c.n; ++k)
+        cols[std::size_t(k)].assign(c.v.begin() + std::ptrdiff_t(k) * L, c.v.begin() + std::ptrdiff_t(k + 1) * L);
+    std::sort(cols.begin(), cols.end());
+    cols.erase(std::unique(cols.begin(), cols.end()), cols.end());
+    c.n = int(cols.size());
+    c.v.clear();
+    for (auto& x : cols)
+        c.v.insert(c.v.end(), x.begin(), x.end());
+}
+
+// Whether every column of the development lies within r of the code.
+bool Cubre(const Codigo& c, int r)
+{
+    const int L = c.L();
+    if (L == 0)
+        return true;
+    std::vector<std::int64_t> peso(static_cast<std::size_t>(L));
+    std::int64_t p = 1;
+    for (int j = L - 1; j >= 0; --j) {
+        peso[std::size_t(j)] = p;
+        p *= j < c.d ? 2 : 3;
+    }
+    std::vector<std::uint8_t> marca(std::size_t(p), 0);
+    std::function<void(std::int64_t, const std::uint8_t*, int, int)> marcar =
+        [&](std::int64_t idx, const std::uint8_t* col, int desde, int resto) {
+            marca[std::size_t(idx)] = 1;
+            if (resto == 0)
+                return;
+            for (int j = desde; j < L; ++j) {
+                const int base = j < c.d ? 2 : 3;
+                for (int s = 0; s < base; ++s)
+                    if (s != col[j])
+                        marcar(idx + (s - col[j]) * peso[std::size_t(j)], col, j + 1, resto - 1);
+            }
+        };
+    for (int k = 0; k < c.n; ++k) {
+        const std::uint8_t* col = c.v.data() + std::size_t(k) * L;
+        std::int64_t idx = 0;
+        for (int j = 0; j < L; ++j)
+            idx += col[j] * peso[std::size_t(j)];
+        marcar(idx, col, 0, r);
+    }
+    return std::all_of(marca.begin(), marca.end(), [](std::uint8_t m) { return m != 0; });
+}
+
+// --- Known codes -------------------------------------------------------------
+
+Codigo Completo(int d, int t)
+{
+    Codigo c;
+    c.d = d;
+    c.t = t;
+    const std::vector<char> tabla = TablaDesarrollo(d, t);
+    c.n = int(Volumen(d, t));
+    c.v.resize(tabla.size());
+    for (std::size_t i = 0; i < tabla.size(); ++i)
+        c.v[i] = std::uint8_t(tabla[i] - 'a');
+    if (c.L() == 0)
+        c.n = 1;
+    return c;
+}
+
+Codigo Unica(int d, int t)
+{
+    Codigo c;
+    c.d = d;
+    c.t = t;
+    c.n = 1;
+    c.v.assign(std::size_t(d + t), 0);
+    return c;
+}
+
+// The words x of length n over GF(q) with H x = 0 (H given by columns).
+Codigo Sindrome(int q, const std::vector<std::vector<int>>& H, bool binario)
+{
+    const int n = int(H.size()), filas = int(H[0].size());
+    Codigo c;
+    (binario ? c.d : c.t) = n;
+    std::vector<int> x(static_cast<std::size_t>(n), 0);
+    std::int64_t total = 1;
+    for (int i = 0; i < n; ++i)
+        total *= q;
+    for (std::int64_t k = 0; k < total; ++k) {
+        bool cero = true;
+        for (int f = 0; f < filas && cero; ++f) {
+            int s = 0;
+            for (int i = 0; i < n; ++i)
+                s += H[std::size_t(i)][std::size_t(f)] * x[std::size_t(i)];
+            cero = s % q == 0;
+        }
+        if (cero) {
+            for (int i = 0; i < n; ++i)
+                c.v.push_back(std::uint8_t(x[std::size_t(i)]));
+            ++c.n;
+        }
+        for (int i = n - 1; i >= 0; --i) {
+            if (++x[std::size_t(i)] < q)
+                break;
+            x[std::size_t(i)] = 0;
+        }
+    }
+    return c;
+}
+
+// The points of the projective space of dimension m - 1 over GF(q).
+std::vector<std::vector<int>> Proyectivos(int q, int m)
+{
+    std::vector<std::vector<int>> r;
+    std::int64_t total = 1;
+    for (int i = 0; i < m; ++i)
+        total *= q;
+    for (std::int64_t k = 1; k < total; ++k) {
+        std::vector<int> v(static_cast<std::size_t>(m));
+        std::int64_t x = k;
+        for (int i = m - 1; i >= 0; --i, x /= q)
+            v[std::size_t(i)] = int(x % q);
+        const auto primero = std::find_if(v.begin(), v.end(), [](int a) { return a != 0; });
+        if (*primero == 1)
+            r.push_back(v);
+    }
+    return r;
+}
+
+// The ternary Golay code: the multiples of g(x) = x^5 + x^4 - x^3 + x^2 - 1 of
+// degree below 11; extended, a parity digit makes every word sum to 0.
+Codigo Golay(bool extendido)
+{
+    const int g[6] = {2, 0, 1, 2, 1, 1};
+    Codigo c;
+    c.t = extendido ? 12 : 11;
+    for (int m = 0; m < 729; ++m) {
+        int a[6], x = m;
+        for (int i = 0; i < 6; ++i, x /= 3)
+            a[i] = x % 3;
+        int w[12] = {};
+        for (int i = 0; i < 6; ++i)
+            for (int j = 0; j < 6; ++j)
+                w[i + j] = (w[i + j] + a[i] * g[j]) % 3;
+        int s = 0;
+        for (int i = 0; i < 11; ++i)
+            s += w[i];
+        w[11] = (3 - s % 3) % 3;
+        c.v.insert(c.v.end(), w, w + c.t);
+        ++c.n;
+    }
+    return c;
+}
+
+Codigo Repeticion(int n)
+{
+    Codigo c;
+    c.d = n;
+    c.n = 2;
+    c.v.assign(std::size_t(n), 0);
+    c.v.insert(c.v.end(), std::size_t(n), 1);
+    return c;
+}
+
+// Drops the last double or the last triple.
+Codigo Perforar(const Codigo& a, bool doble)
+{
+    Codigo c;
+    c.d = a.d - (doble ? 1 : 0);
+    c.t = a.t - (doble ? 0 : 1);
+    c.n = a.n;
+    const int quitar = doble ? a.d - 1 : a.L() - 1;
+    for (int k = 0; k < a.n; ++k)
+        for (int j = 0; j < a.L(); ++j)
+            if (j != quitar)
+                c.v.push_back(a.v[std::size_t(k) * a.L() + j]);
+    Normalizar(c);
+    return c;
+}
+
+// Reads the first triple as one more double (sign 2 read as X).
+Codigo Binarizar(const Codigo& a)
+{
+    Codigo c;
+    c.d = a.d + 1;
+    c.t = a.t - 1;
+    c.n = a.n;
+    c.v = a.v;
+    for (int k = 0; k < a.n; ++k) {
+        auto& x = c.v[std::size_t(k) * a.L() + a.d];
+        if (x == 2)
+            x = 1;
+    }
+    Normalizar(c);
+    return c;
+}
+
+Codigo Suma(const Codigo& a, const Codigo& b)
+{
+    Codigo c;
+    c.d = a.d + b.d;
+    c.t = a.t + b.t;
+    c.n = a.n * b.n;
+    c.v.reserve(std::size_t(c.n) * c.L());
+    for (int i = 0; i < a.n; ++i) {
+        const std::uint8_t* x = a.v.data() + std::size_t(i) * a.L();
+        for (int j = 0; j < b.n; ++j) {
+            const std::uint8_t* y = b.v.data() + std::size_t(j) * b.L();
+            c.v.insert(c.v.end(), x, x + a.d);
+            c.v.insert(c.v.end(), y, y + b.d);
+            c.v.insert(c.v.end(), x + a.d, x + a.L());
+            c.v.insert(c.v.end(), y + b.d, y + b.L());
+        }
+    }
+    Normalizar(c);
+    return c;
+}
+
+std::string NombreBase(int r, int d, int t)
+{
+    return "Base" + std::to_string(r) + "D" + std::to_string(d) + "T" + std::to_string(t) + ".prq";
+}
+
+bool LeerBase(const std::string& ruta, int d, int t, Codigo& c)
+{
+    std::vector<std::uint8_t> b;
+    if (!LeerArchivo(ruta, b) || b.empty() || b.size() % std::size_t(d + t) != 0)
+        return false;
+    c = Codigo{};
+    c.d = d;
+    c.t = t;
+    c.n = int(b.size() / std::size_t(d + t));
+    for (std::size_t i = 0; i < b.size(); ++i)
+        c.v.push_back(std::uint8_t(b[i] - 'a'));
+    return true;
+}
+
+std::vector<std::uint8_t> Letras(const Codigo& c)
+{
+    std::vector<std::uint8_t> r(c.v.size());
+    for (std::size_t i = 0; i < c.v.size(); ++i)
+        r[i] = std::uint8_t('a' + c.v[i]);
+    return r;
+}
+
+// --- The table of the smallest systems ---------------------------------------
+
+using Clave = std::tuple<int, int, int>; // d, t, r
+
+struct Receta {
+    enum Tipo { Ninguna, Completa, UnaColumna, Base, Menor, Sum, Binar, PerfD, PerfT } tipo = Ninguna;
+    int d1 = 0, t1 = 0, r1 = 0; // first term of a sum
+    std::int64_t tam = std::numeric_limits<std::int64_t>::max();
+};
+
+class Biblioteca {
+public:
+    std::map<Clave, Codigo> bases;
+    Receta R[15][15][4];
+
+    void BasesConocidas()
+    {
+        Poner(Sindrome(3, {{1, 0}, {0, 1}, {1, 1}, {1, 2}}, false), 1);
+        Poner(Sindrome(3, Proyectivos(3, 3), false), 1);
+        Poner(Golay(false), 2);
+        Poner(Golay(true), 3);
+        Poner(Sindrome(2, Proyectivos(2, 3), true), 1);
+        Poner(Repeticion(3), 1);
+        Poner(Repeticion(5), 2);
+        Poner(Repeticion(7), 3);
+        // The binary Hamming code of length 15 with its last digit dropped.
+        const auto h15 = Sindrome(2, Proyectivos(2, 4), true);
+        Poner(Perforar(h15, true), 1);
+    }
+
+    void Poner(const Codigo& c, int r)
+    {
+        if (c.L() < 1 || c.L() > 14)
+            return;
+        if (!Cubre(c, r)) {
+            std::fprintf(stderr, "a known code does not cover D%dT%d at radius %d\n", c.d, c.t, r);
+            std::exit(2);
+        }
+        auto it = bases.find({c.d, c.t, r});
+        if (it == bases.end() || it->second.n > c.n)
+            bases[{c.d, c.t, r}] = c;
+    }
+
+    void LeerBases(const std::string& carpeta)
+    {
+        for (int r = 1; r <= 3; ++r)
+            for (int d = 0; d <= 14; ++d)
+                for (int t = 0; d + t <= 14; ++t) {
+                    Codigo c;
+                    if (d + t >= 1 && LeerBase(carpeta + "/" + NombreBase(r, d, t), d, t, c))
+                        Poner(c, r);
+                }
+    }
+
+    void Calcular()
+    {
+        for (auto& a : R)
+            for (auto& b : a)
+                for (auto& c : b)
+                    c = Receta{};
+        auto mejorar = [](Receta& x, Receta y) {
+            if (y.tam < x.tam) {
+                x = y;
+                return true;
+            }
+            return false;
+        };
+        bool cambio = true;
+        while (cambio) {
+            cambio = false;
+            for (int d = 0; d <= 14; ++d)
+                for (int t = 0; d + t <= 14; ++t)
+                    for (int r = 0; r <= 3; ++r) {
+                        Receta& x = R[d][t][r];
+                        if (r == 0)
+                            cambio |= mejorar(x, {Receta::Completa, 0, 0, 0, Volumen(d, t)});
+                        if (r >= d + t)
+                            cambio |= mejorar(x, {Receta::UnaColumna, 0, 0, 0, 1});
+                        auto b = bases.find({d, t, r});
+                        if (b != bases.end())
+                            cambio |= mejorar(x, {Receta::Base, 0, 0, 0, b->second.n});
+                        if (r >= 1)
+                            cambio |= mejorar(x, {Receta::Menor, 0, 0, 0, R[d][t][r - 1].tam});
+                        if (d >= 1 && t + 1 <= 14)
+                            cambio |= mejorar(x, {Receta::Binar, 0, 0, 0, R[d - 1][t + 1][r].tam});
+                        if (d + t + 1 <= 14) {
+                            cambio |= mejorar(x, {Receta::PerfD, 0, 0, 0, R[d + 1][t][r].tam});
+                            cambio |= mejorar(x, {Receta::PerfT, 0, 0, 0, R[d][t + 1][r].tam});
+                        }
+                        for (int d1 = 0; d1 <= d; ++d1)
+                            for (int t1 = 0; t1 <= t; ++t1) {
+                                if (d1 + t1 == 0 || d1 + t1 == d + t)
+                                    continue;
+                                for (int r1 = 0; r1 <= r; ++r1) {
+                                    const auto a = R[d1][t1][r1].tam, c = R[d - d1][t - t1][r - r1].tam;
+                                    if (a == Receta{}.tam || c == Receta{}.tam)
+                                        continue;
+                                    cambio |= mejorar(x, {Receta::Sum, d1, t1, r1, a * c});
+                                }
+                            }
+                    }
+        }
+    }
+
+    const Codigo& Construir(int d, int t, int r)
+    {
+        auto it = hechos_.find({d, t, r});
+        if (it != hechos_.end())
+            return it->second;
+        const Receta& x = R[d][t][r];
+        Codigo c;
+        switch (x.tipo) {
+        case Receta::Completa: c = Completo(d, t); break;
+        case Receta::UnaColumna: c = Unica(d, t); break;
+        case Receta::Base: c = bases.at({d, t, r}); break;
+        case Receta::Menor: c = Construir(d, t, r - 1); break;
+        case Receta::Binar: c = Binarizar(Construir(d - 1, t + 1, r)); break;
+        case Receta::PerfD: c = Perforar(Construir(d + 1, t, r), true); break;
+        case Receta::PerfT: c = Perforar(Construir(d, t + 1, r), false); break;
+        case Receta::Sum:
+            c = Suma(Construir(x.d1, x.t1, x.r1), Construir(d - x.d1, t - x.t1, r - x.r1));
+            break;
+        case Receta::Ninguna: std::fprintf(stderr, "no system for D%dT%d\n", d, t); std::exit(2);
+        }
+        Normalizar(c);
+        return hechos_[{d, t, r}] = c;
+    }
+
+private:
+    std::map<Clave, Codigo> hechos_;
+};
+
+bool Escribir(const std::string& ruta, const std::vector<std::uint8_t>& datos)
+{
+    if (GuardarArchivo(ruta, datos))
+        return true;
+    std::fprintf(stderr, "cannot write %s\n", ruta.c_str());
+    return false;
+}
+
+int GenerarLibreria(const std::string& dir, const std::string& bases)
+{
+    Biblioteca b;
+    b.BasesConocidas();
+    b.LeerBases(bases);
+    b.Calcular();
+    for (int nivel = 13; nivel >= 11; --nivel) {
+        const int r = 14 - nivel;
+        const std::string carpeta = dir + "/" + CarpetaNivel(nivel);
+        if (!CrearCarpetas(carpeta)) {
+            std::fprintf(stderr, "cannot create %s\n", carpeta.c_str());
+            return 1;
+        }
+        IndiceReducciones indice{};
+        for (int d = 0; d <= 14; ++d)
+            for (int t = 0; d + t <= 14; ++t) {
+                if (d + t == 0)
+                    continue;
+                const Codigo& c = b.Construir(d, t, r);
+                if (!Cubre(c, r)) {
+                    std::fprintf(stderr, "D%dT%d does not cover at radius %d\n", d, t, r);
+                    return 2;
+                }
+                if (!Escribir(carpeta + NombreReduccion(nivel, d, t), Letras(c)))
+                    return 1;
+                indice[std::size_t(15 * d + t)] = c.n;
+            }
+        if (!Escribir(carpeta + NombreIndice(nivel), BytesIndice(indice)))
+            return 1;
+        const std::string usuario = carpeta + NombreIndiceUsuario(nivel);
+        if (!ExisteArchivo(usuario) && !Escribir(usuario, BytesIndice(IndiceReducciones{})))
+            return 1;
+    }
+    return GuardarArchivo(dir + "/Rdc/.reducciones", std::string("ok\n")) ? 0 : 1;
+}
+
+// --- The searches ------------------------------------------------------------
+
+// Moves allowed to one attempt at one target.
+std::int64_t Presupuesto(int r) { return r == 1 ? 40000000 : r == 2 ? 20000000 : 8000000; }
+
+int Buscar(const std::string& bases, int r, std::int64_t tope)
+{
+    // The constructions alone, so that every search starts from the same target
+    // whatever the other searches found.
+    Biblioteca b;
+    b.BasesConocidas();
+    b.Calcular();
+    CrearCarpetas(bases);
+    for (int d = 0; d <= 14; ++d)
+        for (int t = 0; d + t <= 14; ++t) {
+            const std::int64_t V = Volumen(d, t);
+            if (d + t < 2 || V > tope || r >= d + t)
+                continue;
+            const std::int64_t cota = CotaEsferas(d, t, r);
+            std::int64_t mejor = b.R[d][t][r].tam;
+            if (mejor <= cota)
+                continue;
+            std::vector<std::uint8_t> hallado;
+            std::int64_t paso = std::max<std::int64_t>(1, (mejor - cota) / 8);
+            std::int64_t objetivo = mejor - paso;
+            while (objetivo >= cota && objetivo >= 1) {
+                TCoceReduccion motor;
+                motor.Temperatura = 98;
+                motor.Remover = 100;
+                motor.Sembrar(std::uint32_t(100000 * r + 1000 * d + 10 * t) + std::uint32_t(objetivo));
+                motor.ConstruirUniverso(d, t);
+                MTApuestas m(static_cast<int>(V));
+                const std::int64_t limite = Presupuesto(r);
+                Avance av([&](std::int64_t, std::int64_t) { return motor.Movimientos() < limite; });
+                const auto fin = motor.CocerReduccion(m, std::int32_t(objetivo), 14 - r, std::int32_t(V), av);
+                if (fin == TCoceReduccion::Fin::Completa) {
+                    hallado.clear();
+                    for (int k = 1; k <= objetivo; ++k)
+                        for (int j = 1; j <= d + t; ++j)
+                            hallado.push_back(std::uint8_t(m.LeerSigno(k, short(j))));
+                    mejor = objetivo;
+                    std::printf("D%dT%d r%d: %lld\n", d, t, r, (long long)objetivo);
+                    std::fflush(stdout);
+                    objetivo -= paso;
+                } else if (paso > 1) {
+                    paso = 1;
+                    objetivo = mejor - 1;
+                } else {
+                    break;
+                }
+            }
+            if (!hallado.empty() && !Escribir(bases + "/" + NombreBase(r, d, t), hallado))
+                return 1;
+        }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc >= 4 && std::string(argv[1]) == "--buscar")
+        return Buscar(argv[2], std::atoi(argv[3]), argc >= 5 ? std::atoll(argv[4]) : 2187);
+    if (argc == 3)
+        return GenerarLibreria(argv[1], argv[2]);
+    std::fprintf(stderr, "usage: generar_reducciones <program folder> <bases folder>\n"
+                         "       generar_reducciones --buscar <bases folder> <radius> [<max universe>]\n");
+    return 1;
+}
