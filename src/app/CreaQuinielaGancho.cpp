@@ -86,9 +86,12 @@ GanchoAplicacion FiltroClics(std::function<bool()> permitir, bool derecho)
 
 void FijarPosicion(QWidget* ventana, QPoint pos)
 {
-    for (auto* f : ventana->findChildren<Fijador*>(QString(), Qt::FindDirectChildrenOnly)) {
-        ventana->removeEventFilter(f);
-        delete f;
+    for (QObject* o : ventana->children()) {
+        if (auto* viejo = dynamic_cast<Fijador*>(o)) {
+            viejo->pos = pos;
+            ventana->move(pos);
+            return;
+        }
     }
     auto* f = new Fijador(ventana, pos);
     ventana->installEventFilter(f);

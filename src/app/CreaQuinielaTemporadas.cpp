@@ -73,6 +73,23 @@ void TemporadasGuardadas::CargarTemporadas(const std::string& carpeta_dat)
         InsertarTemporada(std::uint16_t(numero), q, g);
     }
     entradas_ = IndiceTemporada + 1;
+    if (TablaTemporadas[0] == kNinguna && entradas_ > 1) {
+        // No current season is known (no settings yet): the table holds the
+        // stored seasons only and the newest is shown.
+        int sin = 0;
+        for (int i = 0; i < entradas_; ++i)
+            if (TablaTemporadas[i] == kNinguna)
+                sin = i;
+        for (int i = sin; i + 1 < entradas_; ++i) {
+            TablaTemporadas[i] = TablaTemporadas[i + 1];
+            JuegosTemporada[i] = JuegosTemporada[i + 1];
+        }
+        --entradas_;
+        TablaTemporadas[entradas_] = kNinguna;
+        JuegosTemporada[entradas_] = Juegos{};
+        IndiceTemporada = std::int16_t(entradas_ - 1);
+        TemporadaVista = TablaTemporadas[IndiceTemporada];
+    }
     PrimeraTemporada = std::int16_t(TablaTemporadas[0]);
     UltimaTemporada = std::int16_t(TablaTemporadas[IndiceTemporada]);
     for (int i = 0; i < entradas_; ++i) {

@@ -70,6 +70,17 @@ TEST_F(Temporadas, TemporadaActualSinCarpeta)
     EXPECT_EQ(t.PrimeraTemporadaQuiniGol, 100);
 }
 
+TEST_F(Temporadas, SinTemporadaActualSeMuestraLaMasReciente)
+{
+    Archivo("Dat/T10/Qu1001.prq");
+    Archivo("Dat/T12/Qu1201.prq");
+    auto t = Cargar(TemporadasGuardadas::kNinguna);
+    EXPECT_EQ(Tabla(t), (std::vector<int>{10, 12}));
+    EXPECT_EQ(t.TemporadaVista, 12);
+    EXPECT_EQ(t.IndiceTemporada, 1);
+    EXPECT_EQ(t.TemporadaActual, TemporadasGuardadas::kNinguna);
+}
+
 TEST(TextoTemporada, DosCifrasYVuelta)
 {
     EXPECT_EQ(TemporadasGuardadas::TextoTemporada(5), "05 - 06");

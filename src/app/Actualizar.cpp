@@ -1,0 +1,155 @@
+#include "app/Actualizar.h"
+
+#include "app/CreaQuinielaGancho.h"
+#include "app/Espejo.h"
+#include "app/Servicio.h"
+#include "platform/ProgramDir.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QImageReader>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+namespace brovena {
+
+TFActualizar::TFActualizar(QWidget* owner, int left, int top, Reloj* reloj) : QDialog(owner), reloj_(reloj)
+{
+    setObjectName(QStringLiteral("FActualizar"));
+    setWindowTitle(QStringLiteral("Actualizar"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setModal(true);
+    setFixedSize(290, 156);
+    const QColor marino(0, 0, 128);
+
+    Shape1 = new QFrame(this);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setGeometry(0, 0, 290, 156);
+    Shape1->setFrameShape(QFrame::Box);
+    Shape1->setLineWidth(2);
+    QPalette pf = Shape1->palette();
+    pf.setColor(QPalette::WindowText, marino);
+    Shape1->setPalette(pf);
+
+    ImgLog = new QLabel(this);
+    ImgLog->setObjectName(QStringLiteral("ImgLog"));
+    ImgLog->setGeometry(21, 25, 64, 64);
+    ImgLog->setToolTip(QStringLiteral("Descargando Datos"));
+    ImgLog->setCursor(Qt::WaitCursor);
+
+    auto etiqueta = [&](const char* nombre, const char* texto, int x, int y) {
+        auto* l = new QLabel(QString::fromLatin1(texto), this);
+        l->setObjectName(QString::fromLatin1(nombre));
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, marino);
+        l->setPalette(p);
+        l->move(x, y);
+        l->adjustSize();
+        return l;
+    };
+    Label1 = etiqueta("Label1", "ACTUALIZANDO DATOS", 110, 40);
+    Label2 = etiqueta("Label2", "Esta operacion puede tardar varios segundos", 19, 100);
+
+    PBTemp = new QProgressBar(this);
+    PBTemp->setObjectName(QStringLiteral("PBTemp"));
+    PBTemp->setGeometry(100, 69, 157, 19);
+    PBTemp->setRange(0, 100);
+    PBTemp->setValue(0);
+    PBTemp->setTextVisible(false);
+    PBTemp->setCursor(Qt::WaitCursor);
+
+    BtSalir = new QPushButton(QStringLiteral("Detener"), this);
+    BtSalir->setObjectName(QStringLiteral("BtSalir"));
+    BtSalir->setGeometry(111, 120, 76, 29);
+    BtSalir->setAutoDefault(false);
+    connect(BtSalir, &QPushButton::clicked, this, [this] { BtSalirClick(); });
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(300);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+
+    PosX = left + 66;
+    PosY = top + 210;
+    FijarPosicion(this, QPoint(PosX, PosY));
+}
+
+TFActualizar::~TFActualizar() = default;
+
+void TFActualizar::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    DirAplicacion = brovena::DirAplicacion();
+    QImageReader lector(QString::fromStdString(DirAplicacion + "Img/bajar.bmp"));
+    lector.setDecideFormatFromContent(true);
+    const QImage img = lector.read();
+    if (!img.isNull())
+        ImgLog->setPixmap(QPixmap::fromImage(img));
+    // The activation of the window: no click hook survives it, and the update
+    // starts once.
+    QuitarGanchoAplicacion();
+    if (!hecho_)
+        Timer1->start();
+}
+
+bool TFActualizar::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        QuitarGanchoAplicacion();
+    return QDialog::event(e);
+}
+
+void TFActualizar::Timer1Timer()
+{
+    Timer1->stop();
+    if (hecho_)
+        return;
+    hecho_ = true;
+    DescargarDatos();
+}
+
+void TFActualizar::BtSalirClick()
+{
+    BtSalir->setEnabled(false);
+    ProcesarMensajes();
+    Detenido = true;
+    if (espejo_)
+        espejo_->Detener();
+    ProcesarMensajes();
+}
+
+void TFActualizar::DescargarDatos()
+{
+    BtSalir->show();
+    BtSalir->setEnabled(true);
+    repaint();
+    ProcesarMensajes();
+    Detenido = false;
+    const LecturaConfiguracionFtp ftp = LeerConfiguracionFtp();
+    AvisosEspejo avisos;
+    avisos.progreso = [this](int p) {
+        PBTemp->setValue(p);
+        PBTemp->repaint();
+    };
+    avisos.procesar_mensajes = [] { ProcesarMensajes(); };
+    espejo_ = std::make_unique<Espejo>(brovena::DirAplicacion(), ftp.ajustes, reloj_ ? *reloj_ : Reloj::Sistema(),
+                                       std::move(avisos));
+    espejo_->LeerUltimaDescarga();
+    setCursor(Qt::WaitCursor);
+    PBTemp->show();
+    // A stop asked before the walk began counts too.
+    const ResultadoEspejo r = Detenido ? ResultadoEspejo::Detenido : espejo_->DescargarDatos();
+    unsetCursor();
+    if (r != ResultadoEspejo::Detenido)
+        PBTemp->hide();
+    Detenido = r == ResultadoEspejo::Detenido;
+    done(Detenido ? mrCancel : mrOk);
+}
+
+} // namespace brovena

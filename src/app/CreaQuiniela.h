@@ -1,0 +1,260 @@
+#pragma once
+// TFCrearQuiniela: the main window. It does the start-up before it is first
+// shown, browses the stored seasons and the matchdays of the Quiniela or the
+// Quinigol, shows the selected matchday with its results and jackpot, and opens
+// every other window of the program for the season and matchday shown.
+//
+// The browser's arithmetic lives in CreaQuinielaTemporadas.h; the window holds
+// the controls (named as the rest of the program knows them) and the state
+// that the commands act on.
+#include "app/CreaQuinielaTemporadas.h"
+
+#include <QColor>
+#include <QEvent>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QRadioButton;
+class QTimer;
+class QToolButton;
+class TQuiniela;
+class TQuiniGol;
+class TRsultadoQuiniela;
+class TCasillaNumerica;
+
+namespace brovena {
+class Reloj;
+class TCronos;
+
+// The own-forecast tables handed to the bet editors and filled by the
+// forecast generator.
+using FilaPronostico = std::array<std::uint16_t, 3>;          // p1, pX, p2
+using BloqueResultados = std::array<std::uint16_t, 4>;
+using FilaResultados = std::array<BloqueResultados, 24>;
+using TablaResultadosPartidos = std::array<FilaResultados, 16>;
+using PronosticoGoles = std::array<std::uint8_t, 4>;          // goal classes, 4 = no forecast
+
+class TImagenPulsable;
+
+class TFCrearQuiniela : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kAncho = 458, kAlto = 548;
+    // The message by which the window asks itself for its deferred start.
+    static constexpr int kMensajeArranque = QEvent::User + 101;
+
+    // reloj: the clock of the start-up's polls (tests give their own).
+    explicit TFCrearQuiniela(QWidget* owner = nullptr, Reloj* reloj = nullptr);
+    ~TFCrearQuiniela() override;
+
+    // --- State (Parts of the main window) ---------------------------------
+    std::string DirAplicacion;
+    std::string NombreUsuario;
+    std::string AnfitrionFtp, UsuarioFtp, ClaveFtp;
+    std::int16_t PuertoFtp = 0;
+    std::string ClaveIP;
+    std::string TextoFechaCierre, HoraCierre;
+    double FechaCierre = 0;
+    std::uint8_t ModoQuiniela = 1;
+    std::uint8_t Libre = 1;
+    std::uint8_t ArranqueHecho = 0;
+    std::uint8_t ArranqueEnCurso = 0; // the deferred start is running or posted
+    std::uint8_t PesosDesactivados = 0;
+    std::uint8_t PronosticoHecho = 0;
+    std::uint8_t EscrutinioEnCurso = 0;
+    bool EnLinea = false; // the connection test of the start-up
+
+    TemporadasGuardadas Temporadas; // table of seasons; TemporadaActual / TemporadaVista
+    JornadasTemporada Jornadas;     // flags of the shown season and game
+    std::uint8_t JornadaElegida = 0;
+    std::uint8_t FiltroJornadas = 0;
+    std::uint16_t PrimeraJornadaLista = 0, UltimaJornadaLista = 0;
+    std::uint8_t EstadoFlechas = 0;
+    std::uint8_t RefrescarLista = 0;
+    std::uint8_t FilaRotulo = 1;
+    std::array<std::uint8_t, 16> ResultadosVirtuales{};
+    int ImagenCalibrar = 4; // image of BotCalibrar: 4 weights in use, 9 disabled
+
+    // The countdown: running from MostrarCuentaAtras until it reaches zero.
+    std::unique_ptr<TCronos> Cronos;
+    // The local date-time now, in days (tests give their own).
+    std::function<double()> AhoraLocal;
+
+    std::unique_ptr<TQuiniela> QuinielaVista;
+    std::unique_ptr<TQuiniGol> QuiniGolVista;
+
+    std::unique_ptr<std::int32_t[]> ConfianzaPronostico;
+    std::unique_ptr<FilaPronostico[]> PronosticoPropio; // 16 rows
+    std::unique_ptr<TablaResultadosPartidos> TablaResultados;
+    std::unique_ptr<PronosticoGoles> PronosticoPleno;
+    std::unique_ptr<std::array<PronosticoGoles, 7>> PronosticoQuiniGol;
+
+    // --- Start-up -----------------------------------------------------------
+    void FormCreate();
+    void FormActivate();
+    void ArranqueDiferido();
+    // Loads a picture into an image control; a missing or broken picture leaves it as it was.
+    static bool CargarImagen(QLabel* imagen, const std::string& ruta);
+    void FormDestroy();
+    void MostrarCuentaAtras();
+
+    // --- Seasons and game ---------------------------------------------------
+    void CargarTemporadas();
+    std::string TextoTemporada() const { return Temporadas.TextoTemporada(); }
+    void LBotMeClick();
+    void LBtMasClick();
+    void BotQuinielaClick();
+    void BotQuiniGolClick();
+    void RefrescarTemporada();
+
+    // --- Matchday browser ---------------------------------------------------
+    void InicializarJornadasQuiniela();
+    void InicializarJornadasQuiniGol();
+    void LeerJornadasQuiniela();
+    void LeerJornadasQuiniGol();
+    void LlenarListaJornadas();
+    void AplicarFiltroInicial();
+    void RTodasClick();
+    void RActClick();
+    void RConPronostClick();
+    void RConResultClick();
+    void LTodasClick();
+    void LActClick();
+    void LConPronostClick();
+    void LConResultClick();
+    void CNListQuiSelect(int indice);
+    void ImgFlechMouseDown(int x);
+    void ImgFlechMouseUp(int x);
+    void EstadoBotones();
+    void RotuloYFlechas(bool caso_unico = true);
+
+    // --- Matchday display ---------------------------------------------------
+    void MostrarJornada();
+    void MostrarJornadaQuiniela();
+    void MostrarJornadaQuiniGol();
+    void RotularEncuentro(const std::string& texto);
+    void Encuentro1MouseEnter(QLabel* etiqueta);
+    void Sp1MouseMove(QWidget* forma);
+    void Timer1Timer();
+    void SFondoMouseMove();
+    void LiberarTablas();
+
+    // --- Commands -------------------------------------------------------------
+    void BotPronosticarClick();
+    void BotVerClick();
+    void BotEscrutinioClick();
+    void BotIforClick();
+    void BotCalibrarClick();
+    void MClick();
+    void BotBajarClick();
+    void BotMaClick();
+    void BotCorreoClick();
+    void ImgUsuarioClick();
+    void ImgUsuariosClick();
+    void ImgForoClick();
+    void ImgYClick();
+
+    // Seams for the windows of the bet editors, the forecast and the reports:
+    // each opens its window modally and answers its modal result (1 OK, 2
+    // Cancel). Until a window exists its seam answers 2 without opening anything.
+    virtual int AbrirEditorQuinielaCubrir();
+    virtual int AbrirEditorQuiniGolCubrir();
+    virtual int AbrirEditorVer();
+    virtual int AbrirEditorEscrutinio();
+    virtual void EscribirInformeTemporada();
+    virtual void AbrirInformeTemporada();
+    virtual int AbrirFactores(int jornada);
+    virtual void AbrirComparativa();
+    // The jobs of the overlay window.
+    virtual void TrabajoArranque();
+    virtual void TrabajoAlta();
+    virtual void TrabajoPronosticoQuiniela();
+    virtual void TrabajoPronosticoQuiniGol();
+    virtual void TrabajoImportePremios();
+    // Messages of the main window (stop icon, empty caption); the tests record them.
+    virtual void Aviso(const std::string& texto);
+    // Opens a page or a file through the desktop; only http(s) addresses,
+    // mail addresses and the program's own files are opened.
+    virtual bool AbrirEnlace(const std::string& destino);
+    // The address AbrirEnlace would open, or "" when it is not one of those.
+    static std::string EnlaceSeguro(const std::string& destino);
+
+    // Colour of a filter label (red active, navy available, silver not).
+    static QColor ColorEtiqueta(const QLabel* etiqueta);
+    QWidget* Control(const char* nombre) const;
+
+    // --- Controls ---------------------------------------------------------------
+    QFrame* PMenu = nullptr;
+    QLabel *LTemp = nullptr, *LDias = nullptr, *LHoras = nullptr, *LMinut = nullptr;
+    QLabel *Label21 = nullptr, *LH = nullptr, *LM = nullptr;
+    QLabel *Label18 = nullptr, *Label16 = nullptr, *Label20 = nullptr, *Label19 = nullptr;
+    TImagenPulsable *ImgUsuario = nullptr, *ImgUsuarios = nullptr, *ImgForo = nullptr, *ImgY = nullptr;
+    QToolButton *LBotMe = nullptr, *LBtMas = nullptr;
+    QToolButton *BotQuiniela = nullptr, *BotQuiniGol = nullptr;
+    QFrame* BarrBot = nullptr;
+    QToolButton *BotPronosticar = nullptr, *BotVer = nullptr, *BotEscrutinio = nullptr, *BotCalibrar = nullptr;
+    QToolButton *BotBajar = nullptr, *uuu = nullptr, *BotMa = nullptr, *BotCorreo = nullptr;
+    QFrame* ToolBarMas = nullptr;
+    QToolButton* BotIfor = nullptr;
+    QGroupBox* GQuiniela = nullptr;
+    QComboBox* CNListQui = nullptr;
+    QFrame* PFlech = nullptr;
+    TImagenPulsable* ImgFlech = nullptr;
+    std::array<QLabel*, 16> Encuentro{}; // 1..15
+    std::array<QLabel*, 16> P{};         // 1..15
+    QLabel *Encuentro15B = nullptr, *P15B = nullptr;
+    std::array<TRsultadoQuiniela*, 15> RSultQ{}; // 1..14
+    std::array<TCasillaNumerica*, 4> CL{}, CF{};
+    QFrame* PQuiniGol = nullptr;
+    std::array<QLabel*, 13> Equipo{};   // 1..12
+    std::array<QLabel*, 7> PqgL{}, PqgF{}; // 1..6
+    std::array<std::array<TCasillaNumerica*, 4>, 7> RL{}, RF{}; // [match 1..6][goals]
+    std::array<QFrame*, 7> Sp{};
+    QFrame* PBote = nullptr;
+    QLabel* LBot = nullptr;
+    QFrame* ShapQui = nullptr;
+    QRadioButton *RTodas = nullptr, *RAct = nullptr, *RConPronost = nullptr, *RConResult = nullptr;
+    QLabel *LTodas = nullptr, *LAct = nullptr, *LConPronost = nullptr, *LConResult = nullptr;
+    QTimer* Timer1 = nullptr;
+
+protected:
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void CrearControles();
+    void PonerColor(QLabel* etiqueta, const QColor& color);
+    void ActualizarBotonCalibrar();
+    void PonerImagenFlechas(const std::string& nombre);
+    void ControlesFiltro(QRadioButton* propio, QLabel* etiqueta);
+    void AplicarFiltro(FiltroJornada filtro);
+    void Marcar(QRadioButton* boton); // checks a button as a click would
+    bool ProgramaOcupado(bool ocupado);
+    void MostrarResultadosEscrutinio();
+    bool HayResultadosQuiniela(int jornada) const;
+    bool JornadaCompleta(int jornada) const;
+    void LeerUsuario();
+    // The network steps, through the service layer.
+    void ArranqueServicio();
+    void PedirDatosPronostico();
+    void DescargarPremios(const std::string& ss, const std::string& nombre, const std::string& ruta);
+    std::string UrlServicio(const std::string& pagina) const;
+
+    bool destruida_ = false;
+    Reloj* reloj_ = nullptr;
+};
+
+// The window of the program (the first one created), or null.
+TFCrearQuiniela* VentanaPrincipal();
+
+} // namespace brovena

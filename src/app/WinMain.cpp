@@ -1,0 +1,52 @@
+#include "app/WinMain.h"
+
+#include "app/CreaQuiniela.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <exception>
+#include <memory>
+
+namespace brovena {
+
+namespace {
+void MostrarExcepcion(const QString& texto)
+{
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Brovena"), texto, QMessageBox::Ok);
+    box.exec();
+}
+} // namespace
+
+int WinMain(QApplication& app)
+{
+    try {
+        app.setQuitOnLastWindowClosed(false);
+        auto principal = std::make_unique<TFCrearQuiniela>();
+        // The odds viewer, the operator's percentages viewer and the season
+        // report viewer are created here, hidden, as their windows are added.
+        QObject::connect(principal.get(), &QObject::destroyed, &app, &QApplication::quit);
+        principal->setAttribute(Qt::WA_QuitOnClose, false);
+        struct AlCerrar : QObject {
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::Close)
+                    QMetaObject::invokeMethod(qApp, &QApplication::quit, Qt::QueuedConnection);
+                return false;
+            }
+        } al_cerrar;
+        principal->installEventFilter(&al_cerrar);
+        principal->show();
+        const int r = app.exec();
+        principal->removeEventFilter(&al_cerrar);
+        principal.reset();
+        return r;
+    } catch (const std::exception& e) {
+        MostrarExcepcion(QString::fromUtf8(e.what()));
+    } catch (...) {
+        MostrarExcepcion(QString());
+    }
+    return 0;
+}
+
+} // namespace brovena

@@ -1,0 +1,456 @@
+// The main window: start-up offline and against the test service, the season
+// buttons and the game switch, the matchday display with results, Pleno al 15
+// and jackpot, the referee hints, the countdown, and the safe link opener.
+#include "app/CreaQuiniela.h"
+#include "app/CreaQuinielaGancho.h"
+#include "app/Cronos.h"
+#include "app/Servicio.h"
+#include "controls/CasillaNumerica.h"
+#include "controls/RsultadoQuiniela.h"
+#include "model/Clasebdquinielas.h"
+#include "model/Clasequiniela.h"
+#include "platform/ProgramDir.h"
+#include "platform/Settings.h"
+#include "quinigol/Clasebdquinigol.h"
+#include "quinigol/Clasequinigol.h"
+#include "service/ServicioPrueba.h"
+#include "support/Entorno.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QMouseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+using namespace brovena;
+using brovena::prueba::ConEntorno;
+
+namespace {
+
+// A left click as the window system delivers it (through the application's filters).
+void Pulsar(QWidget* w)
+{
+    const QPointF p(w->width() / 2.0, w->height() / 2.0);
+    QMouseEvent baja(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &baja);
+    QMouseEvent sube(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &sube);
+}
+
+// A matchday file laid by hand through the model.
+struct JornadaFijada : TQuiniela {
+    JornadaFijada(int t, int j) : TQuiniela(std::uint16_t(t), std::uint16_t(j)) {}
+    void Partido(int i, const char* local, const char* visitante, const char* arbitro = "")
+    {
+        PartidoQuiniela& p = partidos_[i];
+        std::memset(p.Local, 0, sizeof p.Local);
+        std::memset(p.Visitante, 0, sizeof p.Visitante);
+        std::memset(p.Arbitro, 0, sizeof p.Arbitro);
+        std::strncpy(p.Local, local, 15);
+        std::strncpy(p.Visitante, visitante, 15);
+        std::strncpy(p.Arbitro, arbitro, 19);
+        p.Numero = std::uint8_t(i);
+    }
+    void PonerBote(int b) { bote_ = b; }
+};
+
+struct QuiniGolFijada : TQuiniGol {
+    QuiniGolFijada(int t, int j) : TQuiniGol(std::uint16_t(t), std::uint16_t(j)) {}
+    void Partido(int m, const char* local, const char* visitante)
+    {
+        std::strncpy(partidos_[m].Local, local, 15);
+        std::strncpy(partidos_[m].Visitante, visitante, 15);
+    }
+    void PonerBote(int b) { bote_ = b; }
+};
+
+class Ventana : public TFCrearQuiniela {
+public:
+    using TFCrearQuiniela::TFCrearQuiniela;
+    std::vector<std::string> avisos;
+    int editores = 0;
+    void Aviso(const std::string& t) override { avisos.push_back(t); }
+    int AbrirEditorQuiniGolCubrir() override
+    {
+        ++editores;
+        return 2;
+    }
+    int AbrirEditorQuinielaCubrir() override
+    {
+        ++editores;
+        return 2;
+    }
+};
+
+class VentanaPrincipal : public ConEntorno {
+protected:
+    void SetUp() override { PonerPruebaConexion([] { return false; }); }
+    void TearDown() override { PonerPruebaConexion(nullptr); }
+
+    void Registro(const std::string& temp, const std::string& usuario = "", const std::string& foro = "")
+    {
+        entorno.CrearRegistro();
+        brovena::Registro r(true);
+        r.EscribirCadena("Temp", temp);
+        r.EscribirCadena("NUsuario", usuario);
+        r.EscribirCadena("Foro", foro);
+        r.EscribirBool("Virgen", false);
+        r.Sincronizar();
+    }
+    // Season 24: matchdays 1 and 2 with teams, results of matchday 1.
+    void Temporada24(const char* resultados_j1)
+    {
+        for (int j = 1; j <= 2; ++j) {
+            JornadaFijada q(24, j);
+            q.Partido(1, "Sevilla", "Betis", "Martinez Munuera");
+            for (int i = 2; i <= 14; ++i)
+                q.Partido(i, ("Local" + std::to_string(i)).c_str(), ("Visit" + std::to_string(i)).c_str());
+            q.Partido(15, "Madrid", "Barcelona");
+            q.PonerBote(j == 1 ? 1234 : 0);
+            ASSERT_TRUE(q.Guardar());
+        }
+        TBDQuinielas bd(24, 1);
+        std::uint8_t r[17];
+        std::memcpy(r, resultados_j1, 17);
+        ASSERT_TRUE(bd.PonerResultados(r));
+    }
+};
+
+TEST_F(VentanaPrincipal, ArranqueSinClaveDeAjustes)
+{
+    Ventana v;
+    EXPECT_EQ(v.windowTitle(), QStringLiteral("Brovena"));
+    EXPECT_EQ(v.Control("ImgUsuario")->toolTip(), QStringLiteral("Alta Usuario"));
+    EXPECT_EQ(v.Temporadas.TemporadaActual, 65535);
+    EXPECT_EQ(v.LDias->text(), QStringLiteral("--"));
+    EXPECT_TRUE(v.ClaveIP.empty());
+    EXPECT_FALSE(v.EnLinea);
+}
+
+TEST_F(VentanaPrincipal, ArranqueSinConexionLeeTemporadaUsuarioYForo)
+{
+    Registro("24", "Pepe", "si");
+    Temporada24("xaaaaaaaaaaaaaa10");
+    Ventana v;
+    EXPECT_EQ(v.windowTitle(), QStringLiteral("Pepe"));
+    EXPECT_EQ(v.NombreUsuario, "Pepe");
+    EXPECT_EQ(v.Control("ImgUsuario")->toolTip(), QStringLiteral("Modificar Usuario"));
+    // "si" in lower case is not an active forum
+    EXPECT_FALSE(v.Control("ImgForo")->isEnabled());
+    EXPECT_EQ(v.Control("ImgForo")->toolTip(), QStringLiteral("Foro no activo"));
+    EXPECT_EQ(v.LTemp->text(), QStringLiteral("24 - 25"));
+    EXPECT_EQ(v.Temporadas.TemporadaVista, 24);
+    EXPECT_EQ(v.LDias->text(), QStringLiteral("--"));
+}
+
+TEST_F(VentanaPrincipal, MuestraResultadosPlenoYBote)
+{
+    Registro("24");
+    // results 1, X, 2, ..., Pleno home '4' (M) and away '3' (M)
+    Temporada24("xabcabcabcabcab43");
+    Ventana v;
+    v.RefrescarTemporada();
+    // results complete on matchday 1, newest matchday 2: PRONOSTICABLE on 2
+    EXPECT_EQ(v.FiltroJornadas, kPronosticable);
+    EXPECT_EQ(v.JornadaElegida, 2);
+    EXPECT_TRUE(v.PBote->isHidden());
+    v.RTodas->click();
+    EXPECT_EQ(v.FiltroJornadas, kTodas);
+    EXPECT_EQ(v.JornadaElegida, 1);
+    EXPECT_EQ(v.CNListQui->count(), 2);
+    EXPECT_EQ(v.EstadoFlechas, 2);
+    EXPECT_TRUE(v.RSultQ[1]->SiUno());
+    EXPECT_TRUE(v.RSultQ[2]->SiEquis());
+    EXPECT_TRUE(v.RSultQ[3]->SiDos());
+    EXPECT_FALSE(v.RSultQ[3]->SiUno());
+    EXPECT_TRUE(v.CL[3]->EstaSeleccionada());
+    EXPECT_TRUE(v.CF[3]->EstaSeleccionada());
+    EXPECT_FALSE(v.CL[0]->EstaSeleccionada());
+    EXPECT_FALSE(v.PBote->isHidden());
+    EXPECT_EQ(v.LBot->text(), QString::fromUtf8("1.234 \u20ac"));
+    EXPECT_EQ(v.Encuentro[1]->text(), QStringLiteral("Sevilla - Betis  "));
+    EXPECT_EQ(v.Encuentro[15]->text(), QStringLiteral("Madrid  "));
+    EXPECT_EQ(v.Encuentro15B->text(), QStringLiteral("Barcelona  "));
+    // the dot leaders end at their fixed right edges
+    EXPECT_FALSE(v.P[1]->isHidden());
+    EXPECT_EQ(v.P[1]->x() + v.P[1]->width(), 327);
+    EXPECT_EQ(v.P[15]->x() + v.P[15]->width(), 148);
+    EXPECT_EQ(v.P15B->x() + v.P15B->width(), 352);
+    // results known, bets none: only Escrutinio
+    EXPECT_FALSE(v.BotPronosticar->isEnabled());
+    EXPECT_TRUE(v.BotEscrutinio->isEnabled());
+    EXPECT_FALSE(v.BotVer->isEnabled());
+
+    // the right arrow steps to matchday 2, which has no jackpot
+    v.ImgFlechMouseUp(30);
+    EXPECT_EQ(v.JornadaElegida, 2);
+    EXPECT_EQ(v.CNListQui->currentIndex(), 1);
+    EXPECT_EQ(v.EstadoFlechas, 3);
+    EXPECT_TRUE(v.PBote->isHidden());
+    EXPECT_FALSE(v.RSultQ[1]->SiUno());
+    // at the last matchday the right arrow stays
+    v.ImgFlechMouseUp(30);
+    EXPECT_EQ(v.JornadaElegida, 2);
+}
+
+TEST_F(VentanaPrincipal, PlenoSinResultadoLocalNoSeMuestra)
+{
+    Registro("24");
+    Temporada24("xabcabcabcabcabn2");
+    Ventana v;
+    v.RefrescarTemporada();
+    v.RTodas->click();
+    for (int g = 0; g < 4; ++g) {
+        EXPECT_FALSE(v.CL[g]->EstaSeleccionada());
+        EXPECT_FALSE(v.CF[g]->EstaSeleccionada());
+    }
+}
+
+TEST_F(VentanaPrincipal, PistaDelArbitro)
+{
+    Registro("24");
+    Temporada24("xabcabcabcabcab43");
+    Ventana v;
+    v.RefrescarTemporada();
+    v.RTodas->click();
+    v.Encuentro1MouseEnter(v.Encuentro[1]);
+    EXPECT_EQ(v.Encuentro[1]->toolTip(), QStringLiteral("Martinez Munuera"));
+    v.Encuentro1MouseEnter(v.Encuentro[2]);
+    EXPECT_EQ(v.Encuentro[2]->toolTip(), QStringLiteral("Arbitro aun NO Asignado"));
+    v.Encuentro1MouseEnter(v.Encuentro15B);
+    EXPECT_EQ(v.Encuentro15B->toolTip(), QStringLiteral("Arbitro aun NO Asignado"));
+}
+
+TEST_F(VentanaPrincipal, BotonesDeTemporadaYCambioDeJuego)
+{
+    Registro("24");
+    Temporada24("xnnnnnnnnnnnnnnnn");
+    entorno.Escribir("Dat/T05/Qu0501.prq", std::string("x"));
+    Ventana v;
+    v.RefrescarTemporada();
+    EXPECT_FALSE(v.LBtMas->isEnabled());
+    EXPECT_TRUE(v.LBotMe->isEnabled());
+    v.LBotMeClick();
+    EXPECT_EQ(v.Temporadas.TemporadaVista, 5);
+    EXPECT_EQ(v.LTemp->text(), QStringLiteral("05 - 06"));
+    EXPECT_TRUE(v.LBtMas->isEnabled());
+    EXPECT_FALSE(v.LBotMe->isEnabled());
+    // an older season without results of its own: CON RESULTADOS has nothing,
+    // PRONOSTICABLE is not offered
+    EXPECT_FALSE(v.RAct->isEnabled());
+    // no Quinigol files in season 5: the switch does nothing
+    v.BotQuiniGolClick();
+    EXPECT_EQ(v.ModoQuiniela, 1);
+    EXPECT_EQ(v.Label19->text(), QStringLiteral("UINIELA"));
+    // the game already shown: nothing either
+    v.LBtMasClick();
+    v.BotQuinielaClick();
+    EXPECT_EQ(v.ModoQuiniela, 1);
+}
+
+TEST_F(VentanaPrincipal, QuinigolMuestraGolesYBote)
+{
+    Registro("24");
+    Temporada24("xnnnnnnnnnnnnnnnn");
+    QuiniGolFijada g(24, 1);
+    g.Partido(1, "Celta", "Osasuna");
+    g.PonerBote(75000);
+    g.GuardarJornada();
+    TBDQuiniGol bd(24, 1);
+    char pares[14];
+    std::memset(pares, 'n', sizeof pares);
+    pares[2] = '2';
+    pares[3] = '3';
+    ASSERT_TRUE(bd.SetResultados(pares));
+    Ventana v;
+    v.RefrescarTemporada();
+    v.BotQuiniGolClick();
+    EXPECT_EQ(v.ModoQuiniela, 0);
+    EXPECT_EQ(v.Label19->text(), QStringLiteral("UINIGOL"));
+    EXPECT_TRUE(v.LDias->isHidden());
+    EXPECT_EQ(v.LBotMe->x(), 134);
+    EXPECT_EQ(v.JornadaElegida, 1);
+    EXPECT_EQ(v.Equipo[1]->text(), QStringLiteral("Celta  "));
+    EXPECT_EQ(v.Equipo[2]->text(), QStringLiteral("Osasuna  "));
+    EXPECT_EQ(v.PqgL[1]->x() + v.PqgL[1]->width(), 319);
+    EXPECT_TRUE(v.RL[1][2]->EstaSeleccionada());
+    EXPECT_TRUE(v.RF[1][3]->EstaSeleccionada());
+    EXPECT_FALSE(v.RL[1][0]->EstaSeleccionada());
+    EXPECT_EQ(v.LBot->text(), QString::fromUtf8("75.000 \u20ac"));
+    EXPECT_EQ(v.PBote->x(), 268);
+    v.BotQuinielaClick();
+    EXPECT_EQ(v.ModoQuiniela, 1);
+    EXPECT_EQ(v.LBotMe->x(), 17);
+}
+
+TEST_F(VentanaPrincipal, CuentaAtras)
+{
+    Ventana v;
+    const double cierre = DiasDeFecha(16, 12, 2026);
+    const double hora = 21.0 / 24 + 30.0 / 1440;
+    auto caso = [&](double antes_dias, const char* hora_texto) {
+        v.Cronos.reset();
+        v.FechaCierre = cierre;
+        v.HoraCierre = hora_texto;
+        v.AhoraLocal = [=] { return cierre + hora - antes_dias; };
+        v.MostrarCuentaAtras();
+    };
+    auto etiquetas = [&] {
+        return (v.LDias->text() + "," + v.LHoras->text() + "," + v.LMinut->text()).toStdString();
+    };
+    caso(2 + 3.0 / 24 + 4.0 / 1440 + 30.0 / 86400, "21:30");
+    EXPECT_EQ(etiquetas(), "02,03,04");
+    EXPECT_EQ(v.LDias->x(), 269);
+    EXPECT_EQ(v.LHoras->x(), 328);
+    EXPECT_EQ(v.LMinut->x(), 384);
+    ASSERT_TRUE(v.Cronos);
+    v.Cronos->Avanzar();
+    EXPECT_EQ(etiquetas(), "02,03,03");
+
+    caso(1.0 / 1440 + 5.0 / 86400, "21:30 h"); // a trailing letter is dropped
+    EXPECT_EQ(etiquetas(), "00,00,01");
+    v.Cronos->Avanzar();
+    EXPECT_EQ(etiquetas(), "--,--,--");
+    EXPECT_EQ(v.LDias->x(), 272);
+    EXPECT_EQ(v.LHoras->x(), 332);
+    EXPECT_EQ(v.LMinut->x(), 388);
+    EXPECT_FALSE(v.Cronos->Activo());
+
+    caso(-1.0, "21:30"); // already passed
+    EXPECT_EQ(etiquetas(), "00,00,00");
+    EXPECT_EQ(v.LHoras->x(), 328);
+    v.Cronos->Avanzar();
+    EXPECT_EQ(etiquetas(), "--,--,--");
+
+    caso(123.5, "21:30");
+    EXPECT_EQ(v.LDias->text(), QStringLiteral("123"));
+
+    caso(2.0, "21.30"); // no time: "00" where the labels are, no count
+    EXPECT_EQ(etiquetas(), "00,00,00");
+    EXPECT_FALSE(v.Cronos);
+}
+
+TEST_F(VentanaPrincipal, SoloSeAbrenEnlacesSeguros)
+{
+    entorno.Escribir("Inf/ManualBV.pdf", std::string("%PDF"));
+    EXPECT_EQ(TFCrearQuiniela::EnlaceSeguro("http://example.org/Ranking.php?Tmp=24"),
+              "http://example.org/Ranking.php?Tmp=24");
+    EXPECT_FALSE(TFCrearQuiniela::EnlaceSeguro("https://example.org/foros/").empty());
+    EXPECT_FALSE(TFCrearQuiniela::EnlaceSeguro(entorno.Ruta("Inf/ManualBV.pdf")).empty());
+    for (const char* malo : {"file:///etc/passwd", "javascript:alert(1)", "/etc/passwd", "ftp://example.org/x",
+                             "http://", "smb://host/share", "mailto:a@b.c?attach=/etc/passwd"})
+        EXPECT_TRUE(TFCrearQuiniela::EnlaceSeguro(malo).empty()) << malo;
+    EXPECT_TRUE(TFCrearQuiniela::EnlaceSeguro(entorno.Ruta("Inf/../../fuera.pdf")).empty());
+}
+
+TEST_F(VentanaPrincipal, EscrutinioSinApuestasNiConexion)
+{
+    Registro("24");
+    Temporada24("xabcabcabcabcab43");
+    Ventana v;
+    v.RefrescarTemporada();
+    v.RTodas->click();
+    v.BotEscrutinioClick();
+    EXPECT_EQ(v.avisos, (std::vector<std::string>{"Parece que el Pc no esta conectado a internet.."}));
+    EXPECT_EQ(v.Libre, 1);
+    EXPECT_EQ(v.EscrutinioEnCurso, 0);
+}
+
+TEST_F(VentanaPrincipal, ClicsTragadosMientrasTrabaja)
+{
+    Ventana v;
+    v.ArranqueHecho = 1; // no deferred start in this test
+    auto* b = new QToolButton(&v);
+    v.show();
+    int pulsaciones = 0;
+    QObject::connect(b, &QToolButton::clicked, [&] { ++pulsaciones; });
+    // the window's click filter, as its commands install it
+    PonerGanchoAplicacion(FiltroClics([&v] { return v.Libre != 0; }, true));
+    v.Libre = 0;
+    Pulsar(b);
+    EXPECT_EQ(pulsaciones, 0);
+    v.Libre = 1;
+    Pulsar(b);
+    EXPECT_EQ(pulsaciones, 1);
+    // an activation of the window removes the hook
+    v.FormActivate();
+    EXPECT_FALSE(HayGanchoAplicacion());
+}
+
+// --- Against the test service ------------------------------------------------
+
+class VentanaServicio : public ConEntorno {};
+
+TEST_F(VentanaServicio, ArranqueEnLineaConCuentaAtras)
+{
+    prueba::ServicioPrueba servicio;
+    servicio.EscribirAjustes();
+    {
+        brovena::Registro r(true);
+        r.EscribirCadena("Temp", "24");
+        r.EscribirBool("Virgen", false);
+        r.EscribirBool("Mensaje", false);
+        r.Sincronizar();
+    }
+    servicio.Configurar(R"({"cierre": "16-12-2099\r\n21:30\r\n"})");
+    prueba::RelojPrueba reloj;
+    Ventana v(nullptr, &reloj);
+    EXPECT_TRUE(v.EnLinea);
+    EXPECT_FALSE(v.ClaveIP.empty());
+    EXPECT_NE(v.LDias->text(), QStringLiteral("--"));
+    EXPECT_EQ(v.LDias->x(), 269);
+    EXPECT_TRUE(v.Cronos);
+    const auto peticiones = servicio.Peticiones();
+    ASSERT_GE(peticiones.size(), 2u);
+    EXPECT_EQ(peticiones[0], "//BPrUsers//FeChlose.php?Key=" + v.ClaveIP);
+    EXPECT_EQ(peticiones[1], "//Accesos.php?Real=Si");
+}
+
+TEST_F(VentanaServicio, PeticionDeCuotasDeLaJornadaQuinigolMostrada)
+{
+    prueba::ServicioPrueba servicio;
+    servicio.EscribirAjustes();
+    {
+        brovena::Registro r(true);
+        r.EscribirCadena("Temp", "24");
+        r.EscribirBool("Virgen", false);
+        r.Sincronizar();
+    }
+    servicio.Configurar(R"({"cierre_retardo": -1})");
+    for (int j = 1; j <= 3; ++j) {
+        JornadaFijada q(24, j);
+        ASSERT_TRUE(q.Guardar());
+    }
+    for (int j = 1; j <= 2; ++j) {
+        QuiniGolFijada g(24, j);
+        g.GuardarJornada();
+    }
+    servicio.Escribir("public_ftp/NewDatos/Dat/BDPrUsersQG.xml", "<BDPrUsers/>");
+    prueba::RelojPrueba reloj;
+    Ventana v(nullptr, &reloj);
+    v.ArranqueHecho = 1; // the editor's return shows the window: no deferred start here
+    v.RefrescarTemporada();
+    EXPECT_EQ(v.JornadaElegida, 3); // the Quiniela's newest matchday
+    v.BotQuiniGolClick();
+    EXPECT_EQ(v.JornadaElegida, 2);
+    servicio.OlvidarPeticiones();
+    v.PesosDesactivados = 1; // no weights: straight to the editor
+    v.BotPronosticarClick();
+    EXPECT_EQ(v.editores, 1);
+    const auto peticiones = servicio.Peticiones();
+    ASSERT_EQ(peticiones.size(), 1u);
+    EXPECT_EQ(peticiones[0], "//BPrUsers//Cuotas.php?Jorn=2");
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(servicio.Temporal() + "BDPrUsersQG.xml")));
+    EXPECT_EQ(v.Libre, 1);
+    ASSERT_TRUE(v.PronosticoQuiniGol);
+    EXPECT_EQ((*v.PronosticoQuiniGol)[1][0], 4);
+}
+
+} // namespace
