@@ -73,6 +73,7 @@ void BM_FiltrarDesarrolloCompleto(benchmark::State& state)
     std::unique_ptr<MTApuestas> anterior;
     for (auto _ : state) {
         MotorFiltros m(0, [](int, int) { return true; }, &o, nullptr, nullptr);
+        m.AsigHilos(int(state.range(0)));
         m.AsigNumApuestas(a.UltimaFila());
         m.AsigApuestas(&a);
         m.FiltrarApuestas();
@@ -83,7 +84,8 @@ void BM_FiltrarDesarrolloCompleto(benchmark::State& state)
     state.counters["columns"] = a.UltimaFila();
     state.counters["kept"] = kept;
 }
-BENCHMARK(BM_FiltrarDesarrolloCompleto)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// Argument: threads (1 = one core, 0 = one per core).
+BENCHMARK(BM_FiltrarDesarrolloCompleto)->Arg(1)->Arg(2)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_FiltrarParcial(benchmark::State& state)
 {
@@ -100,6 +102,7 @@ void BM_FiltrarParcial(benchmark::State& state)
     int kept = 0;
     for (auto _ : state) {
         MotorFiltros m(0, nullptr, &o, &si, &ea);
+        m.AsigHilos(int(state.range(0)));
         m.AsigNumApuestas(a.UltimaFila());
         m.AsigApuestas(&a);
         m.FiltrarApuestas();
@@ -107,7 +110,7 @@ void BM_FiltrarParcial(benchmark::State& state)
     }
     state.counters["kept"] = kept;
 }
-BENCHMARK(BM_FiltrarParcial)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_FiltrarParcial)->Arg(1)->Arg(2)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
 

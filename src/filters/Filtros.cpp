@@ -3,8 +3,11 @@
 #include "filters/Figuras.h"
 #include "platform/Memoria.h"
 
+#include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -431,33 +434,45 @@ const MTApuestas* MotorFiltros::ApuestasEntrada(int* n) const
     return entrada;
 }
 
+int MotorFiltros::HilosPara(int n) const
+{
+    // Threads pay off only on big sets; the result is the same with any number.
+    if (n < (1 << 18))
+        return 1;
+    int h = hilos_ > 0 ? hilos_ : int(std::thread::hardware_concurrency());
+    return std::clamp(h, 1, 16);
+}
+
 bool MotorFiltros::FiltrarApuestas()
 {
     libre_ = false;
     int n = 0;
     const MTApuestas* entrada = ApuestasEntrada(&n);
     const auto ev = std::make_unique<Evaluador>(editadas_, KindsProbados(), signos_, encuentros_, parcial_);
-    // First the verdicts, one bit per column; then the result is laid out at
-    // its final size and the kept rows are copied in order.
-    std::vector<std::uint64_t> veredictos(std::size_t(n) / 64 + 1, 0);
-    int cuenta = 0;
+
+    // First the verdicts, bit i - 1 for column i, in blocks of 4096 columns
+    // (whole words, so blocks never share one); then the result is laid out
+    // at its final size and each block copies its kept rows to its place.
     constexpr int kBloque = 4096;
-    bool parado = false;
-    for (int inicio = 1; inicio <= n; inicio += kBloque) {
-        if (barra_ && !barra_(inicio - 1, n)) {
-            parado = true;
-            break;
-        }
+    const int bloques = (n + kBloque - 1) / kBloque;
+    std::vector<std::uint64_t> veredictos(std::size_t(bloques) * (kBloque / 64), 0);
+    std::vector<int> cuentas(std::size_t(bloques) + 1, 0);
+    const int ultimaFila = entrada && !entrada->Vacia() ? entrada->UltimaFila() : 0;
+
+    auto evaluar = [&](int bloque) {
+        const int inicio = 1 + bloque * kBloque;
         const int fin = std::min(n, inicio + kBloque - 1);
         // The 16-byte load of a row reads the first byte of the next one; the
         // matrix's last row is read from a copy.
-        const int finSeguro = std::min(fin, entrada->UltimaFila() - 1);
+        const int finSeguro = std::min(fin, ultimaFila - 1);
+        std::uint64_t* bits = &veredictos[std::size_t(bloque) * (kBloque / 64)];
+        int cuenta = 0;
         int i = inicio;
         for (; i <= finSeguro; ++i) {
             unsigned a, b, c;
             Mascaras(entrada->Fila(i), a, b, c);
             const bool pasa = ev->Cumple(a, b, c);
-            veredictos[std::size_t(i) >> 6] |= std::uint64_t(pasa) << (i & 63);
+            bits[(i - inicio) >> 6] |= std::uint64_t(pasa) << ((i - inicio) & 63);
             cuenta += pasa;
         }
         for (; i <= fin; ++i) {
@@ -466,9 +481,37 @@ bool MotorFiltros::FiltrarApuestas()
             unsigned a, b, c;
             Mascaras(copia, a, b, c);
             const bool pasa = ev->Cumple(a, b, c);
-            veredictos[std::size_t(i) >> 6] |= std::uint64_t(pasa) << (i & 63);
+            bits[(i - inicio) >> 6] |= std::uint64_t(pasa) << ((i - inicio) & 63);
             cuenta += pasa;
         }
+        cuentas[std::size_t(bloque) + 1] = cuenta;
+    };
+
+    // Blocks are taken in turn by the threads; the calling thread also reports
+    // the progress before each of its blocks, and a stop ends every thread.
+    const int hilos = HilosPara(n);
+    std::atomic<int> siguiente{0}, hechos{0};
+    std::atomic<bool> parado{false};
+    auto trabajar = [&](bool informa) {
+        for (;;) {
+            if (informa && barra_ && !barra_(std::min(n, hechos.load() * kBloque), n))
+                parado = true;
+            if (parado)
+                return;
+            const int bloque = siguiente++;
+            if (bloque >= bloques)
+                return;
+            evaluar(bloque);
+            ++hechos;
+        }
+    };
+    {
+        std::vector<std::thread> otros;
+        for (int h = 1; h < hilos; ++h)
+            otros.emplace_back(trabajar, false);
+        trabajar(true);
+        for (auto& t : otros)
+            t.join();
     }
     if (parado) {
         // Nothing of the stopped pass is kept: the previous result and its
@@ -482,16 +525,36 @@ bool MotorFiltros::FiltrarApuestas()
         libre_ = true;
         return false;
     }
+    for (int bloque = 0; bloque < bloques; ++bloque)
+        cuentas[std::size_t(bloque) + 1] += cuentas[std::size_t(bloque)];
+    const int cuenta = cuentas[std::size_t(bloques)];
+
     // Room first, advice on the pages, then the rows laid out in that room.
     auto nuevo = std::make_unique<MTApuestas>(cuenta, 0);
     brovena::PedirPaginasGrandes(nuevo->Fila(0), (std::size_t(cuenta) + 1) * MTApuestas::kAncho);
     nuevo->Redimensionar(cuenta);
-    int k = 0;
-    for (std::size_t w = 0; w < veredictos.size(); ++w)
-        for (std::uint64_t bitsPalabra = veredictos[w]; bitsPalabra; bitsPalabra &= bitsPalabra - 1) {
-            const int i = int(w * 64 + std::size_t(std::countr_zero(bitsPalabra)));
-            std::memcpy(nuevo->Fila(++k) + 1, entrada->Fila(i) + 1, 14);
-        }
+    auto copiar = [&](int bloque) {
+        int k = cuentas[std::size_t(bloque)];
+        const std::uint64_t* bits = &veredictos[std::size_t(bloque) * (kBloque / 64)];
+        for (int w = 0; w < kBloque / 64; ++w)
+            for (std::uint64_t palabra = bits[w]; palabra; palabra &= palabra - 1) {
+                const int i = 1 + bloque * kBloque + w * 64 + std::countr_zero(palabra);
+                std::memcpy(nuevo->Fila(++k) + 1, entrada->Fila(i) + 1, 14);
+            }
+    };
+    siguiente = 0;
+    {
+        auto copiarTodos = [&] {
+            for (int bloque; (bloque = siguiente++) < bloques;)
+                copiar(bloque);
+        };
+        std::vector<std::thread> otros;
+        for (int h = 1; h < hilos; ++h)
+            otros.emplace_back(copiarTodos);
+        copiarTodos();
+        for (auto& t : otros)
+            t.join();
+    }
     if (barra_)
         barra_(n, n);
     resultado_ = std::move(nuevo);

@@ -104,12 +104,15 @@ public:
     bool DesdeDesarrollo() const { return desdeDesarrollo_; }
     void PonerDesdeDesarrollo(bool v) { desdeDesarrollo_ = v; }
     bool Libre() const { return libre_; }
+    // Threads of a pass over a big set: 1 = the calling thread only (the
+    // default), 0 = one per core. The result and its order never depend on it.
+    void AsigHilos(int n) { hilos_ = n; }
     int NumApuestas() const { return numApuestas_; }
     int NumFiltradas() const { return numFiltradas_; }
     bool HayApuestasFiltradas() const { return filtradas_ != nullptr; }
 
     // The filtering pass: true when it ran to the end, false when the progress
-    // callback stopped it. A stopped pass changes nothing: the previous result,
+    // callback stopped it. The callback is called on the calling thread only. A stopped pass changes nothing: the previous result,
     // its count and (in the filter editor) the edited options stay as they
     // were before the pass.
     bool FiltrarApuestas();
@@ -131,6 +134,7 @@ public:
 private:
     class Evaluador;
     std::uint16_t KindsProbados() const;
+    int HilosPara(int n) const;
 
     std::uint16_t temporada_;
     Progreso barra_;
@@ -145,6 +149,7 @@ private:
     int numApuestas_ = 0;
     int numFiltradas_ = 0;
     int numResultado_ = 0;
+    int hilos_ = 1;
     std::uint8_t tipo_ = 0;
     std::uint8_t indice_ = 10;
     bool parcial_ = false;

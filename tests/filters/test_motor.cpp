@@ -405,6 +405,38 @@ TEST_F(Motor, AgreesWithThePlainWalkOnRandomSetsAndOptions)
     }
 }
 
+TEST_F(Motor, ThreadsGiveTheSameColumnsInTheSameOrder)
+{
+    std::mt19937 g(99);
+    TFiltrOpc o;
+    OpcionesAleatorias(g, o);
+    Tablas t;
+    TablasAleatorias(g, t);
+    const MTApuestas a = ColumnasAleatorias(g, 300001);
+    std::vector<std::string> esperado;
+    for (int i = 1; i <= a.UltimaFila(); ++i)
+        if (CumpleRef(a.Fila(i), o, t, true, 0x7FE))
+            esperado.emplace_back(a.Fila(i) + 1, 14);
+    for (int hilos : {1, 3, 8}) {
+        SCOPED_TRACE(hilos);
+        int llamadas = 0;
+        MotorFiltros m(0, [&](int hechas, int total) { ++llamadas; return hechas <= total; }, &o, &t.si, &t.ea);
+        m.AsigHilos(hilos);
+        m.AsigNumApuestas(a.UltimaFila());
+        m.AsigApuestas(&a);
+        ASSERT_TRUE(m.FiltrarApuestas());
+        EXPECT_EQ(Filas(m.Resultado(), m.NumApuestasResultado()), esperado);
+        EXPECT_GE(llamadas, 2);
+    }
+    // A stop reaches every thread.
+    MotorFiltros m(0, [](int hechas, int) { return hechas < 50000; }, &o, &t.si, &t.ea);
+    m.AsigHilos(4);
+    m.AsigNumApuestas(a.UltimaFila());
+    m.AsigApuestas(&a);
+    EXPECT_FALSE(m.FiltrarApuestas());
+    EXPECT_EQ(m.Resultado(), nullptr);
+}
+
 TEST_F(Motor, ResultRowsCarryOnlyTheSignsAndAnEmptySetGivesAnEmptyResult)
 {
     TFiltrOpc o;
