@@ -135,6 +135,13 @@ std::int64_t EntradaDistancias(int una_anulada, int fijos, int k)
     return n;
 }
 
+std::int64_t CalcularApuestasCubrirFallos(const TDistancias& distancias, const SignosAnulados& anulados,
+                                          int max_fallos)
+{
+    return CalcularApuestasCubrirFallos(distancias.Tabla(), anulados.NumUnaAnulada(), anulados.NumFijos(),
+                                        max_fallos);
+}
+
 std::int64_t ContarCubrirFallos(int una_anulada, int fijos, int max_fallos)
 {
     std::int64_t n = 1;

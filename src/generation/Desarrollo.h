@@ -12,6 +12,7 @@
 
 #include "generation/Avance.h"
 #include "generation/Signos.h"
+#include "model/Clasedistancias.h"
 
 namespace brovena {
 
@@ -45,6 +46,11 @@ std::int64_t CalcularApuestasCubrirFallos(const Tabla& tabla, int una_anulada, i
         n += tabla[una_anulada][fijos][k];
     return n;
 }
+
+// The expected count of a selection, from the editor's count table (a missing
+// table counts 1: the editor reports it through TDistancias::Cargada).
+std::int64_t CalcularApuestasCubrirFallos(const TDistancias& distancias, const SignosAnulados& anulados,
+                                          int max_fallos);
 
 // The same count straight from the combinatorics (the sum over j of
 // C(a, j) C(14 - a - f, k - j) 2^(k - j)), to k = max_fallos.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "generation/Desarrollo.h"
+#include "support/Entorno.h"
 
 using namespace brovena;
 
@@ -191,6 +192,27 @@ TEST(CubrirFallos, CountsOfTheWorkedCases)
             // Every column uses allowed signs only: 2^a 3^(14-a-f).
             EXPECT_EQ(total, ColumnasDesarrollo(a, 14 - a - f)) << a << " " << f;
             EXPECT_EQ(CalcularApuestasCubrirFallos(tabla, a, f, 14), total);
+        }
+}
+
+TEST(CubrirFallos, ShippedCountTableGivesTheExactCounts)
+{
+    brovena::prueba::EntornoTemporal entorno;
+    entorno.CopiarTablas({"DiSigNulos.prq"});
+    const TDistancias distancias;
+    ASSERT_TRUE(distancias.Cargada());
+    for (int a = 0; a <= 14; ++a)
+        for (int f = 0; a + f <= 14; ++f) {
+            SignosAnulados an;
+            for (int m = 1; m <= a; ++m)
+                an.Anular(m, 1 + m % 2);
+            for (int m = a + 1; m <= a + f; ++m) {
+                an.Anular(m, 1);
+                an.Anular(m, 2);
+            }
+            for (int M = 0; M <= 14 - f; ++M)
+                ASSERT_EQ(CalcularApuestasCubrirFallos(distancias, an, M), ContarCubrirFallos(a, f, M))
+                    << a << " " << f << " " << M;
         }
 }
 
