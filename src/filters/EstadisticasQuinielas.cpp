@@ -7,7 +7,7 @@
 
 #include <cstring>
 
-EstadisticasQuinielas::EstadisticasQuinielas(std::uint16_t temporada) : temporada_(temporada)
+EstadisticasQuinielas::EstadisticasQuinielas(std::uint16_t temporada)
 {
     Temporadas[0] = std::int8_t(temporada);
     for (int i = 1; i < 100; ++i)

@@ -64,5 +64,4 @@ public:
 
 private:
     void Reiniciar();
-    std::uint16_t temporada_;
 };

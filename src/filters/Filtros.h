@@ -69,6 +69,7 @@ public:
     // The filter editor of one kind (1-10) once its window is shown.
     void PonerTipoFiltro(std::uint8_t tipo);
     std::uint8_t TipoFiltro() const { return tipo_; }
+    std::uint16_t Temporada() const { return temporada_; }
     std::uint8_t IndiceFiltro() const { return indice_; }
 
     // Accessors of the bet editor and the filter editor.
