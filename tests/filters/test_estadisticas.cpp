@@ -89,6 +89,17 @@ TEST_F(Estadisticas, CountsTheKnownMatchdaysOfTheChosenType)
     EXPECT_EQ(e.OpcionesNumTemporadas(), std::vector<std::string>{"0"});
 }
 
+TEST_F(Estadisticas, CountersHoldMoreQuinielasThanAByte)
+{
+    for (int s = 1; s <= 4; ++s)
+        entorno.Escribir(Carpeta(s), Base(std::vector<Jornada>(80, {true, "1X21X21X21X21X"})));
+    EstadisticasQuinielas e(4);
+    e.CalcularEstadisticas();
+    EXPECT_EQ(e.TotalQuinielas, 320);
+    EXPECT_EQ(e.EstDibujo[5][5][4], 320);
+    EXPECT_EQ(e.EstFigura[1][551], 320);
+}
+
 TEST_F(Estadisticas, SeasonListAndTheLastSeasons)
 {
     for (int s = 5; s <= 11; ++s)
