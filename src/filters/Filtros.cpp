@@ -467,22 +467,20 @@ bool MotorFiltros::FiltrarApuestas()
         const int finSeguro = std::min(fin, ultimaFila - 1);
         std::uint64_t* bits = &veredictos[std::size_t(bloque) * (kBloque / 64)];
         int cuenta = 0;
-        int i = inicio;
-        for (; i <= finSeguro; ++i) {
+        auto probar = [&](const char* fila, int i) {
             unsigned a, b, c;
-            Mascaras(entrada->Fila(i), a, b, c);
+            Mascaras(fila, a, b, c);
             const bool pasa = ev->Cumple(a, b, c);
             bits[(i - inicio) >> 6] |= std::uint64_t(pasa) << ((i - inicio) & 63);
             cuenta += pasa;
-        }
+        };
+        int i = inicio;
+        for (; i <= finSeguro; ++i)
+            probar(entrada->Fila(i), i);
         for (; i <= fin; ++i) {
             char copia[16] = {};
             std::memcpy(copia, entrada->Fila(i), MTApuestas::kAncho);
-            unsigned a, b, c;
-            Mascaras(copia, a, b, c);
-            const bool pasa = ev->Cumple(a, b, c);
-            bits[(i - inicio) >> 6] |= std::uint64_t(pasa) << ((i - inicio) & 63);
-            cuenta += pasa;
+            probar(copia, i);
         }
         cuentas[std::size_t(bloque) + 1] = cuenta;
     };
