@@ -15,6 +15,12 @@
 //       of that radius and writes every system it reaches that is smaller than
 //       the constructions alone give, as Base<r>D<d>T<t>.prq. The searches do
 //       not depend on each other, so the files come out the same on every run.
+//   generar_reducciones --encargos <bases folder>
+//       then runs the longer searches of kEncargos, each replacing its base
+//       when it is smaller. bases/ is what --buscar for radius 1 (universes up
+//       to 2187 columns), 2 and 3 (up to 6561), then --encargos, write.
+//   generar_reducciones --tabla <program folder>
+//       prints the README table of the sizes shipped.
 //
 // A column holds d + t letters, the doubles first ('a', 'b') then the triples
 // ('a', 'b', 'c'), as the library files do.
@@ -555,15 +561,115 @@ int Buscar(const std::string& bases, int r, std::int64_t tope)
     return 0;
 }
 
+// Best known sizes quoted beside ours: the ternary and binary cases whose
+// values are well established (perfect codes among them).
+std::int64_t MejorConocido(int d, int t, int r)
+{
+    static const std::map<Clave, std::int64_t> conocidos = {
+        {{0, 2, 1}, 3},   {{0, 3, 1}, 5},    {{0, 4, 1}, 9},   {{0, 5, 1}, 27},   {{0, 6, 1}, 73},
+        {{0, 7, 1}, 186}, {{0, 8, 1}, 486},  {{0, 13, 1}, 59049}, {{0, 11, 2}, 729},
+        {{2, 0, 1}, 2},   {{3, 0, 1}, 2},    {{4, 0, 1}, 4},   {{5, 0, 1}, 7},    {{6, 0, 1}, 12},
+        {{7, 0, 1}, 16},  {{8, 0, 1}, 32},   {{9, 0, 1}, 62},
+    };
+    if (r >= d + t)
+        return 1;
+    const auto it = conocidos.find({d, t, r});
+    return it == conocidos.end() ? 0 : it->second;
+}
+
+// The README table: per (d, t) and level, the shipped size, the best known
+// one (or the sphere bound, marked "cota", when that is all we quote).
+int Tabla(const std::string& dir)
+{
+    IndiceReducciones ind[3];
+    for (int nivel = 13; nivel >= 11; --nivel)
+        if (!LeerIndice(dir + "/" + CarpetaNivel(nivel) + NombreIndice(nivel), ind[13 - nivel])) {
+            std::fprintf(stderr, "no index for level %d\n", nivel);
+            return 1;
+        }
+    std::printf("| d | t | al 13 | best known | al 12 | best known | al 11 | best known |\n");
+    std::printf("|---|---|---|---|---|---|---|---|\n");
+    for (int d = 0; d <= 14; ++d)
+        for (int t = 0; d + t <= 14; ++t) {
+            if (d + t == 0)
+                continue;
+            std::printf("| %d | %d |", d, t);
+            for (int i = 0; i < 3; ++i) {
+                const int r = i + 1;
+                const std::int64_t n = ind[i][std::size_t(15 * d + t)];
+                const std::int64_t cota = CotaEsferas(d, t, r), k = MejorConocido(d, t, r);
+                std::string mejor;
+                if (k > 0)
+                    mejor = std::to_string(k);
+                else if (n == cota)
+                    mejor = std::to_string(n) + " (optimal)";
+                else
+                    mejor = "&ge; " + std::to_string(cota);
+                std::printf(" %lld | %s |", (long long)n, mejor.c_str());
+            }
+            std::printf("\n");
+        }
+    return 0;
+}
+
+// Longer runs for developments where the general search above stops short:
+// each is one search at one target from its own seed and settings.
+struct Encargo {
+    int d, t, r, objetivo;
+    std::uint32_t semilla;
+    int temperatura;
+    std::int64_t movimientos;
+};
+const Encargo kEncargos[] = {
+    {0, 6, 1, 73, 1, 98, 100000000},
+    {0, 7, 1, 195, 2, 99, 150000000},
+};
+
+int Encargos(const std::string& bases)
+{
+    for (const auto& e : kEncargos) {
+        const std::string ruta = bases + "/" + NombreBase(e.r, e.d, e.t);
+        Codigo previo;
+        if (LeerBase(ruta, e.d, e.t, previo) && previo.n <= e.objetivo)
+            continue;
+        TCoceReduccion motor;
+        motor.Temperatura = e.temperatura;
+        motor.Remover = 100;
+        motor.Sembrar(e.semilla);
+        motor.ConstruirUniverso(e.d, e.t);
+        const std::int64_t V = Volumen(e.d, e.t);
+        MTApuestas m(static_cast<int>(V));
+        Avance av([&](std::int64_t, std::int64_t) { return motor.Movimientos() < e.movimientos; });
+        if (motor.CocerReduccion(m, e.objetivo, 14 - e.r, std::int32_t(V), av) != TCoceReduccion::Fin::Completa) {
+            std::printf("D%dT%d r%d: %d not reached\n", e.d, e.t, e.r, e.objetivo);
+            continue;
+        }
+        std::vector<std::uint8_t> hallado;
+        for (int k = 1; k <= e.objetivo; ++k)
+            for (int j = 1; j <= e.d + e.t; ++j)
+                hallado.push_back(std::uint8_t(m.LeerSigno(k, short(j))));
+        std::printf("D%dT%d r%d: %d\n", e.d, e.t, e.r, e.objetivo);
+        if (!Escribir(ruta, hallado))
+            return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::string(argv[1]) == "--encargos")
+        return Encargos(argv[2]);
+    if (argc == 3 && std::string(argv[1]) == "--tabla")
+        return Tabla(argv[2]);
     if (argc >= 4 && std::string(argv[1]) == "--buscar")
         return Buscar(argv[2], std::atoi(argv[3]), argc >= 5 ? std::atoll(argv[4]) : 2187);
     if (argc == 3)
         return GenerarLibreria(argv[1], argv[2]);
     std::fprintf(stderr, "usage: generar_reducciones <program folder> <bases folder>\n"
-                         "       generar_reducciones --buscar <bases folder> <radius> [<max universe>]\n");
+                         "       generar_reducciones --buscar <bases folder> <radius> [<max universe>]\n"
+                         "       generar_reducciones --encargos <bases folder>\n"
+                         "       generar_reducciones --tabla <program folder>\n");
     return 1;
 }

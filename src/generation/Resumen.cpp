@@ -1,0 +1,42 @@
+#include "generation/Resumen.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "generation/Signos.h"
+
+namespace brovena {
+
+std::string TextoGeneral(double v)
+{
+    char b[64];
+    std::snprintf(b, sizeof b, "%.15g", v);
+    std::string s = b;
+    for (char& c : s)
+        if (c == '.')
+            c = ',';
+    return s;
+}
+
+std::string TextoDosDecimales(double p) { return TextoGeneral(std::trunc(p * 100.0) / 100.0); }
+
+float PorcentajeDe14(int v, int dobles, int triples)
+{
+    const float F = float(ColumnasDesarrollo(dobles, triples));
+    return float(v) * 100.0f / F;
+}
+
+int PorcentajeNivel(int v, int columnas) { return columnas == 0 ? -1 : int((long long)v * 100 / columnas); }
+
+std::string TextoCoste(float precio, int apuestas)
+{
+    return TextoGeneral(std::round(double(precio) * apuestas * 100.0) / 100.0);
+}
+
+int IzquierdaAlineada(const std::string& texto, int base_entera, int base_decimal)
+{
+    const bool decimal = texto.find_first_of(".,") != std::string::npos;
+    return (decimal ? base_decimal : base_entera) - 6 * (int(texto.size()) - 1);
+}
+
+} // namespace brovena

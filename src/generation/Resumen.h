@@ -1,0 +1,35 @@
+#pragma once
+// The figures of the development summary: the bet count and cost, and the hit
+// read-outs "De 14" to "De 11" of a reduced system, as texts with their
+// right-aligned positions.
+#include <string>
+
+namespace brovena {
+
+// The general floating-point-to-text form with the decimal comma and no
+// trailing zeros: 11.11 -> "11,11", 33 -> "33", 60.75 -> "60,75".
+std::string TextoGeneral(double v);
+// The value cut (never rounded) to two decimals, in the general form:
+// 99.996 -> "99,99", 100 -> "100", 11.1111 -> "11,11".
+std::string TextoDosDecimales(double p);
+
+// De 14 of a reduced system of v columns over the 2^d 3^t of its development,
+// in single precision as the read-out computes it.
+float PorcentajeDe14(int v, int dobles, int triples);
+// The share of a higher level: (v x 100) / columnas as integers; -1 when
+// columnas is 0 (the read-out is then left as it was).
+int PorcentajeNivel(int v, int columnas);
+
+// The cost of n bets at the price of one: the general form of the amount in
+// cents (a price held as a float never shows its binary noise).
+std::string TextoCoste(float precio, int apuestas);
+
+// Right alignment of a caption: Left = base - 6 (n - 1) for n characters; the
+// base is base_entera when the caption holds neither '.' nor ',', else
+// base_decimal. "100%" goes at 54.
+int IzquierdaAlineada(const std::string& texto, int base_entera, int base_decimal);
+inline int IzquierdaApuestas(const std::string& t) { return IzquierdaAlineada(t, 70, 70); }
+inline int IzquierdaCoste(const std::string& t) { return IzquierdaAlineada(t, 70, 73); }
+inline int IzquierdaPorcentaje(const std::string& t) { return t == "100%" ? 54 : IzquierdaAlineada(t, 72, 75); }
+
+} // namespace brovena
