@@ -113,9 +113,10 @@ public:
     bool HayApuestasFiltradas() const { return filtradas_ != nullptr; }
 
     // The filtering pass: true when it ran to the end, false when the progress
-    // callback stopped it. The callback is called on the calling thread only. A stopped pass changes nothing: the previous result,
-    // its count and (in the filter editor) the edited options stay as they
-    // were before the pass.
+    // callback (called on the calling thread only) stopped it. A stopped pass
+    // keeps nothing of its own: the previous result and its count stay, and in
+    // the filter editor the edited options go back to those of its last
+    // successful pass.
     bool FiltrarApuestas();
     // Whether row `columna` (1-based) of the set the next pass reads passes.
     bool CumpleFiltros(int columna) const;
