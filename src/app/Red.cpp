@@ -291,6 +291,8 @@ struct ClienteFtp::Impl {
         curl_easy_setopt(h, CURLOPT_USERNAME, datos.usuario.c_str());
         curl_easy_setopt(h, CURLOPT_PASSWORD, datos.clave.c_str());
         curl_easy_setopt(h, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+        if (!l.certificados.empty())
+            curl_easy_setopt(h, CURLOPT_CAINFO, l.certificados.c_str());
         curl_easy_setopt(h, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_SINGLECWD));
         curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, l.conexion);

@@ -23,12 +23,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Time limits of the network operations, in milliseconds. Tests shorten them.
+// Time limits of the network operations, in milliseconds (tests shorten them),
+// and the certificates trusted for TLS.
 struct LimitesRed {
     long conexion = 10000;     // TCP connect and login answer
     long respuesta = 30000;    // any one answer of the FTP server
     long http_total = 10000;   // a whole HTTP request
     long sin_datos = 30000;    // a transfer that moves no byte for this long is dropped
+    std::string certificados;  // a PEM file trusted instead of the system's; empty: the system's
 };
 LimitesRed& LimitesActuales();
 

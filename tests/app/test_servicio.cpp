@@ -261,3 +261,25 @@ TEST(Servicio, ClavePcNombresNulosEnlacesEIconos)
     for (const char* malo : {"", "..", "../../etc/passwd", "C:\\x.bmp", "/tmp/x.bmp"})
         EXPECT_EQ(RutaIcono(malo), entorno.Carpeta() + "Img/Inf.bmp") << malo;
 }
+
+TEST(ServicioTls, TlsCuandoElServidorLoOfreceConSuCertificadoComprobado)
+{
+    prueba::EntornoTemporal entorno;
+    ServicioPrueba servicio(true); // refuses a login that does not ask for TLS first
+    servicio.Escribir("public_ftp/Lae/Lae.txt", "cifrado");
+    LimitesActuales().certificados = servicio.Certificado();
+    auto ftp = AbrirSesionFtp(servicio.Ajustes());
+    EXPECT_EQ(ftp->Tamano("//public_ftp//Lae//Lae.txt"), 7);
+    const std::string local = servicio.Temporal() + "Lae.txt";
+    ftp->Descargar("//public_ftp//Lae//Lae.txt", local);
+    std::vector<std::uint8_t> d;
+    LeerArchivo(local, d);
+    EXPECT_EQ(std::string(d.begin(), d.end()), "cifrado");
+    ftp->CambiarCarpeta("//public_ftp//Lae//");
+    EXPECT_EQ(ftp->Listar().size(), 1u);
+    CerrarSesionFtp(ftp);
+
+    // A certificate nobody vouches for is refused, never passed over in plain.
+    LimitesActuales().certificados.clear();
+    EXPECT_THROW(AbrirSesionFtp(servicio.Ajustes()), ErrorRed);
+}

@@ -57,7 +57,7 @@ std::string Encriptar(const std::string& texto, const std::string& clave)
 
 RelojPrueba::RelojPrueba(std::int64_t ahora) : ahora_(ahora ? ahora : Reloj::Sistema().Ahora()) {}
 
-ServicioPrueba::ServicioPrueba()
+ServicioPrueba::ServicioPrueba(bool tls)
 {
     std::string plantilla = (fs::temp_directory_path() / "brovena-servicio-XXXXXX").string();
     std::vector<char> buf(plantilla.begin(), plantilla.end());
@@ -91,7 +91,8 @@ ServicioPrueba::ServicioPrueba()
             ::dup2(::fileno(log), 2);
         }
         ::execlp(python.c_str(), python.c_str(), guion.c_str(), "--raiz", raiz_.c_str(), "--usuario",
-                 usuario_.c_str(), "--clave", clave_.c_str(), "--listo", listo.c_str(), static_cast<char*>(nullptr));
+                 usuario_.c_str(), "--clave", clave_.c_str(), "--listo", listo.c_str(),
+                 tls ? "--tls" : static_cast<char*>(nullptr), static_cast<char*>(nullptr));
         ::_exit(127);
     }
     for (int i = 0; i < 300; ++i) {

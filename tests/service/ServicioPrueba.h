@@ -49,7 +49,10 @@ inline constexpr const char* kClavePrueba = "Pru3b@s!";
 
 class ServicioPrueba {
 public:
-    ServicioPrueba();
+    // With tls the FTP server requires TLS on the control connection (data
+    // stays in the clear), with a certificate of its own (Certificado(), to be
+    // trusted through LimitesActuales().certificados).
+    explicit ServicioPrueba(bool tls = false);
     ~ServicioPrueba();
     ServicioPrueba(const ServicioPrueba&) = delete;
     ServicioPrueba& operator=(const ServicioPrueba&) = delete;
@@ -66,6 +69,7 @@ public:
     // The FTP login folder (ends in '/'), and a path under it.
     const std::string& Raiz() const { return raiz_; }
     std::string Ruta(const std::string& relativa) const;
+    std::string Certificado() const { return raiz_base_ + "/certificado.pem"; }
     // The temporary folder of downloads (CarpetaTemporal() while it runs).
     const std::string& Temporal() const { return temporal_; }
 

@@ -204,7 +204,7 @@ class Sistema(AbstractedFS):
                 yield ("-rw-r--r--   1 owner group 5 %s %s\r\n" % (fecha, n)).encode("utf8")
 
 
-class Ftp(FTPHandler):
+class Comun:
     use_sendfile = False
     abstracted_fs = Sistema
     banner = "servicio de prueba"
@@ -217,6 +217,34 @@ class Ftp(FTPHandler):
         return super().pre_process_command(line, cmd, arg)
 
 
+class Ftp(Comun, FTPHandler):
+    pass
+
+
+def certificado(carpeta):
+    """A self-signed certificate for 127.0.0.1 (PEM, key included)."""
+    from OpenSSL import crypto
+    clave = crypto.PKey()
+    clave.generate_key(crypto.TYPE_RSA, 2048)
+    c = crypto.X509()
+    c.get_subject().CN = "127.0.0.1"
+    c.set_serial_number(int(time.time()))
+    c.gmtime_adj_notBefore(-3600)
+    c.gmtime_adj_notAfter(86400)
+    c.set_issuer(c.get_subject())
+    c.set_pubkey(clave)
+    c.add_extensions([
+        crypto.X509Extension(b"subjectAltName", False, b"IP:127.0.0.1"),
+        crypto.X509Extension(b"basicConstraints", True, b"CA:TRUE"),
+    ])
+    c.sign(clave, "sha256")
+    ruta = os.path.join(carpeta, "certificado.pem")
+    with open(ruta, "wb") as f:
+        f.write(crypto.dump_certificate(crypto.FILETYPE_PEM, c))
+        f.write(crypto.dump_privatekey(crypto.FILETYPE_PEM, clave))
+    return ruta
+
+
 def main():
     global RAIZ
     p = argparse.ArgumentParser()
@@ -224,6 +252,8 @@ def main():
     p.add_argument("--usuario", required=True)
     p.add_argument("--clave", required=True)
     p.add_argument("--listo", required=True)
+    # TLS required on the control connection: a client that does not ask for it is refused.
+    p.add_argument("--tls", action="store_true")
     a = p.parse_args()
     RAIZ = os.path.realpath(a.raiz)
 
@@ -232,13 +262,31 @@ def main():
 
     autorizador = DummyAuthorizer()
     autorizador.add_user(a.usuario, a.clave, RAIZ, perm="elradfmwMT")
-    Ftp.authorizer = autorizador
-    ftp = ThreadedFTPServer(("127.0.0.1", 0), Ftp)
+    manejador = Ftp
+    listo = {}
+    if a.tls:
+        from pyftpdlib.handlers import TLS_FTPHandler
+
+        # TLS on the control connection only (logins go encrypted); data
+        # connections stay in the clear: PROT P is declined.
+        class FtpTls(Comun, TLS_FTPHandler):
+            tls_control_required = True
+
+            def ftp_PROT(self, line):
+                if line.upper() == "P":
+                    self.respond("536 PROT P not offered.")
+                else:
+                    super().ftp_PROT(line)
+
+        FtpTls.certfile = listo["certificado"] = certificado(os.path.dirname(os.path.abspath(a.listo)))
+        manejador = FtpTls
+    manejador.authorizer = autorizador
+    ftp = ThreadedFTPServer(("127.0.0.1", 0), manejador)
     web = ThreadingHTTPServer(("127.0.0.1", 0), Web)
     web.daemon_threads = True
     threading.Thread(target=web.serve_forever, daemon=True).start()
 
-    listo = {"ftp": ftp.socket.getsockname()[1], "http": web.server_address[1]}
+    listo.update({"ftp": ftp.socket.getsockname()[1], "http": web.server_address[1]})
     tmp = a.listo + ".tmp"
     with open(tmp, "w") as f:
         json.dump(listo, f)
