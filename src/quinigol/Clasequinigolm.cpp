@@ -67,7 +67,7 @@ void TQuiniGolM::CalcularAciertos(const char* resultados)
     }
 }
 
-void TQuiniGolM::EscribirCabecera(EscritorBinario& e) const
+void TQuiniGolM::EscribirMarcasYContadores(EscritorBinario& e) const
 {
     for (int m = 1; m <= 6; ++m)
         for (int g = 0; g <= 3; ++g) {
@@ -114,16 +114,21 @@ bool TQuiniGolM::LeerCabeceraYLista(LectorBinario& l, std::size_t bytes_por_apue
     return true;
 }
 
+std::int32_t TQuiniGolM::EscribirCabecera(EscritorBinario& e) const
+{
+    EscribirMarcasYContadores(e);
+    // As many bets as the list holds, at most the bet's number of bets.
+    std::int32_t n = apuestas_ < 0 || !lista_ ? 0 : apuestas_;
+    if (lista_ && n > lista_->UltimaFila())
+        n = lista_->UltimaFila();
+    e.I32(n);
+    return n;
+}
+
 int TQuiniGolM::GuardarQuiniGolM()
 {
-    std::int32_t n = apuestas_ < 0 ? 0 : apuestas_;
-    if (!lista_)
-        n = 0;
-    else if (n > lista_->UltimaFila())
-        n = lista_->UltimaFila();
     EscritorBinario e;
-    EscribirCabecera(e);
-    e.I32(n);
+    const std::int32_t n = EscribirCabecera(e);
     for (std::int32_t i = 1; i <= n; ++i)
         for (int s = 1; s <= 12; ++s) {
             e.U8(std::uint8_t(lista_->GetSigno(i, short(s))));

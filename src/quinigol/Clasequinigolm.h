@@ -57,7 +57,9 @@ public:
     std::uint16_t TablaApuestas(int d, int t, int q) const { return tabla_[d][t][q]; }
 
 protected:
-    void EscribirCabecera(brovena::EscritorBinario& e) const;
+    // Writes offsets 0-159; returns the number of bets written there.
+    std::int32_t EscribirCabecera(brovena::EscritorBinario& e) const;
+    void EscribirMarcasYContadores(brovena::EscritorBinario& e) const;
     // Reads offsets 0-159 and creates the list; false when the file stops
     // before the bets or announces more bets than it can hold.
     bool LeerCabeceraYLista(brovena::LectorBinario& l, std::size_t bytes_por_apuesta);

@@ -21,14 +21,8 @@ void TQuiniGolR::Inicializar()
 
 int TQuiniGolR::GuardarQuiniGolR()
 {
-    std::int32_t n = apuestas_ < 0 ? 0 : apuestas_;
-    if (!lista_)
-        n = 0;
-    else if (n > lista_->UltimaFila())
-        n = lista_->UltimaFila();
     EscritorBinario e;
-    EscribirCabecera(e);
-    e.I32(n);
+    const std::int32_t n = EscribirCabecera(e);
     for (std::int32_t i = 1; i <= n; ++i)
         for (int s = 1; s <= 12; ++s)
             e.U8(std::uint8_t(lista_->GetSigno(i, short(s))));

@@ -62,6 +62,18 @@ std::vector<int> Primeros(int n, int desde = 1)
     return r;
 }
 
+// A bet whose matches in the reduction form an official system, recognised as
+// the editor recognises it, with the system's columns loaded.
+bool Identificar(TQuinielaMR& q, const std::vector<std::string>& signos, const std::vector<int>& en_reduccion)
+{
+    q.CargarApuestasMR();
+    Preparar(q, signos, en_reduccion);
+    std::int8_t md, mt;
+    q.ReduccionesPosibles(md, mt);
+    q.CargarPronosticosMR();
+    return q.IdentificarReduccion();
+}
+
 class Reducida : public ConEntorno {
 protected:
     void SetUp() override
@@ -166,12 +178,7 @@ TEST_F(Reducida, PrizesEqualTheDevelopedColumnsForEveryResult)
         SCOPED_TRACE(std::to_string(c.D) + "/" + std::to_string(c.T));
         auto signos = Signos(c.D, c.T);
         TQuinielaMR q(5, 12);
-        q.CargarApuestasMR();
-        Preparar(q, signos, c.reduccion);
-        std::int8_t md, mt;
-        q.ReduccionesPosibles(md, mt);
-        ASSERT_TRUE(q.IdentificarReduccion());
-        q.CargarPronosticosMR();
+        ASSERT_TRUE(Identificar(q, signos, c.reduccion));
         const auto& s = TQuinielaMR::kSistemas[q.NumReduccion() - 1];
 
         std::vector<int> dentro = c.reduccion, fuera;
@@ -243,12 +250,7 @@ TEST_F(Reducida, ColumnsWithoutAHitInsideStillCount)
     // System 1 with all ten other matches right: a column that misses all four
     // triples still has 10 hits.
     TQuinielaMR q(5, 12);
-    q.CargarApuestasMR();
-    Preparar(q, Signos(0, 4), Primeros(4));
-    std::int8_t md, mt;
-    q.ReduccionesPosibles(md, mt);
-    ASSERT_TRUE(q.IdentificarReduccion());
-    q.CargarPronosticosMR();
+    ASSERT_TRUE(Identificar(q, Signos(0, 4), Primeros(4)));
     // Results the opposite of column 2 on every triple ('1'->'X', 'X'->'2', '2'->'1').
     const std::string col = q.ColumnaPronosticos(2);
     char res[15] = {};
@@ -268,13 +270,8 @@ TEST_F(Reducida, ColumnsWithoutAHitInsideStillCount)
 TEST_F(Reducida, PrizesOfSystem6WithThreeSinglesRight)
 {
     TQuinielaMR q(5, 12);
-    q.CargarApuestasMR();
     auto signos = Signos(11, 0);
-    Preparar(q, signos, Primeros(11));
-    std::int8_t md, mt;
-    q.ReduccionesPosibles(md, mt);
-    ASSERT_TRUE(q.IdentificarReduccion());
-    q.CargarPronosticosMR();
+    ASSERT_TRUE(Identificar(q, signos, Primeros(11)));
     // The results are column 195 exactly: it has 11 hits inside.
     const std::string col = q.ColumnaPronosticos(195);
     char res[15] = {};
@@ -294,11 +291,7 @@ TEST_F(Reducida, RFileLayoutAndReload)
 {
     {
         TQuinielaMR q(5, 12);
-        q.CargarApuestasMR();
-        Preparar(q, Signos(9, 1), Primeros(7));
-        std::int8_t md, mt;
-        q.ReduccionesPosibles(md, mt);
-        ASSERT_TRUE(q.IdentificarReduccion());
+        ASSERT_TRUE(Identificar(q, Signos(9, 1), Primeros(7)));
         q.CosteTotal();
         ASSERT_TRUE(q.GuardarQuinielaMR()) << q.UltimoError();
     }
