@@ -150,8 +150,6 @@ TEST_F(Mirror, ServidorTresHorasAdelantado)
 TEST_F(Mirror, FechaDeLaUltimaActualizacion)
 {
     Servidor("Dat/Viejo.prq", "viejo", kAhora - 10 * 86400);
-    Servidor("Rdc", "", 0);
-    std::remove(servicio.Ruta("public_ftp/NewDatos/Rdc").c_str());
     Servidor("Rdc/Antiguo.prq", "antiguo", kAhora - 10 * 86400);
     servicio.PonerFecha("public_ftp/NewDatos/Rdc", kAhora - 10 * 86400);
     entorno.Escribir("Dat/LastDescarga.dat", Hoy(kAhora - 2 * 86400));
