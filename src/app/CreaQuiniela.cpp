@@ -325,8 +325,13 @@ void TFCrearQuiniela::CrearControles()
     BarrBot = Nuevo<QFrame>(this, "BarrBot", 0, 104, kAncho, 72);
     BarrBot->setFrameShape(QFrame::StyledPanel);
     BarrBot->setEnabled(false);
-    BotPronosticar = Boton(BarrBot, "BotPronosticar", QStringLiteral("Pronosticar"), {}, 2, 2, 52, 68);
-    BotVer = Boton(BarrBot, "BotVer", QStringLiteral("Ver"), {}, 54, 2, 52, 68);
+    {
+        QFont f = BarrBot->font();
+        f.setPixelSize(10);
+        BarrBot->setFont(f);
+    }
+    BotPronosticar = Boton(BarrBot, "BotPronosticar", QStringLiteral("Pronosticar"), {}, 0, 2, 58, 68);
+    BotVer = Boton(BarrBot, "BotVer", QStringLiteral("Ver"), {}, 58, 2, 48, 68);
     BotEscrutinio = Boton(BarrBot, "BotEscrutinio", QStringLiteral("Escrutinio"), {}, 106, 2, 64, 68);
     BotCalibrar = Boton(BarrBot, "BotCalibrar", QStringLiteral("Calibrar"), QStringLiteral("Calibrar Peso Factores"), 170, 2, 64, 68);
     BotBajar = Boton(BarrBot, "BotBajar", QStringLiteral("Ranking"), QStringLiteral("Ranking"), 234, 2, 52, 68);
@@ -367,7 +372,7 @@ void TFCrearQuiniela::CrearControles()
     PFlech->hide();
     for (int k = 1; k <= 15; ++k) {
         const std::string n = "Encuentro" + std::to_string(k);
-        Encuentro[k] = Etiqueta(GQuiniela, n.c_str(), QString(), 8, k < 15 ? 16 * k + 7 : 256, 19);
+        Encuentro[k] = Etiqueta(GQuiniela, n.c_str(), QString(), 15, k < 15 ? 16 * k + 7 : 256, 19);
         Encuentro[k]->setMouseTracking(true);
         Encuentro[k]->installEventFilter(this);
         const std::string pn = "P" + std::to_string(k);
@@ -441,14 +446,14 @@ void TFCrearQuiniela::CrearControles()
     auto filtro = [&](const char* rn, const char* ln, const char* texto, int x, QRadioButton*& r, QLabel*& l) {
         r = Nuevo<QRadioButton>(ShapQui, rn, x, 7, 16, 16);
         r->setAutoExclusive(false);
-        l = Etiqueta(ShapQui, ln, QString::fromLatin1(texto), x + 18, 8, 11, true);
+        l = Etiqueta(ShapQui, ln, QString::fromLatin1(texto), x + 18, 8, 10, true);
         l->setCursor(Qt::PointingHandCursor);
         l->installEventFilter(this);
     };
     filtro("RTodas", "LTodas", "TODAS", 6, RTodas, LTodas);
-    filtro("RAct", "LAct", "PRONOSTICABLE", 72, RAct, LAct);
-    filtro("RConPronost", "LConPronost", "CON PRONOSTICOS", 196, RConPronost, LConPronost);
-    filtro("RConResult", "LConResult", "CON RESULTADOS", 324, RConResult, LConResult);
+    filtro("RAct", "LAct", "PRONOSTICABLE", 66, RAct, LAct);
+    filtro("RConPronost", "LConPronost", "CON PRONOSTICOS", 182, RConPronost, LConPronost);
+    filtro("RConResult", "LConResult", "CON RESULTADOS", 310, RConResult, LConResult);
     connect(RTodas, &QRadioButton::clicked, this, [this] { RTodasClick(); });
     connect(RAct, &QRadioButton::clicked, this, [this] { RActClick(); });
     connect(RConPronost, &QRadioButton::clicked, this, [this] { RConPronostClick(); });
@@ -1240,7 +1245,7 @@ void TFCrearQuiniela::RotularEncuentro(const std::string& texto)
         if (k < 15) {
             e->setText(Q(texto + "  "));
             e->adjustSize();
-            Puntos(p, e->x() + AnchoTexto(e) + 15, 327);
+            Puntos(p, AnchoTexto(e) + 15, 327);
         } else {
             const std::size_t guion = texto.find('-');
             const std::string local = Recortar(texto.substr(0, guion));

@@ -73,7 +73,7 @@ void TemporadasGuardadas::CargarTemporadas(const std::string& carpeta_dat)
         InsertarTemporada(std::uint16_t(numero), q, g);
     }
     entradas_ = IndiceTemporada + 1;
-    if (TablaTemporadas[0] == kNinguna && entradas_ > 1) {
+    if (TemporadaVista == kNinguna && entradas_ > 1) {
         // No current season is known (no settings yet): the table holds the
         // stored seasons only and the newest is shown.
         int sin = 0;

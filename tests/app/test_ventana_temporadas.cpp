@@ -74,10 +74,11 @@ TEST_F(Temporadas, SinTemporadaActualSeMuestraLaMasReciente)
 {
     Archivo("Dat/T10/Qu1001.prq");
     Archivo("Dat/T12/Qu1201.prq");
+    Archivo("Dat/T11/Qu1101.prq");
     auto t = Cargar(TemporadasGuardadas::kNinguna);
-    EXPECT_EQ(Tabla(t), (std::vector<int>{10, 12}));
+    EXPECT_EQ(Tabla(t), (std::vector<int>{10, 11, 12}));
     EXPECT_EQ(t.TemporadaVista, 12);
-    EXPECT_EQ(t.IndiceTemporada, 1);
+    EXPECT_EQ(t.IndiceTemporada, 2);
     EXPECT_EQ(t.TemporadaActual, TemporadasGuardadas::kNinguna);
 }
 
