@@ -1,0 +1,296 @@
+// The job overlay: the start-up job's server-message rules over Mensaje and
+// Comodin, the forecast job's other-competitions question, the winnings job's
+// hit table, the print seam, the pinned position, and the whole life of one
+// overlay shown modally (timer, job, close).
+#include "app/Comodin.h"
+#include "app/Servicio.h"
+#include "app/Transparencia.h"
+#include "controls/CasillaNumerica.h"
+#include "controls/RsultadoQuiniela.h"
+#include "model/Clasequiniela.h"
+#include "platform/Settings.h"
+#include "quinigol/Clasequinigol.h"
+#include "service/ServicioPrueba.h"
+#include "support/Entorno.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace brovena;
+using brovena::prueba::ConEntorno;
+
+namespace {
+
+// While alive, runs accion on the first visible top-level window of type T, once.
+template <class T> class AlAbrirse {
+public:
+    explicit AlAbrirse(std::function<void(T*)> accion) : accion_(std::move(accion))
+    {
+        QObject::connect(&t_, &QTimer::timeout, [this] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* d = dynamic_cast<T*>(w); d && d->isVisible()) {
+                    t_.stop();
+                    abierto = true;
+                    accion_(d);
+                    return;
+                }
+            }
+        });
+        t_.start(10);
+    }
+    bool abierto = false;
+
+private:
+    std::function<void(T*)> accion_;
+    QTimer t_;
+};
+
+class Capa : public ConEntorno {
+protected:
+    void SetUp() override { PonerPruebaConexion([] { return false; }); }
+    void TearDown() override
+    {
+        PonerPruebaConexion(nullptr);
+        TFTransparencia::AbrirGeneradorPronostico = nullptr;
+        TFTransparencia::AbrirImpresora = nullptr;
+    }
+    void Mensaje(std::optional<bool> mensaje, std::optional<bool> comodin)
+    {
+        entorno.CrearRegistro();
+        Registro r(true);
+        if (mensaje)
+            r.EscribirBool("Mensaje", *mensaje);
+        if (comodin)
+            r.EscribirBool("Comodin", *comodin);
+        for (int i = 1; i <= 5; ++i)
+            r.EscribirCadena("TextoL" + std::to_string(i), "linea " + std::to_string(i));
+        r.EscribirCadena("DAUrl", "http://ejemplo.es");
+        r.Sincronizar();
+    }
+    // Runs the start-up job; the message dialog, when it opens, is closed with
+    // its box ticked or not. Returns the lines it showed (empty: no dialog).
+    std::vector<std::string> Arranque(const std::string& usuario, bool anular)
+    {
+        std::vector<std::string> lineas;
+        AlAbrirse<TFComodin> vigia1([&](TFComodin* d) {
+            for (int i = 1; i <= 5; ++i)
+                lineas.push_back(d->Linea[i]->text().toStdString());
+            d->CAnular->setChecked(anular);
+            d->BtGuardarClick();
+        });
+        TFTransparencia t(nullptr, false, usuario, 0, 0);
+        t.EjecutarTrabajo();
+        return lineas;
+    }
+    static std::optional<bool> Leer(const char* nombre) { return Registro(false).LeerBool(nombre); }
+};
+
+TEST_F(Capa, MensajePendienteSinComodin)
+{
+    Mensaje(true, false);
+    auto l = Arranque("", true);
+    ASSERT_EQ(l.size(), 5u);
+    EXPECT_EQ(l[0], "linea 1");
+    EXPECT_EQ(Leer("Mensaje"), false); // dismissed for good
+}
+
+TEST_F(Capa, ComodinSinUsuarioInvitaAlAlta)
+{
+    Mensaje(true, true);
+    auto l = Arranque("", false);
+    ASSERT_EQ(l.size(), 5u);
+    EXPECT_EQ(l[0], "Darte de alta como usuario de BV, te ");
+    EXPECT_EQ(l[4], "Unete a la comunidad de BV");
+    EXPECT_EQ(Leer("Comodin"), true);
+    EXPECT_EQ(Leer("Mensaje"), true); // box unticked: shown again next time
+}
+
+TEST_F(Capa, ComodinConUsuarioMuestraElMensaje)
+{
+    Mensaje(true, true);
+    auto l = Arranque("Pepe", false);
+    ASSERT_EQ(l.size(), 5u);
+    EXPECT_EQ(l[4], "linea 5");
+    EXPECT_EQ(Leer("Comodin"), false);
+}
+
+TEST_F(Capa, SinMensajeNoSeAbreNada)
+{
+    struct Caso {
+        std::optional<bool> mensaje, comodin;
+    } casos[] = {{false, true}, {std::nullopt, false}, {true, std::nullopt}};
+    for (const Caso& c : casos) {
+        Mensaje(c.mensaje, c.comodin);
+        // a dialog that opened would stay open: close it so the test goes on
+        auto l = Arranque("", true);
+        EXPECT_TRUE(l.empty());
+        Registro(true).Borrar("Mensaje");
+        Registro(true).Borrar("Comodin");
+    }
+}
+
+TEST_F(Capa, IconoVacioEsInf)
+{
+    Mensaje(true, false);
+    TFTransparencia* capa = nullptr;
+    AlAbrirse<TFComodin> vigia2([&](TFComodin* d) { d->BtGuardarClick(); });
+    TFTransparencia t(nullptr, false, "", 0, 0);
+    capa = &t;
+    t.EjecutarTrabajo();
+    EXPECT_EQ(capa->IconoMensaje, "Inf.bmp");
+    EXPECT_EQ(capa->EnlaceMensaje, "http://ejemplo.es");
+}
+
+TEST_F(Capa, PronosticoPreguntaOtrasCompeticionesSoloSiHacePeso)
+{
+    TQuiniela q(24, 5);
+    ASSERT_TRUE(q.Guardar());
+    int generador = 0;
+    TFTransparencia::AbrirGeneradorPronostico = [&](TFTransparencia& t) {
+        ++generador;
+        EXPECT_EQ(t.TextoTrabajo, "PRAUTO");
+        EXPECT_EQ(t.Jornada, 5);
+    };
+    std::vector<std::uint8_t> pesos(13, 0);
+    entorno.Escribir("Dat/PrcntFat.prq", pesos);
+    bool dialogo = false;
+    {
+        TFTransparencia t(nullptr, 0, &q, nullptr, nullptr, nullptr, nullptr, true, "10005", 0, 0);
+        t.EjecutarTrabajo();
+    }
+    EXPECT_EQ(generador, 1);
+    // match 3 has weights of its own that use the factor
+    pesos[6] = 10;
+    entorno.Escribir("Dat/Fact3Jor5.prq", pesos);
+    AlAbrirse<TFComodin> vigia3([&](TFComodin* d) {
+        dialogo = true;
+        EXPECT_TRUE(d->CEncL[3]->isEnabled());
+        EXPECT_FALSE(d->CEncL[1]->isEnabled());
+        d->BtAsignarClick();
+    });
+    {
+        TFTransparencia t(nullptr, 0, &q, nullptr, nullptr, nullptr, nullptr, true, "10005", 0, 0);
+        t.EjecutarTrabajo();
+        EXPECT_EQ(t.TablaOtrasComp[3], 1);
+        EXPECT_EQ(t.TablaOtrasComp[0], 0);
+    }
+    EXPECT_TRUE(dialogo);
+    EXPECT_EQ(generador, 2);
+}
+
+TEST_F(Capa, QuinigolConPesosGeneralesOfreceTodo)
+{
+    TQuiniGol g(24, 2);
+    std::vector<std::uint8_t> pesos(13, 0);
+    pesos[6] = 5;
+    entorno.Escribir("Dat/PrcntFatQG.prq", pesos);
+    int ofrecidos = 0;
+    AlAbrirse<TFComodin> vigia4([&](TFComodin* d) {
+        for (int m = 1; m <= 6; ++m)
+            ofrecidos += d->CEncL[2 * m]->isEnabled();
+        d->BtAsignarClick();
+    });
+    TFTransparencia t(nullptr, &g, nullptr, nullptr, nullptr, false, 0, 0);
+    t.EjecutarTrabajo();
+    EXPECT_EQ(ofrecidos, 6);
+}
+
+TEST_F(Capa, GananciasLiberaLaTablaYPremiosUsaCeros)
+{
+    auto tabla = std::make_unique<std::int16_t[]>(36);
+    tabla[0] = 3;
+    bool visto = false;
+    AlAbrirse<TFComodin> vigia5([&](TFComodin* d) {
+        visto = d->TablaAciertos != nullptr && d->TablaAciertos[0] == 3;
+        d->LMDButton1->click();
+    });
+    TFTransparencia t(nullptr, std::move(tabla), 24, 5, true, 100, 100);
+    EXPECT_EQ(t.PosX, 122);
+    EXPECT_EQ(t.width(), 800);
+    t.EjecutarTrabajo();
+    EXPECT_TRUE(visto);
+    EXPECT_FALSE(t.TablaAciertos);
+
+    bool ceros = false;
+    AlAbrirse<TFComodin> vigia6([&](TFComodin* d) {
+        ceros = d->TablaAciertos && d->TablaAciertos[0] == 0 && d->width() == 362;
+        d->LMDButton1->click();
+    });
+    TFTransparencia p(nullptr, 24, 5, 0, 0, true);
+    p.EjecutarTrabajo();
+    EXPECT_TRUE(ceros);
+}
+
+TEST_F(Capa, ImpresionPasaPorSuVentanaYNoTocaLasMarcas)
+{
+    int llamadas = 0;
+    const std::uint8_t marcas[4] = {1, 2, 3, 4};
+    TFTransparencia::AbrirImpresora = [&](TFTransparencia& t) {
+        ++llamadas;
+        EXPECT_EQ(t.MarcasApuesta, marcas);
+        EXPECT_EQ(t.TipoApuesta, 4);
+    };
+    TFTransparencia t(nullptr, marcas, 4, 1, 1, 0, 0);
+    EXPECT_FALSE(t.CasillaCondVar->isHidden());
+    EXPECT_FALSE(t.CasillaElegido8->isHidden());
+    EXPECT_EQ(t.RsultadoQuiniela1->y(), 140);
+    EXPECT_EQ(t.width(), 804);
+    t.EjecutarTrabajo();
+    t.EjecutarTrabajo(); // one job, once
+    EXPECT_EQ(llamadas, 1);
+    EXPECT_EQ(marcas[2], 3);
+}
+
+TEST_F(Capa, SeMuestraSeEjecutaYSeCierraSola)
+{
+    // No settings key, offline: the start-up job only waits and closes.
+    TFTransparencia t(nullptr, false, "", 10, 20);
+    EXPECT_EQ(t.PosX, 16);
+    EXPECT_EQ(t.PosY, 82);
+    QTimer::singleShot(100, [&t] { t.move(0, 0); });
+    QTimer::singleShot(5000, [&t] { t.done(99); }); // a hang would end here
+    const int r = t.exec();
+    EXPECT_EQ(r, 0);
+    EXPECT_TRUE(t.Hecho());
+    EXPECT_EQ(t.pos(), QPoint(16, 82));
+    EXPECT_NEAR(t.windowOpacity(), 205.0 / 255.0, 0.01);
+}
+
+TEST_F(ConEntorno, ArranqueEnLineaActualizaYMuestraElMensajeUnaVez)
+{
+    prueba::ServicioPrueba servicio;
+    servicio.EscribirAjustes();
+    servicio.Escribir("public_ftp/NewDatos/Dat/T24/Qu2401.prq", std::string(100, 'x'));
+    {
+        Registro r(true);
+        r.EscribirBool("Mensaje", true);
+        r.EscribirBool("Comodin", false);
+        r.EscribirCadena("TextoL1", "Nuevas reducciones");
+        r.Sincronizar();
+    }
+    prueba::RelojPrueba reloj;
+    TFTransparencia::RelojActualizar = &reloj;
+    int mensajes = 0;
+    for (int vez = 0; vez < 2; ++vez) {
+        AlAbrirse<TFComodin> vigia([&](TFComodin* d) {
+            ++mensajes;
+            d->CAnular->setChecked(true);
+            d->BtGuardarClick();
+        });
+        TFTransparencia t(nullptr, false, "Pepe", 0, 0);
+        t.EjecutarTrabajo();
+    }
+    TFTransparencia::RelojActualizar = nullptr;
+    EXPECT_TRUE(entorno.Existe("Dat/T24/Qu2401.prq"));
+    EXPECT_TRUE(entorno.Existe("Dat/LastDescarga.dat"));
+    EXPECT_EQ(mensajes, 1);
+    EXPECT_EQ(Registro(false).LeerBool("Mensaje"), false);
+}
+
+} // namespace
