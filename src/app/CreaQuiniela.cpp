@@ -178,10 +178,12 @@ int AnchoTexto(QLabel* l)
     return QFontMetrics(l->font()).horizontalAdvance(l->text());
 }
 
-std::string Ajuste(const char* variable, const char* por_defecto)
+// A value of the settings that the service does not publish (set at
+// installation, see the README), or its default.
+std::string Ajuste(const char* nombre, const char* por_defecto)
 {
-    const char* v = std::getenv(variable);
-    return v && *v ? std::string(v) : std::string(por_defecto);
+    const std::string v = Registro(false).LeerCadena(nombre);
+    return v.empty() ? std::string(por_defecto) : v;
 }
 
 } // namespace
@@ -338,7 +340,7 @@ void TFCrearQuiniela::CrearControles()
     uuu = Boton(BarrBot, "uuu", QStringLiteral("Apuesta"), QStringLiteral("Apuesta"), 286, 2, 52, 68);
     BotMa = Boton(BarrBot, "BotMa", QStringLiteral("Manual"), {}, 338, 2, 52, 68);
     BotCorreo = Boton(BarrBot, "BotCorreo", QStringLiteral("Correo"),
-                      Q("Contacto: " + Ajuste("BROVENA_CORREO_SOPORTE", "soporte@brovena.invalid")), 390, 2, 60, 68);
+                      Q("Contacto: " + Ajuste("CorreoSoporte", "soporte@brovena.invalid")), 390, 2, 60, 68);
     BotBajar->setEnabled(false);
     BotPronosticar->setEnabled(false);
     BotEscrutinio->setEnabled(false);
@@ -514,7 +516,7 @@ void TFCrearQuiniela::FormActivate()
 {
     QuitarGanchoAplicacion();
     LTemp->setEnabled(true);
-    BotBajar->setEnabled(ModoQuiniela == 1);
+    BotBajar->setEnabled(true);
     ActualizarBotonCalibrar();
     if (!ArranqueHecho && !ArranqueEnCurso) {
         ArranqueEnCurso = 1;
@@ -1341,7 +1343,7 @@ bool TFCrearQuiniela::eventFilter(QObject* o, QEvent* e)
         auto* w = qobject_cast<QWidget*>(o);
         if (w && w->objectName().startsWith(QStringLiteral("Sp")))
             Sp1MouseMove(w);
-        else
+        if (w && w->window() == this && !ToolBarMas->isAncestorOf(w) && w != ToolBarMas)
             SFondoMouseMove();
     } else if (e->type() == QEvent::MouseButtonRelease) {
         if (o == LTodas)
@@ -1361,16 +1363,14 @@ void TFCrearQuiniela::Timer1Timer()
     if (!ModoQuiniela || EscrutinioEnCurso || !isVisible())
         return;
     // Idle for more than 1.8 s over the Escrutinio button: offer the report.
-    static QPoint ultimo;
-    static qint64 quieto = 0;
     const QPoint c = mapFromGlobal(QCursor::pos());
-    if (c != ultimo) {
-        ultimo = c;
-        quieto = 0;
+    if (c != ultimoCursor_) {
+        ultimoCursor_ = c;
+        quieto_ = 0;
         return;
     }
-    quieto += Timer1->interval();
-    if (quieto > 1800 && c.x() > 106 && c.x() < 170 && c.y() > 106 && c.y() < 175) {
+    quieto_ += Timer1->interval();
+    if (quieto_ > 1800 && c.x() > 106 && c.x() < 170 && c.y() > 106 && c.y() < 175) {
         QToolTip::hideText();
         ToolBarMas->show();
         ToolBarMas->raise();
@@ -1378,11 +1378,21 @@ void TFCrearQuiniela::Timer1Timer()
     }
 }
 
+void TFCrearQuiniela::mouseMoveEvent(QMouseEvent* e)
+{
+    // Moves over the report button or the Escrutinio button keep the report button.
+    const QPoint p = e->position().toPoint();
+    if (!ToolBarMas->geometry().contains(p) && !BotEscrutinio->geometry().translated(BarrBot->pos()).contains(p))
+        SFondoMouseMove();
+    QWidget::mouseMoveEvent(e);
+}
+
 void TFCrearQuiniela::SFondoMouseMove()
 {
     ToolBarMas->hide();
     BotEscrutinio->setToolTip(QStringLiteral("Escrutinio"));
-    QApplication::restoreOverrideCursor();
+    if (Libre)
+        QApplication::restoreOverrideCursor();
 }
 
 // ---------------------------------------------------------------------------
@@ -1598,11 +1608,11 @@ void TFCrearQuiniela::BotBajarClick()
 
 void TFCrearQuiniela::ImgUsuariosClick() { AbrirEnlace(UrlServicio("/Comunidad.php")); }
 void TFCrearQuiniela::ImgForoClick() { AbrirEnlace(UrlServicio("/foros/")); }
-void TFCrearQuiniela::ImgYClick() { AbrirEnlace(Ajuste("BROVENA_CANAL_VIDEO", "https://www.youtube.com/")); }
+void TFCrearQuiniela::ImgYClick() { AbrirEnlace(Ajuste("CanalVideo", "https://www.youtube.com/")); }
 
 void TFCrearQuiniela::BotCorreoClick()
 {
-    AbrirEnlace("mailto:" + Ajuste("BROVENA_CORREO_SOPORTE", "soporte@brovena.invalid"));
+    AbrirEnlace("mailto:" + Ajuste("CorreoSoporte", "soporte@brovena.invalid"));
 }
 
 void TFCrearQuiniela::BotMaClick()

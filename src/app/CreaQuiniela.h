@@ -11,6 +11,7 @@
 
 #include <QColor>
 #include <QEvent>
+#include <QPoint>
 #include <QWidget>
 
 #include <array>
@@ -26,6 +27,7 @@ class QLabel;
 class QRadioButton;
 class QTimer;
 class QToolButton;
+class QMouseEvent;
 class TQuiniela;
 class TQuiniGol;
 class TRsultadoQuiniela;
@@ -230,6 +232,7 @@ protected:
     bool event(QEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
     void CrearControles();
@@ -251,6 +254,8 @@ private:
     std::string UrlServicio(const std::string& pagina) const;
 
     bool destruida_ = false;
+    QPoint ultimoCursor_; // the idle report button: where the cursor rests, for how long
+    int quieto_ = 0;
     Reloj* reloj_ = nullptr;
 };
 
