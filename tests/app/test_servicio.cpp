@@ -283,3 +283,44 @@ TEST(ServicioTls, TlsCuandoElServidorLoOfreceConSuCertificadoComprobado)
     LimitesActuales().certificados.clear();
     EXPECT_THROW(AbrirSesionFtp(servicio.Ajustes()), ErrorRed);
 }
+
+TEST_F(ConServicio, ServidorQueNoContestaEsUnFalloNoUnaEspera)
+{
+    auto ftp = Abrir();
+    servicio.Configurar(R"({"lento_ftp": 3.0})");
+    LimitesActuales().respuesta = 1000;
+    EXPECT_THROW(ftp->Tamano("/public_ftp/XMLDat.xml"), ErrorRed);
+    LimitesActuales() = LimitesRed{};
+    servicio.Configurar(R"({"lento_ftp": 0})");
+}
+
+TEST(Listados, LineasMlsdYList)
+{
+    auto m = LeerLineaMlsd("modify=20261215064143;perm=r;size=5;type=file; a b.txt\r\n");
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->nombre, "a b.txt");
+    EXPECT_TRUE(m->archivo);
+    EXPECT_EQ(m->tamano, 5);
+    EXPECT_EQ(m->modificado, 1797316903); // 15-12-2026 06:41:43 UTC
+    auto d = LeerLineaMlsd("Type=dir;Modify=20240102000000; Dat");
+    ASSERT_TRUE(d);
+    EXPECT_TRUE(d->carpeta);
+    auto l = LeerLineaMlsd("type=OS.unix=slink:/etc;modify=20240102000000; Enlace");
+    ASSERT_TRUE(l);
+    EXPECT_FALSE(l->archivo || l->carpeta) << "a link is neither";
+    EXPECT_FALSE(LeerLineaMlsd("sin hechos"));
+
+    const std::int64_t ahora = 1797316903;
+    auto f = LeerLineaList("-rw-r--r--   1 owner group 5 Dec 15 06:41 Temp126.prq", ahora);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->nombre, "Temp126.prq");
+    EXPECT_EQ(f->modificado, 1797316860);
+    auto a = LeerLineaList("drwxr-xr-x   2 owner group 4096 Jan 02  2024 Dat", ahora);
+    ASSERT_TRUE(a);
+    EXPECT_TRUE(a->carpeta);
+    EXPECT_EQ(a->modificado, 1704153600);
+    auto viejo = LeerLineaList("-rw-r--r-- 1 o g 5 Dec 20 10:00 x", ahora);
+    ASSERT_TRUE(viejo);
+    EXPECT_LT(viejo->modificado, ahora) << "a date ahead of now is last year's";
+    EXPECT_FALSE(LeerLineaList("total 12", ahora));
+}
