@@ -65,6 +65,8 @@ void TCoceReduccion::AnadirAlUniverso(std::int32_t indice)
     ++NumUniverso_;
     if (indice + 1 > RangoUniverso_)
         RangoUniverso_ = indice + 1;
+    if (avance_ && NumUniverso_ % 4096 == 0)
+        avance_->Seguir(NumUniverso_, total_);
 }
 
 namespace {
@@ -113,9 +115,12 @@ void TCoceReduccion::ConstruirUniverso(const std::uint8_t (&tabla)[14][3], const
         todos_uno = todos_uno && tabla[m][0];
         total *= (tabla[m][0] != 0) + (tabla[m][1] != 0) + (tabla[m][2] != 0);
     }
+    avance_ = &avance;
+    total_ = total;
     if (todos_uno)
         AnadirAlUniverso(0);
     EnumerarDesarrollo(unos, 1, 1, 14, permitidos);
+    avance_ = nullptr;
     avance.Seguir(NumUniverso_, total);
     for (int m = 0; m < 14; ++m)
         usados_[m] = std::uint8_t((tabla[m][0] ? 1 : 0) | (tabla[m][1] ? 2 : 0) | (tabla[m][2] ? 4 : 0));

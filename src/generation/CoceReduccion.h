@@ -145,6 +145,9 @@ private:
     // The universe neighbours of the last balls listed.
     std::vector<std::int32_t> bola_a_, bola_sale_, bola_entra_;
     int n_sale_ = 0, n_entra_ = 0;
+    // Progress of the universe being enumerated.
+    const Avance* avance_ = nullptr;
+    std::int64_t total_ = 0;
 };
 
 } // namespace brovena

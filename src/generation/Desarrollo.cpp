@@ -44,38 +44,16 @@ std::vector<char> TablaDesarrollo(int dobles, int triples)
 ResultadoGeneracion GenerarDirecta(const SignosCalculo& signos, const Avance& avance)
 {
     ResultadoGeneracion r;
-    // The positions of the development: doubles in match order, then triples.
-    int partido[14];
-    char letras[14][3];
-    int base[14];
-    int L = 0;
-    for (int m = 1; m <= 14; ++m)
-        if (signos.NumSignos(m) == 2) {
-            partido[L] = m;
-            base[L] = 2;
-            LetrasDoble(signos, m, letras[L][0], letras[L][1]);
-            ++L;
-        }
-    for (int m = 1; m <= 14; ++m)
-        if (signos.NumSignos(m) == 3) {
-            partido[L] = m;
-            base[L] = 3;
-            letras[L][0] = 'a';
-            letras[L][1] = 'b';
-            letras[L][2] = 'c';
-            ++L;
-        }
+    const PosicionesDesarrollo pos = Posiciones(signos);
+    const int L = pos.L;
+    const int* partido = pos.partido;
+    const int* base = pos.base;
+    const auto& letras = pos.letras;
     std::int64_t C = 1;
     for (int j = 0; j < L; ++j)
         C *= base[j];
-
     char fila[MTApuestas::kAncho];
-    std::memset(fila, ' ', sizeof fila);
-    for (int m = 1; m <= 14; ++m)
-        if (signos.NumSignos(m) == 1)
-            fila[m] = signos.LetraUnica(m);
-    for (int j = 0; j < L; ++j)
-        fila[partido[j]] = letras[j][0];
+    pos.FilaBase(signos, fila);
     int dig[14] = {};
 
     r.apuestas = ConjuntoApuestas(int(C));

@@ -128,44 +128,21 @@ ResultadoGeneracion ExpandirReduccion(const SignosCalculo& signos, const std::ve
     if (L == 0 || capacidad <= 0 || sistema.size() % std::size_t(L) != 0 ||
         sistema.size() / std::size_t(L) < std::size_t(capacidad))
         return r;
-    // Each position of a column: its match and the row letter of each file letter.
-    int partido[14];
-    char mapa[14][3];
-    int base[14];
-    int j = 0;
-    for (int m = 1; m <= 14; ++m)
-        if (signos.NumSignos(m) == 2) {
-            partido[j] = m;
-            base[j] = 2;
-            LetrasDoble(signos, m, mapa[j][0], mapa[j][1]);
-            ++j;
-        }
-    for (int m = 1; m <= 14; ++m)
-        if (signos.NumSignos(m) == 3) {
-            partido[j] = m;
-            base[j] = 3;
-            mapa[j][0] = 'a';
-            mapa[j][1] = 'b';
-            mapa[j][2] = 'c';
-            ++j;
-        }
+    const PosicionesDesarrollo pos = Posiciones(signos);
     // Every letter is checked before any row is made: a corrupt file gives no bets.
     for (std::size_t i = 0; i < std::size_t(capacidad) * std::size_t(L); ++i) {
         const int v = int(sistema[i]) - 'a';
-        if (v < 0 || v >= base[i % std::size_t(L)])
+        if (v < 0 || v >= pos.base[i % std::size_t(L)])
             return r;
     }
     char fila[MTApuestas::kAncho];
-    std::memset(fila, ' ', sizeof fila);
-    for (int m = 1; m <= 14; ++m)
-        if (signos.NumSignos(m) == 1)
-            fila[m] = signos.LetraUnica(m);
+    pos.FilaBase(signos, fila);
     r.apuestas = ConjuntoApuestas(capacidad);
     signos.EscribirPleno(r.apuestas.Fila(0));
     const std::uint8_t* p = sistema.data();
     for (int k = 1; k <= capacidad; ++k) {
         for (int q = 0; q < L; ++q)
-            fila[partido[q]] = mapa[q][p[q] - 'a'];
+            fila[pos.partido[q]] = pos.letras[q][p[q] - 'a'];
         p += L;
         std::memcpy(r.apuestas.Fila(k), fila, MTApuestas::kAncho);
         if (k % kBloque == 0 && k < capacidad && !avance.Seguir(k, capacidad)) {
@@ -196,9 +173,25 @@ ResultadoGeneracion GenerarReduccion(const SignosCalculo& signos, int nivel, boo
 
 namespace {
 
-bool Restaurar(const std::string& ruta, bool existia, const std::vector<std::uint8_t>& antes)
+// Writes a system and then its index entry; when the index cannot be written
+// the system file goes back to what it was, so the two never disagree.
+bool GuardarSistemaEIndice(const std::string& ruta, const std::vector<std::uint8_t>& sistema,
+                           const std::string& ruta_indice, int posicion, std::int32_t valor)
 {
-    return existia ? GuardarArchivo(ruta, antes) : BorrarArchivo(ruta);
+    IndiceReducciones indice;
+    LeerIndice(ruta_indice, indice);
+    std::vector<std::uint8_t> antes;
+    const bool existia = LeerArchivo(ruta, antes, std::size_t(64) << 20);
+    if (!GuardarArchivo(ruta, sistema))
+        return false;
+    indice[std::size_t(posicion)] = valor;
+    if (GuardarArchivo(ruta_indice, BytesIndice(indice)))
+        return true;
+    if (existia)
+        GuardarArchivo(ruta, antes);
+    else
+        BorrarArchivo(ruta);
+    return false;
 }
 
 } // namespace
@@ -226,18 +219,8 @@ ResultadoGuardado GuardarReduccionEncontrada(int nivel, int dobles, int triples,
     const int cobertura = int(pct_mejor);
 
     if (C == num_cubiertas && pct_mejor == 100.0) {
-        const std::string ruta = carpeta + NombreReduccion(nivel, dobles, triples);
-        IndiceReducciones indice;
-        LeerIndice(ruta_indice, indice);
-        std::vector<std::uint8_t> antes;
-        const bool existia = LeerArchivo(ruta, antes, std::size_t(64) << 20);
-        if (!GuardarArchivo(ruta, sistema)) {
-            MostrarError(fallo);
-            return ResultadoGuardado::Error;
-        }
-        indice[std::size_t(15 * dobles + triples)] = objetivo;
-        if (!GuardarArchivo(ruta_indice, BytesIndice(indice))) {
-            Restaurar(ruta, existia, antes);
+        if (!GuardarSistemaEIndice(carpeta + NombreReduccion(nivel, dobles, triples), sistema, ruta_indice,
+                                   15 * dobles + triples, objetivo)) {
             MostrarError(fallo);
             return ResultadoGuardado::Error;
         }
@@ -255,17 +238,7 @@ ResultadoGuardado GuardarReduccionEncontrada(int nivel, int dobles, int triples,
         if (!Preguntar(pregunta))
             return ResultadoGuardado::NoReemplazada;
     }
-    IndiceReducciones usuario;
-    LeerIndice(ruta_usuario, usuario);
-    std::vector<std::uint8_t> antes;
-    const bool existia = LeerArchivo(ruta, antes, std::size_t(64) << 20);
-    if (!GuardarArchivo(ruta, sistema)) {
-        MostrarError(fallo);
-        return ResultadoGuardado::Error;
-    }
-    usuario[std::size_t(15 * dobles + triples)] = cobertura;
-    if (!GuardarArchivo(ruta_usuario, BytesIndice(usuario))) {
-        Restaurar(ruta, existia, antes);
+    if (!GuardarSistemaEIndice(ruta, sistema, ruta_usuario, 15 * dobles + triples, cobertura)) {
         MostrarError(fallo);
         return ResultadoGuardado::Error;
     }
@@ -276,38 +249,22 @@ void MapearColumnasCanonicas(MTApuestas& columnas, int objetivo, const SignosCal
 {
     if (objetivo < 1 || columnas.UltimaFila() < objetivo)
         return;
-    const int d = signos.NumDobles();
-    // Canonical cell of each real match: the k-th double takes cell k, the k-th
-    // triple cell d + k.
-    int celda[15] = {};
-    int kd = 0, kt = 0;
-    for (int m = 1; m <= 14; ++m) {
-        const int n = signos.NumSignos(m);
-        if (n == 2)
-            celda[m] = ++kd;
-        else if (n == 3)
-            celda[m] = d + ++kt;
-    }
-    std::vector<char> real(std::size_t(objetivo) * 14);
+    // The k-th position of the development (doubles, then triples, in match
+    // order) is canonical cell k + 1.
+    const PosicionesDesarrollo pos = Posiciones(signos);
+    char base[MTApuestas::kAncho];
+    pos.FilaBase(signos, base);
+    std::vector<char> real(std::size_t(objetivo) * MTApuestas::kAncho);
     for (int r = 1; r <= objetivo; ++r) {
-        const int destino = r >= 2 ? r - 1 : objetivo;
-        char* out = real.data() + std::size_t(destino - 1) * 14;
-        for (int m = 1; m <= 14; ++m) {
-            const int n = signos.NumSignos(m);
-            char c = signos.LetraUnica(m);
-            if (n == 3) {
-                c = columnas.LeerSigno(r, short(celda[m]));
-            } else if (n == 2) {
-                const char l = columnas.LeerSigno(r, short(celda[m]));
-                char a, b;
-                LetrasDoble(signos, m, a, b);
-                c = l == 'a' ? a : b;
-            }
-            out[m - 1] = c;
+        char* out = real.data() + std::size_t((r >= 2 ? r - 1 : objetivo) - 1) * MTApuestas::kAncho;
+        std::memcpy(out, base, MTApuestas::kAncho);
+        for (int j = 0; j < pos.L; ++j) {
+            const int l = columnas.LeerSigno(r, short(j + 1)) - 'a';
+            out[pos.partido[j]] = pos.letras[j][l >= 0 && l < pos.base[j] ? l : pos.base[j] - 1];
         }
     }
     for (int r = 1; r <= objetivo; ++r)
-        std::memcpy(columnas.Fila(r) + 1, real.data() + std::size_t(r - 1) * 14, 14);
+        std::memcpy(columnas.Fila(r) + 1, real.data() + std::size_t(r - 1) * MTApuestas::kAncho + 1, 14);
 }
 
 } // namespace brovena

@@ -1,5 +1,6 @@
 #include "generation/Signos.h"
 
+#include <cstring>
 #include <sstream>
 
 namespace brovena {
@@ -80,6 +81,37 @@ void LetrasDoble(const SignosCalculo& s, int partido, char& primera, char& segun
         primera = 'b';
         segunda = 'c';
     }
+}
+
+PosicionesDesarrollo Posiciones(const SignosCalculo& s)
+{
+    PosicionesDesarrollo p;
+    for (int tipo = 2; tipo <= 3; ++tipo)
+        for (int m = 1; m <= 14; ++m) {
+            if (s.NumSignos(m) != tipo)
+                continue;
+            p.partido[p.L] = m;
+            p.base[p.L] = tipo;
+            if (tipo == 2) {
+                LetrasDoble(s, m, p.letras[p.L][0], p.letras[p.L][1]);
+            } else {
+                p.letras[p.L][0] = 'a';
+                p.letras[p.L][1] = 'b';
+                p.letras[p.L][2] = 'c';
+            }
+            ++p.L;
+        }
+    return p;
+}
+
+void PosicionesDesarrollo::FilaBase(const SignosCalculo& s, char* fila) const
+{
+    std::memset(fila, ' ', 15);
+    for (int m = 1; m <= 14; ++m)
+        if (s.NumSignos(m) == 1)
+            fila[m] = s.LetraUnica(m);
+    for (int j = 0; j < L; ++j)
+        fila[partido[j]] = letras[j][0];
 }
 
 std::int64_t ColumnasDesarrollo(int dobles, int triples)

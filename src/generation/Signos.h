@@ -30,6 +30,20 @@ struct SignosCalculo {
 // The letters of a double's two signs in the order 1, X, 2 ('a' and 'b' for 1X).
 void LetrasDoble(const SignosCalculo& s, int partido, char& primera, char& segunda);
 
+// The positions of a development column: the doubles in match order, then the
+// triples; for each its match, its number of letters and the row letter of
+// each of its letters ('a' the first sign of a double, 'b' the second).
+struct PosicionesDesarrollo {
+    int L = 0;
+    int partido[14] = {};
+    int base[14] = {};
+    char letras[14][3] = {};
+    // The row every column starts from: singles with their sign, the
+    // development's matches with their first letter, byte 0 blank.
+    void FilaBase(const SignosCalculo& s, char* fila) const;
+};
+PosicionesDesarrollo Posiciones(const SignosCalculo& s);
+
 // 2^d 3^t.
 std::int64_t ColumnasDesarrollo(int dobles, int triples);
 
