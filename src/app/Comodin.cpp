@@ -335,35 +335,28 @@ void TFComodin::BtCancelarClick() { Cerrar(mrCancel); }
 TFComodin::TFComodin(QWidget* owner, TQuiniela* quiniela, const std::uint8_t* tabla, int left, int top)
     : QDialog(owner)
 {
-    Construir();
     Quiniela = quiniela;
-    TablaOtrasComp = tabla;
     EsQuiniela = true;
-    PonerClicsFiltrados();
-    ClicsPermitidos = true;
-    PosX = left + 3;
-    PosY = top + 146;
-    FijarPosicion(this, QPoint(PosX, PosY));
-    LlenarOtrasCompeticiones();
+    LlenarOtrasCompeticiones(tabla, left, top);
 }
 
 TFComodin::TFComodin(QWidget* owner, TQuiniGol* quinigol, const std::uint8_t* tabla, int left, int top)
     : QDialog(owner)
 {
-    Construir();
     JornadaQuinigol = quinigol;
-    TablaOtrasComp = tabla;
     EsQuiniela = false;
+    LlenarOtrasCompeticiones(tabla, left, top);
+}
+
+void TFComodin::LlenarOtrasCompeticiones(const std::uint8_t* tabla, int left, int top)
+{
+    Construir();
+    TablaOtrasComp = tabla;
     PonerClicsFiltrados();
     ClicsPermitidos = true;
     PosX = left + 3;
     PosY = top + 146;
     FijarPosicion(this, QPoint(PosX, PosY));
-    LlenarOtrasCompeticiones();
-}
-
-void TFComodin::LlenarOtrasCompeticiones()
-{
     setFixedSize(440, 296);
     SFondo->setGeometry(0, 0, 440, 270);
     STitle->setGeometry(0, 0, 440, STitle->height());

@@ -99,7 +99,7 @@ protected:
 
 private:
     void Construir();
-    void LlenarOtrasCompeticiones();
+    void LlenarOtrasCompeticiones(const std::uint8_t* tabla, int left, int top);
     void LayoutGanancias(bool con_aciertos);
     void Cerrar(int resultado);
     void PonerClicsFiltrados();

@@ -149,12 +149,7 @@ QIcon IconoLista(int indice)
 
 std::string Recortar(const std::string& s)
 {
-    std::size_t a = 0, b = s.size();
-    while (a < b && static_cast<unsigned char>(s[a]) <= 32)
-        ++a;
-    while (b > a && static_cast<unsigned char>(s[b - 1]) <= 32)
-        --b;
-    return s.substr(a, b - a);
+    return QString::fromStdString(s).trimmed().toStdString();
 }
 
 // Appends dots to a leader label from x until its right edge reaches fin,
@@ -577,25 +572,8 @@ void TFCrearQuiniela::FormDestroy()
     LiberarTablas();
     PronosticoQuiniGol.reset();
 
-    // An update left a batch file for the end of the run: the first "*.bat"
-    // whose name begins with "Brovena" (exact case) starts Brovena.bat.
-    const std::string tmp = CarpetaTemporal();
-    bool hallado = false;
-    for (const std::string& n : ListarArchivos(tmp, "Brovena")) {
-        if (n.size() >= 11 && n.compare(0, 7, "Brovena") == 0 &&
-            QString::fromStdString(n).endsWith(QStringLiteral(".bat"), Qt::CaseInsensitive)) {
-            hallado = true;
-            break;
-        }
-    }
-    if (!hallado)
-        return;
-    const std::string bat = tmp + "Brovena.bat";
-    // The temporary folder may be shared with other users: run only a file of
-    // our own that nobody else can have written.
-    struct stat st {};
-    if (::lstat(bat.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::getuid() ||
-        (st.st_mode & (S_IWGRP | S_IWOTH)))
+    const std::string bat = LoteDeSalida(CarpetaTemporal());
+    if (bat.empty())
         return;
     // The update replaces the program file: make it writable for its owner.
     const QString programa = QCoreApplication::applicationFilePath();
@@ -620,6 +598,30 @@ void TFCrearQuiniela::ArranqueServicio()
     PuertoFtp = e.Ftp.Puerto;
     UsuarioFtp = e.Ftp.Usuario;
     ClaveFtp = e.Ftp.Clave;
+}
+
+std::string TFCrearQuiniela::LoteDeSalida(const std::string& tmp)
+{
+    // An update left a batch file for the end of the run: the first "*.bat"
+    // whose name begins with "Brovena" (exact case) starts Brovena.bat.
+    bool hallado = false;
+    for (const std::string& n : ListarArchivos(tmp, "Brovena")) {
+        if (n.size() >= 11 && n.compare(0, 7, "Brovena") == 0 &&
+            QString::fromStdString(n).endsWith(QStringLiteral(".bat"), Qt::CaseInsensitive)) {
+            hallado = true;
+            break;
+        }
+    }
+    if (!hallado)
+        return std::string();
+    const std::string bat = (tmp.empty() || tmp.back() == '/' ? tmp : tmp + "/") + "Brovena.bat";
+    // The temporary folder may be shared with other users: run only a file of
+    // our own that nobody else can have written.
+    struct stat st {};
+    if (::lstat(bat.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::getuid() ||
+        (st.st_mode & (S_IWGRP | S_IWOTH)))
+        return std::string();
+    return bat;
 }
 
 void TFCrearQuiniela::MostrarCuentaAtras()
@@ -978,41 +980,36 @@ void TFCrearQuiniela::RActClick()
     AplicarFiltro(kPronosticable);
 }
 
+bool TFCrearQuiniela::FiltroVacio(QRadioButton* propio, bool vacio)
+{
+    if (!vacio)
+        return false;
+    // Nothing to list: the active filter stays and takes the focus again.
+    propio->setChecked(false);
+    QRadioButton* activo[] = {nullptr, RTodas, RAct, RConPronost, RConResult};
+    QLabel* etiquetas[] = {nullptr, LTodas, LAct, LConPronost, LConResult};
+    if (FiltroJornadas >= 1 && FiltroJornadas <= 4) {
+        activo[FiltroJornadas]->setChecked(true);
+        activo[FiltroJornadas]->setFocus();
+        PonerColor(etiquetas[FiltroJornadas], kRojo);
+    }
+    if (Temporadas.TemporadaVista == Temporadas.TemporadaActual)
+        RAct->setEnabled(true);
+    return true;
+}
+
 void TFCrearQuiniela::RConPronostClick()
 {
-    if (Jornadas.PrimeraConApuestas == 0) {
-        // Nothing to list: the active filter stays.
-        RConPronost->setChecked(false);
-        QRadioButton* activo[] = {nullptr, RTodas, RAct, RConPronost, RConResult};
-        QLabel* etiquetas[] = {nullptr, LTodas, LAct, LConPronost, LConResult};
-        if (FiltroJornadas >= 1 && FiltroJornadas <= 4) {
-            activo[FiltroJornadas]->setChecked(true);
-            activo[FiltroJornadas]->setFocus();
-            PonerColor(etiquetas[FiltroJornadas], kRojo);
-        }
-        if (Temporadas.TemporadaVista == Temporadas.TemporadaActual)
-            RAct->setEnabled(true);
+    if (FiltroVacio(RConPronost, Jornadas.PrimeraConApuestas == 0))
         return;
-    }
     ControlesFiltro(RConPronost, LConPronost);
     AplicarFiltro(kConPronosticos);
 }
 
 void TFCrearQuiniela::RConResultClick()
 {
-    if (Jornadas.PrimeraConResultados == 0) {
-        RConResult->setChecked(false);
-        QRadioButton* activo[] = {nullptr, RTodas, RAct, RConPronost, RConResult};
-        QLabel* etiquetas[] = {nullptr, LTodas, LAct, LConPronost, LConResult};
-        if (FiltroJornadas >= 1 && FiltroJornadas <= 4) {
-            activo[FiltroJornadas]->setChecked(true);
-            activo[FiltroJornadas]->setFocus();
-            PonerColor(etiquetas[FiltroJornadas], kRojo);
-        }
-        if (Temporadas.TemporadaVista == Temporadas.TemporadaActual)
-            RAct->setEnabled(true);
+    if (FiltroVacio(RConResult, Jornadas.PrimeraConResultados == 0))
         return;
-    }
     ControlesFiltro(RConResult, LConResult);
     AplicarFiltro(kConResultados);
 }

@@ -107,6 +107,9 @@ public:
     // Loads a picture into an image control; a missing or broken picture leaves it as it was.
     static bool CargarImagen(QLabel* imagen, const std::string& ruta);
     void FormDestroy();
+    // The batch file an update left in the temporary folder to run at the end,
+    // or "" when there is none that may be run.
+    static std::string LoteDeSalida(const std::string& carpeta_temporal);
     void MostrarCuentaAtras();
 
     // --- Seasons and game ---------------------------------------------------
@@ -241,6 +244,7 @@ private:
     void PonerImagenFlechas(const std::string& nombre);
     void ControlesFiltro(QRadioButton* propio, QLabel* etiqueta);
     void AplicarFiltro(FiltroJornada filtro);
+    bool FiltroVacio(QRadioButton* propio, bool vacio);
     void Marcar(QRadioButton* boton); // checks a button as a click would
     bool ProgramaOcupado(bool ocupado);
     void MostrarResultadosEscrutinio();

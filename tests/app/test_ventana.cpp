@@ -350,6 +350,22 @@ TEST_F(VentanaPrincipal, SoloSeAbrenEnlacesSeguros)
     EXPECT_TRUE(TFCrearQuiniela::EnlaceSeguro(entorno.Ruta("Inf/../../fuera.pdf")).empty());
 }
 
+TEST_F(VentanaPrincipal, LoteDeSalidaSoloSiEsNuestro)
+{
+    const std::string tmp = entorno.Ruta("tmp/");
+    entorno.Escribir("tmp/brovena.bat", std::string("echo"));
+    EXPECT_EQ(TFCrearQuiniela::LoteDeSalida(tmp), ""); // other letter case
+    entorno.Escribir("tmp/BrovenaNuevo.bat", std::string("echo"));
+    EXPECT_EQ(TFCrearQuiniela::LoteDeSalida(tmp), ""); // Brovena.bat itself is missing
+    entorno.Escribir("tmp/Brovena.bat", std::string("echo"));
+    QFile::setPermissions(QString::fromStdString(tmp + "Brovena.bat"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(TFCrearQuiniela::LoteDeSalida(tmp), tmp + "Brovena.bat");
+    // written by anybody: never run
+    QFile::setPermissions(QString::fromStdString(tmp + "Brovena.bat"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::WriteOther);
+    EXPECT_EQ(TFCrearQuiniela::LoteDeSalida(tmp), "");
+}
+
 TEST_F(VentanaPrincipal, EscrutinioSinApuestasNiConexion)
 {
     Registro("24");
