@@ -57,3 +57,24 @@ static void BM_MovimientosRecocido(benchmark::State& st)
     st.counters["movimientos/s"] = benchmark::Counter(double(movs), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_MovimientosRecocido)->Args({13, 177147})->Args({12, 20000})->Args({11, 3000})->Unit(benchmark::kMillisecond);
+
+// Whole searches from a fixed seed to a complete system at 13 hits: 9 columns
+// for 4 triples, 27 for 5, 73 for 6 (cooling 98) and 16 for 7 doubles.
+static void BM_CocerHastaCompleta(benchmark::State& st)
+{
+    const int dobles = int(st.range(0)), triples = int(st.range(1)), objetivo = int(st.range(2));
+    for (auto _ : st) {
+        TCoceReduccion motor;
+        motor.Temperatura = triples == 6 ? 98 : 60;
+        motor.Sembrar(1);
+        motor.ConstruirUniverso(dobles, triples);
+        MTApuestas m(motor.NumUniverso());
+        const auto fin = motor.CocerReduccion(m, objetivo, 13, motor.NumUniverso());
+        if (fin != TCoceReduccion::Fin::Completa)
+            st.SkipWithError("not reached");
+        st.counters["movimientos"] = double(motor.Movimientos());
+    }
+}
+BENCHMARK(BM_CocerHastaCompleta)
+    ->Args({0, 4, 9})->Args({0, 5, 27})->Args({0, 6, 73})->Args({7, 0, 16})
+    ->Unit(benchmark::kMillisecond)->Iterations(1);
