@@ -233,7 +233,9 @@ bool TQuinielaMR::CalcularPremiosMR(const char* resultados, std::int16_t fallos_
             continue;
         for (int c = 1; c <= 5; ++c) {
             const std::uint16_t v = premiosMD_[fs][fallos_dobles][OD][OT][c];
-            premios_[c] = std::uint16_t(premios_[c] + v * por_aciertos[h]);
+            // The counts are 16-bit: a very large bet stops at 65,535.
+            const std::uint32_t suma = premios_[c] + std::uint32_t(v) * std::uint32_t(por_aciertos[h]);
+            premios_[c] = std::uint16_t(suma > 0xFFFF ? 0xFFFF : suma);
             premio = premio || v != 0;
         }
     }
