@@ -250,10 +250,10 @@ bool TQuiniela::GuardarFicheroNuevo(char letra, const std::vector<std::uint8_t>&
         if (ExisteArchivo(ruta))
             continue;
         if (GuardarArchivoNuevo(ruta, datos)) {
-            if (i >= 0) {
-                numFicheros_ = std::uint16_t(numFicheros_ - numFicherosLetra_[i] + numero);
+            // Only the letter's count follows the save; the total stays the
+            // number of bet files the folder scan found.
+            if (i >= 0)
                 numFicherosLetra_[i] = std::uint16_t(numero);
-            }
             numFicheroGuardado_ = std::uint16_t(numero);
             return true;
         }

@@ -209,7 +209,7 @@ TEST_F(Sencilla, SavingNumbersFromTheFolderNeverReplacesAndCountsOnlySuccess)
     ASSERT_TRUE(b.GuardarQuinielaSN());
     EXPECT_EQ(b.NumFicheroGuardado(), 2) << "the stale count must not replace file 01";
     EXPECT_EQ(b.NumFicherosS(), 2);
-    EXPECT_EQ(b.NumFicheros(), 2);
+    EXPECT_EQ(b.NumFicheros(), 0) << "the total is what the folder scan found";
     EXPECT_EQ(Apuestas(1), 1);
     EXPECT_EQ(Apuestas(2), 2);
 
