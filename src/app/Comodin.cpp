@@ -540,7 +540,7 @@ void TFComodin::LayoutGanancias(bool con_aciertos)
     if (EsQuiniela) {
         if (con_aciertos) {
             setFixedSize(484, 282);
-            SFondo->setGeometry(0, 0, 483, 282 - 75 + 75);
+            SFondo->setGeometry(0, 0, 483, 322 - 75);
             LMDButton1->move(206, 246);
         } else {
             setFixedSize(362, 250);

@@ -747,7 +747,7 @@ void TFCrearQuiniela::LBtMasClick()
 
 void TFCrearQuiniela::BotQuinielaClick()
 {
-    if (!Temporadas.JuegosVista().quiniela || Label19->text() == QStringLiteral("UINIELA"))
+    if (!Temporadas.JuegosVista().quiniela || ModoQuiniela == 1)
         return;
     ModoQuiniela = 1;
     PronosticoHecho = 0;
@@ -768,7 +768,7 @@ void TFCrearQuiniela::BotQuinielaClick()
 
 void TFCrearQuiniela::BotQuiniGolClick()
 {
-    if (!Temporadas.JuegosVista().quinigol || Label19->text() == QStringLiteral("UINIGOL"))
+    if (!Temporadas.JuegosVista().quinigol || ModoQuiniela == 0)
         return;
     ModoQuiniela = 0;
     PronosticoHecho = 0;

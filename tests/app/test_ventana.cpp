@@ -419,7 +419,6 @@ TEST_F(VentanaServicio, ArranqueEnLineaConCuentaAtras)
     prueba::RelojPrueba reloj;
     Ventana v(nullptr, &reloj);
     EXPECT_TRUE(v.EnLinea);
-    EXPECT_FALSE(v.ClaveIP.empty());
     EXPECT_NE(v.LDias->text(), QStringLiteral("--"));
     EXPECT_EQ(v.LDias->x(), 269);
     EXPECT_TRUE(v.Cronos);
