@@ -1,5 +1,6 @@
 #include "app/Actualizar.h"
 
+#include "app/CreaQuiniela.h"
 #include "app/CreaQuinielaGancho.h"
 #include "app/Espejo.h"
 #include "app/Servicio.h"
@@ -7,7 +8,6 @@
 
 #include <QApplication>
 #include <QFrame>
-#include <QImageReader>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -86,11 +86,7 @@ void TFActualizar::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     DirAplicacion = brovena::DirAplicacion();
-    QImageReader lector(QString::fromStdString(DirAplicacion + "Img/bajar.bmp"));
-    lector.setDecideFormatFromContent(true);
-    const QImage img = lector.read();
-    if (!img.isNull())
-        ImgLog->setPixmap(QPixmap::fromImage(img));
+    TFCrearQuiniela::CargarImagen(ImgLog, DirAplicacion + "Img/bajar.bmp", true);
     // The activation of the window: no click hook survives it, and the update
     // starts once.
     QuitarGanchoAplicacion();

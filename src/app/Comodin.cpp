@@ -1,6 +1,7 @@
 #include "app/Comodin.h"
 
 #include "app/Ajustes.h"
+#include "app/CreaQuiniela.h"
 #include "app/CreaQuinielaGancho.h"
 #include "app/Servicio.h"
 #include "model/Clasequiniela.h"
@@ -16,7 +17,6 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QFrame>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -76,17 +76,6 @@ void Colorear(QLabel* l, const QColor& c)
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, c);
     l->setPalette(p);
-}
-
-bool CargarImagen(QLabel* img, const std::string& ruta)
-{
-    QImageReader lector(Q(ruta));
-    lector.setDecideFormatFromContent(true);
-    const QImage i = lector.read();
-    if (i.isNull())
-        return false;
-    img->setPixmap(QPixmap::fromImage(i));
-    return true;
 }
 
 // A number in its general text form with ',' before the decimals: at most 15
@@ -293,7 +282,7 @@ TFComodin::TFComodin(QWidget* owner, const std::array<std::string, 5>& lineas, c
         l->adjustSize();
         l->show();
     }
-    if (CargarImagen(Img, RutaIcono(icono))) {
+    if (TFCrearQuiniela::CargarImagen(Img, RutaIcono(icono), true)) {
         Img->move(10, 35);
         Img->show();
     }
@@ -564,6 +553,13 @@ void TFComodin::LayoutGanancias(bool con_aciertos)
     }
     (void)et;
     SFondo->lower();
+    PuntosMiles = 0;
+    for (std::size_t k = 0; k < 6; ++k) {
+        AlinearCifra(Ac[k], 'A', int(k));
+        AlinearCifra(Pr[k], 'P', int(k));
+        AlinearCifra(Ga[k], 'G', int(k));
+    }
+    AlinearCifra(GTot, 'T', 0);
 }
 
 std::string TFComodin::FormatearMiles(const std::string& entrada)
@@ -733,7 +729,7 @@ TFComodin::TFComodin(QWidget* owner, const std::string& usuario, int left, int t
     auto* logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("ImgLogo"));
     logo->setGeometry(128, Alta ? 135 : 115, 169, 104);
-    CargarImagen(logo, Carpeta + "Img/Logo.bmp");
+    TFCrearQuiniela::CargarImagen(logo, Carpeta + "Img/Logo.bmp", true);
 }
 
 void TFComodin::NUsuarKeyUp()

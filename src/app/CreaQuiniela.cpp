@@ -17,6 +17,7 @@
 #include "quinigol/Clasequinigol.h"
 
 #include <QApplication>
+#include <QBitmap>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
@@ -543,7 +544,7 @@ void TFCrearQuiniela::ArranqueDiferido()
     ArranqueEnCurso = 0;
 }
 
-bool TFCrearQuiniela::CargarImagen(QLabel* imagen, const std::string& ruta)
+bool TFCrearQuiniela::CargarImagen(QLabel* imagen, const std::string& ruta, bool transparente)
 {
     if (!imagen)
         return false;
@@ -552,7 +553,10 @@ bool TFCrearQuiniela::CargarImagen(QLabel* imagen, const std::string& ruta)
     const QImage img = lector.read();
     if (img.isNull())
         return false;
-    imagen->setPixmap(QPixmap::fromImage(img));
+    QPixmap px = QPixmap::fromImage(img);
+    if (transparente)
+        px.setMask(QBitmap::fromImage(img.createMaskFromColor(img.pixel(0, img.height() - 1), Qt::MaskInColor)));
+    imagen->setPixmap(px);
     return true;
 }
 

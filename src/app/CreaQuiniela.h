@@ -104,8 +104,10 @@ public:
     void FormCreate();
     void FormActivate();
     void ArranqueDiferido();
-    // Loads a picture into an image control; a missing or broken picture leaves it as it was.
-    static bool CargarImagen(QLabel* imagen, const std::string& ruta);
+    // Loads a picture into an image control; a missing or broken picture leaves
+    // it as it was. transparente: the colour of the picture's bottom-left pixel
+    // shows the background.
+    static bool CargarImagen(QLabel* imagen, const std::string& ruta, bool transparente = false);
     void FormDestroy();
     // The batch file an update left in the temporary folder to run at the end,
     // or "" when there is none that may be run.
