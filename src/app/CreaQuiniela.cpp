@@ -23,6 +23,7 @@
 #include <QCursor>
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -67,6 +68,28 @@ protected:
             alSubir(int(e->position().x()));
         if (alPulsar && rect().contains(e->position().toPoint()))
             alPulsar();
+    }
+};
+
+// The time since the last keyboard or mouse input of the program.
+class TFCrearQuiniela::ReposoEntrada : public QObject {
+public:
+    QElapsedTimer reposo;
+    ReposoEntrada() { reposo.start(); }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+            reposo.restart();
+            break;
+        default:
+            break;
+        }
+        return false;
     }
 };
 
@@ -459,6 +482,8 @@ void TFCrearQuiniela::CrearControles()
     for (QLabel* l : {LTodas, LAct, LConPronost, LConResult})
         PonerColor(l, kMarino);
 
+    entrada_ = std::make_unique<ReposoEntrada>();
+    qApp->installEventFilter(entrada_.get());
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
@@ -1365,13 +1390,7 @@ void TFCrearQuiniela::Timer1Timer()
         return;
     // Idle for more than 1.8 s over the Escrutinio button: offer the report.
     const QPoint c = mapFromGlobal(QCursor::pos());
-    if (c != ultimoCursor_) {
-        ultimoCursor_ = c;
-        quieto_ = 0;
-        return;
-    }
-    quieto_ += Timer1->interval();
-    if (quieto_ > 1800 && c.x() > 106 && c.x() < 170 && c.y() > 106 && c.y() < 175) {
+    if (entrada_->reposo.elapsed() > 1800 && c.x() > 106 && c.x() < 170 && c.y() > 106 && c.y() < 175) {
         QToolTip::hideText();
         ToolBarMas->show();
         ToolBarMas->raise();

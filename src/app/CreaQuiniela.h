@@ -11,7 +11,6 @@
 
 #include <QColor>
 #include <QEvent>
-#include <QPoint>
 #include <QWidget>
 
 #include <array>
@@ -260,8 +259,8 @@ private:
     std::string UrlServicio(const std::string& pagina) const;
 
     bool destruida_ = false;
-    QPoint ultimoCursor_; // the idle report button: where the cursor rests, for how long
-    int quieto_ = 0;
+    class ReposoEntrada;
+    std::unique_ptr<ReposoEntrada> entrada_; // the idle report button
     Reloj* reloj_ = nullptr;
 };
 

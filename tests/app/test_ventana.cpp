@@ -87,6 +87,14 @@ public:
         ++editores;
         return 2;
     }
+    std::function<int()> escrutinio;
+    int AbrirEditorEscrutinio() override { return escrutinio ? escrutinio() : 2; }
+    std::vector<int> factores;
+    int AbrirFactores(int jornada) override
+    {
+        factores.push_back(jornada);
+        return 1;
+    }
 };
 
 class VentanaPrincipal : public ConEntorno {
@@ -348,6 +356,48 @@ TEST_F(VentanaPrincipal, SoloSeAbrenEnlacesSeguros)
                              "http://", "smb://host/share", "mailto:a@b.c?attach=/etc/passwd"})
         EXPECT_TRUE(TFCrearQuiniela::EnlaceSeguro(malo).empty()) << malo;
     EXPECT_TRUE(TFCrearQuiniela::EnlaceSeguro(entorno.Ruta("Inf/../../fuera.pdf")).empty());
+}
+
+TEST_F(VentanaPrincipal, EscrutinioQueVaciaLosResultadosPasaAConPronosticos)
+{
+    Registro("24");
+    Temporada24("xabcabcabcabcab43");
+    entorno.Escribir("Dat/T24/Qu2401S01.prq", std::string("x"));
+    Ventana v;
+    v.RefrescarTemporada();
+    ASSERT_EQ(v.FiltroJornadas, kConResultados);
+    ASSERT_EQ(v.JornadaElegida, 1);
+    v.escrutinio = [] {
+        TBDQuinielas bd(24, 1);
+        std::uint8_t r[17];
+        std::memset(r, 'n', sizeof r);
+        bd.PonerResultados(r);
+        return 1;
+    };
+    v.BotEscrutinioClick();
+    EXPECT_EQ(v.FiltroJornadas, kConPronosticos);
+    EXPECT_FALSE(v.RSultQ[1]->SiUno());
+    EXPECT_EQ(v.Libre, 1);
+}
+
+TEST_F(VentanaPrincipal, CalibrarPesosDeLaJornadaMasNuevaODeTodas)
+{
+    Registro("24");
+    Temporada24("xnnnnnnnnnnnnnnnn");
+    Ventana v;
+    v.RefrescarTemporada();
+    v.RTodas->click();
+    v.BotCalibrarClick(); // matchday 1 of 2: the general weights
+    v.ImgFlechMouseUp(30);
+    v.PronosticoHecho = 1;
+    v.BotCalibrarClick(); // the newest matchday: its own weights
+    EXPECT_EQ(v.factores, (std::vector<int>{0, 2}));
+    EXPECT_EQ(v.PronosticoHecho, 0);
+    EXPECT_EQ(v.ImagenCalibrar, 9); // no general weights file
+    entorno.Escribir("Dat/PrcntFat.prq", std::vector<std::uint8_t>(13, 0));
+    v.BotCalibrarClick();
+    EXPECT_EQ(v.ImagenCalibrar, 4);
+    EXPECT_EQ(v.PesosDesactivados, 0);
 }
 
 TEST_F(VentanaPrincipal, LoteDeSalidaSoloSiEsNuestro)
