@@ -389,3 +389,77 @@ TEST_F(Condicionada, CFileLayoutAndReload)
     EXPECT_FALSE(entorno.Existe("Dat/T05/Qu0512C10.prq"));
     EXPECT_EQ(TomarU16(entorno.Leer("Dat/T05/Qu0512C02.prq"), 192), 4);
 }
+
+TEST_F(Condicionada, ReadingAHandLaidCFileLaysEachSlotFromItsField)
+{
+    // Every slot's trailing bytes differ from the fields they cover, so the
+    // last slot that covers a byte decides it.
+    std::vector<std::uint8_t> b(456, 0);
+    for (int m = 1; m <= 15; ++m) {
+        const std::uint8_t uno[12] = {1, 9, 9, 9, /* X */ 0, 8, 8, 8, /* 2 */ 0, 0, 0, 0};
+        std::copy(uno, uno + 12, b.begin() + 12 * (m - 1));
+    }
+    const std::uint8_t tres[12] = {1, 9, 9, 9, 1, 8, 8, 8, 1, 0, 0, 0};
+    std::copy(tres, tres + 12, b.begin() + 0);  // match 1: 1X2
+    const std::uint8_t x2[12] = {0, 9, 9, 9, 1, 8, 8, 8, 1, 0, 0, 0};
+    std::copy(x2, x2 + 12, b.begin() + 12); // match 2: X2
+    PonerU16(b, 192, 1);
+    PonerU16(b, 194, 0xAAAA);
+    PonerU16(b, 196, 1);
+    for (int i = 0; i <= 14; ++i) {
+        const std::uint8_t f[4] = {std::uint8_t(i == 1 || i == 2), 0x55, 0x55, 0x55};
+        std::copy(f, f + 4, b.begin() + 200 + 4 * i);
+    }
+    b[257] = 0; // in-reduction flags 15 and 16 from the slot of flag 14
+    b[258] = 0;
+    PonerU16(b, 260, 1);
+    PonerU16(b, 262, 0x3333);
+    const std::uint8_t triples_red[4] = {1, 0, /* code */ 0, 0};
+    std::copy(triples_red, triples_red + 4, b.begin() + 264);
+    for (int k = 0; k <= 14; ++k)
+        for (int tipo = 0; tipo < 3; ++tipo) {
+            const bool permitida = (tipo == 0 && k == 1) || (tipo == 1 && k == 1) || (tipo == 2 && k == 0);
+            const std::uint8_t f[4] = {std::uint8_t(permitida), 0x77, 0x77, 0x77};
+            std::copy(f, f + 4, b.begin() + 268 + 12 * k + 4 * tipo);
+        }
+    // The variant-14 slot covers X flags 0-2, the X-14 slot 2 flags 0-2, and
+    // the 2-14 slot the three any-condition flags.
+    const std::uint8_t v14[4] = {0, 0, 0, 1}, x14[4] = {0, 0, 1, 0}, d14[4] = {0, 0, 1, 1};
+    std::copy(v14, v14 + 4, b.begin() + 268 + 12 * 14);
+    std::copy(x14, x14 + 4, b.begin() + 272 + 12 * 14);
+    std::copy(d14, d14 + 4, b.begin() + 276 + 12 * 14);
+    PonerI32(b, 448, 5);
+    PonerF32(b, 452, 3.75f);
+    entorno.Escribir("Dat/T05/Qu0512C01.prq", b);
+
+    TQuinielaMC q(5, 12);
+    q.PonerNumFichero(1);
+    ASSERT_TRUE(q.CargarQuinielaMC()) << q.UltimoError();
+    EXPECT_EQ(q.LeerPartido(1).Marca(1, 0), 1);
+    EXPECT_EQ(q.LeerPartido(1).Marca(1, 1), 1);
+    EXPECT_EQ(q.LeerPartido(1).Marca(1, 2), 1);
+    EXPECT_EQ(q.LeerPartido(2).Marca(1, 0), 0);
+    EXPECT_EQ(q.LeerPartido(3).Marca(1, 1), 0);
+    EXPECT_EQ(q.NumDobles(), 1);
+    EXPECT_EQ(q.NumTriples(), 1);
+    EXPECT_TRUE(q.PartidoEnReduccion(1));
+    EXPECT_TRUE(q.PartidoEnReduccion(2));
+    EXPECT_FALSE(q.PartidoEnReduccion(3));
+    EXPECT_FALSE(q.PartidoEnReduccion(15));
+    EXPECT_EQ(q.NumDoblesReduccion(), 1);
+    EXPECT_EQ(q.NumTriplesReduccion(), 1);
+    EXPECT_EQ(q.NumReduccion(), 0);
+    EXPECT_EQ(q.CondicionVariantes(1), 1);
+    EXPECT_EQ(q.CondicionVariantes(2), 0);
+    EXPECT_EQ(q.CondicionEquis(0), 0) << "taken from the variant-14 slot";
+    EXPECT_EQ(q.CondicionEquis(1), 0) << "taken from the variant-14 slot";
+    EXPECT_EQ(q.CondicionEquis(2), 1) << "taken from the variant-14 slot";
+    EXPECT_EQ(q.CondicionDoses(0), 0) << "taken from the X-14 slot";
+    EXPECT_EQ(q.CondicionDoses(1), 1) << "taken from the X-14 slot";
+    EXPECT_EQ(q.HayCondicionVariantes(), 0);
+    EXPECT_EQ(q.HayCondicionEquis(), 1);
+    EXPECT_EQ(q.HayCondicionDoses(), 1);
+    EXPECT_EQ(q.NumApuestas(), 5);
+    EXPECT_FLOAT_EQ(q.UltimoCosteTotal(), 3.75f);
+    EXPECT_EQ(q.NumCondiciones(), 0) << "not stored";
+}
