@@ -7,6 +7,7 @@
 #include "app/Transparencia.h"
 #include "controls/CasillaNumerica.h"
 #include "controls/RsultadoQuiniela.h"
+#include "controls/UltimaEntrada.h"
 #include "model/Clasebdquinielas.h"
 #include "model/Clasequiniela.h"
 #include "platform/Archivos.h"
@@ -23,7 +24,6 @@
 #include <QCursor>
 #include <QDesktopServices>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -68,28 +68,6 @@ protected:
             alSubir(int(e->position().x()));
         if (alPulsar && rect().contains(e->position().toPoint()))
             alPulsar();
-    }
-};
-
-// The time since the last keyboard or mouse input of the program.
-class TFCrearQuiniela::ReposoEntrada : public QObject {
-public:
-    QElapsedTimer reposo;
-    ReposoEntrada() { reposo.start(); }
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        switch (e->type()) {
-        case QEvent::KeyPress:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::Wheel:
-            reposo.restart();
-            break;
-        default:
-            break;
-        }
-        return false;
     }
 };
 
@@ -482,8 +460,7 @@ void TFCrearQuiniela::CrearControles()
     for (QLabel* l : {LTodas, LAct, LConPronost, LConResult})
         PonerColor(l, kMarino);
 
-    entrada_ = std::make_unique<ReposoEntrada>();
-    qApp->installEventFilter(entrada_.get());
+    VigilarEntrada();
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
@@ -1390,7 +1367,7 @@ void TFCrearQuiniela::Timer1Timer()
         return;
     // Idle for more than 1.8 s over the Escrutinio button: offer the report.
     const QPoint c = mapFromGlobal(QCursor::pos());
-    if (entrada_->reposo.elapsed() > 1800 && c.x() > 106 && c.x() < 170 && c.y() > 106 && c.y() < 175) {
+    if (MsDesdeUltimaEntrada() > 1800 && c.x() > 106 && c.x() < 170 && c.y() > 106 && c.y() < 175) {
         QToolTip::hideText();
         ToolBarMas->show();
         ToolBarMas->raise();

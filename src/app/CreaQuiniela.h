@@ -259,8 +259,6 @@ private:
     std::string UrlServicio(const std::string& pagina) const;
 
     bool destruida_ = false;
-    class ReposoEntrada;
-    std::unique_ptr<ReposoEntrada> entrada_; // the idle report button
     Reloj* reloj_ = nullptr;
 };
 
