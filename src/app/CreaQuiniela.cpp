@@ -751,45 +751,30 @@ void TFCrearQuiniela::LBtMasClick()
     LBotMe->setEnabled(true);
 }
 
-void TFCrearQuiniela::BotQuinielaClick()
-{
-    if (!Temporadas.JuegosVista().quiniela || ModoQuiniela == 1)
-        return;
-    ModoQuiniela = 1;
-    PronosticoHecho = 0;
-    BotQuiniela->setEnabled(false);
-    BotQuiniGol->setEnabled(true);
-    Label19->setText(QStringLiteral("UINIELA"));
-    PQuiniGol->hide();
-    BotBajar->setToolTip(QStringLiteral("Ranking"));
-    BotBajar->setEnabled(true);
-    for (QLabel* l : {LDias, Label21, LHoras, LH, LMinut, LM})
-        l->show();
-    LBotMe->move(17, LBotMe->y());
-    LTemp->move(66, LTemp->y());
-    LBtMas->move(157, LBtMas->y());
-    ActualizarBotonCalibrar();
-    RefrescarTemporada();
-}
+void TFCrearQuiniela::BotQuinielaClick() { CambiarJuego(true); }
 
-void TFCrearQuiniela::BotQuiniGolClick()
+void TFCrearQuiniela::BotQuiniGolClick() { CambiarJuego(false); }
+
+void TFCrearQuiniela::CambiarJuego(bool quiniela)
 {
-    if (!Temporadas.JuegosVista().quinigol || ModoQuiniela == 0)
+    const auto& juegos = Temporadas.JuegosVista();
+    if (!(quiniela ? juegos.quiniela : juegos.quinigol) || ModoQuiniela == (quiniela ? 1 : 0))
         return;
-    ModoQuiniela = 0;
+    ModoQuiniela = quiniela ? 1 : 0;
     PronosticoHecho = 0;
-    BotQuiniela->setEnabled(true);
-    BotQuiniGol->setEnabled(false);
-    Label19->setText(QStringLiteral("UINIGOL"));
-    PQuiniGol->show();
-    PQuiniGol->raise();
+    BotQuiniela->setEnabled(!quiniela);
+    BotQuiniGol->setEnabled(quiniela);
+    Label19->setText(quiniela ? QStringLiteral("UINIELA") : QStringLiteral("UINIGOL"));
+    PQuiniGol->setVisible(!quiniela);
+    if (!quiniela)
+        PQuiniGol->raise();
     BotBajar->setToolTip(QStringLiteral("Ranking"));
-    BotBajar->setEnabled(false);
+    BotBajar->setEnabled(quiniela);
     for (QLabel* l : {LDias, Label21, LHoras, LH, LMinut, LM})
-        l->hide();
-    LBotMe->move(134, LBotMe->y());
-    LTemp->move(184, LTemp->y());
-    LBtMas->move(278, LBtMas->y());
+        l->setVisible(quiniela);
+    LBotMe->move(quiniela ? 17 : 134, LBotMe->y());
+    LTemp->move(quiniela ? 66 : 184, LTemp->y());
+    LBtMas->move(quiniela ? 157 : 278, LBtMas->y());
     ActualizarBotonCalibrar();
     RefrescarTemporada();
 }

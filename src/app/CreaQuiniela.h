@@ -120,6 +120,7 @@ public:
     void LBtMasClick();
     void BotQuinielaClick();
     void BotQuiniGolClick();
+    void CambiarJuego(bool quiniela);
     void RefrescarTemporada();
 
     // --- Matchday browser ---------------------------------------------------
