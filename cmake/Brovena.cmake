@@ -37,19 +37,60 @@ endfunction()
 # LLVMFuzzerTestOneInput. With clang it is a libFuzzer binary; otherwise it links
 # our own small driver that replays the corpus and mutates it for a while. The
 # test run gives each target a few seconds.
+# Sanitizer flags of the fuzz targets and of the sources they watch.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  set(BROVENA_FUZZ_FLAGS -fsanitize=fuzzer-no-link,address,undefined)
+  set(BROVENA_FUZZ_LINK -fsanitize=fuzzer,address,undefined)
+else()
+  set(BROVENA_FUZZ_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined)
+  set(BROVENA_FUZZ_LINK -fsanitize=address,undefined)
+endif()
+
+# A project source compiled once with the sanitizers, shared by every fuzz
+# target that names it. Its folder's library gives it its include paths.
+function(_brovena_fuzz_objeto src deps out)
+  string(MD5 h "${src}")
+  string(SUBSTRING ${h} 0 12 h)
+  set(t brovena_fuzzobj_${h})
+  if(NOT TARGET ${t})
+    add_library(${t} OBJECT ${src})
+    target_include_directories(${t} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
+    if(src MATCHES "^${CMAKE_SOURCE_DIR}/src/([a-z]+)/" AND TARGET brovena_${CMAKE_MATCH_1})
+      target_link_libraries(${t} PRIVATE brovena_${CMAKE_MATCH_1})
+    endif()
+    target_link_libraries(${t} PRIVATE ${deps})
+    target_compile_options(${t} PRIVATE ${BROVENA_FUZZ_FLAGS})
+  endif()
+  set(${out} ${t} PARENT_SCOPE)
+endfunction()
+
+# brovena_fuzz(<name> SOURCES ... DEPS ... CORPUS <dir>): a fuzz target over
+# LLVMFuzzerTestOneInput. With clang it is a libFuzzer binary; otherwise it links
+# our own small driver that replays the corpus and mutates it for a while. The
+# project sources it names (under src/) are compiled with the sanitizers once
+# for all targets. The test run gives each target a few seconds.
 function(brovena_fuzz name)
   cmake_parse_arguments(A "" "CORPUS" "SOURCES;DEPS" ${ARGN})
-  add_executable(fuzz_${name} ${A_SOURCES})
+  set(propias)
+  set(objetos)
+  foreach(src ${A_SOURCES})
+    get_filename_component(abs ${src} ABSOLUTE)
+    if(abs MATCHES "^${CMAKE_SOURCE_DIR}/src/")
+      _brovena_fuzz_objeto(${abs} "${A_DEPS}" obj)
+      list(APPEND objetos ${obj})
+    else()
+      list(APPEND propias ${src})
+    endif()
+  endforeach()
+  add_executable(fuzz_${name} ${propias})
   target_include_directories(fuzz_${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
-  target_link_libraries(fuzz_${name} PRIVATE ${A_DEPS})
+  target_link_libraries(fuzz_${name} PRIVATE ${objetos} ${A_DEPS})
+  target_compile_options(fuzz_${name} PRIVATE ${BROVENA_FUZZ_FLAGS})
+  target_link_options(fuzz_${name} PRIVATE ${BROVENA_FUZZ_LINK})
   if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-    target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer,address,undefined)
-    target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer,address,undefined)
     set(run_args -max_total_time=3 -rss_limit_mb=2048)
   else()
     target_sources(fuzz_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/fuzz/fuzz_driver.cpp)
-    target_compile_options(fuzz_${name} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=undefined)
-    target_link_options(fuzz_${name} PRIVATE -fsanitize=address,undefined)
     set(run_args -seconds=3)
   endif()
   if(BROVENA_TESTS)
