@@ -10,7 +10,9 @@ namespace {
 // between blocks.
 constexpr int kBloque = 8192;
 
-std::int64_t Binomial(int n, int k)
+} // namespace
+
+std::int64_t Combinaciones(int n, int k)
 {
     if (k < 0 || n < 0 || k > n)
         return 0;
@@ -19,8 +21,6 @@ std::int64_t Binomial(int n, int k)
         r = r * (n - k + i) / i;
     return r;
 }
-
-} // namespace
 
 std::vector<char> TablaDesarrollo(int dobles, int triples)
 {
@@ -109,7 +109,7 @@ std::int64_t EntradaDistancias(int una_anulada, int fijos, int k)
         return 0;
     std::int64_t n = 0;
     for (int j = 0; j <= k; ++j)
-        n += Binomial(una_anulada, j) * Binomial(libres, k - j) * (std::int64_t(1) << (k - j));
+        n += Combinaciones(una_anulada, j) * Combinaciones(libres, k - j) * (std::int64_t(1) << (k - j));
     return n;
 }
 

@@ -55,6 +55,8 @@ std::int64_t CalcularApuestasCubrirFallos(const TDistancias& distancias, const S
 // The same count straight from the combinatorics (the sum over j of
 // C(a, j) C(14 - a - f, k - j) 2^(k - j)), to k = max_fallos.
 std::int64_t ContarCubrirFallos(int una_anulada, int fijos, int max_fallos);
+// C(n, k); 0 outside 0 <= k <= n.
+std::int64_t Combinaciones(int n, int k);
 // One entry of the count table: columns at exactly k failures.
 std::int64_t EntradaDistancias(int una_anulada, int fijos, int k);
 

@@ -55,22 +55,12 @@ struct Codigo {
 
 std::int64_t Volumen(int d, int t) { return ColumnasDesarrollo(d, t); }
 
-std::int64_t Binom(int n, int k)
-{
-    if (k < 0 || k > n)
-        return 0;
-    std::int64_t r = 1;
-    for (int i = 1; i <= k; ++i)
-        r = r * (n - k + i) / i;
-    return r;
-}
-
 std::int64_t Bola(int d, int t, int r)
 {
     std::int64_t b = 0;
     for (int k = 0; k <= r; ++k)
         for (int j = 0; j <= k; ++j)
-            b += Binom(d, j) * Binom(t, k - j) * (std::int64_t(1) << (k - j));
+            b += Combinaciones(d, j) * Combinaciones(t, k - j) * (std::int64_t(1) << (k - j));
     return b;
 }
 
