@@ -95,6 +95,20 @@ ReduccionesExistentes BuscarReducciones(int dobles, int triples, const std::stri
     return r;
 }
 
+int ElegirNivelReduccion(const bool (&disponible)[3], const bool (&elegida)[3], bool primera_elegida)
+{
+    if (!disponible[0] && !disponible[1] && !disponible[2])
+        return 0;
+    if (primera_elegida && !elegida[0] && !elegida[1] && !elegida[2])
+        return 0;
+    const bool e12 = disponible[1] && elegida[1], e11 = disponible[2] && elegida[2];
+    if (disponible[0] && (elegida[0] || (!e12 && !e11)))
+        return 13;
+    if (disponible[1] && (elegida[1] || !e11))
+        return 12;
+    return 11;
+}
+
 int LeerColumnasReduccion(int nivel, int dobles, int triples, const std::string& dir)
 {
     if (!Valido(nivel, dobles, triples))

@@ -49,6 +49,13 @@ struct ReduccionesExistentes {
 ReduccionesExistentes BuscarReducciones(int dobles, int triples, const std::string& dir = DirAplicacion());
 inline int PosNivel(int nivel) { return 13 - nivel; }
 
+// The level a refresh of the reductions ticks (13, 12, 11), or 0 for the
+// direct development: none available, or the user dropped the level once
+// chosen (primera_elegida set and nothing chosen). The chosen level stays
+// while it is available, else the highest available one is taken. Indexes
+// 0, 1, 2 = al 13, 12, 11; disponible = a library or a user system.
+int ElegirNivelReduccion(const bool (&disponible)[3], const bool (&elegida)[3], bool primera_elegida);
+
 // The column count of the library system (entry [d][t] of ApstR<L>); 0 when the
 // index is missing, short, or holds no usable count, so that no set is ever
 // sized from an undefined value.

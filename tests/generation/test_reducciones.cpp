@@ -51,6 +51,18 @@ TEST(NombresReduccion, FoldersFilesAndIndexOffset)
     EXPECT_EQ(b[203], 0x01);
 }
 
+TEST(ElegirNivelReduccion, TheChosenLevelStaysWhileAvailable)
+{
+    const bool todos[3] = {true, true, true}, sin12[3] = {true, false, true}, solo12[3] = {false, true, false};
+    const bool nada[3] = {}, e11[3] = {false, false, true}, e12[3] = {false, true, false};
+    EXPECT_EQ(ElegirNivelReduccion(todos, nada, false), 13);
+    EXPECT_EQ(ElegirNivelReduccion(todos, e11, true), 11);
+    EXPECT_EQ(ElegirNivelReduccion(todos, nada, true), 0) << "the user dropped the reduction";
+    EXPECT_EQ(ElegirNivelReduccion(sin12, e12, true), 13) << "the chosen al 12 is gone";
+    EXPECT_EQ(ElegirNivelReduccion(solo12, e11, true), 12);
+    EXPECT_EQ(ElegirNivelReduccion(nada, e12, true), 0);
+}
+
 TEST_F(Reducciones, ExistenceTestAndCounts)
 {
     entorno.Escribir("Rdc/AlXII/Reduc12D3T1.prq", std::string(24 * 4, 'a'));
