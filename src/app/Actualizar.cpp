@@ -3,7 +3,7 @@
 #include "app/CreaQuiniela.h"
 #include "app/CreaQuinielaGancho.h"
 #include "app/Espejo.h"
-#include "app/Servicio.h"
+#include "platform/Servicio.h"
 #include "platform/ProgramDir.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "app/Arranque.h"
 
-#include "app/Ajustes.h"
+#include "platform/Ajustes.h"
 #include "app/Cronos.h"
 #include "platform/Archivos.h"
 #include "platform/Formatos.h"

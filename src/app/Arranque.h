@@ -5,7 +5,7 @@
 // key exists), and the FTP step (online): the closing-time file, the countdown
 // start, the server settings file copied into the settings. Nothing here shows
 // a message; every failure leaves the affected values at their start values.
-#include "app/Servicio.h"
+#include "platform/Servicio.h"
 
 #include <functional>
 #include <string>

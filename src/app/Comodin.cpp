@@ -1,9 +1,9 @@
 #include "app/Comodin.h"
 
-#include "app/Ajustes.h"
+#include "platform/Ajustes.h"
 #include "app/CreaQuiniela.h"
 #include "app/CreaQuinielaGancho.h"
-#include "app/Servicio.h"
+#include "platform/Servicio.h"
 #include "model/Clasequiniela.h"
 #include "platform/Formatos.h"
 #include "platform/ProgramDir.h"

@@ -3,7 +3,7 @@
 #include "app/Arranque.h"
 #include "app/CreaQuinielaGancho.h"
 #include "app/Cronos.h"
-#include "app/Servicio.h"
+#include "platform/Servicio.h"
 #include "app/Transparencia.h"
 #include "controls/CasillaNumerica.h"
 #include "controls/RsultadoQuiniela.h"
@@ -42,7 +42,6 @@
 #include <QUrl>
 
 #include <cstdlib>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace brovena {
@@ -147,11 +146,6 @@ QIcon IconoLista(int indice)
         break;
     }
     return QIcon(px);
-}
-
-std::string Recortar(const std::string& s)
-{
-    return QString::fromStdString(s).trimmed().toStdString();
 }
 
 // Appends dots to a leader label from x until its right edge reaches fin,
@@ -577,14 +571,8 @@ void TFCrearQuiniela::FormDestroy()
     QuiniGolVista.reset();
     LiberarTablas();
     PronosticoQuiniGol.reset();
-
-    const std::string bat = LoteDeSalida(CarpetaTemporal());
-    if (bat.empty())
-        return;
-    // The update replaces the program file: make it writable for its owner.
-    const QString programa = QCoreApplication::applicationFilePath();
-    QFile::setPermissions(programa, QFile::permissions(programa) | QFileDevice::WriteOwner);
-    QProcess::startDetached(QStringLiteral("/bin/sh"), {Q(bat)});
+    // A batch file left in the temporary folder is never run at the end: any
+    // process could have put it there. Updates arrive through the mirror.
 }
 
 void TFCrearQuiniela::ArranqueServicio()
@@ -604,30 +592,6 @@ void TFCrearQuiniela::ArranqueServicio()
     PuertoFtp = e.Ftp.Puerto;
     UsuarioFtp = e.Ftp.Usuario;
     ClaveFtp = e.Ftp.Clave;
-}
-
-std::string TFCrearQuiniela::LoteDeSalida(const std::string& tmp)
-{
-    // An update left a batch file for the end of the run: the first "*.bat"
-    // whose name begins with "Brovena" (exact case) starts Brovena.bat.
-    bool hallado = false;
-    for (const std::string& n : ListarArchivos(tmp, "Brovena")) {
-        if (n.size() >= 11 && n.compare(0, 7, "Brovena") == 0 &&
-            QString::fromStdString(n).endsWith(QStringLiteral(".bat"), Qt::CaseInsensitive)) {
-            hallado = true;
-            break;
-        }
-    }
-    if (!hallado)
-        return std::string();
-    const std::string bat = (tmp.empty() || tmp.back() == '/' ? tmp : tmp + "/") + "Brovena.bat";
-    // The temporary folder may be shared with other users: run only a file of
-    // our own that nobody else can have written.
-    struct stat st {};
-    if (::lstat(bat.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::getuid() ||
-        (st.st_mode & (S_IWGRP | S_IWOTH)))
-        return std::string();
-    return bat;
 }
 
 void TFCrearQuiniela::MostrarCuentaAtras()

@@ -108,9 +108,6 @@ public:
     // shows the background.
     static bool CargarImagen(QLabel* imagen, const std::string& ruta, bool transparente = false);
     void FormDestroy();
-    // The batch file an update left in the temporary folder to run at the end,
-    // or "" when there is none that may be run.
-    static std::string LoteDeSalida(const std::string& carpeta_temporal);
     void MostrarCuentaAtras();
 
     // --- Seasons and game ---------------------------------------------------

@@ -60,16 +60,6 @@ int DiaDe(std::int64_t segundos)
 
 } // namespace
 
-bool NombreLocalSeguro(const std::string& nombre)
-{
-    if (nombre.empty() || nombre == "." || nombre == "..")
-        return false;
-    for (unsigned char c : nombre)
-        if (c < 32 || c == 127 || c == '/' || c == '\\' || c == ':')
-            return false;
-    return true;
-}
-
 Espejo::Espejo(std::string dir_aplicacion, ConfiguracionFtp ftp, Reloj& reloj, AvisosEspejo avisos)
     : dir_(std::move(dir_aplicacion)), ajustes_(std::move(ftp)), reloj_(reloj), avisos_(std::move(avisos))
 {

@@ -14,7 +14,8 @@
 //
 // The window TFActualizar runs it: the callbacks move its progress bar and let
 // it process its events (where its stop button calls Detener()).
-#include "app/Servicio.h"
+#include "platform/Archivos.h"
+#include "platform/Servicio.h"
 
 #include <atomic>
 #include <functional>
@@ -78,7 +79,5 @@ private:
     int fallos_ = 0;
 };
 
-// Whether a listed name may be used as one local path component.
-bool NombreLocalSeguro(const std::string& nombre);
 
 } // namespace brovena

@@ -1,10 +1,10 @@
 #include "app/Transparencia.h"
 
 #include "app/Actualizar.h"
-#include "app/Ajustes.h"
+#include "platform/Ajustes.h"
 #include "app/Comodin.h"
 #include "app/CreaQuinielaGancho.h"
-#include "app/Servicio.h"
+#include "platform/Servicio.h"
 #include "controls/CasillaNumerica.h"
 #include "controls/RsultadoQuiniela.h"
 #include "model/Clasequiniela.h"

@@ -205,6 +205,16 @@ bool RenombrarArchivo(const std::string& origen, const std::string& destino)
     return true;
 }
 
+bool NombreLocalSeguro(const std::string& nombre)
+{
+    if (nombre.empty() || nombre == "." || nombre == "..")
+        return false;
+    for (unsigned char c : nombre)
+        if (c < 32 || c == 127 || c == '/' || c == '\\' || c == ':')
+            return false;
+    return true;
+}
+
 std::string CarpetaDe(const std::string& ruta)
 {
     std::string r = ruta;

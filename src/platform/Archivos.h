@@ -46,6 +46,10 @@ bool BorrarArchivo(const std::string& ruta);
 // Renames without replacing an existing target.
 bool RenombrarArchivo(const std::string& origen, const std::string& destino);
 
+// Whether a name from outside may be used as one plain path component: not
+// empty, not "." or "..", no separators, drive colons or control characters.
+bool NombreLocalSeguro(const std::string& nombre);
+
 // The folder of a path, without its trailing '/'.
 std::string CarpetaDe(const std::string& ruta);
 

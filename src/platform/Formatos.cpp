@@ -1,5 +1,7 @@
 #include "platform/Formatos.h"
 
+#include "platform/Texto.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -39,12 +41,7 @@ std::string FormatearMiles(double valor, int decimales)
 
 std::optional<double> LeerDecimal(const std::string& texto)
 {
-    std::size_t a = 0, b = texto.size();
-    while (a < b && static_cast<unsigned char>(texto[a]) <= 32)
-        ++a;
-    while (b > a && static_cast<unsigned char>(texto[b - 1]) <= 32)
-        --b;
-    std::string s = texto.substr(a, b - a);
+    std::string s = Recortar(texto);
     if (s.empty())
         return std::nullopt;
     for (char& c : s)

@@ -99,6 +99,16 @@ void EscribirCampoTexto(unsigned char* campo, std::size_t ancho, std::string_vie
     std::memcpy(campo, cp.data(), std::min(max, cp.size()));
 }
 
+std::string Recortar(std::string_view s)
+{
+    std::size_t a = 0, b = s.size();
+    while (a < b && static_cast<unsigned char>(s[a]) <= 32)
+        ++a;
+    while (b > a && static_cast<unsigned char>(s[b - 1]) <= 32)
+        --b;
+    return std::string(s.substr(a, b - a));
+}
+
 std::string PrefijoUtf8(std::string_view utf8, std::size_t n)
 {
     std::size_t i = 0;

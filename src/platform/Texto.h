@@ -20,6 +20,9 @@ std::string LeerCampoTexto(const unsigned char* campo, std::size_t ancho);
 // bytes when terminado (room for the NUL) or ancho bytes otherwise, NUL-padded.
 void EscribirCampoTexto(unsigned char* campo, std::size_t ancho, std::string_view utf8, bool terminado = true);
 
+// The text without the characters of code 32 or less at either end.
+std::string Recortar(std::string_view s);
+
 // The first n characters of a UTF-8 text (not bytes).
 std::string PrefijoUtf8(std::string_view utf8, std::size_t n);
 

@@ -2,7 +2,7 @@
 // the last-update date, a stop in the middle (date unchanged, Cancel), and a
 // broken transfer (the other files arrive, the date stays).
 #include "app/Actualizar.h"
-#include "app/Servicio.h"
+#include "platform/Servicio.h"
 #include "platform/Settings.h"
 #include "service/ServicioPrueba.h"
 #include "support/Entorno.h"

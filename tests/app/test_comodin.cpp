@@ -3,8 +3,8 @@
 // matchday file, the server message's link and result, and the sign-up against
 // the test service (accepted, refused, unanswered, offline).
 #include "app/Comodin.h"
-#include "app/Red.h"
-#include "app/Servicio.h"
+#include "platform/Red.h"
+#include "platform/Servicio.h"
 #include "model/Clasequiniela.h"
 #include "platform/ProgramDir.h"
 #include "platform/Settings.h"

@@ -1,5 +1,5 @@
 // The start-up exchange against the test service.
-#include "app/Ajustes.h"
+#include "platform/Ajustes.h"
 #include "app/Arranque.h"
 #include "platform/Archivos.h"
 #include "platform/Settings.h"

@@ -3,7 +3,7 @@
 // hit table, the print seam, the pinned position, and the whole life of one
 // overlay shown modally (timer, job, close).
 #include "app/Comodin.h"
-#include "app/Servicio.h"
+#include "platform/Servicio.h"
 #include "app/Transparencia.h"
 #include "controls/CasillaNumerica.h"
 #include "controls/RsultadoQuiniela.h"

@@ -4,11 +4,12 @@
 #include "app/CreaQuiniela.h"
 #include "app/CreaQuinielaGancho.h"
 #include "app/Cronos.h"
-#include "app/Servicio.h"
+#include "platform/Servicio.h"
 #include "controls/CasillaNumerica.h"
 #include "controls/RsultadoQuiniela.h"
 #include "model/Clasebdquinielas.h"
 #include "model/Clasequiniela.h"
+#include "platform/Archivos.h"
 #include "platform/ProgramDir.h"
 #include "platform/Settings.h"
 #include "quinigol/Clasebdquinigol.h"
@@ -17,6 +18,8 @@
 #include "support/Entorno.h"
 
 #include <QApplication>
+#include <chrono>
+#include <thread>
 #include <QComboBox>
 #include <QFile>
 #include <QMouseEvent>
@@ -400,20 +403,22 @@ TEST_F(VentanaPrincipal, CalibrarPesosDeLaJornadaMasNuevaODeTodas)
     EXPECT_EQ(v.PesosDesactivados, 0);
 }
 
-TEST_F(VentanaPrincipal, LoteDeSalidaSoloSiEsNuestro)
+TEST_F(VentanaPrincipal, ElLoteDeSalidaNuncaSeEjecuta)
 {
     const std::string tmp = entorno.Ruta("tmp/");
-    entorno.Escribir("tmp/brovena.bat", std::string("echo"));
-    EXPECT_EQ(TFCrearQuiniela::LoteDeSalida(tmp), ""); // other letter case
-    entorno.Escribir("tmp/BrovenaNuevo.bat", std::string("echo"));
-    EXPECT_EQ(TFCrearQuiniela::LoteDeSalida(tmp), ""); // Brovena.bat itself is missing
-    entorno.Escribir("tmp/Brovena.bat", std::string("echo"));
-    QFile::setPermissions(QString::fromStdString(tmp + "Brovena.bat"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    EXPECT_EQ(TFCrearQuiniela::LoteDeSalida(tmp), tmp + "Brovena.bat");
-    // written by anybody: never run
+    PonerCarpetaTemporal(tmp);
+    const std::string marca = tmp + "ejecutado";
+    entorno.Escribir("tmp/Brovena.bat", "touch '" + marca + "'\n");
     QFile::setPermissions(QString::fromStdString(tmp + "Brovena.bat"),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::WriteOther);
-    EXPECT_EQ(TFCrearQuiniela::LoteDeSalida(tmp), "");
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    {
+        Ventana v;
+        v.FormDestroy();
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    PonerCarpetaTemporal("");
+    EXPECT_FALSE(ExisteArchivo(marca));
+    EXPECT_TRUE(entorno.Existe("tmp/Brovena.bat"));
 }
 
 TEST_F(VentanaPrincipal, EscrutinioSinApuestasNiConexion)

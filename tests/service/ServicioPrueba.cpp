@@ -1,6 +1,6 @@
 #include "service/ServicioPrueba.h"
 
-#include "app/Ajustes.h"
+#include "platform/Ajustes.h"
 #include "platform/Settings.h"
 
 #include <curl/curl.h>

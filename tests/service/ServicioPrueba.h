@@ -35,7 +35,7 @@
 //
 // RelojPrueba is a clock whose pauses only move its own time forward, so polls
 // of 8, 10 or 20 seconds run in a moment.
-#include "app/Servicio.h"
+#include "platform/Servicio.h"
 
 #include <cstdint>
 #include <string>

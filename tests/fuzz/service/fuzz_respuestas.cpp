@@ -1,8 +1,8 @@
 // What the service sends that the program parses: listing lines (MLSD and
 // LIST), enciphered settings, the server settings file.
-#include "app/Ajustes.h"
-#include "app/Clasencriptar.h"
-#include "app/Red.h"
+#include "platform/Ajustes.h"
+#include "platform/Clasencriptar.h"
+#include "platform/Red.h"
 #include "platform/Archivos.h"
 #include "platform/ProgramDir.h"
 #include "platform/Settings.h"

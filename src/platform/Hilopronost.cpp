@@ -1,7 +1,6 @@
-#include "app/Hilopronost.h"
+#include "platform/Hilopronost.h"
 
-#include "app/Espejo.h"
-#include "app/Servicio.h"
+#include "platform/Servicio.h"
 #include "platform/Archivos.h"
 
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "app/Red.h"
+#include "platform/Red.h"
 
 #include <curl/curl.h>
 

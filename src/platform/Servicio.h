@@ -6,8 +6,8 @@
 // Every network job tests HayConexion() once at its start. Web requests go to
 // http://<AnfitrionWeb()><page>, the page written as the service names it
 // ("//BPrUsers//FeChlose.php?Key=..."). FTP failures are thrown as ErrorRed
-// (app/Red.h); a job catches them around its whole connection.
-#include "app/Red.h"
+// (platform/Red.h); a job catches them around its whole connection.
+#include "platform/Red.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "app/Ajustes.h"
+#include "platform/Ajustes.h"
 
 #include "platform/Archivos.h"
 #include "platform/ProgramDir.h"

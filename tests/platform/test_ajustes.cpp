@@ -1,5 +1,5 @@
 // The copy of the server settings file into the settings key.
-#include "app/Ajustes.h"
+#include "platform/Ajustes.h"
 #include "platform/Archivos.h"
 #include "platform/Settings.h"
 #include "support/Entorno.h"

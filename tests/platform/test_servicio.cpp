@@ -1,8 +1,8 @@
 // Service access against the test service: the FTP client, the polls, web
 // requests, the decipher and the FTP settings.
-#include "app/Ajustes.h"
-#include "app/Clasencriptar.h"
-#include "app/Servicio.h"
+#include "platform/Ajustes.h"
+#include "platform/Clasencriptar.h"
+#include "platform/Servicio.h"
 #include "platform/Archivos.h"
 #include "platform/Settings.h"
 #include "service/ServicioPrueba.h"

@@ -1,6 +1,6 @@
-#include "app/Clasencriptar.h"
+#include "platform/Clasencriptar.h"
 
-#include "app/Ajustes.h"
+#include "platform/Ajustes.h"
 #include "platform/Settings.h"
 #include "platform/Texto.h"
 

@@ -1,6 +1,6 @@
 // The forecast upload thread against the test service.
-#include "app/Hilopronost.h"
-#include "app/Servicio.h"
+#include "platform/Hilopronost.h"
+#include "platform/Servicio.h"
 #include "platform/Archivos.h"
 #include "platform/Settings.h"
 #include "service/ServicioPrueba.h"

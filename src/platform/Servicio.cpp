@@ -1,7 +1,7 @@
-#include "app/Servicio.h"
+#include "platform/Servicio.h"
 
-#include "app/Ajustes.h"
-#include "app/Clasencriptar.h"
+#include "platform/Ajustes.h"
+#include "platform/Clasencriptar.h"
 #include "platform/Archivos.h"
 #include "platform/Settings.h"
 #include "platform/Texto.h"
@@ -34,16 +34,6 @@ std::string& TemporalElegida()
 {
     static std::string s;
     return s;
-}
-
-std::string Recortar(const std::string& s)
-{
-    std::size_t a = 0, b = s.size();
-    while (a < b && static_cast<unsigned char>(s[a]) <= 32)
-        ++a;
-    while (b > a && static_cast<unsigned char>(s[b - 1]) <= 32)
-        --b;
-    return s.substr(a, b - a);
 }
 
 } // namespace
