@@ -8,6 +8,7 @@
 #include <QDomDocument>
 #include <QDomElement>
 
+#include <optional>
 #include <stdexcept>
 
 namespace brovena {
@@ -76,56 +77,65 @@ ResultadoCopia CopiarAjustesServidor(const std::string& ruta_xml, Registro& regi
     if (!doc.setContent(QByteArray(reinterpret_cast<const char*>(datos.data()), static_cast<qsizetype>(datos.size()))))
         return res;
     Copia c(registro, res);
-    try {
-        QDomElement raiz = doc.documentElement();
-        QDomElement ftp = Hijo(raiz, 0);
-        const char* de_ftp[] = {Anfitrion, Puerto, Usuario, Clave, Path};
-        for (int i = 0; i < 5; ++i)
-            c.SiCambia(de_ftp[i], TextoDe(Hijo(ftp, i)));
-        QDomElement enlaces = Hijo(raiz, 1);
-        const char* de_enlaces[3][3] = {{DABanner, DATimeBanner, DAUrl},
-                                        {DPBanner, DPTimeBanner, DPUrl},
-                                        {DEBanner, DETimeBanner, DEUrl}};
-        for (int b = 0; b < 3; ++b) {
-            QDomElement bloque = Hijo(enlaces, b);
-            for (int i = 0; i < 3; ++i)
-                c.SiCambia(de_enlaces[b][i], TextoDe(Hijo(bloque, i)));
+    const QDomElement raiz = doc.documentElement();
+    // Each value is taken on its own: a missing or malformed item skips that
+    // value (and marks the copy incomplete) but never the ones after it.
+    bool completa = true;
+    auto Leer = [&](std::initializer_list<int> camino) -> std::optional<std::string> {
+        try {
+            QDomElement e = raiz;
+            for (int i : camino)
+                e = Hijo(e, i);
+            return TextoDe(e);
+        } catch (const FalloCopia&) {
+            completa = false;
+            return std::nullopt;
         }
+    };
+    auto Copiar = [&](const char* nombre, std::initializer_list<int> camino) {
+        if (auto v = Leer(camino))
+            c.SiCambia(nombre, *v);
+    };
 
-        QDomElement mensaje = Hijo(raiz, 2);
-        QDomElement control = Hijo(raiz, 3);
-        std::string audiencia = TextoDe(Hijo(control, 1));
-        bool puede = !registro.LeerCadena(NUsuario).empty() || audiencia.empty() || audiencia.back() != '1';
-        if (puede) {
-            std::string l1 = TextoDe(Hijo(mensaje, 0));
-            if (l1 != registro.LeerCadena(TextoL1) && !l1.empty()) {
-                auto pendiente = registro.LeerBool(Mensaje);
-                if (!pendiente)
-                    throw FalloCopia();
-                if (!*pendiente) {
-                    const char* lineas[] = {TextoL1, TextoL2, TextoL3, TextoL4, TextoL5};
-                    std::string textos[6];
-                    for (int i = 0; i < 6; ++i)
-                        textos[i] = TextoDe(Hijo(mensaje, i));
-                    c.EscribirBool(Mensaje, true);
-                    for (int i = 0; i < 5; ++i)
-                        c.Escribir(lineas[i], textos[i]);
-                    c.Escribir(Icono, textos[5]);
-                }
+    const char* de_ftp[] = {Anfitrion, Puerto, Usuario, Clave, Path};
+    for (int i = 0; i < 5; ++i)
+        Copiar(de_ftp[i], {0, i});
+    const char* de_enlaces[3][3] = {{DABanner, DATimeBanner, DAUrl},
+                                    {DPBanner, DPTimeBanner, DPUrl},
+                                    {DEBanner, DETimeBanner, DEUrl}};
+    for (int b = 0; b < 3; ++b)
+        for (int i = 0; i < 3; ++i)
+            Copiar(de_enlaces[b][i], {1, b, i});
+
+    // The message: only for a registered user when the service says so, only
+    // when it is new and none is pending (an absent flag counts as none), and
+    // only when all six of its items are there.
+    if (auto audiencia = Leer({3, 1})) {
+        bool puede = !registro.LeerCadena(NUsuario).empty() || audiencia->empty() || audiencia->back() != '1';
+        auto l1 = puede ? Leer({2, 0}) : std::nullopt;
+        if (l1 && !l1->empty() && *l1 != registro.LeerCadena(TextoL1) && !registro.LeerBool(Mensaje).value_or(false)) {
+            std::optional<std::string> textos[6];
+            bool todos = true;
+            for (int i = 0; i < 6; ++i)
+                todos = (textos[i] = Leer({2, i})).has_value() && todos;
+            if (todos) {
+                const char* lineas[] = {TextoL1, TextoL2, TextoL3, TextoL4, TextoL5};
+                c.EscribirBool(Mensaje, true);
+                for (int i = 0; i < 5; ++i)
+                    c.Escribir(lineas[i], *textos[i]);
+                c.Escribir(Icono, *textos[5]);
             }
         }
-        std::string comodin = TextoDe(Hijo(control, 2));
-        c.EscribirBool(Comodin, !comodin.empty() && comodin.back() == '1');
-
-        QDomElement precios = Hijo(raiz, 4);
-        c.SiCambia(CosteQ, TextoDe(Hijo(precios, 0)));
-        c.SiCambia(CosteQG, TextoDe(Hijo(precios, 1)));
-        c.SiCambia(CostE8, TextoDe(Hijo(precios, 2)));
-        c.SiCambia(Temp, TextoDe(Hijo(Hijo(raiz, 5), 0)));
-        c.SiCambia(Foro, TextoDe(Hijo(Hijo(raiz, 6), 0)));
-        res.completa = true;
-    } catch (const FalloCopia&) {
     }
+    if (auto comodin = Leer({3, 2}))
+        c.EscribirBool(Comodin, !comodin->empty() && comodin->back() == '1');
+
+    Copiar(CosteQ, {4, 0});
+    Copiar(CosteQG, {4, 1});
+    Copiar(CostE8, {4, 2});
+    Copiar(Temp, {5, 0});
+    Copiar(Foro, {6, 0});
+    res.completa = completa;
     registro.Sincronizar();
     return res;
 }

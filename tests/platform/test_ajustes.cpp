@@ -137,35 +137,48 @@ TEST_F(Copia, Comodin)
     }
 }
 
-TEST_F(Copia, UnFalloTerminaLaCopiaDondeOcurre)
+TEST_F(Copia, CadaValorSeCopiaPorSuCuenta)
 {
-    // Mensaje absent and a new message: the copy stops at the message rule.
+    // Mensaje absent counts as no message pending: the new message is taken.
     Registro().Borrar(ajustes::Mensaje);
     Xml x;
     auto r = Copiar(x);
-    EXPECT_FALSE(r.completa);
-    EXPECT_EQ(Valor(ajustes::DEUrl), "http://e.es");
-    EXPECT_EQ(Valor(ajustes::TextoL1), "");
-    EXPECT_FALSE(Bool(ajustes::Comodin));
-    EXPECT_EQ(Valor(ajustes::CosteQ), "");
-    EXPECT_EQ(Valor(ajustes::Temp), "");
+    EXPECT_TRUE(r.completa);
+    EXPECT_EQ(Valor(ajustes::TextoL1), "Hola");
+    EXPECT_EQ(Bool(ajustes::Mensaje), true);
+    EXPECT_EQ(Valor(ajustes::CosteQ), "0.75");
+    EXPECT_EQ(Valor(ajustes::Temp), "26");
 
-    // A file with fewer sections fails at the first missing one.
-    Registro().EscribirBool(ajustes::Mensaje, false);
+    // A file with fewer sections still copies what it has.
     x.secciones = 5;
+    x.precios[0] = "0.80";
     x.temp = "27";
     r = Copiar(x);
     EXPECT_FALSE(r.completa);
-    EXPECT_EQ(Valor(ajustes::CostE8), "0.5");
-    EXPECT_EQ(Valor(ajustes::Temp), "");
+    EXPECT_EQ(Valor(ajustes::CosteQ), "0.80");
+    EXPECT_EQ(Valor(ajustes::Temp), "26");
+
+    // A message missing one of its items is not half stored; the prices after it are copied.
+    Registro().EscribirBool(ajustes::Mensaje, false);
+    Xml corto;
+    corto.lineas[0] = "Nuevo";
+    corto.lineas[5] = "<x>1</x>";
+    corto.precios[0] = "0.90";
+    r = Copiar(corto);
+    EXPECT_FALSE(r.completa);
+    EXPECT_EQ(Valor(ajustes::TextoL1), "Hola");
+    EXPECT_EQ(Bool(ajustes::Mensaje), false);
+    EXPECT_EQ(Valor(ajustes::CosteQ), "0.90");
 
     // An item holding elements, a file that is no XML, a missing file.
     Xml anidado;
     anidado.anfitrion = "11";
     anidado.puerto = "<x>1</x>";
+    anidado.usuario = "99";
     r = Copiar(anidado);
     EXPECT_FALSE(r.completa);
-    EXPECT_EQ(r.escritos, Lista{ajustes::Anfitrion});
+    EXPECT_EQ(Valor(ajustes::Anfitrion), "11");
+    EXPECT_EQ(Valor(ajustes::Usuario), "99") << "the items after a malformed one are copied";
     ASSERT_TRUE(GuardarArchivo(entorno.Ruta("XMLDat.xml"), std::string("<Datos><s0>")));
     Registro reg;
     EXPECT_TRUE(CopiarAjustesServidor(entorno.Ruta("XMLDat.xml"), reg).escritos.empty());
