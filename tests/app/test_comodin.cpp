@@ -304,7 +304,7 @@ TEST_F(ConEntorno, AltaContraElServicio)
     d.TorClick();
     EXPECT_EQ(d.result(), TFComodin::mrOk);
     EXPECT_EQ(brovena::Registro(false).LeerCadena("NUsuario"), "Ana2");
-    // unanswered: not taken for an acceptance
+    // unanswered: counts as accepted, the name is kept and the dialog closes
     const long antes = LimitesActuales().http_total;
     LimitesActuales().http_total = 300;
     servicio.Configurar(R"({"lento_http": 2})");
@@ -312,8 +312,9 @@ TEST_F(ConEntorno, AltaContraElServicio)
     Soltar(r.NUsuar, "Ana3");
     r.TorClick();
     LimitesActuales().http_total = antes;
-    EXPECT_EQ(r.avisos, (std::vector<std::string>{"|Se ha producido un error en la conexion.."}));
-    EXPECT_EQ(brovena::Registro(false).LeerCadena("NUsuario"), "Ana2");
+    EXPECT_TRUE(r.avisos.empty());
+    EXPECT_EQ(r.result(), TFComodin::mrOk);
+    EXPECT_EQ(brovena::Registro(false).LeerCadena("NUsuario"), "Ana3");
 }
 
 } // namespace
