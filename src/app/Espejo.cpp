@@ -12,8 +12,6 @@
 namespace brovena {
 namespace {
 
-constexpr std::int64_t kDias1970 = 25569; // 01-01-1970 in days since 30-12-1899
-
 bool EsEnlace(const std::string& ruta)
 {
     struct stat st {};
@@ -51,11 +49,6 @@ std::string SinBlancos(const std::string& s)
     while (b > a && s[b - 1] == ' ')
         --b;
     return s.substr(a, b - a);
-}
-
-int DiaDe(std::int64_t segundos)
-{
-    return static_cast<int>(kDias1970 + (segundos >= 0 ? segundos / 86400 : (segundos - 86399) / 86400));
 }
 
 } // namespace
@@ -166,7 +159,9 @@ void Espejo::EspejarCarpeta(ClienteFtp& ftp, const std::string& local, int nivel
         std::string nombre = SinBlancos(e.nombre);
         if (nombre.empty() || nombre[0] == '.' || !NombreLocalSeguro(nombre))
             continue;
-        const int d = DiaDe(e.modificado);
+        // The server's moment on our clock, as a date of our calendar (a
+        // listing in UTC would otherwise shift the date gate by our offset).
+        const int d = static_cast<int>(std::floor(FechaHoraLocal(e.modificado + desfase_)));
         const std::string minus = Minusculas(nombre);
         if (e.archivo) {
             if (minus == "dona.swf") {

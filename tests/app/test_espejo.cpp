@@ -10,6 +10,7 @@
 
 #include <QDate>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
@@ -164,6 +165,37 @@ TEST_F(Mirror, FechaDeLaUltimaActualizacion)
     ASSERT_EQ(Mirar(reloj), ResultadoEspejo::Completado);
     EXPECT_EQ(Leer("Dat/Viejo.prq"), "viejo");
     EXPECT_EQ(Leer("Rdc/Antiguo.prq"), "antiguo");
+}
+
+TEST_F(Mirror, LaFechaDelServidorSeCuentaEnNuestroCalendario)
+{
+    // Madrid in winter: our midnight is 23:00 UTC of the day before, and the
+    // listing gives UTC times.
+    struct Zona {
+        std::string antes;
+        bool habia;
+        Zona() : habia(std::getenv("TZ") != nullptr)
+        {
+            if (habia)
+                antes = std::getenv("TZ");
+            ::setenv("TZ", "CET-1", 1);
+            ::tzset();
+        }
+        ~Zona()
+        {
+            if (habia)
+                ::setenv("TZ", antes.c_str(), 1);
+            else
+                ::unsetenv("TZ");
+            ::tzset();
+        }
+    } zona;
+    const std::int64_t medianoche = (kAhora + 3600) / 86400 * 86400 - 3600;
+    Servidor("Dat/Madrugada.prq", "nuevo", medianoche + 1800); // 00:30 here, still yesterday in UTC
+    entorno.Escribir("Dat/LastDescarga.dat", Hoy());
+    RelojPrueba reloj;
+    ASSERT_EQ(Mirar(reloj), ResultadoEspejo::Completado);
+    EXPECT_EQ(Leer("Dat/Madrugada.prq"), "nuevo") << "dated today on our calendar";
 }
 
 TEST_F(Mirror, TransferenciaCortadaNoDejaNadaNiMueveLaFecha)
