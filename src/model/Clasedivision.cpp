@@ -87,6 +87,7 @@ void TDivision::CalcularClasificacion(bool porJornada)
     for (std::uint16_t j = 1; j <= numJornadas_ && j < jornadas_.size(); ++j) {
         TJornada& jornada = jornadas_[j];
         contadorPartidos_ = 0;
+        bool conResultado = false;
         if (jornada.NumPartidos() != 0)
             jornada.MarcarCompleta();
         for (std::uint16_t k = 0; k < jornada.NumPartidos(); ++k) {
@@ -97,6 +98,7 @@ void TDivision::CalcularClasificacion(bool porJornada)
                 continue;
             }
             jornada.MarcarJugada();
+            conResultado = true;
             const std::int16_t hg = m.GolesLocal(), ag = m.GolesVisitante();
             const std::string local = m.Local(), visitante = m.Visitante();
             // A result for one side of the match: side 1 at home, 2 away.
@@ -127,11 +129,15 @@ void TDivision::CalcularClasificacion(bool porJornada)
         }
         if (porJornada) {
             OrdenarClasificacion();
-            // Only the teams with a result in this jornada get a position for
-            // it; a team that rests keeps the entries of its earlier jornadas.
-            for (std::size_t i = 0; i < equipos_.size(); ++i)
-                if (equipos_[i].JornadaActual() == j)
+            // Once a jornada has results, every team gets its position after
+            // it in that jornada's entry, the one that rests (or whose match
+            // is still to be played) too; its earlier entries stay as they
+            // were. A jornada without any result records no position.
+            if (conResultado)
+                for (std::size_t i = 0; i < equipos_.size(); ++i) {
+                    equipos_[i].PonerJornada(j);
                     equipos_[i].PonerPosicion(std::uint16_t(i + 1));
+                }
         }
     }
     if (!porJornada)

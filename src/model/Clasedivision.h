@@ -27,8 +27,8 @@ public:
     void PonerJornada(std::uint16_t j, const TJornada& jornada);
 
     // The standings from the stored results. With porJornada the teams are
-    // sorted after every jornada and each team that had a result in it gets its
-    // position recorded in that jornada's history entry.
+    // sorted after every jornada and, once a jornada has results, every team,
+    // resting or not, gets its position recorded in that jornada's entry.
     void CalcularClasificacion(bool porJornada);
     // Selection sort by points, descending, with no further tie-break.
     void OrdenarClasificacion();

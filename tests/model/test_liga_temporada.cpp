@@ -206,7 +206,7 @@ TEST_F(LigaTemporada, UnplayedMatchesAndFlags)
     EXPECT_EQ(t.JornadaDiv1(2).NumPartidos(), 0) << "jornadas past the last one are not handed out";
 }
 
-TEST_F(LigaTemporada, PositionsOnlyForTheJornadasATeamPlayed)
+TEST_F(LigaTemporada, PositionsForEveryTeamAfterEachPlayedJornada)
 {
     // Three teams: each jornada one of them rests.
     Bloque d;
@@ -223,25 +223,23 @@ TEST_F(LigaTemporada, PositionsOnlyForTheJornadasATeamPlayed)
     const auto a = t.EquipoPorNombreDiv1("A").Historial();
     const auto b = t.EquipoPorNombreDiv1("B").Historial();
     const auto c = t.EquipoPorNombreDiv1("C").Historial();
-    EXPECT_EQ(a[1].posicion, 1);
-    EXPECT_EQ(b[1].posicion, 2);
-    EXPECT_EQ(c[1].posicion, 0) << "a team that rests gets no position";
-    // After jornada 2: A 3, C 3, B 0 - A stays first (no tie-break).
-    EXPECT_EQ(a[2].posicion, 1);
-    EXPECT_EQ(c[2].posicion, 2);
-    EXPECT_EQ(b[1].posicion, 2) << "the rest day does not overwrite the previous jornada";
-    EXPECT_EQ(b[2].posicion, 0);
-    // After jornada 3: B 3, C 3, A 3.
-    EXPECT_EQ(a[2].posicion, 1);
-    EXPECT_EQ(a[3].posicion, 0);
-    EXPECT_NE(b[3].posicion, 0);
-    EXPECT_NE(c[3].posicion, 0);
-    for (const auto* h : {&a, &b, &c})
-        EXPECT_EQ((*h)[4].posicion, 0) << "an unplayed match records no position";
-    EXPECT_EQ(a[5].posicion, 0);
-    EXPECT_NE(b[5].posicion, 0);
-    EXPECT_NE(c[5].posicion, 0);
+    auto Posiciones = [](const TEquipo::Historiales& h) {
+        std::vector<int> r;
+        for (int j = 0; j <= 6; ++j)
+            r.push_back(h[std::size_t(j)].posicion);
+        return r;
+    };
+    // After 1: A 3, B 0, C 0. After 2: A 3, C 3, B 0 (A stays first, no
+    // tie-break). After 3: all on 3, the order left as it was. 4 has no
+    // result. After 5: C 4, B 4, A 3.
+    EXPECT_EQ(Posiciones(a), (std::vector<int>{0, 1, 1, 1, 0, 3, 0}));
+    EXPECT_EQ(Posiciones(b), (std::vector<int>{0, 2, 3, 3, 0, 2, 0}))
+        << "the rest day of jornada 2 gets its own position and leaves jornada 1's";
+    EXPECT_EQ(Posiciones(c), (std::vector<int>{0, 3, 2, 2, 0, 1, 0}));
+    EXPECT_EQ(b[2].ganado + b[2].empatado + b[2].perdido, 0) << "a rest day records no result";
     EXPECT_EQ(b[5].empatado, 1);
+    t.CalcularClasificacionDiv1(false);
+    EXPECT_EQ(t.EquipoPorNombreDiv1("A").Historial()[1].posicion, 0) << "without porJornada no positions";
 }
 
 TEST_F(LigaTemporada, FileNameHeaderAndBlocks)
