@@ -192,8 +192,10 @@ void Espejo::EspejarCarpeta(ClienteFtp& ftp, const std::string& local, int nivel
             std::string destino = local + nombre;
             if (EsEnlace(destino))
                 continue;
-            if (!EsCarpeta(destino) && !CrearCarpeta(destino))
+            if (!EsCarpeta(destino) && !CrearCarpeta(destino)) {
+                ++fallos_; // its files are not fetched: the date must not pass them by
                 continue;
+            }
             ftp.CambiarCarpeta(nombre);
             EspejarCarpeta(ftp, destino + "/", nivel + 1);
             ftp.CarpetaPadre();

@@ -215,6 +215,13 @@ TEST_F(Mirror, TransferenciaCortadaNoDejaNadaNiMueveLaFecha)
     EXPECT_EQ(Mirar(reloj), ResultadoEspejo::Completado);
     EXPECT_EQ(Leer("Dat/Roto.prq").size(), 300000u);
     EXPECT_TRUE(entorno.Existe("Dat/LastDescarga.dat"));
+
+    // A folder that cannot be made here leaves its files unfetched: the date stays.
+    std::remove(entorno.Ruta("Dat/LastDescarga.dat").c_str());
+    Servidor("Dat/T27/Temp127.prq", "temporada");
+    entorno.Escribir("Dat/T27", "un archivo donde iria la carpeta");
+    EXPECT_EQ(Mirar(reloj), ResultadoEspejo::Fallido);
+    EXPECT_FALSE(entorno.Existe("Dat/LastDescarga.dat"));
 }
 
 TEST_F(Mirror, NombresHostilesYEnlacesNoEscribenFuera)
