@@ -447,10 +447,20 @@ void TFCrearQuiniela::CrearControles()
     filtro("RAct", "LAct", "PRONOSTICABLE", 66, RAct, LAct);
     filtro("RConPronost", "LConPronost", "CON PRONOSTICOS", 182, RConPronost, LConPronost);
     filtro("RConResult", "LConResult", "CON RESULTADOS", 310, RConResult, LConResult);
-    connect(RTodas, &QRadioButton::clicked, this, [this] { RTodasClick(); });
-    connect(RAct, &QRadioButton::clicked, this, [this] { RActClick(); });
-    connect(RConPronost, &QRadioButton::clicked, this, [this] { RConPronostClick(); });
-    connect(RConResult, &QRadioButton::clicked, this, [this] { RConResultClick(); });
+    // A click on the filter already checked leaves it checked and changes nothing.
+    auto alPulsar = [this](QRadioButton* r, void (TFCrearQuiniela::*manejador)()) {
+        connect(r, &QRadioButton::clicked, this, [this, r, manejador](bool marcado) {
+            if (!marcado) {
+                r->setChecked(true);
+                return;
+            }
+            (this->*manejador)();
+        });
+    };
+    alPulsar(RTodas, &TFCrearQuiniela::RTodasClick);
+    alPulsar(RAct, &TFCrearQuiniela::RActClick);
+    alPulsar(RConPronost, &TFCrearQuiniela::RConPronostClick);
+    alPulsar(RConResult, &TFCrearQuiniela::RConResultClick);
     for (QLabel* l : {LTodas, LAct, LConPronost, LConResult})
         PonerColor(l, kMarino);
 

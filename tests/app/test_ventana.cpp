@@ -211,6 +211,23 @@ TEST_F(VentanaPrincipal, MuestraResultadosPlenoYBote)
     EXPECT_EQ(v.JornadaElegida, 2);
 }
 
+TEST_F(VentanaPrincipal, PulsarElFiltroActivoNoCambiaNada)
+{
+    Registro("24");
+    Temporada24("xabcabcabcabcab43");
+    Ventana v;
+    v.RefrescarTemporada();
+    v.RTodas->click();
+    v.CNListQui->setCurrentIndex(1);
+    v.CNListQuiSelect(1);
+    EXPECT_EQ(v.JornadaElegida, 2);
+    v.RTodas->click();
+    EXPECT_TRUE(v.RTodas->isChecked());
+    EXPECT_EQ(v.FiltroJornadas, kTodas);
+    EXPECT_EQ(v.JornadaElegida, 2);
+    EXPECT_EQ(v.CNListQui->currentIndex(), 1);
+}
+
 TEST_F(VentanaPrincipal, PlenoSinResultadoLocalNoSeMuestra)
 {
     Registro("24");
