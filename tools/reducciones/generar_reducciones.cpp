@@ -7,7 +7,8 @@
 //       library index ApstR<L>.prq, and an empty user index ApstusR<L>.prq where
 //       none exists yet. The systems are built from known codes (ternary
 //       Hamming codes of length 4 and 13, the ternary Golay code and its
-//       extension, binary Hamming and repetition codes) and the search results
+//       extension, a union of cosets of a ternary [8, 4] code, binary Hamming
+//       and repetition codes) and the search results
 //       of bases/, combined by direct sums, by reading ternary coordinates as
 //       binary ones, and by dropping coordinates, always keeping the smallest.
 //   generar_reducciones --buscar <bases folder> <radius> [<max universe>]
@@ -33,6 +34,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <random>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -227,6 +229,116 @@ Codigo Golay(bool extendido)
     return c;
 }
 
+// A union of cosets of a ternary linear code of length n with f check digits:
+// the words x with H x in S, where the columns of H are n distinct points of the
+// projective space GF(3)^f and S holds at most m syndromes such that every
+// syndrome lies in S + {0, +h, -h : h a column of H}; then every word is within
+// 1 of the union (changing digit i by a moves H x by a h_i). The matrices come
+// from a fixed-seed generator; for each one an exact search, cut short after a
+// few hundred nodes, looks for S. An empty code (n = 0) when none is found.
+Codigo UnionCogrupos(int n, int f, int m, int intentos)
+{
+    int N = 1;
+    for (int i = 0; i < f; ++i)
+        N *= 3;
+    auto sumar = [f](int a, int b) {
+        int r = 0, p = 1;
+        for (int i = 0; i < f; ++i, a /= 3, b /= 3, p *= 3)
+            r += (a % 3 + b % 3) % 3 * p;
+        return r;
+    };
+    auto doble = [&](int a) { return sumar(a, a); }; // -a
+    std::vector<int> suma(std::size_t(N) * std::size_t(N));
+    for (int a = 0; a < N; ++a)
+        for (int b = 0; b < N; ++b)
+            suma[std::size_t(a) * std::size_t(N) + std::size_t(b)] = sumar(a, b);
+    std::vector<int> puntos; // first non-zero digit (the highest) 1
+    for (int v = 1; v < N; ++v) {
+        int x = v;
+        while (x >= 3)
+            x /= 3;
+        if (x == 1)
+            puntos.push_back(v);
+    }
+    std::mt19937 g(1);
+    std::vector<int> cob(static_cast<std::size_t>(N)), S;
+    std::vector<int> E;
+    int libres = 0;
+    long nodos = 0;
+    auto poner = [&](int s, int delta) {
+        for (int e : E) {
+            int& c = cob[std::size_t(suma[std::size_t(s) * std::size_t(N) + std::size_t(e)])];
+            if (delta > 0 ? c++ == 0 : --c == 0)
+                libres -= delta;
+        }
+    };
+    std::function<bool()> buscar = [&]() {
+        if (libres == 0)
+            return true;
+        if (int(S.size()) == m || libres > (m - int(S.size())) * int(E.size()) || ++nodos > 500)
+            return false;
+        int u = 0;
+        while (cob[std::size_t(u)] != 0)
+            ++u;
+        for (int e : E) { // the syndromes that cover u
+            const int s = suma[std::size_t(u) * std::size_t(N) + std::size_t(doble(e))];
+            poner(s, +1);
+            S.push_back(s);
+            if (buscar())
+                return true;
+            S.pop_back();
+            poner(s, -1);
+        }
+        return false;
+    };
+    for (int k = 0; k < intentos; ++k) {
+        std::vector<int> H;
+        while (int(H.size()) < n) {
+            const int p = puntos[g() % puntos.size()];
+            if (std::find(H.begin(), H.end(), p) == H.end())
+                H.push_back(p);
+        }
+        E.assign(1, 0);
+        for (int h : H) {
+            E.push_back(h);
+            E.push_back(doble(h));
+        }
+        std::fill(cob.begin(), cob.end(), 0);
+        libres = N;
+        nodos = 0;
+        S.assign(1, 0); // a translate of a solution is one: 0 may be taken in S
+        poner(0, +1);
+        if (!buscar())
+            continue;
+        Codigo c;
+        c.t = n;
+        std::vector<char> en_s(std::size_t(N), 0);
+        for (int s : S)
+            en_s[std::size_t(s)] = 1;
+        std::vector<int> x(std::size_t(n), 0);
+        std::int64_t total = 1;
+        for (int i = 0; i < n; ++i)
+            total *= 3;
+        for (std::int64_t w = 0; w < total; ++w) {
+            int sind = 0;
+            for (int i = 0; i < n; ++i)
+                for (int a = 0; a < x[std::size_t(i)]; ++a)
+                    sind = suma[std::size_t(sind) * std::size_t(N) + std::size_t(H[std::size_t(i)])];
+            if (en_s[std::size_t(sind)]) {
+                c.v.insert(c.v.end(), x.begin(), x.end());
+                ++c.n;
+            }
+            for (int i = n - 1; i >= 0; --i) {
+                if (++x[std::size_t(i)] < 3)
+                    break;
+                x[std::size_t(i)] = 0;
+            }
+        }
+        return c;
+    }
+    return Codigo{};
+}
+
 Codigo Repeticion(int n)
 {
     Codigo c;
@@ -339,6 +451,10 @@ public:
         Poner(Sindrome(3, Proyectivos(3, 3), false), 1);
         Poner(Golay(false), 2);
         Poner(Golay(true), 3);
+        // 8 triples at 13 hits: 6 cosets of a [8, 4] code, 486 columns.
+        const Codigo c8 = UnionCogrupos(8, 4, 6, 20000);
+        if (c8.n > 0)
+            Poner(c8, 1);
         Poner(Sindrome(2, Proyectivos(2, 3), true), 1);
         Poner(Repeticion(3), 1);
         Poner(Repeticion(5), 2);
