@@ -492,8 +492,13 @@ bool MotorFiltros::FiltrarApuestas()
     std::atomic<bool> parado{false};
     auto trabajar = [&](bool informa) {
         for (;;) {
-            if (informa && barra_ && !barra_(std::min(n, hechos.load() * kBloque), n))
-                parado = true;
+            // A stop counts only once some columns have been tested: a pass
+            // over an empty set always runs to its end.
+            if (informa && barra_) {
+                const int h = hechos.load();
+                if (!barra_(std::min(n, h * kBloque), n) && h > 0)
+                    parado = true;
+            }
             if (parado)
                 return;
             const int bloque = siguiente++;

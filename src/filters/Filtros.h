@@ -113,7 +113,9 @@ public:
     bool HayApuestasFiltradas() const { return filtradas_ != nullptr; }
 
     // The filtering pass: true when it ran to the end, false when the progress
-    // callback (called on the calling thread only) stopped it. A stopped pass
+    // callback (called on the calling thread only) stopped it; a stop is
+    // taken after the first block of columns, so an empty set always gives an
+    // empty result and true. A stopped pass
     // keeps nothing of its own: the previous result and its count stay, and in
     // the filter editor the edited options go back to those of its last
     // successful pass.

@@ -456,6 +456,13 @@ TEST_F(Motor, ResultRowsCarryOnlyTheSignsAndAnEmptySetGivesAnEmptyResult)
     e.AsigApuestas(&vacio);
     EXPECT_TRUE(e.FiltrarApuestas());
     EXPECT_EQ(e.NumApuestasResultado(), 0);
+    // Even a stop asked for at once: no column to test, nothing to stop.
+    MotorFiltros parado(0, [](int, int) { return false; }, &o, nullptr, nullptr);
+    parado.AsigNumApuestas(0);
+    parado.AsigApuestas(&vacio);
+    EXPECT_TRUE(parado.FiltrarApuestas());
+    ASSERT_NE(parado.Resultado(), nullptr);
+    EXPECT_EQ(parado.NumApuestasResultado(), 0);
     EXPECT_EQ(m.CumpleFiltros(2), true);
 }
 
