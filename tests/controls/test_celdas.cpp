@@ -430,7 +430,14 @@ TEST_F(ConVentana, NumberedCellHoverAndClick)
 
     Entrar(c);
     EXPECT_EQ(entra.count(), 1);
-    EXPECT_GT(Contar(c->Imagen(), QRect(1, 1, 12, 12), kMarino), 0);
+    // "07" in bold navy at (2, 1) over the number.
+    Lienzo ref(14, 14);
+    ref.Imagen() = numero;
+    ref.tamanoFuente = 7;
+    ref.negrita = true;
+    ref.colorFuente = kMarino;
+    ref.Texto(2, 1, QStringLiteral("07"));
+    EXPECT_EQ(c->Imagen(), ref.Imagen());
     Salir();
     EXPECT_EQ(sale.count(), 1);
     EXPECT_EQ(c->Imagen(), numero);

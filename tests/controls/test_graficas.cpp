@@ -337,6 +337,67 @@ TEST(GraficaEquipo, StepsAndPlacesOfTheMatchdays)
     }
 }
 
+// Black pixels of a text drawn in the chart's X label font at (x, y), and
+// those of the chart in the same box.
+int NegrosEtiqueta(const QImage& img, int x, int y, const QString& texto, int* esperados)
+{
+    Lienzo ref(img.width(), img.height(), ColorCaraBoton());
+    ref.colorPincel = ColorCaraBoton();
+    ref.tamanoFuente = 7;
+    ref.negrita = true;
+    ref.colorFuente = Qt::black;
+    ref.Texto(x, y, texto);
+    const QRect caja(x, y, ref.AnchoTexto(texto), 11);
+    *esperados = Contar(ref.Imagen(), caja, Qt::black);
+    return Contar(img, caja, Qt::black);
+}
+
+TEST(GraficaEquipo, TheLastTwentyOfManyMatchdays)
+{
+    // 25 matchdays: labels 6 to 25 under twenty blocks 13 pixels apart.
+    TGraficas g;
+    g.TipoGrafico(DatEquipo);
+    Temporada t;
+    for (int i = 1; i <= 20; ++i) {
+        t.serie[i].Resultado = 1;
+        t.serie[i].EnCasa = true;
+        t.posiciones[i] = 20;
+    }
+    bool filtros[5] = {true, true, true, true, true};
+    g.DatosEquipo(20, 25, t.serie, t.posiciones, filtros, false);
+    const QImage img = g.Imagen();
+    for (int k = 0; k < 20; ++k) {
+        EXPECT_EQ(En(img, 48 + 13 * k + 2, 222), C(kAzul)) << k;
+        EXPECT_NE(En(img, 48 + 13 * k + 9, 222), C(kAzul)) << k; // the gap before the next
+    }
+    int esperados = 0;
+    EXPECT_EQ(NegrosEtiqueta(img, 52 - 2, 235, QStringLiteral("6"), &esperados), esperados);
+    EXPECT_GT(esperados, 0);
+    EXPECT_EQ(NegrosEtiqueta(img, 52 + 19 * 13 - 4, 235, QStringLiteral("25"), &esperados), esperados);
+    EXPECT_GT(esperados, 0);
+}
+
+TEST(GraficaEquipo, BlockErasedByTheWallRepaintsTheSideWall)
+{
+    TGraficas g;
+    g.TipoGrafico(DatEquipo);
+    Temporada t;
+    bool filtros[5] = {true, true, true, true, true};
+    g.DatosEquipo(20, 20, t.serie, t.posiciones, filtros, false);
+    // Wipe the wall with a button-face column, then erase a block there.
+    g.PosX = 42;
+    g.BorrarBloque();
+    const QImage img = g.Imagen();
+    const int w = 40 + 6 - 1;
+    for (int y = 216; y > 0; y -= 11)
+        for (int i = 1; i < 5; ++i)
+            EXPECT_EQ(En(img, 40 + i, y - i), C(kMarino)) << y << " " << i; // side-wall division
+    for (int y = 1; y <= 224; ++y)
+        EXPECT_EQ(En(img, w, y), C(kMarino)) << y; // the wall's left edge
+    EXPECT_EQ(En(img, 50, 216 - 5 + 1), C(kMarino)); // a guide line from the wall
+    EXPECT_EQ(En(img, 45, 227), C(kTeal));
+}
+
 TEST(GraficaEquipo, BlockHeightIsThePositionAndColourTheResult)
 {
     TGraficas g;
@@ -416,6 +477,14 @@ TEST(GraficaEquipo, TournamentModeUsesEqualBlocksAndValueLabels)
     EXPECT_EQ(g.ValoresTorneo[2], 2);
     EXPECT_EQ(g.Posiciones[2], 10);
     const QImage img = g.Imagen();
+    // The X label of the fifth matchday's value reads 5-6.
+    TGraficas v;
+    v.TipoGrafico(DatEquipo);
+    v.DatosEquipo(10, 5, t.serie, t.posiciones, filtros, true);
+    int esperados = 0;
+    EXPECT_EQ(NegrosEtiqueta(v.Imagen(), v.PrimeraMarca + 4 * v.PasoX - 12, 235, QStringLiteral("5-6"), &esperados),
+              esperados);
+    EXPECT_GT(esperados, 0);
     for (int k = 1; k <= 3; ++k) {
         const int x = g.PrimeraMarca - 4 + (k - 1) * g.PasoX;
         EXPECT_EQ(En(img, x + 2, 108), C(kAmbar)) << k; // top 106
