@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdlib>
 #include <cstring>
 
 using namespace brovena;
@@ -95,6 +97,37 @@ TEST_F(Premios, GananciasDelEjemplo)
     EXPECT_EQ(d.height(), 282);
     EXPECT_EQ(d.PosX, 266);
     EXPECT_EQ(d.PosY, 172);
+}
+
+// Puts LC_NUMERIC on a locale that writes ',' before the decimals, built in
+// the test's folder when the system has none installed.
+bool NumerosConComa(const std::string& carpeta)
+{
+    for (const char* n : {"es_ES.UTF-8", "es_ES.utf8", "de_DE.UTF-8", "de_DE.utf8"})
+        if (std::setlocale(LC_NUMERIC, n))
+            return true;
+    const std::string orden = "localedef -i es_ES -f UTF-8 '" + carpeta + "/es_ES.UTF-8' >/dev/null 2>&1";
+    if (std::system(orden.c_str()) == -1)
+        return false;
+    setenv("LOCPATH", carpeta.c_str(), 1);
+    const bool hecho = std::setlocale(LC_NUMERIC, "es_ES.UTF-8") != nullptr;
+    unsetenv("LOCPATH");
+    return hecho;
+}
+
+TEST_F(Premios, GananciasIgualesConComaDecimalEnElSistema)
+{
+    entorno.Escribir("loc/x", std::string());
+    if (!NumerosConComa(entorno.Ruta("loc")))
+        GTEST_SKIP() << "no locale with ',' before the decimals";
+    Documento({{"1", "1000000"}, {"3", "72,85"}, {"1234", "3,5"}, {"4", "12"}, {"5", "4"}, {"1", "2,25"}});
+    aciertos[12] = 2;
+    aciertos[30] = 1;
+    Dialogo d(nullptr, aciertos.data(), 24, 5, true, 100, 100, true);
+    std::setlocale(LC_NUMERIC, "C");
+    EXPECT_EQ(d.Ga[2]->text(), QStringLiteral("7"));
+    EXPECT_EQ(d.Ga[5]->text(), QStringLiteral("2,25"));
+    EXPECT_EQ(d.GTot->text(), QStringLiteral("9,25"));
 }
 
 TEST_F(Premios, DoceEurosYMedio)
