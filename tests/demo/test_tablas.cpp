@@ -1,5 +1,6 @@
 // Final tables computed by the model from the demo data of the build's
 // program folder, against the points counted here straight from the results.
+#include "model/Clasebdequipos.h"
 #include "model/Clasetemporada.h"
 #include "platform/ProgramDir.h"
 
@@ -103,4 +104,31 @@ TEST(DemoTablas, FinalTablesMatchTheResults)
     EXPECT_EQ(std::get<0>(DesdeModelo(1, 15, 1)[0]), 91);
     EXPECT_EQ(std::get<0>(DesdeModelo(1, 15, 1)[2]), 88);
     EXPECT_EQ(std::get<0>(DesdeModelo(2, 15, 1)[0]), 81);
+}
+
+TEST(DemoEquipos, OneRecordPerClubOverTheSeasons)
+{
+    if (!std::filesystem::is_directory(DEMO_JSON_DIR))
+        GTEST_SKIP() << "no league results in " << DEMO_JSON_DIR;
+    brovena::PonerDirAplicacion(BROVENA_PROGRAM_DIR);
+    TBDEquipos bd;
+    int equipos = 0;
+    for (int liga = 1; liga <= 5; ++liga)
+        for (int ss = 10; ss <= 30; ++ss) {
+            TTemporada t{std::uint16_t(liga), std::uint16_t(ss)};
+            for (int div = 1; div <= 2; ++div)
+                for (const auto& n : div == 1 ? t.ListaEquiposDiv1() : t.ListaEquiposDiv2()) {
+                    SCOPED_TRACE(n + " " + std::to_string(ss));
+                    EXPECT_EQ(bd.CodigoEquipo(n), liga);
+                    const TemporadaEquipo& e = bd.DatosTemporada(n, std::int16_t(ss));
+                    EXPECT_NE(div == 1 ? e.primera : e.segunda, 0);
+                    ++equipos;
+                }
+        }
+    EXPECT_GT(equipos, 1000);
+    // The results name this club "Bor. Mönchengladbach" up to 2019-20 and
+    // "Borussia Mönchengladbach" after: one record holds both spans.
+    EXPECT_EQ(bd.CodigoEquipo("Bor. Mönchengla"), 0);
+    EXPECT_NE(bd.DatosTemporada("Borussia Mönche", 15).primera, 0);
+    EXPECT_NE(bd.DatosTemporada("Borussia Mönche", 22).primera, 0);
 }

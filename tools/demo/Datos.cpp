@@ -169,12 +169,30 @@ std::map<std::string, std::string> NombresCanonicos(const std::map<std::string, 
                 return true;
         return false;
     };
+    // "Bor. Mönchengladbach" is "Borussia Mönchengladbach": the same words but
+    // for some of the first name's shortened to their first letters and a dot.
+    auto Abreviado = [](const std::vector<std::string>& corto, const std::vector<std::string>& largo) {
+        if (corto.size() != largo.size())
+            return false;
+        bool alguna = false;
+        for (std::size_t i = 0; i < corto.size(); ++i) {
+            const std::string& a = corto[i];
+            const std::string& b = largo[i];
+            if (a == b)
+                continue;
+            if (a.size() < 3 || a.back() != '.' || b.size() < a.size() || b.compare(0, a.size() - 1, a, 0, a.size() - 1) != 0)
+                return false;
+            alguna = true;
+        }
+        return alguna;
+    };
     for (std::size_t x = 0; x < grupos.size(); ++x) {
         std::size_t mejor = grupos.size();
         for (std::size_t y = 0; y < grupos.size(); ++y) {
             const Grupo& gx = grupos[x];
             const Grupo& gy = grupos[y];
-            if (y == x || gy.liga != gx.liga || !Contiene(gx.palabras, gy.palabras))
+            if (y == x || gy.liga != gx.liga ||
+                !(Contiene(gx.palabras, gy.palabras) || Abreviado(gx.palabras, gy.palabras)))
                 continue;
             if (std::any_of(gx.temporadas.begin(), gx.temporadas.end(), [&](int t) { return gy.temporadas.count(t); }))
                 continue;

@@ -47,7 +47,8 @@ struct Club {
 // The names under which one club appears over the seasons all map to the
 // shortest of them: by league, names with the same words once club forms and
 // years are left out, and a longer form of a name ("Real Sociedad de Fútbol",
-// "Real Sociedad") when the two never play in the same season.
+// "Real Sociedad") or a full form of a shortened one ("Bor. Mönchengladbach",
+// "Borussia Mönchengladbach") when the two never play in the same season.
 std::map<std::string, std::string> NombresCanonicos(const std::map<std::string, Club>& clubes);
 
 // The short name of every canonical name: at most 15 characters (CP1252),
