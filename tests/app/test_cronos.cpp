@@ -60,6 +60,14 @@ TEST(Cronos, QuitaUnMinutoPorTicYTerminaEnCero)
     EXPECT_EQ((std::vector<int>{vistos[1].Dias, vistos[1].Horas, vistos[1].Minutos}), (std::vector<int>{1, 23, 59}));
     EXPECT_TRUE(c.Activo());
 
+    // Two days, three hours and four minutes left: one minute later 02, 03, 03.
+    std::vector<EstadoCronos> ejemplo;
+    TCronos dos(2, 3, 4, [&](const EstadoCronos& e) { ejemplo.push_back(e); });
+    dos.Avanzar();
+    ASSERT_EQ(ejemplo.size(), 1u);
+    EXPECT_EQ((std::vector<int>{ejemplo[0].Dias, ejemplo[0].Horas, ejemplo[0].Minutos}), (std::vector<int>{2, 3, 3}));
+    EXPECT_FALSE(ejemplo[0].Terminado);
+
     std::vector<EstadoCronos> fin;
     TCronos uno(0, 0, 1, [&](const EstadoCronos& e) { fin.push_back(e); });
     uno.Avanzar();
