@@ -146,6 +146,14 @@ TEST_F(Lectura, TeamChartShowsTheTrimmedMatchText)
     ASSERT_TRUE(Reposar(x, 100));
     EXPECT_EQ(Texto(), QStringLiteral("J20 Rival 2-1"));
     EXPECT_EQ(Panel().topLeft(), QPoint(std::max(0, x + 11 - Panel().width() - 4), 100 + 18));
+
+    // A text wider than the chart on the first block: moved left, but never beyond x 0.
+    serie[1].Texto = std::string(60, 'W');
+    grafica->DatosEquipo(20, 20, serie, posiciones, filtros, false);
+    ASSERT_TRUE(Reposar(50, 120));
+    ASSERT_GT(Panel().width() + 50 + 11, 310 + 20);
+    ASSERT_LT(50 + 11 - Panel().width() - 4, 0);
+    EXPECT_EQ(Panel().topLeft(), QPoint(0, 120 + 18));
 }
 
 TEST_F(Lectura, LeavingRemovesThePanelAndComingBackShowsItAgain)
