@@ -4,6 +4,9 @@
 #include "platform/Notificador.h"
 #include "platform/ProgramDir.h"
 
+#include <algorithm>
+#include <string_view>
+
 const char* const kMsgErrorLeerArchivo = "Se ha producido un error al leer el archivo";
 const char* const kMsgSignosIncorrectos = "Hay Apuestas con un numero total de signos incorrectos";
 const char* const kMsgSignoIncorrecto = "Hay una Apuesta con algun signos incorrecto";
@@ -148,20 +151,26 @@ bool LeerApuestasDeTexto(const std::string& texto, MTApuestas& apuestas, std::ui
 {
     // Lines as a string list loads them: CR LF, LF or CR end a line; a last
     // line without an end still counts, an end at the very end adds none.
-    std::vector<std::string> lineas;
-    std::size_t i = 0;
-    while (i < texto.size()) {
-        std::size_t j = i;
-        while (j < texto.size() && texto[j] != '\r' && texto[j] != '\n')
-            ++j;
-        lineas.push_back(texto.substr(i, j - i));
-        if (j < texto.size() && texto[j] == '\r' && j + 1 < texto.size() && texto[j + 1] == '\n')
-            ++j;
-        i = j + 1;
-    }
-    cuenta = int(lineas.size());
+    auto recorrerLineas = [&texto](auto&& linea) {
+        std::size_t i = 0;
+        while (i < texto.size()) {
+            std::size_t j = i;
+            while (j < texto.size() && texto[j] != '\r' && texto[j] != '\n')
+                ++j;
+            if (!linea(std::string_view(texto).substr(i, j - i)))
+                return;
+            if (j < texto.size() && texto[j] == '\r' && j + 1 < texto.size() && texto[j + 1] == '\n')
+                ++j;
+            i = j + 1;
+        }
+    };
+    cuenta = 0;
+    recorrerLineas([&](std::string_view) { return ++cuenta, true; });
+    // Row 0 without marks; a row is added for each line as it is read, so a
+    // file of countless empty lines costs nothing before it is refused.
     apuestas = MTApuestas();
-    apuestas.Redimensionar(cuenta); // every cell blank, row 0 without marks
+    apuestas.Redimensionar(0);
+    apuestas.Reservar(std::min(cuenta, int(texto.size() / 14)));
     bool localPuesto = false, foraneoPuesto = false;
     auto clase = [](char g) {
         if (g >= '0' && g <= '2')
@@ -170,12 +179,14 @@ bool LeerApuestasDeTexto(const std::string& texto, MTApuestas& apuestas, std::ui
             return 3;
         return -1; // passed over ('X' and 'x' name no goal class either)
     };
-    for (int n = 1; n <= cuenta; ++n) {
-        const std::string& l = lineas[std::size_t(n - 1)];
+    bool correcto = true;
+    recorrerLineas([&](std::string_view l) {
         if (l.size() != 14 && l.size() != 16) {
             brovena::MostrarError(kMsgSignosIncorrectos);
-            return false;
+            return correcto = false;
         }
+        apuestas.NuevaApuesta();
+        const int n = apuestas.UltimaFila();
         for (int m = 1; m <= 14; ++m) {
             const char c = l[std::size_t(m - 1)];
             int s;
@@ -187,7 +198,7 @@ bool LeerApuestasDeTexto(const std::string& texto, MTApuestas& apuestas, std::ui
                 s = 3;
             else {
                 brovena::MostrarError(kMsgSignoIncorrecto);
-                return false;
+                return correcto = false;
             }
             apuestas.PonerSigno(n, char(m), char('a' + s - 1));
             if (signos)
@@ -204,8 +215,9 @@ bool LeerApuestasDeTexto(const std::string& texto, MTApuestas& apuestas, std::ui
                 foraneoPuesto = true;
             }
         }
-    }
-    return true;
+        return true;
+    });
+    return correcto;
 }
 
 std::string TextoApuestas(const MTApuestas& apuestas, int n)

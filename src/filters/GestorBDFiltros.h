@@ -48,11 +48,12 @@ bool GuardarFiltros(const std::string& carpeta, const std::string& nombre, const
 // of the wrong size, is reported and leaves the set as it was.
 bool CargarFiltros(const std::string& ruta, TFiltrOpc& opciones);
 
-// Import of bets. The matrix is sized for the lines of the file (row n holds
-// line n, row 0 the Pleno al 15 of the first lines that give each side);
-// signos[m][1..3] (m = 1-14, the caller clears it) marks the signs that occur
-// in match m. false after a message on a file that cannot be read or a line
-// that is not a bet; the matrix and the table are then left as far as filled.
+// Import of bets. cuenta is the number of lines of the file; row n of the
+// matrix holds line n, row 0 the Pleno al 15 of the first lines that give each
+// side; signos[m][1..3] (m = 1-14, the caller clears it) marks the signs that
+// occur in match m. false after a message on a file that cannot be read or a
+// line that is not a bet; the matrix (rows up to the line refused) and the
+// table are then left as far as filled.
 bool LeerApuestasTexto(const std::string& ruta, MTApuestas& apuestas, std::uint8_t (*signos)[4], int& cuenta);
 // The same from text already in memory.
 bool LeerApuestasDeTexto(const std::string& texto, MTApuestas& apuestas, std::uint8_t (*signos)[4], int& cuenta);

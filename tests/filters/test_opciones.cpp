@@ -298,6 +298,13 @@ TEST_F(ApuestasTexto, RefusesLinesThatAreNotBets)
         EXPECT_FALSE(Leer(c.texto));
         EXPECT_EQ(mensajes.Textos(), std::vector<std::string>{c.mensaje});
     }
+    // A refused first line of a file of endless empty lines: the lines are
+    // counted, yet no room is made for bets that are never read.
+    mensajes.mensajes.clear();
+    EXPECT_FALSE(Leer("1111111111111\n" + std::string(2000000, '\n')));
+    EXPECT_EQ(cuenta, 2000001);
+    EXPECT_EQ(apuestas.UltimaFila(), 0);
+    EXPECT_EQ(mensajes.Textos(), std::vector<std::string>{kMsgSignosIncorrectos});
     mensajes.mensajes.clear();
     EXPECT_FALSE(LeerApuestasTexto(entorno.Ruta("no.txt"), apuestas, signos, cuenta));
     EXPECT_EQ(mensajes.Textos(), std::vector<std::string>{kMsgErrorLeerArchivo});

@@ -18,10 +18,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::memset(signos, 0, sizeof signos);
     int cuenta = 0;
     const bool ok = LeerApuestasDeTexto(std::string(reinterpret_cast<const char*>(data), size), apuestas, signos, cuenta);
-    if (ok != mensajes.mensajes.empty() || apuestas.UltimaFila() != cuenta)
+    if (ok != mensajes.mensajes.empty() || apuestas.UltimaFila() > cuenta)
         std::abort();
     if (!ok)
         return 0;
+    if (apuestas.UltimaFila() != cuenta)
+        std::abort();
     for (int i = 1; i <= cuenta; ++i)
         for (int m = 1; m <= 14; ++m) {
             const char c = apuestas.LeerSigno(i, short(m));
