@@ -55,7 +55,7 @@ public:
     std::uint16_t EmpatadosFuera() const { return fuera_.empatados; }
     std::uint16_t GolesFavorFuera() const { return fuera_.favor; }
     std::uint16_t GolesContraFuera() const { return fuera_.contra; }
-    // The jornada the last result was recorded for.
+    // The jornada whose history entry the next result and position go to.
     std::uint16_t JornadaActual() const { return jornada_; }
     // Entries 0..49, indexed by jornada number.
     const Historiales& Historial() const { return historial_; }
