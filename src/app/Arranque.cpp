@@ -50,6 +50,9 @@ std::optional<double> LeerFechaCierre(const std::string& texto_)
         texto.erase(texto.begin());
     int d = 0, m = 0, a = 0;
     if (LeerFecha(texto, d, m, a)) {
+        // A two-digit year, as a short date of the locale may write it: 00-49 are 2000-2049.
+        if (a >= 0 && a < 100)
+            a += a < 50 ? 2000 : 1900;
         double dias = DiasDeFecha(d, m, a);
         if (dias != 0 || (d == 30 && m == 12 && a == 1899))
             return dias;

@@ -182,6 +182,7 @@ TEST(FechaCierre, FormasAceptadas)
     EXPECT_EQ(LeerFechaCierre("16-12-2026"), d);
     EXPECT_EQ(LeerFechaCierre("16/12/2026"), d);
     EXPECT_EQ(LeerFechaCierre("2026-12-16"), d);
+    EXPECT_EQ(LeerFechaCierre("16/12/26"), d);
     EXPECT_EQ(LeerFechaCierre("46372"), 46372.0);
     EXPECT_FALSE(LeerFechaCierre("31-02-2026"));
     EXPECT_FALSE(LeerFechaCierre("manana"));
