@@ -85,3 +85,15 @@ TEST(BibliotecaReducciones, EverySystemCoversItsWholeDevelopment)
             }
     }
 }
+
+TEST(BibliotecaReducciones, TheBestKnownSizesAreShipped)
+{
+    struct Caso {
+        int nivel, d, t, columnas;
+    };
+    const Caso casos[] = {{13, 0, 4, 9},   {13, 0, 5, 27},  {13, 0, 6, 73},     {13, 0, 7, 186},
+                          {13, 0, 8, 486}, {13, 7, 0, 16},  {13, 0, 13, 59049}, {12, 0, 11, 729}};
+    for (const auto& c : casos)
+        EXPECT_EQ(LeerColumnasReduccion(c.nivel, c.d, c.t, kPrograma), c.columnas)
+            << c.nivel << " D" << c.d << "T" << c.t;
+}

@@ -7,7 +7,7 @@
 //       library index ApstR<L>.prq, and an empty user index ApstusR<L>.prq where
 //       none exists yet. The systems are built from known codes (ternary
 //       Hamming codes of length 4 and 13, the ternary Golay code and its
-//       extension, a union of cosets of a ternary [8, 4] code, binary Hamming
+//       extension, unions of cosets of ternary [7, 1] and [8, 4] codes, binary Hamming
 //       and repetition codes) and the search results
 //       of bases/, combined by direct sums, by reading ternary coordinates as
 //       binary ones, and by dropping coordinates, always keeping the smallest.
@@ -229,106 +229,166 @@ Codigo Golay(bool extendido)
     return c;
 }
 
-// A union of cosets of a ternary linear code of length n with f check digits:
+// Unions of cosets of a ternary linear code of length n with f check digits:
 // the words x with H x in S, where the columns of H are n distinct points of the
-// projective space GF(3)^f and S holds at most m syndromes such that every
-// syndrome lies in S + {0, +h, -h : h a column of H}; then every word is within
-// 1 of the union (changing digit i by a moves H x by a h_i). The matrices come
-// from a fixed-seed generator; for each one an exact search, cut short after a
-// few hundred nodes, looks for S. An empty code (n = 0) when none is found.
-Codigo UnionCogrupos(int n, int f, int m, int intentos)
-{
-    int N = 1;
-    for (int i = 0; i < f; ++i)
-        N *= 3;
-    auto sumar = [f](int a, int b) {
-        int r = 0, p = 1;
-        for (int i = 0; i < f; ++i, a /= 3, b /= 3, p *= 3)
-            r += (a % 3 + b % 3) % 3 * p;
-        return r;
-    };
-    auto doble = [&](int a) { return sumar(a, a); }; // -a
-    std::vector<int> suma(std::size_t(N) * std::size_t(N));
-    for (int a = 0; a < N; ++a)
-        for (int b = 0; b < N; ++b)
-            suma[std::size_t(a) * std::size_t(N) + std::size_t(b)] = sumar(a, b);
-    std::vector<int> puntos; // first non-zero digit (the highest) 1
-    for (int v = 1; v < N; ++v) {
-        int x = v;
-        while (x >= 3)
-            x /= 3;
-        if (x == 1)
-            puntos.push_back(v);
-    }
-    std::mt19937 g(1);
-    std::vector<int> cob(static_cast<std::size_t>(N)), S;
-    std::vector<int> E;
-    int libres = 0;
-    long nodos = 0;
-    auto poner = [&](int s, int delta) {
-        for (int e : E) {
-            int& c = cob[std::size_t(suma[std::size_t(s) * std::size_t(N) + std::size_t(e)])];
-            if (delta > 0 ? c++ == 0 : --c == 0)
-                libres -= delta;
+// projective space GF(3)^f and S holds m syndromes such that every syndrome
+// lies in S + {0, +h, -h : h a column of H}; then every word is within 1 of the
+// union (changing digit i by a moves H x by a h_i). The matrices come from a
+// fixed-seed generator, and for each one a short search looks for S: an exact
+// search cut after a few hundred nodes, or a local search that swaps one
+// syndrome at a time, taking a swap that uncovers u more syndromes with
+// probability 2^-3u. An empty code (n = 0) when none is found.
+class Cogrupos {
+public:
+    Cogrupos(int n, int f, int m) : n_(n), m_(m), N_(1), g_(1)
+    {
+        for (int i = 0; i < f; ++i)
+            N_ *= 3;
+        auto sumar = [f](int a, int b) {
+            int r = 0, p = 1;
+            for (int i = 0; i < f; ++i, a /= 3, b /= 3, p *= 3)
+                r += (a % 3 + b % 3) % 3 * p;
+            return r;
+        };
+        suma_.resize(std::size_t(N_) * std::size_t(N_));
+        for (int a = 0; a < N_; ++a)
+            for (int b = 0; b < N_; ++b)
+                suma_[std::size_t(a) * std::size_t(N_) + std::size_t(b)] = sumar(a, b);
+        for (int v = 1; v < N_; ++v) { // first non-zero digit (the highest) 1
+            int x = v;
+            while (x >= 3)
+                x /= 3;
+            if (x == 1)
+                puntos_.push_back(v);
         }
-    };
-    std::function<bool()> buscar = [&]() {
-        if (libres == 0)
+        cob_.assign(std::size_t(N_), 0);
+    }
+
+    Codigo Exacta(int intentos)
+    {
+        for (int k = 0; k < intentos; ++k) {
+            NuevaMatriz();
+            S_.assign(1, 0); // a translate of a solution is one: 0 may be taken in S
+            Poner(0, +1);
+            nodos_ = 0;
+            if (Buscar())
+                return Palabras();
+        }
+        return Codigo{};
+    }
+
+    Codigo Local(int intentos, std::int64_t movimientos)
+    {
+        std::vector<char> en(static_cast<std::size_t>(N_));
+        for (int k = 0; k < intentos; ++k) {
+            NuevaMatriz();
+            std::fill(en.begin(), en.end(), 0);
+            S_.clear();
+            while (int(S_.size()) < m_) {
+                const int s = int(g_() % std::uint32_t(N_));
+                if (!en[std::size_t(s)]) {
+                    en[std::size_t(s)] = 1;
+                    S_.push_back(s);
+                    Poner(s, +1);
+                }
+            }
+            for (std::int64_t mv = 0; mv < movimientos && libres_ > 0; ++mv) {
+                const std::size_t i = g_() % std::uint32_t(m_);
+                int nuevo;
+                do
+                    nuevo = int(g_() % std::uint32_t(N_));
+                while (en[std::size_t(nuevo)]);
+                const int antes = libres_, sale = S_[i];
+                Poner(sale, -1);
+                Poner(nuevo, +1);
+                const int u = libres_ - antes;
+                if (u <= 0 || (3 * u < 31 && (g_() & ((1u << (3 * u)) - 1)) == 0)) {
+                    en[std::size_t(sale)] = 0;
+                    en[std::size_t(nuevo)] = 1;
+                    S_[i] = nuevo;
+                } else {
+                    Poner(nuevo, -1);
+                    Poner(sale, +1);
+                }
+            }
+            if (libres_ == 0)
+                return Palabras();
+        }
+        return Codigo{};
+    }
+
+private:
+    int Suma(int a, int b) const { return suma_[std::size_t(a) * std::size_t(N_) + std::size_t(b)]; }
+    int Menos(int a) const { return Suma(a, a); }
+
+    void NuevaMatriz()
+    {
+        H_.clear();
+        while (int(H_.size()) < n_) {
+            const int p = puntos_[g_() % puntos_.size()];
+            if (std::find(H_.begin(), H_.end(), p) == H_.end())
+                H_.push_back(p);
+        }
+        E_.assign(1, 0);
+        for (int h : H_) {
+            E_.push_back(h);
+            E_.push_back(Menos(h));
+        }
+        std::fill(cob_.begin(), cob_.end(), 0);
+        libres_ = N_;
+    }
+
+    void Poner(int s, int delta)
+    {
+        for (int e : E_) {
+            int& c = cob_[std::size_t(Suma(s, e))];
+            if (delta > 0 ? c++ == 0 : --c == 0)
+                libres_ -= delta;
+        }
+    }
+
+    bool Buscar()
+    {
+        if (libres_ == 0)
             return true;
-        if (int(S.size()) == m || libres > (m - int(S.size())) * int(E.size()) || ++nodos > 500)
+        if (int(S_.size()) == m_ || libres_ > (m_ - int(S_.size())) * int(E_.size()) || ++nodos_ > 500)
             return false;
         int u = 0;
-        while (cob[std::size_t(u)] != 0)
+        while (cob_[std::size_t(u)] != 0)
             ++u;
-        for (int e : E) { // the syndromes that cover u
-            const int s = suma[std::size_t(u) * std::size_t(N) + std::size_t(doble(e))];
-            poner(s, +1);
-            S.push_back(s);
-            if (buscar())
+        for (int e : E_) { // the syndromes that cover u
+            const int s = Suma(u, Menos(e));
+            Poner(s, +1);
+            S_.push_back(s);
+            if (Buscar())
                 return true;
-            S.pop_back();
-            poner(s, -1);
+            S_.pop_back();
+            Poner(s, -1);
         }
         return false;
-    };
-    for (int k = 0; k < intentos; ++k) {
-        std::vector<int> H;
-        while (int(H.size()) < n) {
-            const int p = puntos[g() % puntos.size()];
-            if (std::find(H.begin(), H.end(), p) == H.end())
-                H.push_back(p);
-        }
-        E.assign(1, 0);
-        for (int h : H) {
-            E.push_back(h);
-            E.push_back(doble(h));
-        }
-        std::fill(cob.begin(), cob.end(), 0);
-        libres = N;
-        nodos = 0;
-        S.assign(1, 0); // a translate of a solution is one: 0 may be taken in S
-        poner(0, +1);
-        if (!buscar())
-            continue;
+    }
+
+    Codigo Palabras() const
+    {
         Codigo c;
-        c.t = n;
-        std::vector<char> en_s(std::size_t(N), 0);
-        for (int s : S)
+        c.t = n_;
+        std::vector<char> en_s(std::size_t(N_), 0);
+        for (int s : S_)
             en_s[std::size_t(s)] = 1;
-        std::vector<int> x(std::size_t(n), 0);
+        std::vector<int> x(std::size_t(n_), 0);
         std::int64_t total = 1;
-        for (int i = 0; i < n; ++i)
+        for (int i = 0; i < n_; ++i)
             total *= 3;
         for (std::int64_t w = 0; w < total; ++w) {
             int sind = 0;
-            for (int i = 0; i < n; ++i)
+            for (int i = 0; i < n_; ++i)
                 for (int a = 0; a < x[std::size_t(i)]; ++a)
-                    sind = suma[std::size_t(sind) * std::size_t(N) + std::size_t(H[std::size_t(i)])];
+                    sind = Suma(sind, H_[std::size_t(i)]);
             if (en_s[std::size_t(sind)]) {
                 c.v.insert(c.v.end(), x.begin(), x.end());
                 ++c.n;
             }
-            for (int i = n - 1; i >= 0; --i) {
+            for (int i = n_ - 1; i >= 0; --i) {
                 if (++x[std::size_t(i)] < 3)
                     break;
                 x[std::size_t(i)] = 0;
@@ -336,8 +396,13 @@ Codigo UnionCogrupos(int n, int f, int m, int intentos)
         }
         return c;
     }
-    return Codigo{};
-}
+
+    int n_, m_, N_;
+    std::mt19937 g_;
+    std::vector<int> suma_, puntos_, cob_, H_, E_, S_;
+    int libres_ = 0;
+    long nodos_ = 0;
+};
 
 Codigo Repeticion(int n)
 {
@@ -445,16 +510,24 @@ public:
     std::map<Clave, Codigo> bases;
     Receta R[15][15][4];
 
-    void BasesConocidas()
+    // cogrupos false leaves out the unions of cosets: the searches of bases/
+    // started from the constructions without them.
+    void BasesConocidas(bool cogrupos = true)
     {
         Poner(Sindrome(3, {{1, 0}, {0, 1}, {1, 1}, {1, 2}}, false), 1);
         Poner(Sindrome(3, Proyectivos(3, 3), false), 1);
         Poner(Golay(false), 2);
         Poner(Golay(true), 3);
-        // 8 triples at 13 hits: 6 cosets of a [8, 4] code, 486 columns.
-        const Codigo c8 = UnionCogrupos(8, 4, 6, 20000);
-        if (c8.n > 0)
-            Poner(c8, 1);
+        // 7 triples at 13 hits: 62 cosets of a [7, 1] code, 186 columns; 8
+        // triples: 6 cosets of a [8, 4] code, 486 columns.
+        if (cogrupos) {
+            const Codigo c7 = Cogrupos(7, 6, 62).Local(200, 4000000);
+            if (c7.n > 0)
+                Poner(c7, 1);
+            const Codigo c8 = Cogrupos(8, 4, 6).Exacta(20000);
+            if (c8.n > 0)
+                Poner(c8, 1);
+        }
         Poner(Sindrome(2, Proyectivos(2, 3), true), 1);
         Poner(Repeticion(3), 1);
         Poner(Repeticion(5), 2);
@@ -620,7 +693,7 @@ int Buscar(const std::string& bases, int r, std::int64_t tope)
     // The constructions alone, so that every search starts from the same target
     // whatever the other searches found.
     Biblioteca b;
-    b.BasesConocidas();
+    b.BasesConocidas(false);
     b.Calcular();
     CrearCarpetas(bases);
     for (int d = 0; d <= 14; ++d)
