@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <clocale>
 #include <exception>
 #include <memory>
 
@@ -20,6 +21,9 @@ void MostrarExcepcion(const QString& texto)
 
 int WinMain(QApplication& app)
 {
+    // Our readers hand the C library numbers with '.' before the decimals;
+    // the application object has set the system's locale, which may want ','.
+    std::setlocale(LC_NUMERIC, "C");
     try {
         app.setQuitOnLastWindowClosed(false);
         auto principal = std::make_unique<TFCrearQuiniela>();
