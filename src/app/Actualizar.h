@@ -46,6 +46,8 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     bool event(QEvent* e) override;
+    // The update ends by itself or through "Detener", never by Escape.
+    void reject() override {}
 
 private:
     Reloj* reloj_;

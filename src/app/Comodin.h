@@ -96,6 +96,8 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    // Only the dialog's buttons close it: neither Escape nor a close request.
+    void reject() override {}
 
 private:
     void Construir();

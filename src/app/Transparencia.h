@@ -131,6 +131,8 @@ protected:
     void showEvent(QShowEvent* e) override;
     bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
+    // The overlay closes itself once its job is done: Escape does not end it.
+    void reject() override {}
 
 private:
     void Construir(int ancho, int alto, int left, int top);

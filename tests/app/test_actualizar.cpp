@@ -7,6 +7,8 @@
 #include "service/ServicioPrueba.h"
 #include "support/Entorno.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -46,6 +48,10 @@ TEST_F(Actualizar, DescargaConProgresoYFecha)
     EXPECT_EQ(v.PosX, 76);
     EXPECT_EQ(v.PosY, 230);
     EXPECT_EQ(v.BtSalir->text(), QStringLiteral("Detener"));
+    QTimer::singleShot(10, &v, [&v] { // Escape does not end the update
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&v, &esc);
+    });
     int maximo = 0;
     EXPECT_EQ(Ejecutar(v, maximo), TFActualizar::mrOk);
     EXPECT_EQ(maximo, 100);

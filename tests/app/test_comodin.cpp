@@ -226,6 +226,20 @@ TEST_F(ConEntorno, OtrasCompeticionesSoloCambiaLoOfrecido)
     EXPECT_EQ(leida.OtraCompeticion(9), 1); // not offered: kept
 }
 
+TEST_F(ConEntorno, SoloLosBotonesCierranElDialogo)
+{
+    std::array<std::int16_t, 36> ceros{};
+    Dialogo d(nullptr, ceros.data(), 24, 5, true, 0, 0, false);
+    d.show();
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&d, &esc);
+    d.close();
+    EXPECT_TRUE(d.isVisible());
+    d.LMDButton1->click();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.result(), TFComodin::mrCancel);
+}
+
 TEST_F(ConEntorno, OtrasCompeticionesQuinigolEnFilasPares)
 {
     TQuiniGol g(24, 2);

@@ -14,6 +14,7 @@
 #include "support/Entorno.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -254,6 +255,10 @@ TEST_F(Capa, SeMuestraSeEjecutaYSeCierraSola)
     EXPECT_EQ(t.PosX, 16);
     EXPECT_EQ(t.PosY, 82);
     QTimer::singleShot(100, [&t] { t.move(0, 0); });
+    QTimer::singleShot(50, [&t] { // Escape before the job starts does not end the overlay
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&t, &esc);
+    });
     QTimer::singleShot(5000, [&t] { t.done(99); }); // a hang would end here
     const int r = t.exec();
     EXPECT_EQ(r, 0);
