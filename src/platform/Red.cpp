@@ -1,5 +1,7 @@
 #include "platform/Red.h"
 
+#include "platform/Archivos.h"
+
 #include <curl/curl.h>
 
 #include <cctype>
@@ -420,7 +422,8 @@ void ClienteFtp::Descargar(const std::string& remoto, const std::string& local)
     auto [abs, p] = impl_->Resolver(remoto);
     if (p.empty())
         throw ErrorRed("nombre remoto vacio");
-    std::string plantilla = local + ".descarga-XXXXXX";
+    // A short temporary name beside it, so that a long name still fits.
+    std::string plantilla = CarpetaDe(local) + "/.descarga-XXXXXX";
     std::vector<char> buf(plantilla.begin(), plantilla.end());
     buf.push_back('\0');
     int fd = ::mkstemp(buf.data());

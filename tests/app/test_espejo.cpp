@@ -87,6 +87,8 @@ TEST_F(Mirror, PrimeraActualizacionCopiaElArbolEnLasCarpetasDeDatos)
     Servidor("Leeme.txt", "junto al programa: no");
     Servidor("brovena", "el programa: no");
     Servidor("Otra/No.prq", "fuera de las carpetas de datos: no");
+    const std::string largo = std::string(250, 'L') + ".prq"; // the longest a name may be
+    Servidor("Dat/" + largo, "largo");
 
     RelojPrueba reloj;
     std::vector<int> pasos;
@@ -101,6 +103,7 @@ TEST_F(Mirror, PrimeraActualizacionCopiaElArbolEnLasCarpetasDeDatos)
     EXPECT_EQ(Leer("Inf/Manual.pdf"), "manual");
     EXPECT_EQ(Leer("Img/Dona.swf"), "anuncio");
     EXPECT_EQ(Leer("Dat/temp/Minus.prq"), "entra");
+    EXPECT_EQ(Leer("Dat/" + largo), "largo");
     EXPECT_EQ(Leer("Dat/LastDescarga.dat"), Hoy());
     EXPECT_EQ(desfase, 0);
     EXPECT_EQ(progreso, 100);
@@ -108,7 +111,7 @@ TEST_F(Mirror, PrimeraActualizacionCopiaElArbolEnLasCarpetasDeDatos)
     EXPECT_TRUE(std::is_sorted(pasos.begin(), pasos.end()));
 
     EXPECT_EQ(TodoLoLocal(), (std::vector<std::string>{
-                                 "Brovena/Dat/BDEquipos.prq", "Brovena/Dat/LastDescarga.dat", "Brovena/Dat/T26/Temp126.prq",
+                                 "Brovena/Dat/BDEquipos.prq", "Brovena/Dat/" + largo, "Brovena/Dat/LastDescarga.dat", "Brovena/Dat/T26/Temp126.prq",
                                  "Brovena/Dat/temp/Minus.prq", "Brovena/Img/Dona.swf", "Brovena/Img/Logo.bmp",
                                  "Brovena/Inf/Manual.pdf", "Brovena/Rdc/R1.prq"}));
     EXPECT_FALSE(servicio.Existe("Chivato.txt")) << "the clock probe is removed on the server";
@@ -209,7 +212,8 @@ TEST_F(Mirror, TransferenciaCortadaNoDejaNadaNiMueveLaFecha)
     EXPECT_EQ(Leer("Dat/Bueno.prq"), "bueno");
     EXPECT_EQ(Leer("Dat/Roto.prq"), "anterior");
     EXPECT_FALSE(entorno.Existe("Dat/LastDescarga.dat"));
-    EXPECT_EQ(ListarArchivos(entorno.Ruta("Dat")), (std::vector<std::string>{"Bueno.prq", "Roto.prq"}));
+    EXPECT_EQ(TodoLoLocal(), (std::vector<std::string>{"Brovena/Dat/Bueno.prq", "Brovena/Dat/Roto.prq"}))
+        << "no partial file, hidden or not";
 
     servicio.Configurar(R"({"cortar": []})");
     EXPECT_EQ(Mirar(reloj), ResultadoEspejo::Completado);

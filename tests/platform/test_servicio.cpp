@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 using namespace brovena;
 using brovena::prueba::RelojPrueba;
@@ -35,8 +36,8 @@ protected:
 
 bool HayArchivoParcial(const std::string& carpeta)
 {
-    for (const auto& n : ListarArchivos(carpeta))
-        if (n.find(".descarga-") != std::string::npos)
+    for (const auto& e : std::filesystem::directory_iterator(carpeta))
+        if (e.path().filename().string().find(".descarga-") != std::string::npos)
             return true;
     return false;
 }
