@@ -779,8 +779,12 @@ void TFComodin::TorClick()
         Aviso("Ese Nombre de Usuario ya esta asignado. Elija otro.", "AVISO");
         return;
     }
-    // Any other answer, none included, takes the name: the service refuses
-    // only with "S".
+    if (r == RespuestaRegistro::SinRespuesta) {
+        // The service did not answer: the name is not registered, so it is not
+        // kept as if it were; the user can try again.
+        Aviso("Se ha producido un error en la conexion..");
+        return;
+    }
     {
         Registro reg(true);
         if (reg.Abierto()) {

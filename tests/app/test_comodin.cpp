@@ -351,7 +351,7 @@ TEST_F(ConEntorno, AltaContraElServicio)
     d.TorClick();
     EXPECT_EQ(d.result(), TFComodin::mrOk);
     EXPECT_EQ(brovena::Registro(false).LeerCadena("NUsuario"), "Ana2");
-    // unanswered: counts as accepted, the name is kept and the dialog closes
+    // unanswered: not taken for an acceptance
     const long antes = LimitesActuales().http_total;
     LimitesActuales().http_total = 300;
     servicio.Configurar(R"({"lento_http": 2})");
@@ -359,9 +359,8 @@ TEST_F(ConEntorno, AltaContraElServicio)
     Soltar(r.NUsuar, "Ana3");
     r.TorClick();
     LimitesActuales().http_total = antes;
-    EXPECT_TRUE(r.avisos.empty());
-    EXPECT_EQ(r.result(), TFComodin::mrOk);
-    EXPECT_EQ(brovena::Registro(false).LeerCadena("NUsuario"), "Ana3");
+    EXPECT_EQ(r.avisos, (std::vector<std::string>{"|Se ha producido un error en la conexion.."}));
+    EXPECT_EQ(brovena::Registro(false).LeerCadena("NUsuario"), "Ana2");
 }
 
 } // namespace
