@@ -2,6 +2,7 @@
 
 #include "platform/Texto.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -62,7 +63,16 @@ std::optional<double> LeerDecimal(const std::string& texto)
     }
     if (!digito)
         return std::nullopt;
-    return std::strtod(s.c_str(), nullptr);
+    // from_chars reads '.' whatever the C locale says; it takes no '+'.
+    const char* p = s.c_str();
+    const char* fin = p + s.size();
+    if (*p == '+')
+        ++p;
+    double v = 0;
+    auto [final, error] = std::from_chars(p, fin, v);
+    if (error != std::errc() || final != fin)
+        return std::nullopt;
+    return v;
 }
 
 float LeerPrecio(const std::string& texto, const std::string& por_defecto)

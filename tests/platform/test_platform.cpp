@@ -7,6 +7,7 @@
 #include "support/Entorno.h"
 
 #include <QLocale>
+#include <clocale>
 #include <sys/stat.h>
 
 using namespace brovena;
@@ -141,6 +142,16 @@ TEST(Formatos, PricesAcceptPointOrComma)
     EXPECT_FLOAT_EQ(LeerPrecio("", "0.5"), 0.5f);
     EXPECT_FLOAT_EQ(LeerPrecio("caro", "0.5"), 0.5f);
     EXPECT_FALSE(LeerDecimal("inf"));
+    {
+        // Under a locale whose decimal point is ',' the reading is the same.
+        const char* antes = std::setlocale(LC_NUMERIC, nullptr);
+        std::string guardado = antes ? antes : "C";
+        if (std::setlocale(LC_NUMERIC, "es_ES.UTF-8") || std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) {
+            EXPECT_DOUBLE_EQ(*LeerDecimal("3,5"), 3.5);
+            EXPECT_DOUBLE_EQ(*LeerDecimal("+0.75"), 0.75);
+        }
+        std::setlocale(LC_NUMERIC, guardado.c_str());
+    }
     EXPECT_FALSE(LeerDecimal("1.2.3"));
     int d, m, a;
     EXPECT_EQ(FormatearFecha(5, 3, 2024), "05-03-2024");
