@@ -79,21 +79,6 @@ void Colorear(QLabel* l, const QColor& c)
     l->setPalette(p);
 }
 
-// A number in its general text form with ',' before the decimals: at most 15
-// significant digits, no thousands separators, no trailing zeros.
-std::string TextoGeneral(long double v)
-{
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15Lg", v);
-    std::string s = buf;
-    for (char& c : s)
-        if (c == '.')
-            c = ',';
-    if (s == "-0")
-        s = "0";
-    return s;
-}
-
 // A prize of the document: ',' before the decimals, read the same whatever
 // locale the program runs under (the C library's conversion follows it).
 std::optional<double> LeerImporte(const std::string& texto)

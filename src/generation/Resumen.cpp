@@ -7,17 +7,6 @@
 
 namespace brovena {
 
-std::string TextoGeneral(double v)
-{
-    char b[64];
-    std::snprintf(b, sizeof b, "%.15g", v);
-    std::string s = b;
-    for (char& c : s)
-        if (c == '.')
-            c = ',';
-    return s;
-}
-
 std::string TextoDosDecimales(double p) { return TextoGeneral(std::trunc(p * 100.0) / 100.0); }
 
 float PorcentajeDe14(int v, int dobles, int triples)

@@ -2,13 +2,12 @@
 // The figures of the development summary: the bet count and cost, and the hit
 // read-outs "De 14" to "De 11" of a reduced system, as texts with their
 // right-aligned positions.
+#include "platform/Formatos.h"
+
 #include <string>
 
 namespace brovena {
 
-// The general floating-point-to-text form with the decimal comma and no
-// trailing zeros: 11.11 -> "11,11", 33 -> "33", 60.75 -> "60,75".
-std::string TextoGeneral(double v);
 // The value cut (never rounded) to two decimals, in the general form:
 // 99.996 -> "99,99", 100 -> "100", 11.1111 -> "11,11".
 std::string TextoDosDecimales(double p);

@@ -84,6 +84,19 @@ float LeerPrecio(const std::string& texto, const std::string& por_defecto)
     return v ? float(*v) : 0.0f;
 }
 
+std::string TextoGeneral(long double v)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15Lg", v);
+    std::string s = buf;
+    for (char& c : s)
+        if (c == '.')
+            c = ',';
+    if (s == "-0")
+        s = "0";
+    return s;
+}
+
 std::string FormatearEuros(double valor)
 {
     return FormatearMiles(std::round(valor * 100.0) / 100.0, 2);

@@ -15,6 +15,11 @@ std::optional<double> LeerDecimal(const std::string& texto);
 // LeerDecimal with a default for an empty text; 0 when not a number.
 float LeerPrecio(const std::string& texto, const std::string& por_defecto);
 
+// The general text form of a number with the decimal comma: at most 15
+// significant digits, no thousands separators, no trailing zeros
+// (11.11 -> "11,11", 33 -> "33", -0 -> "0").
+std::string TextoGeneral(long double v);
+
 // Euros rounded to cents, "0,75" style with thousands: 1234.5 -> "1.234,50".
 std::string FormatearEuros(double valor);
 
