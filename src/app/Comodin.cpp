@@ -25,7 +25,6 @@
 #include <QPushButton>
 #include <QUrl>
 
-#include <charconv>
 #include <cstdio>
 
 namespace brovena {
@@ -77,24 +76,6 @@ void Colorear(QLabel* l, const QColor& c)
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, c);
     l->setPalette(p);
-}
-
-// A prize of the document: ',' before the decimals, read the same whatever
-// locale the program runs under (the C library's conversion follows it).
-std::optional<double> LeerImporte(const std::string& texto)
-{
-    if (!LeerDecimal(texto))
-        return std::nullopt;
-    std::string s = Recortar(texto);
-    if (const std::size_t c = s.find(','); c != std::string::npos)
-        s[c] = '.';
-    if (!s.empty() && s[0] == '+')
-        s.erase(0, 1);
-    double v = 0;
-    const auto [fin, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || fin != s.data() + s.size())
-        return std::nullopt;
-    return v;
 }
 
 // The text of an XML node: an element's text, or the node's own value.
@@ -664,7 +645,7 @@ void TFComodin::CalcularGanancias()
             AlinearCifra(Pr[std::size_t(k)], 'P', k);
             // The prize document writes ',' before the decimals, whatever the
             // locale of the computer.
-            const std::optional<double> valor = LeerImporte(premio);
+            const std::optional<double> valor = LeerDecimal(premio);
             if (!valor)
                 return;
             const std::int16_t cuenta = TablaAciertos ? TablaAciertos[6 * k] : 0;
