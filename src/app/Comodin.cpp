@@ -607,6 +607,13 @@ void TFComodin::AlinearCifra(QLabel* l, char columna, int indice)
     l->move(IzquierdaCifra(columna, indice, PuntosMiles, t), l->y());
 }
 
+void TFComodin::MostrarCifra(QLabel* l, const std::string& texto, char columna, int indice)
+{
+    PuntosMiles = 0;
+    l->setText(Q(FormatearMiles(texto)));
+    AlinearCifra(l, columna, indice);
+}
+
 void TFComodin::CalcularGanancias()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -631,18 +638,14 @@ void TFComodin::CalcularGanancias()
             std::string ganadores;
             if (!item(k, 0, ganadores))
                 return;
-            PuntosMiles = 0;
-            Ac[std::size_t(k)]->setText(Q(FormatearMiles(ganadores)));
-            AlinearCifra(Ac[std::size_t(k)], 'A', k);
+            MostrarCifra(Ac[std::size_t(k)], ganadores, 'A', k);
         }
         long double w[6] = {};
         for (int k = 0; k < 6; ++k) {
             std::string premio;
             if (!item(k, 1, premio))
                 return;
-            PuntosMiles = 0;
-            Pr[std::size_t(k)]->setText(Q(FormatearMiles(premio)));
-            AlinearCifra(Pr[std::size_t(k)], 'P', k);
+            MostrarCifra(Pr[std::size_t(k)], premio, 'P', k);
             // The prize document writes ',' before the decimals, whatever the
             // locale of the computer.
             const std::optional<double> valor = LeerDecimal(premio);
@@ -651,15 +654,10 @@ void TFComodin::CalcularGanancias()
             const std::int16_t cuenta = TablaAciertos ? TablaAciertos[6 * k] : 0;
             w[k] = static_cast<long double>(*valor) * cuenta;
             const std::string texto = TextoGeneral(w[k]);
-            Ga[std::size_t(k)]->setText(Q(texto));
-            PuntosMiles = 0;
-            Ga[std::size_t(k)]->setText(Q(FormatearMiles(texto)));
-            AlinearCifra(Ga[std::size_t(k)], 'G', k);
+            MostrarCifra(Ga[std::size_t(k)], texto, 'G', k);
         }
         const long double total = ((((w[0] + w[1]) + w[2]) + w[3]) + w[4]) + w[5];
-        PuntosMiles = 0;
-        GTot->setText(Q(FormatearMiles(TextoGeneral(total))));
-        AlinearCifra(GTot, 'T', 0);
+        MostrarCifra(GTot, TextoGeneral(total), 'T', 0);
     }();
     QApplication::restoreOverrideCursor();
 }

@@ -106,6 +106,8 @@ private:
     void Cerrar(int resultado);
     void PonerClicsFiltrados();
     void AlinearCifra(QLabel* l, char columna, int indice);
+    // Shows a figure with its thousands dots and aligns it in its column.
+    void MostrarCifra(QLabel* l, const std::string& texto, char columna, int indice);
 };
 
 } // namespace brovena
