@@ -5,6 +5,7 @@
 #include "app/CreaQuinielaGancho.h"
 #include "platform/Servicio.h"
 #include "model/Clasequiniela.h"
+#include "model/PremiosJornada.h"
 #include "platform/Formatos.h"
 #include "platform/ProgramDir.h"
 #include "platform/Settings.h"
@@ -14,8 +15,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDesktopServices>
-#include <QDomDocument>
-#include <QFile>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -76,23 +75,6 @@ void Colorear(QLabel* l, const QColor& c)
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, c);
     l->setPalette(p);
-}
-
-// The text of an XML node: an element's text, or the node's own value.
-bool TextoNodo(const QDomNode& n, std::string& texto)
-{
-    if (n.isNull())
-        return false;
-    if (n.isElement()) {
-        const QDomElement e = n.toElement();
-        for (QDomNode c = e.firstChild(); !c.isNull(); c = c.nextSibling())
-            if (c.isElement())
-                return false; // an item that holds elements is no value
-        texto = e.text().toStdString();
-        return true;
-    }
-    texto = n.nodeValue().toStdString();
-    return true;
 }
 
 } // namespace
@@ -463,7 +445,7 @@ TFComodin::TFComodin(QWidget* owner, const std::int16_t* aciertos, std::uint8_t 
     FijarPosicion(this, QPoint(PosX, PosY));
     LayoutGanancias(con_aciertos);
     PGanancias->show();
-    NombrePremios = (quiniela ? "PreTQ" : "PreTQG") + TempTexto + "J" + JornTexto + ".xml";
+    NombrePremios = NombrePremiosJornada(quiniela, temporada, jornada);
     ArchivoPremios = Carpeta + "Dat/T" + TempTexto + "/" + NombrePremios;
     CalcularGanancias();
     ClicsPermitidos = true;
@@ -617,48 +599,25 @@ void TFComodin::MostrarCifra(QLabel* l, const std::string& texto, char columna, 
 void TFComodin::CalcularGanancias()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    [&] {
-        QFile f(Q(ArchivoPremios));
-        if (!f.open(QIODevice::ReadOnly))
-            return;
-        QDomDocument doc;
-        if (!doc.setContent(&f))
-            return;
-        const QDomElement raiz = doc.documentElement();
-        const QDomNodeList items = raiz.childNodes();
-        auto item = [&](int k, int hijo, std::string& texto) {
-            if (k >= items.count())
-                return false;
-            const QDomNodeList h = items.at(k).childNodes();
-            if (hijo >= h.count())
-                return false;
-            return TextoNodo(h.at(hijo), texto);
-        };
-        for (int k = 0; k < 6; ++k) {
-            std::string ganadores;
-            if (!item(k, 0, ganadores))
-                return;
-            MostrarCifra(Ac[std::size_t(k)], ganadores, 'A', k);
-        }
-        long double w[6] = {};
-        for (int k = 0; k < 6; ++k) {
-            std::string premio;
-            if (!item(k, 1, premio))
-                return;
-            MostrarCifra(Pr[std::size_t(k)], premio, 'P', k);
-            // The prize document writes ',' before the decimals, whatever the
-            // locale of the computer.
-            const std::optional<double> valor = LeerDecimal(premio);
-            if (!valor)
-                return;
-            const std::int16_t cuenta = TablaAciertos ? TablaAciertos[6 * k] : 0;
-            w[k] = static_cast<long double>(*valor) * cuenta;
-            const std::string texto = TextoGeneral(w[k]);
-            MostrarCifra(Ga[std::size_t(k)], texto, 'G', k);
-        }
+    // A document that does not read completely shows what came before the
+    // point where it stops; the figures after it stay "0".
+    const LecturaPremios l = LeerDocumentoPremios(ArchivoPremios);
+    const auto& cat = l.Premios.Categorias;
+    for (int k = 0; k < l.ConAcertantes; ++k)
+        MostrarCifra(Ac[std::size_t(k)], cat[std::size_t(k)].Acertantes, 'A', k);
+    long double w[6] = {};
+    for (int k = 0; k < l.ConPremio; ++k) {
+        MostrarCifra(Pr[std::size_t(k)], cat[std::size_t(k)].Premio, 'P', k);
+        if (k >= l.ConImporte)
+            break;
+        const std::int16_t cuenta = TablaAciertos ? TablaAciertos[6 * k] : 0;
+        w[k] = static_cast<long double>(cat[std::size_t(k)].Importe) * cuenta;
+        MostrarCifra(Ga[std::size_t(k)], TextoGeneral(w[k]), 'G', k);
+    }
+    if (l.Legible()) {
         const long double total = ((((w[0] + w[1]) + w[2]) + w[3]) + w[4]) + w[5];
         MostrarCifra(GTot, TextoGeneral(total), 'T', 0);
-    }();
+    }
     QApplication::restoreOverrideCursor();
 }
 

@@ -10,6 +10,7 @@
 #include "controls/UltimaEntrada.h"
 #include "model/Clasebdquinielas.h"
 #include "model/Clasequiniela.h"
+#include "model/PremiosJornada.h"
 #include "platform/Archivos.h"
 #include "platform/ProgramDir.h"
 #include "platform/Settings.h"
@@ -1452,7 +1453,7 @@ void TFCrearQuiniela::BotEscrutinioClick()
     EscrutinioEnCurso = 1;
     if (!Jornadas.Apuestas(JornadaElegida)) {
         const std::string ss = DosDigitos(Temporadas.TemporadaVista), jj = DosDigitos(JornadaElegida);
-        const std::string nombre = (ModoQuiniela ? "PreTQ" : "PreTQG") + ss + "J" + jj + ".xml";
+        const std::string nombre = NombrePremiosJornada(ModoQuiniela, Temporadas.TemporadaVista, JornadaElegida);
         const std::string ruta = RutaPrograma("Dat/T" + ss + "/" + nombre);
         if (!ExisteArchivo(ruta))
             DescargarPremios(ss, nombre, ruta);
