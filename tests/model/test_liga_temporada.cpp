@@ -2,6 +2,7 @@
 // from the record layout.
 #include "model/Clasetemporada.h"
 #include "support/Entorno.h"
+#include "support/FixturaTemporada.h"
 
 #include <gtest/gtest.h>
 
@@ -13,82 +14,14 @@ using brovena::prueba::ConEntorno;
 
 namespace {
 
-struct Partido {
-    std::string local, visitante;
-    std::int16_t gl, gv;
-};
-using Jornada = std::vector<Partido>;
-
-void Texto(std::vector<std::uint8_t>& b, const std::string& s, std::size_t ancho)
-{
-    std::vector<std::uint8_t> campo(ancho, 0);
-    std::memcpy(campo.data(), s.data(), std::min(ancho, s.size()));
-    b.insert(b.end(), campo.begin(), campo.end());
-}
-
-void U16(std::vector<std::uint8_t>& b, std::uint16_t v)
-{
-    b.push_back(std::uint8_t(v));
-    b.push_back(std::uint8_t(v >> 8));
-}
-
-// A 678-byte jornada record.
-std::vector<std::uint8_t> RegistroJornada(const Jornada& ps, std::uint8_t jugada = 0)
-{
-    std::vector<std::uint8_t> r;
-    for (std::size_t i = 0; i < 12; ++i) {
-        const Partido p = i < ps.size() ? ps[i] : Partido{"", "", -1, -1};
-        Texto(r, p.local, 16);
-        Texto(r, p.visitante, 16);
-        U16(r, std::uint16_t(p.gl));
-        U16(r, std::uint16_t(p.gv));
-        Texto(r, "", 20);
-    }
-    U16(r, std::uint16_t(ps.size()));
-    r.push_back(jugada);
-    r.push_back(0);
-    r.push_back(0);
-    r.push_back(0);
-    return r;
-}
-
-struct Bloque {
-    std::vector<std::string> equipos;
-    std::vector<std::string> arbitros;
-    std::vector<Jornada> jornadas; // missing ones are written empty
-    std::uint16_t arbitrosDeclarados = 0xFFFF; // default: the list's size
-    std::vector<std::uint8_t> jugadas;     // stored played flags, by jornada index
-};
+using Partido = brovena::prueba::PartidoLiga;
+using Jornada = brovena::prueba::JornadaLiga;
+using Bloque = brovena::prueba::DivisionLiga;
 
 std::vector<std::uint8_t> Archivo(std::uint16_t temporada, const Bloque& d1, const Bloque& d2,
                                   std::vector<std::uint16_t> zonas = {4, 2, 0, 3, 2, 4, 0, 4})
 {
-    std::vector<std::uint8_t> b;
-    U16(b, temporada);
-    for (auto z : zonas)
-        U16(b, z);
-    U16(b, 3);
-    U16(b, 1);
-    U16(b, 0);
-    b.push_back(1);
-    for (const Bloque* d : {&d1, &d2}) {
-        const std::size_t n = d->equipos.size();
-        U16(b, std::uint16_t(n));
-        U16(b, d->arbitrosDeclarados == 0xFFFF ? std::uint16_t(d->arbitros.size()) : d->arbitrosDeclarados);
-        if (n == 0)
-            continue;
-        for (const auto& e : d->equipos)
-            Texto(b, e, 16);
-        for (const auto& a : d->arbitros)
-            Texto(b, a, 20);
-        const std::size_t jornadas = n % 2 ? 2 * n : 2 * n - 2;
-        for (std::size_t j = 0; j < jornadas; ++j) {
-            auto r = RegistroJornada(j < d->jornadas.size() ? d->jornadas[j] : Jornada{},
-                                     j < d->jugadas.size() ? d->jugadas[j] : 0);
-            b.insert(b.end(), r.begin(), r.end());
-        }
-    }
-    return b;
+    return brovena::prueba::ArchivoTemporada(temporada, d1, d2, std::move(zonas));
 }
 
 // Three teams: C ends on 6 points, A and B on 3 each, A listed first.
