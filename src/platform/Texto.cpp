@@ -117,4 +117,45 @@ std::string PrefijoUtf8(std::string_view utf8, std::size_t n)
     return std::string(utf8.substr(0, i));
 }
 
+unsigned char MayusculaCp1252(unsigned char c)
+{
+    if (c >= 'a' && c <= 'z')
+        return static_cast<unsigned char>(c - 'a' + 'A');
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) // à..þ but ÷
+        return static_cast<unsigned char>(c - 0x20);
+    switch (c) {
+    case 0x9A: return 0x8A; // š
+    case 0x9C: return 0x8C; // œ
+    case 0x9E: return 0x8E; // ž
+    case 0xFF: return 0x9F; // ÿ
+    default: return c;
+    }
+}
+
+std::string MayusculasCp1252(std::string_view cp1252)
+{
+    std::string r(cp1252);
+    for (char& c : r)
+        c = static_cast<char>(MayusculaCp1252(static_cast<unsigned char>(c)));
+    return r;
+}
+
+std::string Mayusculas(std::string_view utf8)
+{
+    std::string r;
+    r.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t inicio = i;
+        const char32_t c = SiguienteUtf8(utf8, i);
+        const unsigned char b = ACp1252(c);
+        if (b == '?' && c != U'?') {
+            r.append(utf8.substr(inicio, i - inicio)); // not CP1252: as it was
+            continue;
+        }
+        const unsigned char m = MayusculaCp1252(b);
+        PonerUtf8(r, m >= 0x80 && m < 0xA0 ? kAlto[m - 0x80] : char32_t(m));
+    }
+    return r;
+}
+
 } // namespace brovena

@@ -26,4 +26,16 @@ std::string Recortar(std::string_view s);
 // The first n characters of a UTF-8 text (not bytes).
 std::string PrefijoUtf8(std::string_view utf8, std::size_t n);
 
+// The capital of one CP1252 character, as the system's upper case gives it: a-z,
+// the accented small letters (à -> À, ñ -> Ñ, š -> Š, œ -> Œ, ž -> Ž, ÿ -> Ÿ);
+// every other byte, ß and µ among them, stays.
+unsigned char MayusculaCp1252(unsigned char c);
+
+// Bytes of CP1252 text, each upper-cased on its own.
+std::string MayusculasCp1252(std::string_view cp1252);
+
+// A UTF-8 text upper-cased character by character as its CP1252 form would be;
+// characters CP1252 cannot hold stay as they are.
+std::string Mayusculas(std::string_view utf8);
+
 } // namespace brovena

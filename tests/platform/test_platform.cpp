@@ -51,6 +51,21 @@ TEST(Texto, FixedFieldsAreNulPaddedAndCutByCharacters)
     EXPECT_EQ(PrefijoUtf8("Málaga", 2), "Má");
 }
 
+TEST(Texto, CapitalsCharacterByCharacterAsCp1252Has)
+{
+    EXPECT_EQ(Mayusculas("Atlético Málaga, Cádiz ñ ü ç"), "ATLÉTICO MÁLAGA, CÁDIZ Ñ Ü Ç");
+    EXPECT_EQ(Mayusculas("Gießen µ ÷ 1. FC"), "GIEßEN µ ÷ 1. FC") << "no single capital: unchanged";
+    EXPECT_EQ(Mayusculas("šœžÿ"), "ŠŒŽŸ");
+    EXPECT_EQ(Mayusculas("Łódź 日本"), "ŁÓDź 日本") << "outside CP1252 as it was";
+    // Every byte: the CP1252 form and the UTF-8 form agree, and capitals stay capitals.
+    for (int b = 1; b < 256; ++b) {
+        const std::string c(1, char(b));
+        const std::string m = MayusculasCp1252(c);
+        EXPECT_EQ(Mayusculas(DesdeCp1252(c)), DesdeCp1252(m)) << b;
+        EXPECT_EQ(MayusculasCp1252(m), m) << b;
+    }
+}
+
 TEST(Binario, ReaderNeverReadsPastTheEnd)
 {
     std::vector<std::uint8_t> b = {1, 2, 0, 3};
