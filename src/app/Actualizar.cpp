@@ -1,7 +1,7 @@
 #include "app/Actualizar.h"
 
-#include "app/CreaQuiniela.h"
-#include "app/CreaQuinielaGancho.h"
+#include "controls/Gancho.h"
+#include "controls/Imagenes.h"
 #include "app/Espejo.h"
 #include "platform/Servicio.h"
 #include "platform/ProgramDir.h"
@@ -86,7 +86,7 @@ void TFActualizar::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     DirAplicacion = brovena::DirAplicacion();
-    TFCrearQuiniela::CargarImagen(ImgLog, DirAplicacion + "Img/bajar.bmp", true);
+    CargarImagen(ImgLog, DirAplicacion + "Img/bajar.bmp", true);
     // The activation of the window: no click hook survives it, and the update
     // starts once.
     QuitarGanchoAplicacion();

@@ -1,8 +1,9 @@
 #include "app/Comodin.h"
 
 #include "platform/Ajustes.h"
-#include "app/CreaQuiniela.h"
-#include "app/CreaQuinielaGancho.h"
+#include "controls/Escritorio.h"
+#include "controls/Gancho.h"
+#include "controls/Imagenes.h"
 #include "platform/Servicio.h"
 #include "model/Clasequiniela.h"
 #include "model/PremiosJornada.h"
@@ -14,7 +15,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,7 +22,6 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QUrl>
 
 #include <cstdio>
 
@@ -215,10 +214,10 @@ void TFComodin::Aviso(const std::string& texto, const std::string& titulo)
 
 bool TFComodin::AbrirEnlace(const std::string& url)
 {
-    const std::string seguro = EnlaceServicio(url);
-    if (seguro.empty())
+    // A server message links only to pages.
+    if (EnlaceServicio(url).empty())
         return false;
-    return QDesktopServices::openUrl(QUrl(Q(seguro)));
+    return AbrirEnEscritorio(url);
 }
 
 // ---------------------------------------------------------------------------
@@ -249,7 +248,7 @@ TFComodin::TFComodin(QWidget* owner, const std::array<std::string, 5>& lineas, c
         l->adjustSize();
         l->show();
     }
-    if (TFCrearQuiniela::CargarImagen(Img, RutaIcono(icono), true)) {
+    if (CargarImagen(Img, RutaIcono(icono), true)) {
         Img->move(10, 35);
         Img->show();
     }
@@ -424,7 +423,7 @@ void TFComodin::BtAsignarClick()
 // ---------------------------------------------------------------------------
 // Winnings and prize amounts
 
-TFComodin::TFComodin(QWidget* owner, const std::int16_t* aciertos, std::uint8_t temporada, std::uint8_t jornada,
+TFComodin::TFComodin(QWidget* owner, const std::uint32_t* aciertos, std::uint8_t temporada, std::uint8_t jornada,
                      bool quiniela, int left, int top, bool con_aciertos)
     : QDialog(owner)
 {
@@ -610,7 +609,7 @@ void TFComodin::CalcularGanancias()
         MostrarCifra(Pr[std::size_t(k)], cat[std::size_t(k)].Premio, 'P', k);
         if (k >= l.ConImporte)
             break;
-        const std::int16_t cuenta = TablaAciertos ? TablaAciertos[6 * k] : 0;
+        const std::uint32_t cuenta = TablaAciertos ? TablaAciertos[6 * k] : 0;
         w[k] = static_cast<long double>(cat[std::size_t(k)].Importe) * cuenta;
         MostrarCifra(Ga[std::size_t(k)], TextoGeneral(w[k]), 'G', k);
     }
@@ -671,7 +670,7 @@ TFComodin::TFComodin(QWidget* owner, const std::string& usuario, int left, int t
     auto* logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("ImgLogo"));
     logo->setGeometry(128, Alta ? 135 : 115, 169, 104);
-    TFCrearQuiniela::CargarImagen(logo, Carpeta + "Img/Logo.bmp", true);
+    CargarImagen(logo, Carpeta + "Img/Logo.bmp", true);
 }
 
 void TFComodin::NUsuarKeyUp()

@@ -36,7 +36,7 @@ public:
     TFComodin(QWidget* owner, TQuiniela* quiniela, const std::uint8_t* tabla, int left, int top);
     TFComodin(QWidget* owner, TQuiniGol* quinigol, const std::uint8_t* tabla, int left, int top);
     // Winnings: 36 hit counts (entry 6k = bets in category k), not owned.
-    TFComodin(QWidget* owner, const std::int16_t* aciertos, std::uint8_t temporada, std::uint8_t jornada,
+    TFComodin(QWidget* owner, const std::uint32_t* aciertos, std::uint8_t temporada, std::uint8_t jornada,
               bool quiniela, int left, int top, bool con_aciertos);
     // Sign-up (empty name) or rename.
     TFComodin(QWidget* owner, const std::string& usuario, int left, int top);
@@ -53,7 +53,7 @@ public:
     std::string Carpeta;
     std::string ArchivoPremios;
     std::string NombrePremios;
-    const std::int16_t* TablaAciertos = nullptr;
+    const std::uint32_t* TablaAciertos = nullptr;
     std::int8_t PuntosMiles = 0;
     std::string TempTexto, JornTexto;
     bool EsQuiniela = true;

@@ -1,7 +1,9 @@
 #include "app/CreaQuiniela.h"
 
 #include "app/Arranque.h"
-#include "app/CreaQuinielaGancho.h"
+#include "controls/Escritorio.h"
+#include "controls/Gancho.h"
+#include "controls/Imagenes.h"
 #include "app/Cronos.h"
 #include "platform/Servicio.h"
 #include "app/Transparencia.h"
@@ -19,16 +21,11 @@
 #include "quinigol/Clasequinigol.h"
 
 #include <QApplication>
-#include <QBitmap>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
-#include <QDesktopServices>
-#include <QDir>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
-#include <QImageReader>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -40,7 +37,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
-#include <QUrl>
 
 #include <cstdlib>
 #include <unistd.h>
@@ -549,22 +545,6 @@ void TFCrearQuiniela::ArranqueDiferido()
     QApplication::restoreOverrideCursor();
     ArranqueHecho = 1;
     ArranqueEnCurso = 0;
-}
-
-bool TFCrearQuiniela::CargarImagen(QLabel* imagen, const std::string& ruta, bool transparente)
-{
-    if (!imagen)
-        return false;
-    QImageReader lector(Q(ruta));
-    lector.setDecideFormatFromContent(true);
-    const QImage img = lector.read();
-    if (img.isNull())
-        return false;
-    QPixmap px = QPixmap::fromImage(img);
-    if (transparente)
-        px.setMask(QBitmap::fromImage(img.createMaskFromColor(img.pixel(0, img.height() - 1), Qt::MaskInColor)));
-    imagen->setPixmap(px);
-    return true;
 }
 
 void TFCrearQuiniela::closeEvent(QCloseEvent* e)
@@ -1377,7 +1357,7 @@ void TFCrearQuiniela::BotPronosticarClick()
     PedirDatosPronostico();
     int resultado = 2;
     if (ModoQuiniela) {
-        ConfianzaPronostico = std::make_unique<std::int32_t[]>(17);
+        ConfianzaPronostico = std::make_unique<TablaConfianza>();
         PronosticoPropio = std::make_unique<FilaPronostico[]>(16);
         TablaResultados = std::make_unique<TablaResultadosPartidos>();
         PronosticoPleno = std::make_unique<PronosticoGoles>();
@@ -1390,7 +1370,7 @@ void TFCrearQuiniela::BotPronosticarClick()
         resultado = AbrirEditorQuinielaCubrir();
     } else {
         if (!PronosticoHecho) {
-            ConfianzaPronostico = std::make_unique<std::int32_t[]>(13);
+            ConfianzaPronostico = std::make_unique<TablaConfianza>();
             TablaResultados = std::make_unique<TablaResultadosPartidos>();
             PronosticoQuiniGol = std::make_unique<std::array<PronosticoGoles, 7>>();
             for (auto& f : *PronosticoQuiniGol)
@@ -1596,35 +1576,7 @@ void TFCrearQuiniela::ImgUsuarioClick()
     }
 }
 
-std::string TFCrearQuiniela::EnlaceSeguro(const std::string& destino)
-{
-    const QString t = Q(destino).trimmed();
-    const QUrl url(t, QUrl::StrictMode);
-    const QString esquema = url.scheme().toLower();
-    if ((esquema == QStringLiteral("http") || esquema == QStringLiteral("https")) && url.isValid() &&
-        !url.host().isEmpty())
-        return url.toString().toStdString();
-    if (esquema == QStringLiteral("mailto") && url.isValid() && t.count(QLatin1Char('@')) == 1 &&
-        !t.contains(QLatin1Char('?')))
-        return url.toString().toStdString();
-    // A file: only one of the program's own, inside its folder.
-    if (!esquema.isEmpty() && esquema.size() > 1)
-        return std::string();
-    const QFileInfo fi(t);
-    const QString base = QFileInfo(Q(brovena::DirAplicacion())).canonicalFilePath();
-    const QString ruta = fi.canonicalFilePath();
-    if (!base.isEmpty() && !ruta.isEmpty() && fi.isFile() && ruta.startsWith(base + QLatin1Char('/')))
-        return QUrl::fromLocalFile(ruta).toString().toStdString();
-    return std::string();
-}
-
-bool TFCrearQuiniela::AbrirEnlace(const std::string& destino)
-{
-    const std::string seguro = EnlaceSeguro(destino);
-    if (seguro.empty())
-        return false;
-    return QDesktopServices::openUrl(QUrl(Q(seguro)));
-}
+bool TFCrearQuiniela::AbrirEnlace(const std::string& destino) { return AbrirEnEscritorio(destino); }
 
 void TFCrearQuiniela::Aviso(const std::string& texto)
 {

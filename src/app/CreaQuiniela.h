@@ -8,6 +8,7 @@
 // the controls (named as the rest of the program knows them) and the state
 // that the commands act on.
 #include "app/CreaQuinielaTemporadas.h"
+#include "model/TablasPronostico.h"
 
 #include <QColor>
 #include <QEvent>
@@ -35,14 +36,6 @@ class TCasillaNumerica;
 namespace brovena {
 class Reloj;
 class TCronos;
-
-// The own-forecast tables handed to the bet editors and filled by the
-// forecast generator.
-using FilaPronostico = std::array<std::uint16_t, 3>;          // p1, pX, p2
-using BloqueResultados = std::array<std::uint16_t, 4>;
-using FilaResultados = std::array<BloqueResultados, 24>;
-using TablaResultadosPartidos = std::array<FilaResultados, 16>;
-using PronosticoGoles = std::array<std::uint8_t, 4>;          // goal classes, 4 = no forecast
 
 class TImagenPulsable;
 
@@ -93,7 +86,7 @@ public:
     std::unique_ptr<TQuiniela> QuinielaVista;
     std::unique_ptr<TQuiniGol> QuiniGolVista;
 
-    std::unique_ptr<std::int32_t[]> ConfianzaPronostico;
+    std::unique_ptr<TablaConfianza> ConfianzaPronostico;
     std::unique_ptr<FilaPronostico[]> PronosticoPropio; // 16 rows
     std::unique_ptr<TablaResultadosPartidos> TablaResultados;
     std::unique_ptr<PronosticoGoles> PronosticoPleno;
@@ -103,10 +96,6 @@ public:
     void FormCreate();
     void FormActivate();
     void ArranqueDiferido();
-    // Loads a picture into an image control; a missing or broken picture leaves
-    // it as it was. transparente: the colour of the picture's bottom-left pixel
-    // shows the background.
-    static bool CargarImagen(QLabel* imagen, const std::string& ruta, bool transparente = false);
     void FormDestroy();
     void MostrarCuentaAtras();
 
@@ -186,11 +175,9 @@ public:
     virtual void TrabajoImportePremios();
     // Messages of the main window (stop icon, empty caption); the tests record them.
     virtual void Aviso(const std::string& texto);
-    // Opens a page or a file through the desktop; only http(s) addresses,
-    // mail addresses and the program's own files are opened.
+    // Opens a page or a file through the desktop (controls/Escritorio.h says
+    // what may be opened).
     virtual bool AbrirEnlace(const std::string& destino);
-    // The address AbrirEnlace would open, or "" when it is not one of those.
-    static std::string EnlaceSeguro(const std::string& destino);
 
     // Colour of a filter label (red active, navy available, silver not).
     static QColor ColorEtiqueta(const QLabel* etiqueta);

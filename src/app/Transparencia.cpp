@@ -3,7 +3,8 @@
 #include "app/Actualizar.h"
 #include "platform/Ajustes.h"
 #include "app/Comodin.h"
-#include "app/CreaQuinielaGancho.h"
+#include "controls/Gancho.h"
+#include "controls/Trabajos.h"
 #include "platform/Servicio.h"
 #include "controls/CasillaNumerica.h"
 #include "controls/RsultadoQuiniela.h"
@@ -135,8 +136,8 @@ TFTransparencia::TFTransparencia(QWidget* owner, const void* marcas, std::int8_t
     ProcesarMensajes();
 }
 
-TFTransparencia::TFTransparencia(QWidget* owner, const MTApuestas* apuestas, std::uint16_t valor1,
-                                 std::uint16_t valor2, std::uint8_t codigo1, std::uint8_t codigo2, std::uint8_t modo,
+TFTransparencia::TFTransparencia(QWidget* owner, const MTApuestas* apuestas, std::uint32_t valor1,
+                                 std::uint32_t valor2, std::uint8_t codigo1, std::uint8_t codigo2, std::uint8_t modo,
                                  std::int16_t left, std::int16_t top)
     : QDialog(owner)
 {
@@ -157,7 +158,7 @@ TFTransparencia::TFTransparencia(QWidget* owner, const MTApuestas* apuestas, std
     ProcesarMensajes();
 }
 
-TFTransparencia::TFTransparencia(QWidget* owner, std::unique_ptr<std::int16_t[]> aciertos, std::uint8_t temporada,
+TFTransparencia::TFTransparencia(QWidget* owner, std::unique_ptr<std::uint32_t[]> aciertos, std::uint8_t temporada,
                                  std::uint8_t jornada, bool quiniela, std::int16_t left, std::int16_t top)
     : QDialog(owner)
 {
@@ -191,8 +192,8 @@ TFTransparencia::TFTransparencia(QWidget* owner, const void* apuesta, std::uint8
     ProcesarMensajes();
 }
 
-TFTransparencia::TFTransparencia(QWidget* owner, const MTApuestasQG* lista, std::uint16_t valor1,
-                                 std::uint16_t valor2, std::int16_t left, std::int16_t top, std::uint8_t)
+TFTransparencia::TFTransparencia(QWidget* owner, const MTApuestasQG* lista, std::uint32_t valor1,
+                                 std::uint32_t valor2, std::int16_t left, std::int16_t top, std::uint8_t)
     : QDialog(owner)
 {
     Construir(896, 444, left + 6, top + 58);
@@ -237,7 +238,7 @@ TFTransparencia::TFTransparencia(QWidget* owner, bool alta, const std::string& u
 
 TFTransparencia::TFTransparencia(QWidget* owner, std::uint8_t pesos_desactivados, TQuiniela* quiniela,
                                  FilaPronostico* propio, PronosticoGoles* pleno, TablaResultadosPartidos* resultados,
-                                 std::int32_t* confianza, bool es_quiniela, const std::string& clave_ip,
+                                 TablaConfianza* confianza, bool es_quiniela, const std::string& clave_ip,
                                  std::int16_t left, std::int16_t top)
     : QDialog(owner)
 {
@@ -259,7 +260,7 @@ TFTransparencia::TFTransparencia(QWidget* owner, std::uint8_t pesos_desactivados
 }
 
 TFTransparencia::TFTransparencia(QWidget* owner, TQuiniGol* quinigol, TablaResultadosPartidos* resultados,
-                                 std::array<PronosticoGoles, 7>* pronostico, std::int32_t* confianza,
+                                 std::array<PronosticoGoles, 7>* pronostico, TablaConfianza* confianza,
                                  bool es_quiniela, std::int16_t left, std::int16_t top)
     : QDialog(owner)
 {
@@ -346,7 +347,7 @@ void TFTransparencia::TrabajoGanancias()
 {
     if (!ConAciertos) {
         // The prize amounts: every count zero, no winnings column.
-        TablaAciertos = std::make_unique<std::int16_t[]>(36);
+        TablaAciertos = std::make_unique<std::uint32_t[]>(36);
     }
     {
         TFComodin d(this, TablaAciertos.get(), Temporada, Jornada, EsQuiniela, PosX, PosY, ConAciertos);
@@ -458,6 +459,44 @@ void TFTransparencia::TrabajoPronostico()
     if (AbrirGeneradorPronostico)
         AbrirGeneradorPronostico(*this);
     QApplication::restoreOverrideCursor();
+}
+
+void PonerAbridoresTrabajo()
+{
+    AbridoresTrabajo& t = Trabajos();
+    t.ImprimirQuiniela = [](QWidget* owner, const void* marcas, std::uint8_t tipo, std::uint8_t elige8,
+                            std::uint8_t modo, std::int16_t left, std::int16_t top) {
+        TFTransparencia v(owner, marcas, std::int8_t(tipo), elige8, modo, left, top);
+        v.exec();
+    };
+    t.ImprimirDesarrollo = [](QWidget* owner, const MTApuestas* apuestas, std::uint32_t pagina, std::uint32_t total,
+                              std::uint8_t pleno_local, std::uint8_t pleno_foraneo, std::uint8_t modo,
+                              std::int16_t left, std::int16_t top) {
+        TFTransparencia v(owner, apuestas, pagina, total, pleno_local, pleno_foraneo, modo, left, top);
+        v.exec();
+    };
+    t.ImprimirQuiniGol = [](QWidget* owner, const void* marcas, std::uint8_t clase, std::int16_t left,
+                            std::int16_t top) {
+        TFTransparencia v(owner, marcas, clase, left, top);
+        v.exec();
+    };
+    t.ImprimirListaQG = [](QWidget* owner, const MTApuestasQG* lista, std::uint32_t paginas, std::uint32_t apuestas,
+                           std::int16_t left, std::int16_t top, std::uint8_t marca) {
+        TFTransparencia v(owner, lista, paginas, apuestas, left, top, marca);
+        v.exec();
+    };
+    t.Ganancias = [](QWidget* owner, const std::uint32_t* aciertos, std::uint8_t temporada, std::uint8_t jornada,
+                     bool quiniela, std::int16_t left, std::int16_t top) {
+        auto tabla = std::make_unique<std::uint32_t[]>(36);
+        if (aciertos)
+            std::copy(aciertos, aciertos + 36, tabla.get());
+        TFTransparencia v(owner, std::move(tabla), temporada, jornada, quiniela, left, top);
+        v.exec();
+    };
+    t.AltaUsuario = [](QWidget* owner, const std::string& usuario, int left, int top) {
+        TFComodin d(owner, usuario, left, top);
+        d.exec();
+    };
 }
 
 void TFTransparencia::paintEvent(QPaintEvent* e)

@@ -3,7 +3,7 @@
 // over the caller and shown modally; its one-shot 300 ms timer runs one job
 // (chosen by the constructor that built it), whose own windows are modal on
 // top of it, and then the overlay closes itself.
-#include "app/CreaQuiniela.h"
+#include "model/TablasPronostico.h"
 
 #include <QDialog>
 
@@ -44,15 +44,15 @@ public:
     TFTransparencia(QWidget* owner, const void* marcas, std::int8_t tipo, std::uint8_t elige8, std::uint8_t modo,
                     std::int16_t left, std::int16_t top);
     // Print the developed bets of a R. Manual bet.
-    TFTransparencia(QWidget* owner, const MTApuestas* apuestas, std::uint16_t valor1, std::uint16_t valor2,
+    TFTransparencia(QWidget* owner, const MTApuestas* apuestas, std::uint32_t valor1, std::uint32_t valor2,
                     std::uint8_t codigo1, std::uint8_t codigo2, std::uint8_t modo, std::int16_t left, std::int16_t top);
     // Winnings of the user's bets: the hit table (36 counts) is the overlay's from now on.
-    TFTransparencia(QWidget* owner, std::unique_ptr<std::int16_t[]> aciertos, std::uint8_t temporada,
+    TFTransparencia(QWidget* owner, std::unique_ptr<std::uint32_t[]> aciertos, std::uint8_t temporada,
                     std::uint8_t jornada, bool quiniela, std::int16_t left, std::int16_t top);
     // Print a Quinigol ticket (kinds 1 and 2).
     TFTransparencia(QWidget* owner, const void* apuesta, std::uint8_t clase, std::int16_t left, std::int16_t top);
     // Print a generated Quinigol bet list.
-    TFTransparencia(QWidget* owner, const MTApuestasQG* lista, std::uint16_t valor1, std::uint16_t valor2,
+    TFTransparencia(QWidget* owner, const MTApuestasQG* lista, std::uint32_t valor1, std::uint32_t valor2,
                     std::int16_t left, std::int16_t top, std::uint8_t marca);
     // The official prize amounts of a matchday.
     TFTransparencia(QWidget* owner, std::uint8_t temporada, std::uint8_t jornada, std::int16_t left,
@@ -61,11 +61,11 @@ public:
     TFTransparencia(QWidget* owner, bool alta, const std::string& usuario, std::int16_t left, std::int16_t top);
     // The automatic forecast of a Quiniela matchday (the tables stay the window's).
     TFTransparencia(QWidget* owner, std::uint8_t pesos_desactivados, TQuiniela* quiniela, FilaPronostico* propio,
-                    PronosticoGoles* pleno, TablaResultadosPartidos* resultados, std::int32_t* confianza,
+                    PronosticoGoles* pleno, TablaResultadosPartidos* resultados, TablaConfianza* confianza,
                     bool es_quiniela, const std::string& clave_ip, std::int16_t left, std::int16_t top);
     // The automatic forecast of a Quinigol matchday.
     TFTransparencia(QWidget* owner, TQuiniGol* quinigol, TablaResultadosPartidos* resultados,
-                    std::array<PronosticoGoles, 7>* pronostico, std::int32_t* confianza, bool es_quiniela,
+                    std::array<PronosticoGoles, 7>* pronostico, TablaConfianza* confianza, bool es_quiniela,
                     std::int16_t left, std::int16_t top);
     ~TFTransparencia() override;
 
@@ -91,20 +91,20 @@ public:
     bool TrabajoDiferido = false;
     bool EsQuiniela = false;
     std::int16_t PosX = 0, PosY = 0;
-    std::uint16_t ValorImpresion1 = 0, ValorImpresion2 = 0;
+    std::uint32_t ValorImpresion1 = 0, ValorImpresion2 = 0;
     std::uint8_t CodigoImpresion1 = 0, CodigoImpresion2 = 0;
     bool Premios = false;
     bool ConAciertos = false;
     bool AltaUsuario = false;
     std::string TextoTrabajo;
     std::uint8_t Temporada = 0, Jornada = 0;
-    std::unique_ptr<std::int16_t[]> TablaAciertos;
+    std::unique_ptr<std::uint32_t[]> TablaAciertos;
     const MTApuestas* ApuestasDesarrolladas = nullptr;
     const MTApuestasQG* ApuestasQuinigol = nullptr;
     std::array<std::string, 5> LineasMensaje;
     std::string IconoMensaje, EnlaceMensaje;
     FilaPronostico* PronosticoPropio = nullptr;
-    std::int32_t* ConfianzaPronostico = nullptr;
+    TablaConfianza* ConfianzaPronostico = nullptr;
     TablaResultadosPartidos* TablaResultados = nullptr;
     PronosticoGoles* PronosticoPleno = nullptr;
     std::uint8_t PesosDesactivados = 0;
@@ -145,5 +145,9 @@ private:
 
     bool hecho_ = false;
 };
+
+// Sets the openers of controls/Trabajos.h to this overlay's jobs and to the
+// sign-up dialog; the program does it at start-up.
+void PonerAbridoresTrabajo();
 
 } // namespace brovena

@@ -1,6 +1,7 @@
 #include "app/WinMain.h"
 
 #include "app/CreaQuiniela.h"
+#include "app/Transparencia.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -26,6 +27,8 @@ int WinMain(QApplication& app)
     std::setlocale(LC_NUMERIC, "C");
     try {
         app.setQuitOnLastWindowClosed(false);
+        // The overlay's jobs and the sign-up dialog for the windows below.
+        PonerAbridoresTrabajo();
         auto principal = std::make_unique<TFCrearQuiniela>();
         // The odds viewer, the operator's percentages viewer and the season
         // report viewer are created here, hidden, as their windows are added.

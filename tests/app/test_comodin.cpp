@@ -72,7 +72,7 @@ protected:
         xml += "</Premios>\n";
         entorno.Escribir("Dat/T24/PreTQ24J05.xml", xml);
     }
-    std::array<std::int16_t, 36> aciertos{};
+    std::array<std::uint32_t, 36> aciertos{};
 };
 
 TEST_F(Premios, GananciasDelEjemplo)
@@ -173,7 +173,7 @@ TEST_F(Premios, QuinigolSumaLosSeisYSoloImportes)
     Dialogo g(nullptr, aciertos.data(), 24, 5, false, 0, 0, true);
     EXPECT_EQ(g.GTot->text(), QStringLiteral("60"));
     EXPECT_EQ(g.height(), 247);
-    std::array<std::int16_t, 36> ceros{};
+    std::array<std::uint32_t, 36> ceros{};
     Dialogo solo(nullptr, ceros.data(), 24, 5, false, 0, 0, false);
     EXPECT_EQ(solo.Pr[0]->text(), QStringLiteral("10"));
     EXPECT_EQ(solo.GTot->text(), QStringLiteral("0"));
@@ -228,7 +228,7 @@ TEST_F(ConEntorno, OtrasCompeticionesSoloCambiaLoOfrecido)
 
 TEST_F(ConEntorno, SoloLosBotonesCierranElDialogo)
 {
-    std::array<std::int16_t, 36> ceros{};
+    std::array<std::uint32_t, 36> ceros{};
     Dialogo d(nullptr, ceros.data(), 24, 5, true, 0, 0, false);
     d.show();
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);

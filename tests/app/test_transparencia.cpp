@@ -5,6 +5,7 @@
 #include "app/Comodin.h"
 #include "platform/Servicio.h"
 #include "app/Transparencia.h"
+#include "controls/Trabajos.h"
 #include "controls/CasillaNumerica.h"
 #include "controls/RsultadoQuiniela.h"
 #include "model/Clasequiniela.h"
@@ -21,6 +22,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 
 using namespace brovena;
@@ -204,11 +206,12 @@ TEST_F(Capa, QuinigolConPesosGeneralesOfreceTodo)
 
 TEST_F(Capa, GananciasLiberaLaTablaYPremiosUsaCeros)
 {
-    auto tabla = std::make_unique<std::int16_t[]>(36);
-    tabla[0] = 3;
+    // Counts beyond 16 bits: a Quinigol list of 16^6 bets has 759,375 with 2 hits.
+    auto tabla = std::make_unique<std::uint32_t[]>(36);
+    tabla[0] = 759375;
     bool visto = false;
     AlAbrirse<TFComodin> vigia5([&](TFComodin* d) {
-        visto = d->TablaAciertos != nullptr && d->TablaAciertos[0] == 3;
+        visto = d->TablaAciertos != nullptr && d->TablaAciertos[0] == 759375;
         d->LMDButton1->click();
     });
     TFTransparencia t(nullptr, std::move(tabla), 24, 5, true, 100, 100);
@@ -226,6 +229,31 @@ TEST_F(Capa, GananciasLiberaLaTablaYPremiosUsaCeros)
     TFTransparencia p(nullptr, 24, 5, 0, 0, true);
     p.EjecutarTrabajo();
     EXPECT_TRUE(ceros);
+}
+
+TEST_F(Capa, LosAbridoresDelProgramaAbrenLaCapaYElDialogo)
+{
+    PonerAbridoresTrabajo();
+    std::array<std::uint32_t, 36> aciertos{};
+    aciertos[6] = 70000;
+    std::uint32_t visto = 0;
+    int ancho = 0;
+    AlAbrirse<TFComodin> vigia([&](TFComodin* d) {
+        visto = d->TablaAciertos ? d->TablaAciertos[6] : 0;
+        d->LMDButton1->click();
+    });
+    AlAbrirse<TFTransparencia> capa([&](TFTransparencia* t) { ancho = t->width(); });
+    Trabajos().Ganancias(nullptr, aciertos.data(), 24, 5, false, 0, 0);
+    EXPECT_EQ(visto, 70000u) << "the counts reach the dialog";
+    EXPECT_EQ(ancho, 896) << "the Quinigol overlay";
+
+    bool alta = false;
+    AlAbrirse<TFComodin> vigia2([&](TFComodin* d) {
+        alta = d->Alta;
+        d->BtCancelar->click();
+    });
+    Trabajos().AltaUsuario(nullptr, "", 0, 0);
+    EXPECT_TRUE(alta);
 }
 
 TEST_F(Capa, ImpresionPasaPorSuVentanaYNoTocaLasMarcas)

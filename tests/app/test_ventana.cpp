@@ -2,7 +2,7 @@
 // buttons and the game switch, the matchday display with results, Pleno al 15
 // and jackpot, the referee hints, the countdown, and the safe link opener.
 #include "app/CreaQuiniela.h"
-#include "app/CreaQuinielaGancho.h"
+#include "controls/Gancho.h"
 #include "app/Cronos.h"
 #include "platform/Servicio.h"
 #include "controls/CasillaNumerica.h"
@@ -363,19 +363,6 @@ TEST_F(VentanaPrincipal, CuentaAtras)
     caso(2.0, "21.30"); // no time: "00" where the labels are, no count
     EXPECT_EQ(etiquetas(), "00,00,00");
     EXPECT_FALSE(v.Cronos);
-}
-
-TEST_F(VentanaPrincipal, SoloSeAbrenEnlacesSeguros)
-{
-    entorno.Escribir("Inf/ManualBV.pdf", std::string("%PDF"));
-    EXPECT_EQ(TFCrearQuiniela::EnlaceSeguro("http://example.org/Ranking.php?Tmp=24"),
-              "http://example.org/Ranking.php?Tmp=24");
-    EXPECT_FALSE(TFCrearQuiniela::EnlaceSeguro("https://example.org/foros/").empty());
-    EXPECT_FALSE(TFCrearQuiniela::EnlaceSeguro(entorno.Ruta("Inf/ManualBV.pdf")).empty());
-    for (const char* malo : {"file:///etc/passwd", "javascript:alert(1)", "/etc/passwd", "ftp://example.org/x",
-                             "http://", "smb://host/share", "mailto:a@b.c?attach=/etc/passwd"})
-        EXPECT_TRUE(TFCrearQuiniela::EnlaceSeguro(malo).empty()) << malo;
-    EXPECT_TRUE(TFCrearQuiniela::EnlaceSeguro(entorno.Ruta("Inf/../../fuera.pdf")).empty());
 }
 
 TEST_F(VentanaPrincipal, EscrutinioQueVaciaLosResultadosPasaAConPronosticos)

@@ -1,4 +1,4 @@
-#include "app/CreaQuinielaGancho.h"
+#include "controls/Gancho.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

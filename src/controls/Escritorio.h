@@ -1,0 +1,32 @@
+#pragma once
+// The one way the program opens pages, mail and files through the desktop.
+//
+// Only what is safe to hand to the desktop is opened: an http or https address
+// as the service's links are accepted (platform/Ajustes.h, EnlaceServicio), a
+// mailto: of one address with no header fields, a file inside the program
+// folder, or a file the program has just written and marked with
+// PermitirArchivo (a text export in the temporary folder, say). Anything else
+// is refused without opening anything.
+#include <functional>
+#include <string>
+
+namespace brovena {
+
+// The address the desktop would be given for destino, or "" when it is none of
+// the above. Files come back as file:// addresses of their canonical path.
+std::string EnlaceSeguro(const std::string& destino);
+
+// Marks a file the program has just written as one the desktop may open. The
+// mark holds for that path, as long as it is a plain file.
+void PermitirArchivo(const std::string& ruta);
+
+// Opens destino through the desktop when EnlaceSeguro accepts it; false when it
+// is refused or the desktop fails.
+bool AbrirEnEscritorio(const std::string& destino);
+
+// The desktop itself, given the address EnlaceSeguro made. Tests put their own
+// to record what would open; an empty one restores the real desktop.
+using Escritorio = std::function<bool(const std::string& direccion)>;
+void PonerEscritorio(Escritorio escritorio);
+
+} // namespace brovena
