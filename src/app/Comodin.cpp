@@ -530,21 +530,9 @@ void TFComodin::LayoutGanancias(bool con_aciertos)
 
 std::string TFComodin::FormatearMiles(const std::string& entrada)
 {
-    std::string t = entrada;
-    const std::size_t coma = t.find(',');
-    const std::size_t n = coma == std::string::npos ? t.size() + 1 : coma + 1; // 1-based
-    int c = 0;
-    for (std::size_t i = n; i >= 2; --i) {
-        ++c;
-        if (c > 3) {
-            t.insert(i - 1, 1, '.');
-            ++PuntosMiles;
-            c = 1;
-        }
-    }
-    const std::size_t coma2 = t.find(',');
-    if (coma2 != std::string::npos && coma2 + 2 == t.size())
-        t += "0";
+    int puntos = PuntosMiles;
+    std::string t = MilesDeCifra(entrada, &puntos);
+    PuntosMiles = std::int8_t(puntos);
     return t;
 }
 

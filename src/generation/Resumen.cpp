@@ -19,7 +19,7 @@ int PorcentajeNivel(int v, int columnas) { return columnas == 0 ? -1 : int((long
 
 std::string TextoCoste(float precio, int apuestas)
 {
-    return TextoGeneral(std::round(double(precio) * apuestas * 100.0) / 100.0);
+    return TextoCentimos(double(precio) * apuestas);
 }
 
 int IzquierdaAlineada(const std::string& texto, int base_entera, int base_decimal)

@@ -9,7 +9,7 @@
 
 namespace brovena {
 
-std::string FormatearMiles(double valor, int decimales)
+std::string TextoMiles(double valor, int decimales)
 {
     if (decimales < 0)
         decimales = 0;
@@ -97,9 +97,40 @@ std::string TextoGeneral(long double v)
     return s;
 }
 
+std::string TextoGeneralCortado(long double v, int decimales)
+{
+    std::string s = TextoGeneral(v);
+    const std::size_t coma = s.find(',');
+    if (coma != std::string::npos && decimales >= 0 && s.size() > coma + 1 + std::size_t(decimales))
+        s.resize(coma + 1 + std::size_t(decimales));
+    if (!s.empty() && s.back() == ',')
+        s.pop_back();
+    return s;
+}
+
 std::string FormatearEuros(double valor)
 {
-    return FormatearMiles(std::round(valor * 100.0) / 100.0, 2);
+    return TextoMiles(std::round(valor * 100.0) / 100.0, 2);
+}
+
+std::string TextoCentimos(double importe) { return TextoGeneral(std::round(importe * 100.0) / 100.0); }
+
+std::string MilesDeCifra(const std::string& cifra, int* puntos)
+{
+    std::string t = cifra;
+    const std::size_t coma = t.find(',');
+    const std::size_t fin = coma == std::string::npos ? t.size() : coma; // end of the integer part
+    int dentro = 0;
+    for (std::size_t i = fin; i >= 4; i -= 3) {
+        t.insert(i - 3, 1, '.');
+        ++dentro;
+    }
+    if (puntos)
+        *puntos += dentro;
+    const std::size_t coma2 = t.find(',');
+    if (coma2 != std::string::npos && coma2 + 2 == t.size())
+        t += "0";
+    return t;
 }
 
 std::string FormatearFecha(int dia, int mes, int anio)

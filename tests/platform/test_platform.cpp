@@ -146,8 +146,40 @@ TEST(Formatos, SpanishMoneyWhateverTheLocale)
     } casos[] = {{1234.5, 2, "1.234,50"}, {0.75, 2, "0,75"}, {1234567, 0, "1.234.567"},
                  {999, 2, "999,00"}, {-1234.5, 2, "-1.234,50"}, {0.004, 2, "0,00"}};
     for (auto& c : casos)
-        EXPECT_EQ(FormatearMiles(c.v, c.dec), c.texto) << c.v;
+        EXPECT_EQ(TextoMiles(c.v, c.dec), c.texto) << c.v;
     EXPECT_EQ(FormatearEuros(2.675000001), "2,68");
+    EXPECT_EQ(FormatearEuros(1.5), "1,50");
+}
+
+TEST(Formatos, EachNumberTextRuleUnderItsOwnName)
+{
+    // The general form, and the same cut (never rounded) to two decimals.
+    EXPECT_EQ(TextoGeneral(1234.5L), "1234,5");
+    EXPECT_EQ(TextoGeneral(1.0L / 3), "0,333333333333333");
+    EXPECT_EQ(TextoGeneralCortado(12.3456L), "12,34");
+    EXPECT_EQ(TextoGeneralCortado(0.999L), "0,99");
+    EXPECT_EQ(TextoGeneralCortado(7.5L), "7,5");
+    EXPECT_EQ(TextoGeneralCortado(3.0L), "3");
+    EXPECT_EQ(TextoGeneralCortado(3.004L), "3,00") << "cut as written, zeros kept";
+    EXPECT_EQ(TextoGeneralCortado(3.5L, 0), "3");
+    // An amount rounded to cents in the general form: no float noise, no zeros.
+    EXPECT_EQ(TextoCentimos(double(0.3f) * 81), "24,3");
+    EXPECT_EQ(TextoCentimos(1.5), "1,5");
+    EXPECT_EQ(TextoCentimos(60.0), "60");
+
+    // Thousands dots put into a figure as written, counting them.
+    struct {
+        const char* entrada;
+        const char* salida;
+        int puntos;
+    } cifras[] = {{"1234567", "1.234.567", 2}, {"1234,5", "1.234,50", 1}, {"123456", "123.456", 1},
+                  {"72,85", "72,85", 0},       {"0,5", "0,50", 0},       {"1000,25", "1.000,25", 1},
+                  {"999", "999", 0},           {"", "", 0},              {"1234567890,123", "1.234.567.890,123", 3}};
+    for (const auto& c : cifras) {
+        int puntos = 0;
+        EXPECT_EQ(MilesDeCifra(c.entrada, &puntos), c.salida);
+        EXPECT_EQ(puntos, c.puntos) << c.entrada;
+    }
 }
 
 TEST(Formatos, PricesAcceptPointOrComma)
