@@ -1,9 +1,13 @@
 #include "controls/Imagenes.h"
 
 #include <QBitmap>
+#include <QFile>
+#include <QImage>
 #include <QImageReader>
 #include <QLabel>
 #include <QString>
+
+#include <cstdint>
 
 namespace brovena {
 
@@ -18,6 +22,121 @@ QPixmap LeerImagen(const std::string& ruta, bool transparente)
     if (transparente)
         px.setMask(QBitmap::fromImage(img.createMaskFromColor(img.pixel(0, img.height() - 1), Qt::MaskInColor)));
     return px;
+}
+
+namespace {
+
+std::uint32_t U32(const QByteArray& b, qsizetype p)
+{
+    std::uint32_t v = 0;
+    for (int k = 3; k >= 0; --k)
+        v = (v << 8) | static_cast<unsigned char>(b[p + k]);
+    return v;
+}
+
+int U16(const QByteArray& b, qsizetype p)
+{
+    return static_cast<unsigned char>(b[p]) | (static_cast<unsigned char>(b[p + 1]) << 8);
+}
+
+// The picture of a DIB as a cursor file holds it: the header's height counts
+// the colour rows and the mask rows; rows go bottom-up.
+QImage LeerDib(const QByteArray& d)
+{
+    if (d.size() < 40 || U32(d, 0) < 40)
+        return QImage();
+    const std::int32_t w = std::int32_t(U32(d, 4)), h2 = std::int32_t(U32(d, 8));
+    const int bits = U16(d, 14);
+    if (w <= 0 || w > 256 || h2 <= 0 || h2 > 512 || h2 % 2 || U32(d, 16) != 0)
+        return QImage();
+    if (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32)
+        return QImage();
+    const int h = h2 / 2;
+    const qsizetype cabecera = qsizetype(U32(d, 0));
+    std::uint32_t colores = U32(d, 32);
+    if (bits <= 8 && (colores == 0 || colores > (1u << bits)))
+        colores = 1u << bits;
+    if (bits > 8)
+        colores = 0;
+    const qsizetype paleta = cabecera, datos = paleta + 4 * qsizetype(colores);
+    const qsizetype fila = ((qsizetype(w) * bits + 31) / 32) * 4;
+    const qsizetype fila_mascara = ((qsizetype(w) + 31) / 32) * 4;
+    const qsizetype mascara = datos + fila * h;
+    if (mascara + fila_mascara * h > d.size())
+        return QImage();
+    QImage img(w, h, QImage::Format_ARGB32);
+    img.fill(0);
+    bool alfa = false;
+    for (int y = 0; y < h; ++y) {
+        const qsizetype r = datos + fila * (h - 1 - y);
+        for (int x = 0; x < w; ++x) {
+            QRgb c = 0;
+            if (bits == 32) {
+                const qsizetype p = r + 4 * x;
+                c = qRgba(static_cast<unsigned char>(d[p + 2]), static_cast<unsigned char>(d[p + 1]),
+                          static_cast<unsigned char>(d[p]), static_cast<unsigned char>(d[p + 3]));
+                alfa = alfa || qAlpha(c) != 0;
+            } else if (bits == 24) {
+                const qsizetype p = r + 3 * x;
+                c = qRgb(static_cast<unsigned char>(d[p + 2]), static_cast<unsigned char>(d[p + 1]),
+                         static_cast<unsigned char>(d[p]));
+            } else {
+                const int porbyte = 8 / bits;
+                const unsigned char b = static_cast<unsigned char>(d[r + x / porbyte]);
+                const int indice = (b >> (8 - bits * (x % porbyte + 1))) & ((1 << bits) - 1);
+                if (std::uint32_t(indice) >= colores)
+                    continue; // beyond the palette: stays clear
+                const qsizetype p = paleta + 4 * indice;
+                c = qRgb(static_cast<unsigned char>(d[p + 2]), static_cast<unsigned char>(d[p + 1]),
+                         static_cast<unsigned char>(d[p]));
+            }
+            img.setPixel(x, y, c);
+        }
+    }
+    // Without alpha in the colours, the AND mask says which pixels show.
+    for (int y = 0; y < h; ++y) {
+        const qsizetype r = mascara + fila_mascara * (h - 1 - y);
+        for (int x = 0; x < w; ++x) {
+            const bool fuera = (static_cast<unsigned char>(d[r + x / 8]) >> (7 - x % 8)) & 1;
+            if (!alfa)
+                img.setPixel(x, y, fuera ? qRgba(0, 0, 0, 0) : (img.pixel(x, y) | 0xFF000000u));
+        }
+    }
+    return img;
+}
+
+} // namespace
+
+bool LeerCursor(const std::string& ruta, QCursor& cursor)
+{
+    QFile f(QString::fromStdString(ruta));
+    if (!f.open(QIODevice::ReadOnly) || f.size() > (1 << 20))
+        return false;
+    const QByteArray b = f.readAll();
+    // The directory: reserved 0, type 2 (cursor), at least one entry.
+    if (b.size() < 6 + 16 || U16(b, 0) != 0 || U16(b, 2) != 2 || U16(b, 4) < 1)
+        return false;
+    const int x = U16(b, 10), y = U16(b, 12);
+    const std::uint32_t largo = U32(b, 14), inicio = U32(b, 18);
+    if (inicio > std::uint32_t(b.size()) || largo > std::uint32_t(b.size()) - inicio)
+        return false;
+    const QByteArray d = b.mid(qsizetype(inicio), qsizetype(largo));
+    QImage img;
+    if (d.startsWith("\x89PNG"))
+        img = QImage::fromData(d, "PNG");
+    else
+        img = LeerDib(d);
+    if (img.isNull() || x >= img.width() || y >= img.height())
+        return false;
+    cursor = QCursor(QPixmap::fromImage(img), x, y);
+    return true;
+}
+
+QCursor CargarCursor(const std::string& ruta)
+{
+    QCursor c(Qt::ArrowCursor);
+    LeerCursor(ruta, c);
+    return c;
 }
 
 bool CargarImagen(QLabel* imagen, const std::string& ruta, bool transparente)

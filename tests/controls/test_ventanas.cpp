@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QBitmap>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
@@ -95,6 +96,62 @@ TEST_F(Ventanas, LasImagenesSeLeenPorSuContenidoYUnaQueFaltaNoCambiaNada)
     entorno.Escribir("Img/Roto.bmp", std::string("BM no es una imagen"));
     EXPECT_FALSE(CargarImagen(&l, entorno.Ruta("Img/Roto.bmp")));
     EXPECT_FALSE(CargarImagen(nullptr, ruta));
+}
+
+TEST(Cursores, LosDelProgramaLlevanSuPuntoYUnoQueFaltaDejaLaFlecha)
+{
+    // The two cursors tools/imagenes draws: the hot spot on a drawn pixel, clear
+    // pixels around the picture.
+    struct {
+        const char* nombre;
+        QPoint punto;
+    } cursores[] = {{kCursorPincel, QPoint(1, 30)}, {kCursorPorcentaje, QPoint(1, 1)}};
+    for (const auto& c : cursores) {
+        QCursor cursor;
+        ASSERT_TRUE(LeerCursor(std::string(BROVENA_PROGRAM_DIR) + "/" + c.nombre, cursor)) << c.nombre;
+        EXPECT_EQ(cursor.hotSpot(), c.punto) << c.nombre;
+        const QImage img = cursor.pixmap().toImage();
+        ASSERT_EQ(img.size(), QSize(32, 32));
+        EXPECT_EQ(qAlpha(img.pixel(c.punto)), 255) << c.nombre;
+        EXPECT_EQ(qAlpha(img.pixel(31, 31)) + qAlpha(img.pixel(0, 0)) * (c.punto.y() == 30), 0) << c.nombre;
+    }
+
+    QTemporaryDir d;
+    const std::string falta = d.filePath(QStringLiteral("CrPen.cur")).toStdString();
+    EXPECT_EQ(CargarCursor(falta).shape(), Qt::ArrowCursor);
+    // Cut short, or with its picture pointing past the end: the arrow.
+    QFile origen(QString::fromStdString(std::string(BROVENA_PROGRAM_DIR) + "/" + kCursorPincel));
+    ASSERT_TRUE(origen.open(QIODevice::ReadOnly));
+    const QByteArray bueno = origen.readAll();
+    for (const QByteArray& malo : {bueno.left(200), bueno.left(21), QByteArray(bueno).replace(18, 1, "\xff")}) {
+        QFile f(QString::fromStdString(falta));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(malo);
+        f.close();
+        EXPECT_EQ(CargarCursor(falta).shape(), Qt::ArrowCursor);
+    }
+    // A 1-bit picture with its mask, as older cursor files hold it.
+    QByteArray uno;
+    auto u16 = [&](int v) { uno.append(char(v & 0xFF)).append(char(v >> 8)); };
+    auto u32 = [&](quint32 v) { u16(int(v & 0xFFFF)); u16(int(v >> 16)); };
+    u16(0), u16(2), u16(1);
+    uno.append(char(8)).append(char(8)).append(char(0)).append(char(0));
+    u16(3), u16(4), u32(40 + 8 + 32 + 32), u32(22);
+    u32(40), u32(8), u32(16), u16(1), u16(1), u32(0), u32(0), u32(0), u32(0), u32(0), u32(0);
+    u32(0x000000), u32(0xFFFFFF);                 // black, white
+    for (int y = 0; y < 8; ++y) u32(y == 3 ? 0x10 : 0); // one white pixel at (3, 4) counting from the top
+    for (int y = 0; y < 8; ++y) u32(y >= 4 ? 0xFF : 0); // rows go bottom-up: the upper half transparent
+    QFile f(QString::fromStdString(falta));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(uno);
+    f.close();
+    QCursor cursor;
+    ASSERT_TRUE(LeerCursor(falta, cursor));
+    EXPECT_EQ(cursor.hotSpot(), QPoint(3, 4));
+    const QImage img = cursor.pixmap().toImage();
+    EXPECT_EQ(img.pixel(3, 4), qRgb(255, 255, 255));
+    EXPECT_EQ(img.pixel(0, 7), qRgb(0, 0, 0));
+    EXPECT_EQ(qAlpha(img.pixel(0, 0)), 0);
 }
 
 TEST(Gancho, ElFiltroTragaLosClicsMientrasNoSePermitenYUnoNuevoReemplazaAlViejo)

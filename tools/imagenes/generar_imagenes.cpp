@@ -1,9 +1,12 @@
 // Draws the program's pictures: the icons of the top panel, the matchday
-// arrows, the message icon, the logo and the download picture. Qt cannot write
-// GIF, so the ".gif" icons hold PNG data; the program's loader reads pictures
-// by their content.
+// arrows, the message icon, the logo, the download picture and the grid
+// cursors. Qt cannot write GIF, so the ".gif" icons hold PNG data; the
+// program's loader reads pictures by their content. Qt writes no cursor
+// files either: the .cur files are laid out here (one 32 x 32 picture of
+// 32-bit colour with its mask and hot spot).
 #include <QColor>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -176,6 +179,118 @@ QImage Bajar()
     return img;
 }
 
+// The pen of sign entry: a pencil down to the left, its point the hot spot.
+QImage Pincel(QPoint& punta)
+{
+    QImage img(32, 32, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    punta = QPoint(1, 30);
+    // The body along the diagonal from the point up to the right.
+    const QPolygon cuerpo({QPoint(7, 21), QPoint(24, 4), QPoint(28, 8), QPoint(11, 25)});
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(QColor(250, 200, 40));
+    p.drawPolygon(cuerpo);
+    p.setBrush(QColor(230, 120, 120));
+    p.drawPolygon(QPolygon({QPoint(24, 4), QPoint(27, 1), QPoint(31, 5), QPoint(28, 8)}));
+    p.setBrush(QColor(240, 220, 180));
+    p.drawPolygon(QPolygon({QPoint(7, 21), QPoint(11, 25), QPoint(punta.x() + 1, punta.y() - 1)}));
+    p.end();
+    img.setPixel(punta, qRgba(0, 0, 0, 255));
+    img.setPixel(punta.x() + 1, punta.y() - 1, qRgba(0, 0, 0, 255));
+    return img;
+}
+
+// The percentage cursor: an arrow with a "%" beside it, the arrow's tip the hot spot.
+QImage Porcentaje(QPoint& punta)
+{
+    QImage img(32, 32, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    punta = QPoint(1, 1);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::white);
+    p.drawPolygon(QPolygon({QPoint(1, 1), QPoint(1, 17), QPoint(5, 13), QPoint(8, 20), QPoint(10, 19),
+                            QPoint(7, 12), QPoint(12, 12)}));
+    p.setPen(QPen(kNavy, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRect(16, 16, 4, 4));
+    p.drawEllipse(QRect(25, 25, 4, 4));
+    p.drawLine(QPoint(28, 16), QPoint(17, 29));
+    p.end();
+    img.setPixel(punta, qRgba(0, 0, 0, 255));
+    return img;
+}
+
+void U16(QByteArray& b, int v)
+{
+    b.append(char(v & 0xFF));
+    b.append(char((v >> 8) & 0xFF));
+}
+
+void U32(QByteArray& b, quint32 v)
+{
+    for (int k = 0; k < 4; ++k)
+        b.append(char((v >> (8 * k)) & 0xFF));
+}
+
+// A .cur file of one picture: the directory, its entry with the hot spot, and
+// the picture as a bottom-up 32-bit DIB followed by its 1-bit AND mask.
+bool GuardarCursor(const QImage& origen, QPoint punta, const QString& ruta)
+{
+    const QImage img = origen.convertToFormat(QImage::Format_ARGB32);
+    const int w = img.width(), h = img.height();
+    const int fila_mascara = ((w + 31) / 32) * 4;
+    QByteArray dib;
+    U32(dib, 40);
+    U32(dib, quint32(w));
+    U32(dib, quint32(2 * h)); // colour picture and mask
+    U16(dib, 1);
+    U16(dib, 32);
+    U32(dib, 0);
+    U32(dib, quint32(w * h * 4 + fila_mascara * h));
+    U32(dib, 0);
+    U32(dib, 0);
+    U32(dib, 0);
+    U32(dib, 0);
+    for (int y = h - 1; y >= 0; --y)
+        for (int x = 0; x < w; ++x) {
+            const QRgb c = img.pixel(x, y);
+            dib.append(char(qBlue(c)));
+            dib.append(char(qGreen(c)));
+            dib.append(char(qRed(c)));
+            dib.append(char(qAlpha(c)));
+        }
+    for (int y = h - 1; y >= 0; --y) {
+        QByteArray fila(fila_mascara, '\0');
+        for (int x = 0; x < w; ++x)
+            if (qAlpha(img.pixel(x, y)) == 0)
+                fila[x / 8] = char(fila[x / 8] | (0x80 >> (x % 8)));
+        dib.append(fila);
+    }
+    QByteArray cur;
+    U16(cur, 0);
+    U16(cur, 2); // cursor
+    U16(cur, 1);
+    cur.append(char(w));
+    cur.append(char(h));
+    cur.append(char(0));
+    cur.append(char(0));
+    U16(cur, punta.x());
+    U16(cur, punta.y());
+    U32(cur, quint32(dib.size()));
+    U32(cur, 6 + 16);
+    cur.append(dib);
+    QFile f(ruta);
+    if (!f.open(QIODevice::WriteOnly) || f.write(cur) != cur.size()) {
+        std::fprintf(stderr, "cannot write %s\n", ruta.toLocal8Bit().constData());
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -204,5 +319,10 @@ int main(int argc, char** argv)
     ok &= Guardar(Informacion(), ruta("Inf.bmp"), "BMP");
     ok &= Guardar(Logo(), ruta("Logo.bmp"), "BMP");
     ok &= Guardar(Bajar(), ruta("bajar.bmp"), "BMP");
+    QPoint punta;
+    const QImage pincel = Pincel(punta);
+    ok &= GuardarCursor(pincel, punta, ruta("CrPen.cur"));
+    const QImage porcentaje = Porcentaje(punta);
+    ok &= GuardarCursor(porcentaje, punta, ruta("porcent.cur"));
     return ok ? 0 : 1;
 }
