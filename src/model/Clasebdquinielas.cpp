@@ -37,9 +37,14 @@ bool TBDQuinielas::Existe() const
 
 bool TBDQuinielas::Cargar()
 {
+    return CargarDe(Ruta());
+}
+
+bool TBDQuinielas::CargarDe(const std::string& ruta)
+{
     Vaciar();
     LectorBinario l;
-    if (!l.Abrir(Ruta(), 1 << 20))
+    if (!l.Abrir(ruta, 1 << 20))
         return false;
     std::int8_t ultima = 0;
     if (!l.I8(ultima) || ultima < 0 || ultima > kMaxJornadas ||

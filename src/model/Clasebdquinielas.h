@@ -20,6 +20,9 @@ public:
     // Reads the file. A missing, short or inconsistent file (last matchday
     // above 99, records cut short) leaves the empty base and gives false.
     bool Cargar();
+    // The same reading of another file (a downloaded copy, before it replaces
+    // the season's own).
+    bool CargarDe(const std::string& ruta);
     // Writes the file (the season folder is not created); false when it could
     // not be written, the previous file then being intact.
     bool Guardar();

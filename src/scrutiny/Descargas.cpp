@@ -1,0 +1,101 @@
+#include "scrutiny/Descargas.h"
+
+#include "model/Clasebdquinielas.h"
+#include "platform/Archivos.h"
+#include "platform/ProgramDir.h"
+#include "platform/Red.h"
+#include "platform/Servicio.h"
+
+#include <functional>
+#include <vector>
+
+namespace brovena {
+
+std::string RemotoBaseResultados(int temporada)
+{
+    const std::string ss = DosDigitos(temporada);
+    return "//NewDatos//Dat//T" + ss + "//BDQui" + ss + ".prq";
+}
+
+std::string RemotoPremios(int temporada, int jornada)
+{
+    return "//NewDatos//Dat//T" + DosDigitos(temporada) + "/" + NombrePremiosJornada(true, temporada, jornada);
+}
+
+namespace {
+
+std::string CarpetaLocal(int temporada)
+{
+    return DirAplicacion() + "Dat/T" + DosDigitos(temporada);
+}
+
+// Fetches remoto into the temporary folder under nombre, checks it with
+// legible and copies it over local. The temporary copy is always removed.
+Descarga Descargar(ClienteFtp& ftp, const std::string& remoto, const std::string& nombre, const std::string& local,
+                   const std::function<bool(const std::string&)>& legible)
+{
+    if (ftp.Tamano(remoto) <= 0)
+        return Descarga::NoPublicada;
+    const std::string tmp = CarpetaTemporal() + nombre;
+    struct Limpieza {
+        const std::string& ruta;
+        ~Limpieza() { BorrarArchivo(ruta); }
+    } limpieza{tmp};
+    ftp.Descargar(remoto, tmp);
+    std::vector<std::uint8_t> datos;
+    if (!legible(tmp) || !LeerArchivo(tmp, datos, std::size_t(1) << 20))
+        return Descarga::Ilegible;
+    CrearCarpeta(CarpetaDe(local));
+    return GuardarArchivo(local, datos) ? Descarga::Hecha : Descarga::NoGuardada;
+}
+
+} // namespace
+
+Descarga DescargarBaseResultados(ClienteFtp& ftp, int temporada, TBDQuinielas* leida)
+{
+    TBDQuinielas copia(std::uint16_t(temporada), 0);
+    TBDQuinielas& base = leida ? *leida : copia;
+    return Descargar(ftp, RemotoBaseResultados(temporada), "BDQui" + DosDigitos(temporada) + ".prq", base.Ruta(),
+                     [&](const std::string& ruta) { return base.CargarDe(ruta); });
+}
+
+Descarga DescargarPremios(ClienteFtp& ftp, int temporada, int jornada)
+{
+    return Descargar(ftp, RemotoPremios(temporada, jornada), NombrePremiosJornada(true, temporada, jornada),
+                     RutaPremiosJornada(true, temporada, jornada),
+                     [](const std::string& ruta) { return LeerPremiosJornada(ruta).has_value(); });
+}
+
+std::string RutaMarcadorRanking(int temporada, int jornada)
+{
+    return CarpetaLocal(temporada) + "/" + std::to_string(jornada) + "UPrm.prq";
+}
+
+bool ExisteMarcadorRanking(int temporada, int jornada)
+{
+    return ExisteArchivoExacto(CarpetaLocal(temporada), std::to_string(jornada) + "UPrm.prq");
+}
+
+bool MarcadorRankingEnviado(int temporada, int jornada)
+{
+    if (!ExisteMarcadorRanking(temporada, jornada))
+        return false;
+    std::vector<std::uint8_t> datos;
+    if (!LeerArchivo(RutaMarcadorRanking(temporada, jornada), datos, 100 + (std::size_t(1) << 16)))
+        return true; // a marker that cannot be read still says the hits were sent
+    return jornada < 0 || std::size_t(jornada) >= datos.size() || datos[std::size_t(jornada)] != 0;
+}
+
+bool EscribirMarcadorRanking(int temporada, int jornada)
+{
+    if (jornada < 0 || jornada >= 100)
+        return false;
+    std::vector<std::uint8_t> datos;
+    if (ExisteMarcadorRanking(temporada, jornada))
+        LeerArchivo(RutaMarcadorRanking(temporada, jornada), datos, 100 + (std::size_t(1) << 16));
+    datos.resize(100, 0);
+    datos[std::size_t(jornada)] = 1;
+    return GuardarArchivo(RutaMarcadorRanking(temporada, jornada), datos);
+}
+
+} // namespace brovena

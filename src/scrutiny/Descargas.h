@@ -1,0 +1,51 @@
+#pragma once
+// The files of a matchday's scrutiny that come from the service or record an
+// exchange with it: the season's official results base, the prize document
+// and the ranking marker.
+//
+// A downloaded file lands in the temporary folder first and replaces the
+// local one only once it reads as what it must be; the local file is
+// otherwise left as it was.
+#include "model/PremiosJornada.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+class TBDQuinielas;
+
+namespace brovena {
+class ClienteFtp;
+
+// The server's copies, from the FTP login folder:
+// //NewDatos//Dat//T08//BDQui08.prq and //NewDatos//Dat//T08/PreTQ08J05.xml.
+std::string RemotoBaseResultados(int temporada);
+std::string RemotoPremios(int temporada, int jornada);
+
+enum class Descarga {
+    Hecha,       // fetched, read and in place
+    NoPublicada, // the server has no such file (size 0 or less)
+    Ilegible,    // fetched but it does not read; the local file is untouched
+    NoGuardada,  // fetched and read, but the local file could not be written
+};
+
+// Fetches the results base over Dat/T<ss>/BDQui<ss>.prq; leida, when given,
+// holds what was fetched once it reads. A failure of the connection is thrown
+// (ErrorRed) and leaves the local base as it was.
+Descarga DescargarBaseResultados(ClienteFtp& ftp, int temporada, TBDQuinielas* leida = nullptr);
+// Fetches the prize document over Dat/T<ss>/PreTQ<ss>J<jj>.xml; the same rules.
+Descarga DescargarPremios(ClienteFtp& ftp, int temporada, int jornada);
+
+// The ranking marker of a matchday: <jornada>UPrm.prq (matchday in decimal, no
+// leading zero) in the season folder Dat/T<ss>/. Its existence says that the
+// matchday's hits were sent; its 100 bytes hold a 1 at each matchday sent.
+std::string RutaMarcadorRanking(int temporada, int jornada);
+bool ExisteMarcadorRanking(int temporada, int jornada);
+// Whether the marker says the matchday was sent: its byte is set, or the
+// file is too short to hold it (its name alone says so).
+bool MarcadorRankingEnviado(int temporada, int jornada);
+// Sets the matchday's byte, keeping the others of an existing marker; false
+// when it could not be written (or the matchday does not fit in 100 bytes).
+bool EscribirMarcadorRanking(int temporada, int jornada);
+
+} // namespace brovena

@@ -1,0 +1,42 @@
+#pragma once
+// The saved bets of a matchday as the editor's views and cover mode handle
+// them outside the count: deleting the one on show, and writing a set of
+// columns as the text file ApTemp.txt.
+#include "scrutiny/Escrutinio.h"
+
+#include <array>
+#include <string>
+
+class MTApuestas;
+
+namespace brovena {
+
+// What the editor does after a deletion.
+enum class TrasBorrado {
+    Siguiente, // show the quiniela that now holds the deleted one's place (BotSiguienteClick)
+    Anterior,  // it was the last: show the one before it (BotAnteriorClick)
+    Cerrar,    // it was the only one: the editor closes with Cancel
+    Fallo,     // nothing was deleted; the reason was told
+};
+
+// Deletes the saved quiniela on show (its type and the type's current file
+// number in quinielas), renumbering the following files of its letter, and
+// lowers the counters as the navigation expects. A failure is reported and
+// leaves the files and the counters as they were.
+TrasBorrado EliminarQuiniela(ContadorQuinielas& quinielas, TipoQuiniela tipo, int temporada, int jornada);
+
+// The text of rows 1 to n of the set (n clipped to its rows): per row the 14
+// signs "1", "X", "2" and, when both Pleno al 15 sides have a cell, their
+// classes "0", "1", "2", "M" (the highest cell of a side), lines separated by
+// CR LF and nothing after the last. A byte that is no sign is written blank.
+std::string TextoExportacion(const MTApuestas& apuestas, int n, const std::array<bool, 4>& pleno_local,
+                             const std::array<bool, 4>& pleno_visitante);
+
+// The export file, ApTemp.txt in the temporary folder.
+std::string RutaExportacion();
+// Writes that text there (replacing the last export). False after telling
+// the user when it could not be written.
+bool ExportarApuestas(const MTApuestas& apuestas, int n, const std::array<bool, 4>& pleno_local,
+                      const std::array<bool, 4>& pleno_visitante);
+
+} // namespace brovena
