@@ -32,6 +32,7 @@
 //   {"lento_ftp": 0.5}           every FTP command answers after 0.5 s
 //   {"cortar": ["Temp108.prq"]}  downloads of that name break half way
 //   {"hostil": true}             listings also name "../Fuera.txt", "C:\Fuera.txt", ...
+//   {"estado": {"/BPrUsers/Zarevezer.php": 500}}   that page answers with that status
 //
 // RelojPrueba is a clock whose pauses only move its own time forward, so polls
 // of 8, 10 or 20 seconds run in a moment.

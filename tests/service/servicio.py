@@ -50,6 +50,8 @@ CONFIG = {
     "cortar": [],
     # When true every listing also names entries that try to leave the folder.
     "hostil": False,
+    # HTTP status answered per page instead of 200: {"/BPrUsers/Zarevezer.php": 500}.
+    "estado": {},
 }
 PETICIONES = []
 RAIZ = ""
@@ -155,9 +157,13 @@ class Web(BaseHTTPRequestHandler):
                     if "/" not in v and "\\" not in v and ".." not in v:
                         nombre = nombre.replace("{" + k + "}", v)
                 soltar_archivo(nombre, regla.get("contenido", ""), float(regla.get("retardo", 0)))
+        codigo = 200
+        for p, c in conf("estado").items():
+            if pagina_normal(p) == pagina:
+                codigo = int(c)
         if pagina == "/BPrUsers/Registro.php":
-            return self.responder(conf("registro"))
-        return self.responder("")
+            return self.responder(conf("registro"), codigo)
+        return self.responder("", codigo)
 
 
 class ArchivoCortado(io.RawIOBase):
