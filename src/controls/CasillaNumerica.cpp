@@ -12,101 +12,106 @@ const QColor kMarino(0, 0, 128);
 
 TCasillaNumerica::TCasillaNumerica(QWidget* Owner) : TCeldaLienzo(kLado, kLado, Owner) {}
 
-void TCasillaNumerica::AnadirNumeroCasilla(short n)
+void TCasillaNumerica::Refrescar(bool repintar)
 {
-    NumeroCasilla = n;
-    Repintar();
+    if (!repintar)
+        return;
+    Pintar();
+    Mostrar();
 }
 
-void TCasillaNumerica::Seleccionar() { Seleccionada = true; Repintar(); }
-void TCasillaNumerica::DeSeleccionar() { Seleccionada = false; Repintar(); }
-void TCasillaNumerica::Atenuar() { Atenuada = true; Repintar(); }
-void TCasillaNumerica::DesAtenuar() { Atenuada = false; Repintar(); }
-void TCasillaNumerica::Apagar() { Apagada = true; Repintar(); }
-void TCasillaNumerica::Encender() { Apagada = false; Repintar(); }
-void TCasillaNumerica::Anular() { Nula = true; Repintar(); }
-void TCasillaNumerica::DesAnular() { Nula = false; Repintar(); }
-void TCasillaNumerica::VerSMP() { MarcaSMP = true; Repintar(); }
-void TCasillaNumerica::AnularSMP() { MarcaSMP = false; Repintar(); }
-
-void TCasillaNumerica::DesHabilitarCasilla()
+void TCasillaNumerica::PonerEstado(const EstadoCasilla& e)
 {
-    Seleccionada = false;
-    DEShabilitar = true;
-    Repintar();
-}
-
-void TCasillaNumerica::HabilitarCasilla()
-{
-    DEShabilitar = false;
-    Repintar();
+    if (e == Estado())
+        return;
+    static_cast<EstadoCasilla&>(*this) = e;
+    Refrescar(true);
 }
 
 void TCasillaNumerica::Paint()
 {
+    Pintado();
+    Pintar();
+}
+
+void TCasillaNumerica::Pintar()
+{
     Lienzo& c = Canvas();
-    const bool anuladaSeleccionada = ESAnuladora && Seleccionada;
+    const bool seleccionada = EstaSeleccionada(), apagada = EstaApagada(), nula = EsNula();
+    const bool anuladaSeleccionada = ESAnuladora && seleccionada;
     c.anchoPluma = 1;
     c.estiloPluma = Lienzo::EstiloPluma::Solida;
-    c.colorPluma = ((DEShabilitar || anuladaSeleccionada) && !Apagada) ? kPlata : kRojo;
+    c.colorPluma = ((DEShabilitar || anuladaSeleccionada) && !apagada) ? kPlata : kRojo;
     c.colorPincel = Qt::white;
     c.fuente = QStringLiteral("Liberation Sans");
     c.tamanoFuente = 7;
     c.negrita = false;
-    c.colorFuente = (anuladaSeleccionada || DEShabilitar || Nula) ? kPlata : kRojo;
+    c.colorFuente = (anuladaSeleccionada || DEShabilitar || nula) ? kPlata : kRojo;
     c.Rectangulo(0, 0, 14, 14);
-    if (!Nula) {
-        if (MarcaSMP) {
+    const short numero = LeerNumeroCasilla();
+    if (!nula) {
+        if (TieneMarcaSMP()) {
             const QColor color = c.colorFuente;
             c.negrita = true;
             c.colorFuente = kGrisOscuro;
             c.Texto(4, 1, QStringLiteral("X"));
             c.negrita = false;
             c.colorFuente = color;
-        } else if (NumeroCasilla == 20) {
+        } else if (numero == 20) {
             c.Texto(4, 1, QStringLiteral("X"));
-        } else if (NumeroCasilla == 21) {
+        } else if (numero == 21) {
             c.Texto(3, 1, QStringLiteral("M"));
         } else {
-            c.Texto(NumeroCasilla >= 10 ? 2 : 5, 1, QString::number(NumeroCasilla));
+            c.Texto(numero >= 10 ? 2 : 5, 1, QString::number(numero));
         }
     }
-    if (Atenuada) {
+    if (EstaAtenuada()) {
         c.anchoPluma = 2;
         c.colorPluma = kGris;
         c.Linea(1, 1, 12, 12);
         c.Linea(12, 1, 1, 12);
     }
-    if (Seleccionada && !ESAnuladora) {
+    if (seleccionada && !ESAnuladora) {
         c.anchoPluma = 2;
         c.colorPluma = ESVirtual ? kLima : kAzul;
         c.Linea(1, 1, 12, 12);
         c.Linea(12, 1, 1, 12);
     }
     c.anchoPluma = 1;
+    if (PorcentajeDibujado())
+        PintarPorcentaje();
 }
 
 void TCasillaNumerica::VerPorcent()
 {
+    EstadoCasilla::VerPorcent();
+    PintarPorcentaje();
+    Mostrar();
+}
+
+void TCasillaNumerica::PintarPorcentaje()
+{
     Lienzo& c = Canvas();
+    const short p = LeerPorcentaje();
     c.colorFuente = kMarino;
     c.negrita = true;
     c.colorPincel = Qt::white;
-    c.Texto(2, 1, Porcentaje < 10 ? QStringLiteral("0") + QString::number(Porcentaje) : QString::number(Porcentaje));
+    c.Texto(2, 1, p < 10 ? QStringLiteral("0") + QString::number(p) : QString::number(p));
     c.negrita = false;
-    Mostrar();
 }
 
 void TCasillaNumerica::CMMouseEnter()
 {
-    if (ESeleccionable && !ModoSignos)
-        VerPorcent();
+    if (!EstadoAjeno() && EstadoCasilla::Entrar()) {
+        PintarPorcentaje();
+        Mostrar();
+    }
     TCeldaLienzo::CMMouseEnter();
 }
 
 void TCasillaNumerica::CMMouseLeave()
 {
-    if (ESeleccionable && !ModoSignos)
-        Repintar();
+    if (!EstadoAjeno())
+        Refrescar(EstadoCasilla::Salir());
     TCeldaLienzo::CMMouseLeave();
 }

@@ -2,9 +2,14 @@
 // TCasillaNumerica: a 14 x 14 box with a number (20 reads "X", 21 "M") that
 // can be selected (crossed in blue), annulled, disabled, attenuated or
 // switched off, and shows its percentage while hovered in percentage mode.
+//
+// The state and its rules are the value EstadoCasilla (EstadoCeldas.h); the
+// widget paints it. A window that keeps the state itself hands it over with
+// PonerEstado and sets PonerEstadoAjeno.
 #include "controls/CeldaLienzo.h"
+#include "controls/EstadoCeldas.h"
 
-class TCasillaNumerica : public TCeldaLienzo {
+class TCasillaNumerica : public TCeldaLienzo, public EstadoCasilla {
     Q_OBJECT
     Q_PROPERTY(short NumeroCasilla READ LeerNumeroCasilla WRITE AnadirNumeroCasilla)
 public:
@@ -12,60 +17,32 @@ public:
 
     explicit TCasillaNumerica(QWidget* Owner = nullptr);
 
-    // Published properties, read and written directly.
-    bool ESeleccionable = false;
-    bool ESAnuladora = false;
-    bool DEShabilitar = false;
-    bool ESVirtual = false;
+    const EstadoCasilla& Estado() const { return *this; }
+    // Shows the given state (as it stands after its last paint).
+    void PonerEstado(const EstadoCasilla& e);
 
-    short LeerNumeroCasilla() const { return NumeroCasilla; }
-    void AnadirNumeroCasilla(short n);
-
-    void Seleccionar();
-    void DeSeleccionar();
-    bool EstaSeleccionada() const { return Seleccionada; }
-    void Atenuar();
-    void DesAtenuar();
-    void Apagar();
-    void Encender();
-    void DesHabilitarCasilla();
-    void HabilitarCasilla();
-    bool EstaDesHabilitada() const { return DEShabilitar; }
-    void Anular();
-    void DesAnular();
-    bool EsNula() const { return Nula; }
-    void VerSMP();
-    void AnularSMP();
-    short CifraCasilla() const { return NumeroCasilla; }
-    bool EsSelecionable() const { return ESeleccionable; }
-    void SoloLectura() { ESeleccionable = false; }
-    void EscrituraSi() { ESeleccionable = true; }
-    void AsignarPorcent(short p) { Porcentaje = p; }
+    void AnadirNumeroCasilla(short n) { Refrescar(EstadoCasilla::AnadirNumeroCasilla(n)); }
+    void Seleccionar() { Refrescar(EstadoCasilla::Seleccionar()); }
+    void DeSeleccionar() { Refrescar(EstadoCasilla::DeSeleccionar()); }
+    void Atenuar() { Refrescar(EstadoCasilla::Atenuar()); }
+    void DesAtenuar() { Refrescar(EstadoCasilla::DesAtenuar()); }
+    void Apagar() { Refrescar(EstadoCasilla::Apagar()); }
+    void Encender() { Refrescar(EstadoCasilla::Encender()); }
+    void DesHabilitarCasilla() { Refrescar(EstadoCasilla::DesHabilitarCasilla()); }
+    void HabilitarCasilla() { Refrescar(EstadoCasilla::HabilitarCasilla()); }
+    void Anular() { Refrescar(EstadoCasilla::Anular()); }
+    void DesAnular() { Refrescar(EstadoCasilla::DesAnular()); }
+    void VerSMP() { Refrescar(EstadoCasilla::VerSMP()); }
+    void AnularSMP() { Refrescar(EstadoCasilla::AnularSMP()); }
     void VerPorcent();
-    void ActSig() { ModoSignos = true; }
-    void DesActSig() { ModoSignos = false; }
-    bool EsActSig() const { return ModoSignos; }
-    void Restaurar() { Repintar(); }
-    void VirtualSi() { ESVirtual = true; }
-    void VirtualNo() { ESVirtual = false; }
-
-    // Read-only view of the private state.
-    bool EstaAtenuada() const { return Atenuada; }
-    bool EstaApagada() const { return Apagada; }
-    bool TieneMarcaSMP() const { return MarcaSMP; }
-    short LeerPorcentaje() const { return Porcentaje; }
+    void Restaurar() { Refrescar(EstadoCasilla::Restaurar()); }
 
     void Paint() override;
     void CMMouseEnter() override;
     void CMMouseLeave() override;
 
 private:
-    short NumeroCasilla = 0;
-    bool Seleccionada = false;
-    bool Atenuada = false;
-    bool Apagada = false;
-    bool Nula = false;
-    bool ModoSignos = true;
-    bool MarcaSMP = false;
-    short Porcentaje = 0;
+    void Refrescar(bool repintar);
+    void Pintar();
+    void PintarPorcentaje();
 };

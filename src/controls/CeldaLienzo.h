@@ -20,6 +20,11 @@ public:
     virtual void CMMouseEnter();
     virtual void CMMouseLeave();
 
+    // A window that keeps the cell's state itself (and hands it over) sets
+    // this: the pointer then only reports, the cell changes nothing on its own.
+    void PonerEstadoAjeno(bool ajeno) { ajeno_ = ajeno; }
+    bool EstadoAjeno() const { return ajeno_; }
+
 signals:
     void OnMouseEnter(QObject* Sender);
     void OnMouseLeave(QObject* Sender);
@@ -45,4 +50,5 @@ private:
     Lienzo lienzo_;
     bool lienzoAlDia_ = false; // the next paint event only shows the canvas
     bool pulsada_ = false;     // left button went down inside
+    bool ajeno_ = false;
 };

@@ -27,147 +27,57 @@ void TRsultadoQuiniela::mousePressEvent(QMouseEvent* e)
         TCeldaLienzo::mousePressEvent(e);
 }
 
-void TRsultadoQuiniela::Alternar(bool& signo, bool& otro1, bool& otro2)
+void TRsultadoQuiniela::Refrescar(bool repintar)
 {
-    if (SoloVerResult)
+    if (!repintar)
         return;
-    if (signo) {
-        signo = false;
-        --NumResultados;
-        Completo = false;
-        NuevoResultado = false;
-    } else {
-        signo = true;
-        if (ResultadoSelecionables == TResultados::SoloUno && NumResultados != 0) {
-            otro1 = false; // the new sign replaces the old one
-            otro2 = false;
-        } else {
-            ++NumResultados;
-            NuevoResultado = true;
-        }
-        if (NumResultados == 3 || (NumResultados == 1 && ResultadoSelecionables == TResultados::SoloUno))
-            Completo = true;
-    }
-    Repintar();
+    Pintar();
+    Mostrar();
 }
 
-void TRsultadoQuiniela::ResultUno() { Alternar(SignoUno, SignoEquis, SignoDos); }
-void TRsultadoQuiniela::ResultEquis() { Alternar(SignoEquis, SignoUno, SignoDos); }
-void TRsultadoQuiniela::ResultDos() { Alternar(SignoDos, SignoUno, SignoEquis); }
-
-void TRsultadoQuiniela::Asignar(bool& signo)
+void TRsultadoQuiniela::PonerEstado(const EstadoSigno& e)
 {
-    signo = true;
-    ++NumResultados;
-    Repintar();
-}
-
-void TRsultadoQuiniela::Eliminar(bool& signo)
-{
-    signo = false;
-    --NumResultados;
-    Completo = false;
-    NuevoResultado = false;
-    Repintar();
-}
-
-void TRsultadoQuiniela::AsignarUno() { Asignar(SignoUno); }
-void TRsultadoQuiniela::AsignarEquis() { Asignar(SignoEquis); }
-void TRsultadoQuiniela::AsignarDos() { Asignar(SignoDos); }
-void TRsultadoQuiniela::EliminaResultadoUno() { Eliminar(SignoUno); }
-void TRsultadoQuiniela::EliminaResultadoEquis() { Eliminar(SignoEquis); }
-void TRsultadoQuiniela::EliminaResultadoDos() { Eliminar(SignoDos); }
-
-void TRsultadoQuiniela::SeleccionablesUno()
-{
-    ResultadoSelecionables = TResultados::SoloUno;
-}
-
-void TRsultadoQuiniela::SeleccionablesTodos()
-{
-    ResultadoSelecionables = TResultados::Todos;
-    Completo = false;
-}
-
-void TRsultadoQuiniela::RestaurarC()
-{
-    SignoUno = SignoEquis = SignoDos = false;
-    NumResultados = 0;
-    Completo = false;
-    EsCursorPincel = true;
-    Inhabilitada = false;
-    Repintar();
-}
-
-void TRsultadoQuiniela::AsignarPPorcent(int p1, int pX, int p2)
-{
-    PorcentUno = std::int8_t(p1);
-    PorcentEquis = std::int8_t(pX);
-    PorcentDos = std::int8_t(p2);
-    const int a = PorcentUno, b = PorcentEquis, c = PorcentDos;
-    if (a == 0 && b == 0 && c == 0)
-        SignoProbable = 0;
-    else if (a >= b && a >= c)
-        SignoProbable = 1; // ties with 1 go to 1
-    else if (b >= c)
-        SignoProbable = 2; // a tie between X and 2 goes to X
-    else
-        SignoProbable = 3;
-}
-
-void TRsultadoQuiniela::VerSMP(char c)
-{
-    SignoSugerido = c != 0 ? std::uint8_t(c) : SignoProbable;
-    Repintar();
-}
-
-void TRsultadoQuiniela::AnularSMP()
-{
-    SignoSugerido = 0;
-    Repintar();
-}
-
-void TRsultadoQuiniela::Inhabilitar()
-{
-    Inhabilitada = true;
-    SignoUno = SignoEquis = SignoDos = false;
-    NumResultados = 0;
-    SoloVerResult = true;
-    Repintar();
-}
-
-void TRsultadoQuiniela::Habilitar()
-{
-    Inhabilitada = false;
-    Repintar();
-}
-
-void TRsultadoQuiniela::MostrarSignos()
-{
-    RepintarSignos = true;
-    Repintar();
+    if (e == Estado())
+        return;
+    static_cast<EstadoSigno&>(*this) = e;
+    Refrescar(true);
 }
 
 void TRsultadoQuiniela::Paint()
 {
+    Pintado();
+    Pintar();
+}
+
+void TRsultadoQuiniela::Pintar()
+{
     Lienzo& c = Canvas();
     c.anchoPluma = 3;
     c.estiloPluma = Lienzo::EstiloPluma::Solida;
-    c.colorPluma = Inhabilitada ? kPlata : kRojo;
+    const bool inhabilitada = EstaInhabilitada();
+    c.colorPluma = inhabilitada ? kPlata : kRojo;
     c.colorPincel = Qt::white;
     c.Rectangulo(1, 1, 53, 17);
     c.Linea(18, 0, 18, 16);
     c.Linea(35, 0, 35, 16);
-    if (!EsCursorPincel && !RepintarSignos)
-        return;
+    if (SignosDibujados())
+        PintarSignos();
+    if (PorcentajesDibujados())
+        PintarPorcentajes();
+}
 
+void TRsultadoQuiniela::PintarSignos()
+{
+    Lienzo& c = Canvas();
+    const bool inhabilitada = EstaInhabilitada();
     c.fuente = QStringLiteral("Liberation Sans");
     c.tamanoFuente = 8;
-    const bool elegido[3] = {SignoUno, SignoEquis, SignoDos};
-    if (SignoSugerido >= 1 && SignoSugerido <= 3 && !elegido[SignoSugerido - 1]) {
+    const bool elegido[3] = {SiUno(), SiEquis(), SiDos()};
+    const int sugerido = LeerSignoSugerido();
+    if (sugerido >= 1 && sugerido <= 3 && !elegido[sugerido - 1]) {
         c.negrita = true;
         c.colorFuente = kGrisOscuro;
-        c.Texto(kXCaja[SignoSugerido - 1], 2, QStringLiteral("X"));
+        c.Texto(kXCaja[sugerido - 1], 2, QStringLiteral("X"));
         c.negrita = false;
     }
     for (int k = 0; k < 3; ++k) {
@@ -176,16 +86,22 @@ void TRsultadoQuiniela::Paint()
             c.colorFuente = ESVirtual ? kLima : kAzul;
             c.Texto(kXCaja[k], 2, QStringLiteral("X"));
             c.negrita = false;
-        } else if (SignoSugerido != k + 1) {
+        } else if (sugerido != k + 1) {
             c.negrita = false;
-            c.colorFuente = Inhabilitada ? kPlata : kRojo;
+            c.colorFuente = inhabilitada ? kPlata : kRojo;
             c.Texto(kXCaja[k], 2, QString::fromLatin1(kEtiqueta[k]));
         }
     }
-    RepintarSignos = false;
 }
 
 void TRsultadoQuiniela::MostrarPorcentajes()
+{
+    EstadoSigno::MostrarPorcentajes();
+    PintarPorcentajes();
+    Mostrar();
+}
+
+void TRsultadoQuiniela::PintarPorcentajes()
 {
     Lienzo& c = Canvas();
     c.fuente = QStringLiteral("Liberation Sans");
@@ -193,23 +109,24 @@ void TRsultadoQuiniela::MostrarPorcentajes()
     c.negrita = true;
     c.colorFuente = kMarino;
     c.colorPincel = Qt::white;
-    const int p[3] = {PorcentUno, PorcentEquis, PorcentDos};
+    const int p[3] = {LeerPorcentUno(), LeerPorcentEquis(), LeerPorcentDos()};
     for (int k = 0; k < 3; ++k)
         c.Texto(kXPorcent[k], 2, DosCifras(p[k]));
     c.negrita = false;
-    Mostrar();
 }
 
 void TRsultadoQuiniela::CMMouseEnter()
 {
-    if (!SoloVerResult && !EsCursorPincel)
-        MostrarPorcentajes();
+    if (!EstadoAjeno() && EstadoSigno::Entrar()) {
+        PintarPorcentajes();
+        Mostrar();
+    }
     TCeldaLienzo::CMMouseEnter();
 }
 
 void TRsultadoQuiniela::CMMouseLeave()
 {
-    if (!SoloVerResult && !EsCursorPincel)
-        MostrarSignos();
+    if (!EstadoAjeno())
+        Refrescar(EstadoSigno::Salir());
     TCeldaLienzo::CMMouseLeave();
 }

@@ -5,69 +5,40 @@
 // from them and a suggested sign, and in percentage mode shows the percentages
 // while the pointer rests on it. It shows state; the window decides what a
 // click means and calls the operations below.
+//
+// The state and its rules are the value EstadoSigno (EstadoCeldas.h); the
+// widget paints it. A window that keeps its grid's state itself hands it over
+// with PonerEstado and sets PonerEstadoAjeno, so the pointer only reports.
 #include "controls/CeldaLienzo.h"
+#include "controls/EstadoCeldas.h"
 
-#include <cstdint>
-
-enum class TResultados { Todos, SoloUno };
-
-class TRsultadoQuiniela : public TCeldaLienzo {
+class TRsultadoQuiniela : public TCeldaLienzo, public EstadoSigno {
     Q_OBJECT
 public:
     static constexpr int kAncho = 54, kAlto = 18;
 
     explicit TRsultadoQuiniela(QWidget* Owner = nullptr);
 
-    // Published properties, read and written directly.
-    TResultados ResultadoSelecionables = TResultados::Todos;
-    bool SoloVerResult = false;
-    bool EsCursorPincel = true; // true: sign mode; false: percentage mode
-    bool ESVirtual = false;
+    const EstadoSigno& Estado() const { return *this; }
+    // Shows the given state (as it stands after its last paint).
+    void PonerEstado(const EstadoSigno& e);
 
-    // The user's click on a sign: toggles it.
-    void ResultUno();
-    void ResultEquis();
-    void ResultDos();
-    // Set / clear a sign from the program; nothing is checked.
-    void AsignarUno();
-    void AsignarEquis();
-    void AsignarDos();
-    void EliminaResultadoUno();
-    void EliminaResultadoEquis();
-    void EliminaResultadoDos();
-
-    bool SiUno() const { return SignoUno; }
-    bool SiEquis() const { return SignoEquis; }
-    bool SiDos() const { return SignoDos; }
-    short NumeroResultados() const { return NumResultados; }
-    bool Completos() const { return Completo; }
-    bool OtroResultado() const { return NuevoResultado; }
-
-    void SeleccionablesUno();
-    void SeleccionablesTodos();
-    void RestaurarC();
-    void AsignarPPorcent(int p1, int pX, int p2);
-    void VerSMP(char c);
-    void AnularSMP();
-    void ActSig() { EsCursorPincel = true; }
-    void DesActSig() { EsCursorPincel = false; }
-    bool EsActSig() const { return EsCursorPincel; }
-    void SoloLectura() { SoloVerResult = true; }
-    void Liberar() { SoloVerResult = false; }
-    void VirtualSi() { ESVirtual = true; }
-    void VirtualNo() { ESVirtual = false; }
-    void Inhabilitar();
-    void Habilitar();
-    void MostrarSignos();
+    void ResultUno() { Refrescar(EstadoSigno::ResultUno()); }
+    void ResultEquis() { Refrescar(EstadoSigno::ResultEquis()); }
+    void ResultDos() { Refrescar(EstadoSigno::ResultDos()); }
+    void AsignarUno() { Refrescar(EstadoSigno::AsignarUno()); }
+    void AsignarEquis() { Refrescar(EstadoSigno::AsignarEquis()); }
+    void AsignarDos() { Refrescar(EstadoSigno::AsignarDos()); }
+    void EliminaResultadoUno() { Refrescar(EstadoSigno::EliminaResultadoUno()); }
+    void EliminaResultadoEquis() { Refrescar(EstadoSigno::EliminaResultadoEquis()); }
+    void EliminaResultadoDos() { Refrescar(EstadoSigno::EliminaResultadoDos()); }
+    void RestaurarC() { Refrescar(EstadoSigno::RestaurarC()); }
+    void VerSMP(char c) { Refrescar(EstadoSigno::VerSMP(c)); }
+    void AnularSMP() { Refrescar(EstadoSigno::AnularSMP()); }
+    void Inhabilitar() { Refrescar(EstadoSigno::Inhabilitar()); }
+    void Habilitar() { Refrescar(EstadoSigno::Habilitar()); }
+    void MostrarSignos() { Refrescar(EstadoSigno::MostrarSignos()); }
     void MostrarPorcentajes();
-
-    // Read-only view of the private state.
-    bool EstaInhabilitada() const { return Inhabilitada; }
-    int LeerSignoProbable() const { return SignoProbable; }
-    int LeerSignoSugerido() const { return SignoSugerido; }
-    int LeerPorcentUno() const { return PorcentUno; }
-    int LeerPorcentEquis() const { return PorcentEquis; }
-    int LeerPorcentDos() const { return PorcentDos; }
 
     void Paint() override;
     void CMMouseEnter() override;
@@ -79,17 +50,10 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
 
 private:
-    void Alternar(bool& signo, bool& otro1, bool& otro2);
-    void Asignar(bool& signo);
-    void Eliminar(bool& signo);
-
-    bool SignoUno = false, SignoEquis = false, SignoDos = false;
-    short NumResultados = 0;
-    bool Completo = false;
-    bool NuevoResultado = false;
-    bool Inhabilitada = false;
-    std::int8_t PorcentUno = 0, PorcentEquis = 0, PorcentDos = 0;
-    std::uint8_t SignoProbable = 0; // 0 none, 1 = 1, 2 = X, 3 = 2
-    std::uint8_t SignoSugerido = 0;
-    bool RepintarSignos = false;
+    void Refrescar(bool repintar);
+    // Draws the state on the canvas: frame, labels, marks, and the
+    // percentages when they are on show.
+    void Pintar();
+    void PintarSignos();
+    void PintarPorcentajes();
 };

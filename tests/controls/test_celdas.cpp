@@ -500,4 +500,67 @@ TEST(GolesCelda, SelectionColoursAndNumbers)
     EXPECT_TRUE(c.EsSelecionable());
 }
 
+// ------------------------------------------------------- state kept elsewhere
+
+// A window may keep the cells' state itself and hand it over: the widget then
+// shows exactly what it would show had it run the operations itself, the
+// percentages drawn over it and the one-shot sign paint of percentage mode
+// included, and the pointer no longer changes it.
+void RepintadoSistema(EstadoSigno& e) { e.Pintado(); }
+void RepintadoSistema(TRsultadoQuiniela& r) { r.Paint(); }
+
+template <class Celda>
+void Paso(int i, Celda& e)
+{
+    switch (i) {
+    case 0: e.ResultUno(); break;
+    case 1: e.SeleccionablesUno(); e.ResultDos(); break;
+    case 2: e.AsignarPPorcent(20, 45, 35); e.VerSMP(0); break;
+    case 3: e.DesActSig(); RepintadoSistema(e); break;
+    case 4: e.MostrarSignos(); break;
+    case 5: e.MostrarPorcentajes(); break;
+    case 6: e.Inhabilitar(); break;
+    default: e.Habilitar(); e.Liberar(); e.RestaurarC(); break;
+    }
+}
+
+TEST(CeldasAjenas, HandedOverStatePaintsLikeTheCellItself)
+{
+    TRsultadoQuiniela propia, ajena;
+    ajena.PonerEstadoAjeno(true);
+    EstadoSigno e;
+    for (int i = 0; i < 8; ++i) {
+        Paso(i, e);
+        Paso(i, propia);
+        ajena.PonerEstado(e);
+        EXPECT_EQ(ajena.Estado(), e) << i;
+        EXPECT_EQ(ajena.Imagen(), propia.Imagen()) << i;
+    }
+    ajena.DesActSig();
+    const EstadoSigno antes = ajena.Estado();
+    ajena.CMMouseEnter();
+    EXPECT_EQ(ajena.Estado(), antes);
+
+    TCasillaNumerica c, d;
+    d.PonerEstadoAjeno(true);
+    EstadoCasilla n;
+    n.AnadirNumeroCasilla(21);
+    n.Seleccionar();
+    n.AsignarPorcent(7);
+    n.EscrituraSi();
+    n.DesActSig();
+    c.AnadirNumeroCasilla(21);
+    c.Seleccionar();
+    c.AsignarPorcent(7);
+    c.EscrituraSi();
+    c.DesActSig();
+    c.CMMouseEnter(); // draws "07" over it
+    EXPECT_TRUE(c.PorcentajeDibujado());
+    n.Entrar();
+    d.PonerEstado(n);
+    EXPECT_EQ(d.Imagen(), c.Imagen());
+    d.CMMouseLeave();
+    EXPECT_EQ(d.Estado(), n);
+}
+
 } // namespace
