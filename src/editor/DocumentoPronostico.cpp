@@ -1,0 +1,73 @@
+#include "editor/DocumentoPronostico.h"
+
+#include "editor/XmlServicio.h"
+
+namespace brovena {
+
+namespace {
+const char* const kCabecera =
+    "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\n"
+    "<!DOCTYPE PRONOSTICOS [\n"
+    "<!ELEMENT PRONOSTICOS (Encuentro,PlenoQ)>\n"
+    "<!ELEMENT Encuentro (Rivales,Resultados)>\n"
+    "<!ELEMENT Rivales   (Local,Foraneo)>\n"
+    "<!ELEMENT Local   (#PCDATA)>\n"
+    "<!ELEMENT Foraneo (#PCDATA)>\n"
+    "<!ELEMENT Resultados (Uno,Equis,Dos)>\n"
+    "<!ELEMENT Uno   (#PCDATA)>\n"
+    "<!ELEMENT Equis (#PCDATA)>\n"
+    "<!ELEMENT Dos   (#PCDATA)>\n"
+    "<!ELEMENT PlenoQ (Gl,Gf)>\n"
+    "<!ELEMENT Gl (#PCDATA)>\n"
+    "<!ELEMENT Gf (#PCDATA)>\n"
+    "] >\n"
+    "<PRONOSTICOS>\n";
+const char* const kSignos[3][2] = {{"<Uno>", "</Uno>\n"}, {"<Equis>", "</Equis>\n"}, {"<Dos>", "</Dos>\n"}};
+
+std::string Clase(int k) { return k >= 0 && k <= 3 ? std::string(1, char('0' + k)) : std::string(); }
+} // namespace
+
+void DocumentoPronostico::PonerEquipos(int m, std::string local, std::string foraneo)
+{
+    local_[std::size_t(m - 1)] = std::move(local);
+    foraneo_[std::size_t(m - 1)] = std::move(foraneo);
+}
+
+void DocumentoPronostico::Limpiar()
+{
+    signos_ = {};
+    gl_ = gf_ = -1;
+}
+
+std::string DocumentoPronostico::Texto() const
+{
+    std::string t = kCabecera;
+    t.reserve(12000);
+    for (int m = 0; m < kEncuentros; ++m) {
+        t += "<Encuentro>\n<Rivales>\n<Local>";
+        t += EscaparXml(local_[std::size_t(m)]);
+        t += "</Local>\n<Foraneo>";
+        t += EscaparXml(foraneo_[std::size_t(m)]);
+        t += "</Foraneo>\n</Rivales>\n";
+        for (int c = 0; c < kColumnas; ++c) {
+            t += "<Resultado>\n";
+            for (int s = 0; s < 3; ++s) {
+                t += kSignos[s][0];
+                if (signos_[std::size_t(m)][std::size_t(c)][std::size_t(s)])
+                    t += 'X';
+                t += kSignos[s][1];
+            }
+            t += "</Resultado>\n";
+        }
+        t += "</Encuentro>\n";
+    }
+    t += "<PlenoQ>\n<Gl>" + Clase(gl_) + "</Gl>\n<Gf>" + Clase(gf_) + "</Gf>\n</PlenoQ>\n</PRONOSTICOS>\n";
+    return t;
+}
+
+std::string DocumentoPronostico::Bytes() const
+{
+    return HaciaLatin1(Texto());
+}
+
+} // namespace brovena

@@ -1,0 +1,54 @@
+#pragma once
+// What a bet editor's logic asks of the screen it runs on, so that it needs
+// none: its window fills this in, tests use the plain one (or record it).
+//
+// And the busy state both editors share: while Libre is 0 the click filter
+// that the window installs swallows every mouse button press of the program
+// (the keyboard still arrives, so Esc can stop a long job).
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace brovena {
+
+enum class BotonRaton : std::uint8_t { Izquierdo, Derecho, Medio };
+
+class EntornoEditor {
+public:
+    virtual ~EntornoEditor() = default;
+
+    // Shows what changed and lets the program process its pending events
+    // (repaints), as a long operation does between its steps.
+    virtual void ProcesarMensajes() {}
+    // The program-wide click filter: swallows mouse button presses while
+    // libre() is false. Installed again at every activation of the editor;
+    // QuitarFiltroClics sets the program's hook to none.
+    virtual void PonerFiltroClics(std::function<bool()> libre) {}
+    virtual void QuitarFiltroClics() {}
+    // The cursor of the whole screen (kCursorEspera or kCursorDefecto).
+    virtual void CursorPantalla(int cursor) {}
+    // Whether a picture file can be shown; a picture that cannot leaves its
+    // control as it was. By default: the file exists and is not empty.
+    virtual bool ImagenLegible(const std::string& ruta);
+    // Opens an address in the user's browser; false when it was refused.
+    virtual bool AbrirEnlace(const std::string& url) { return false; }
+};
+
+// The plain environment: nothing on a screen.
+EntornoEditor& EntornoNulo();
+
+// The busy state around a long operation: Ocupar gives the screen the
+// hourglass and sets the editor's Libre to 0, so the click filter swallows
+// presses; Desocupar gives the default cursor back and sets Libre to 1.
+inline void Ocupar(EntornoEditor& e, std::uint8_t& libre)
+{
+    e.CursorPantalla(-11);
+    libre = 0;
+}
+inline void Desocupar(EntornoEditor& e, std::uint8_t& libre)
+{
+    e.CursorPantalla(0);
+    libre = 1;
+}
+
+} // namespace brovena

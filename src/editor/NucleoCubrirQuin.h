@@ -1,0 +1,408 @@
+#pragma once
+// The Quiniela bet editor without its window: the state of one matchday's
+// quiniela in one of the three modes (cover a new bet, view the saved bets,
+// scrutiny), the state of the 112 sign cells and the 137 numbered cells, what
+// the editor sets on every other control (TablaControles, by control name),
+// and the editor's operations under their own names. The window TFCubrirQuin
+// (CubrirQuin.h) builds a widget per control, forwards the user's events to
+// the operations here and mirrors what changed.
+//
+// The operations of other parts of the program that run inside the editor
+// (generation and filters, the percentage sources and sign assignment,
+// scrutiny, printing and the season report) are reached through the seams
+// below; until those parts exist the plain seams leave on the controls what
+// the operations leave there and do nothing else.
+//
+// Files by group: NucleoCubrirQuin.cpp (constructors, activation, opening,
+// leaving, clicks), NucleoCubrirQuinDiseno.cpp (the controls as laid out),
+// NucleoCubrirQuinJornada.cpp (the sources and the matchday),
+// NucleoCubrirQuinMetodo.cpp (preparing a method, the method choice, the
+// Sencilla), NucleoCubrirQuinRejilla.cpp (the grid operations, the sign
+// assignment, the mouse).
+#include "controls/EstadoCeldas.h"
+#include "editor/DocumentoPronostico.h"
+#include "editor/EntornoEditor.h"
+#include "editor/FuentesPorcentajes.h"
+#include "editor/TablaControles.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class MTApuestas;
+class TBDEquipos;
+class TDistancias;
+class TFiltrOpc;
+class TQuiniela;
+class TQuinielaMC;
+class TQuinielaMD;
+class TQuinielaMR;
+class TQuinielaRM;
+class TQuinielaSN;
+struct PartidoQuiniela;
+
+namespace brovena {
+
+// The main window's own-forecast tables, lent to the cover editor.
+using FilaPronostico = std::array<std::uint16_t, 3>; // p1, pX, p2
+using BloqueResultados = std::array<std::uint16_t, 4>;
+using FilaResultados = std::array<BloqueResultados, 24>;
+using TablaResultadosPartidos = std::array<FilaResultados, 16>;
+
+class NucleoCubrirQuin;
+
+// The percentage sources, as the editor numbers them.
+enum Fuente : std::uint8_t { FuenteNinguna = 0, FuentePropia = 1, FuenteUsuarios = 2, FuenteLae = 3, FuenteCuotas = 4 };
+
+// Generation and filtering inside the editor. The plain seam leaves on the
+// controls what these operations leave there and calculates nothing: a
+// recalculation does nothing and a filtering changes nothing.
+class CalculoCubrirQuin {
+public:
+    virtual ~CalculoCubrirQuin() = default;
+    virtual void OcultarSistemaAutomatico(NucleoCubrirQuin& e);
+    virtual void RecalcularDirecta(NucleoCubrirQuin&) {}
+    virtual void RecalcularCubrirFallos(NucleoCubrirQuin&) {}
+    virtual void RecalcularReduccion(NucleoCubrirQuin&) {}
+    virtual void MostrarReduccionesPosibles(NucleoCubrirQuin&) {}
+    virtual void MostrarResumenApuestas(NucleoCubrirQuin&) {}
+    virtual void MostrarPanelCubrirFallos(NucleoCubrirQuin&) {}
+    virtual void OcultarPanelDistancia(NucleoCubrirQuin& e);
+    virtual void MostrarPanelReducciones(NucleoCubrirQuin& e);
+    virtual void OcultarPanelReducciones(NucleoCubrirQuin& e);
+    virtual void DesactivarApuestasCoste(NucleoCubrirQuin& e);
+    virtual void ActivarProbabilidades(NucleoCubrirQuin&) {}
+    virtual void DesactivarProbabilidades(NucleoCubrirQuin& e);
+    virtual void DeshabilitarCalculo(NucleoCubrirQuin& e);
+    virtual void SincronizarFiltros(NucleoCubrirQuin&) {}
+    // False when the filtering was stopped.
+    virtual bool AplicarFiltros(NucleoCubrirQuin&) { return true; }
+    virtual bool FiltrosCambiados(NucleoCubrirQuin&) { return false; }
+    virtual void HabilitarPanelFiltros(NucleoCubrirQuin& e);
+    virtual void InhabilitarPanelFiltros(NucleoCubrirQuin& e);
+    // Preparing a method: what the calculation keeps beyond the editor's own
+    // fields goes back to its start.
+    virtual void Reiniciar(NucleoCubrirQuin&) {}
+};
+
+// The percentage-source buttons and the sign assignment from the sources.
+// The plain seam does nothing.
+class FuentesCubrirQuin {
+public:
+    virtual ~FuentesCubrirQuin() = default;
+    // BtPrBV, BtPUsers, BtLae, BtPrCuot released (f: the source).
+    virtual void FuenteMouseUp(NucleoCubrirQuin&, Fuente f, BotonRaton b) {}
+    virtual void BtPrActClick(NucleoCubrirQuin&) {}
+    // BPrAuto01 to BPrAuto16 released.
+    virtual void BPrAutoMouseUp(NucleoCubrirQuin&, int partido, BotonRaton b) {}
+    // BAleat1 to BAleat8.
+    virtual void BAleatClick(NucleoCubrirQuin&, int columna) {}
+    virtual void BtInterClick(NucleoCubrirQuin&) {}
+    // The Sincronia tick boxes CBV, CUser, CLAE, CCuot.
+    virtual void SincroniaClick(NucleoCubrirQuin&, Fuente f) {}
+};
+
+// Scrutiny, the saved bets' pages, printing and the season report. The plain
+// seam does nothing.
+class EscrutinioCubrirQuin {
+public:
+    virtual ~EscrutinioCubrirQuin() = default;
+    virtual void MostrarResultados(NucleoCubrirQuin&) {}
+    virtual void ContarAciertos(NucleoCubrirQuin&) {}
+    virtual void LimpiarAciertos(NucleoCubrirQuin&) {}
+    virtual void MostrarAciertos(NucleoCubrirQuin&) {}
+    virtual void MostrarPaginaApuestas(NucleoCubrirQuin&) {}
+    virtual void GenerarInformeTemporada(NucleoCubrirQuin&) {}
+    // The print job: EstadoCasillas, TipoQuiniela, Elige8Activo, Modo and the
+    // position go to the ticket printer.
+    virtual void BtImpresionClick(NucleoCubrirQuin&) {}
+    virtual void BtEliminarClick(NucleoCubrirQuin&) {}
+    virtual void BtOnLineClick(NucleoCubrirQuin&) {}
+    virtual void BtPremiosClick(NucleoCubrirQuin&) {}
+    virtual void BtPlayClick(NucleoCubrirQuin&) {}
+    virtual void BtPlayNClick(NucleoCubrirQuin&) {}
+};
+
+struct CosturasCubrirQuin {
+    std::shared_ptr<CalculoCubrirQuin> calculo;
+    std::shared_ptr<FuentesCubrirQuin> fuentes;
+    std::shared_ptr<EscrutinioCubrirQuin> escrutinio;
+
+    // The seams every new editor takes (the program sets them at start-up);
+    // the plain ones while nothing was set.
+    static CosturasCubrirQuin& Programa();
+};
+
+// The saved bets of the matchday: the total and the one on show, then for
+// each type 1 to 5 (S, D, R, C, M) its count and the one on show.
+struct ContadorQuinielas {
+    std::uint16_t total = 0, actual = 0;
+    std::array<std::uint16_t, 6> num{}, indice{};
+};
+
+class NucleoCubrirQuin {
+public:
+    static constexpr std::uint8_t ModoCubrir = 1, ModoVer = 2, ModoEscrutinio = 3;
+    using Tabla17x4 = std::array<std::array<std::uint8_t, 4>, 17>;
+
+    // The editor as laid out (the virtual constructor: Modo 0, PrimeraVez 0).
+    explicit NucleoCubrirQuin(EntornoEditor* entorno = nullptr, CosturasCubrirQuin costuras = CosturasCubrirQuin::Programa());
+    ~NucleoCubrirQuin();
+    NucleoCubrirQuin(const NucleoCubrirQuin&) = delete;
+    NucleoCubrirQuin& operator=(const NucleoCubrirQuin&) = delete;
+
+    // --- The four constructors of the form ---------------------------------
+    // Cover a new bet with the main window's own-forecast tables (lent, not
+    // owned; ConfianzaPronostico is rewritten in place when the editor opens).
+    void CrearCubrir(std::uint16_t temporada, std::uint8_t jornada, FilaPronostico* pronosticoPropio,
+                     std::uint8_t* pronosticoPleno, TablaResultadosPartidos* tablaResultados,
+                     float* confianzaPronostico, std::int16_t left, std::int16_t top);
+    // View (modo 2) or scrutiny (3) of the saved bets.
+    void CrearVer(std::uint16_t temporada, std::uint8_t jornada, std::uint8_t modo, std::int16_t left, std::int16_t top);
+    // Writes the season report at once; the editor is never shown.
+    void CrearInforme(std::uint16_t temporada);
+
+    // --- Window events -------------------------------------------------------
+    void FormActivate();
+    void FormShow();
+    // The form's size and place as the window keeps it.
+    int AltoFormulario = 524;
+    std::int16_t LeftFormulario = 0, TopFormulario = 0;
+
+    // Sign cells: column c 1 to 8, match r 1 to 14.
+    void ResultQ11MouseUp(int c, int r, BotonRaton boton, int x, int y);
+    void ResultQ12MouseEnter(int c, int r); // the cell's own reaction, then the handler
+    void ResultQMouseLeave(int c, int r);   // the cell's own reaction
+    // Pleno cells: lado 0 home (CPlenoL0k), 1 away (CPlenoF0k), k 0 to 3.
+    void CPlenoL00MouseUp(int lado, int k, BotonRaton boton);
+    void CPlenoL00MouseMove(int lado, int k);
+    void CPlenoL00MouseEnter(int lado, int k);
+    void CPlenoL00MouseLeave(int lado, int k);
+    // Other numbered cells: their own hover reaction.
+    void EntrarCasilla(int control);
+    void SalirCasilla(int control);
+    // A click (or a release of button b) on the control named so; controls
+    // without a handler here do nothing.
+    void Pulsar(std::string_view control, BotonRaton boton = BotonRaton::Izquierdo);
+    // Enter on BtSalir acts as its click.
+    void BtSalirKeyPress(char tecla);
+
+    // --- Operations -----------------------------------------------------------
+    // Opening and loading.
+    void LeerFuentes();
+    void CargarJornada();
+    // Methods.
+    void PrepararMetodo();
+    void ElegirMetodo(int metodo); // the radio click of method 1 to 4
+    void LSencillaClick();
+    void VerSencilla();
+    void ContarApuestasSencilla();
+    void ImgJSClick();
+    // Until the multiples and the saved bets are built: the entries the rest
+    // of the editor calls.
+    void VerDirecta();
+    void VerReducida();
+    void VerCondicionada();
+    void RefrescarApuesta();
+    void ActualizarDoblesTriples(int partido);
+    void ActualizarReducida(int partido, int flag);
+    void ActualizarCondicionada(int partido, int flag);
+    void MostrarApuestasReducida();
+    void MostrarApuestasCondicionada();
+    void AbrirPrimeraQuiniela();
+    void IniciarEscrutinio();
+    // The grid.
+    void ActualizarBotonesAuto();
+    bool ContarEncuentrosConSigno();
+    bool ContarElige8();
+    void DeseleccionarCReduc();
+    void LimpiarCReduc();
+    void LiberarCasillas();
+    void CasillasSoloUno();
+    void Columna1Todos();
+    void MarcarNumDobles(int n);
+    void MarcarNumTriples(int n);
+    void DeseleccionarDobles();
+    void DeseleccionarTriples();
+    bool HaySignos() const;
+    void LimpiarCondiciones();
+    void RestaurarSignos();
+    void LimpiarPronosticosXML();
+    void AjustarPanelCoste();
+    void AsignarSignoFila(int m, int c, int s);
+    // Leaving.
+    void BtSalirClick();
+
+    // --- State -----------------------------------------------------------------
+    // Context and life cycle.
+    std::uint16_t Temporada = 0;
+    std::uint8_t Jornada = 0;
+    std::string DirAplicacion;
+    std::uint8_t Modo = 0;
+    std::uint8_t Libre = 1;
+    std::uint8_t PrimeraVez = 0;
+    std::int16_t PosLeft = 0, PosTop = 0;
+    std::uint8_t CursorPincel = 1;
+    // Closed, and with which modal result (1 OK, 2 Cancel).
+    bool Cerrado = false;
+    int ResultadoModal = 0;
+
+    // Lent by the main window (cover mode).
+    FilaPronostico* PronosticoPropio = nullptr;      // rows 1 to 15
+    std::uint8_t* PronosticoPleno = nullptr;         // 4 entries
+    TablaResultadosPartidos* TablaResultados = nullptr;
+    float* ConfianzaPronostico = nullptr;            // entries 1 to 16
+
+    // The percentage sources.
+    PorcentajesSignos PorcentLAE{}, PorcentUsuarios{}, PorcentCuotas{}, PorcentActivo{};
+    brovena::TextosCuotas TextosCuotas{};
+    std::int16_t NumUsuarios = 0;
+    std::uint8_t CuotasLeidas = 0, LaeLeido = 0, NumFuentes = 0;
+    std::uint8_t PlenoProbableL = 4, PlenoProbableF = 4;
+    // The source in use in the grid (what BtPrAct's hint names), and the one
+    // whose most probable signs are marked.
+    Fuente FuenteEnUso = FuenteNinguna;
+    std::uint8_t FuenteActiva = 0;
+    std::array<std::uint8_t, 6> FlagsClasificacion{};
+
+    // Bets.
+    std::unique_ptr<TQuiniela> Quiniela;
+    std::uint8_t TipoQuiniela = 0;
+    ContadorQuinielas NumQuinielas;
+    std::unique_ptr<TQuinielaSN> QuinielaSN;
+    std::unique_ptr<TQuinielaMD> QuinielaMD;
+    std::unique_ptr<TQuinielaMR> QuinielaMR;
+    std::unique_ptr<TQuinielaMC> QuinielaMC;
+    std::unique_ptr<TQuinielaRM> QuinielaRM;
+    // The developed and the filtered columns; one set may be both.
+    std::shared_ptr<MTApuestas> Apuestas, ApuestasFiltradas;
+    std::unique_ptr<TFiltrOpc> OpcFiltros, OpcFiltrosAnterior;
+    std::unique_ptr<TDistancias> Distancias;
+    std::array<std::uint16_t, 17> OrdenTriples{}, OrdenDobles{};
+    std::array<std::uint8_t, 17> PrAutoHabilitado{};
+    std::array<std::array<std::uint8_t, 44>, 16> EstadoCasillas{};
+
+    // Generation and filter state.
+    std::uint8_t TipoCalculo = 0;
+    std::int32_t NumApuestas = 0, NumApuestasGeneradas = 0, NumApuestasFiltradas = 0;
+    std::unique_ptr<Tabla17x4> SignosCalculo;
+    std::array<std::array<std::uint8_t, 3>, 15> SignosEstadoCalculo{};
+    std::uint8_t SignosInmunizados[15][15][3] = {};
+    std::uint8_t EncuentrosAfectados[15][15] = {};
+    std::uint8_t Inmediato = 0, Generando = 0, AsignacionAutomatica = 0, ApuestasImportadas = 0;
+    std::uint8_t Cancelado = 0, GuardaInmunizacion = 0;
+    std::uint8_t Elige8Activo = 0, NumElige8Elegidos = 0, QuinielaGuardada = 0;
+    std::uint8_t Dictado = 0;
+    // The filters group enabled (its caption red), and the automatic system's
+    // group showing its percentages caption.
+    bool FiltrosHabilitados = false;
+    bool SistemaPorcentajes = false;
+    // What BtGuardar and BtBorrar do now.
+    enum class TareaGuardar : std::uint8_t { Guardar, Calcular } TareaBtGuardar = TareaGuardar::Guardar;
+    enum class TareaBorrar : std::uint8_t { Borrar, Volver } TareaBtBorrar = TareaBorrar::Borrar;
+    // LECostAcrt shows a cost.
+    bool CosteMostrado = false;
+
+    // Scrutiny.
+    std::array<char, 17> ResultadosOriginales{}, Resultados{}, ResultadosEscrutados{};
+    std::uint8_t PlenoLocalCompleto = 0, PlenoForaneoCompleto = 0, PlenoCompleto = 0;
+    std::uint8_t NumEncuentrosConSigno = 0;
+    std::uint8_t EntradaResultados = 0, ResultadosMostrados = 0, AciertosMostrados = 0, ResultadosGuardados = 0;
+
+    // The grid's marks of the last sign change.
+    std::array<std::uint8_t, 3> SignosCondicionados{}, SignoPulsado{};
+
+    // The forecast document (cover mode only).
+    std::unique_ptr<DocumentoPronostico> Documento;
+
+    // --- Controls and cells ------------------------------------------------------
+    TablaControles Controles;
+    const Control& C(std::string_view nombre) const { return Controles.Por(nombre); }
+    int Id(std::string_view nombre) const { return Controles.Indice(nombre); }
+    // The cell states; a cell control's entry names its index (Control::celda).
+    const EstadoSigno& Signo(int c, int r) const { return signos_[IndiceSigno(c, r)]; }
+    const EstadoSigno& SignoDe(int control) const { return signos_[std::size_t(Controles[control].celda)]; }
+    const EstadoCasilla& CasillaDe(int control) const { return casillas_[std::size_t(Controles[control].celda)]; }
+    const EstadoCasilla* Casilla(std::string_view nombre) const;
+    // Changes a cell's state: f(state) returns whether it repainted.
+    template <class F>
+    void CambiarSigno(int c, int r, F f)
+    {
+        if (f(signos_[IndiceSigno(c, r)]))
+            Controles.Tocar(idSigno_[std::size_t(c)][std::size_t(r)]);
+    }
+    template <class F>
+    void CambiarCasilla(int control, F f)
+    {
+        if (control >= 0 && Controles[control].celda >= 0 && f(casillas_[std::size_t(Controles[control].celda)]))
+            Controles.Tocar(control);
+    }
+
+    EntornoEditor& Entorno() { return *entorno_; }
+    CalculoCubrirQuin& Calculo() { return *costuras_.calculo; }
+    FuentesCubrirQuin& Fuentes() { return *costuras_.fuentes; }
+    EscrutinioCubrirQuin& Escrutinio() { return *costuras_.escrutinio; }
+
+    // The hint of BtPrAct for a source (the texts the Parts compare).
+    static const char* SugerenciaFuente(Fuente f);
+    // The league of a match row: 0 (another tournament) when its division is 0
+    // or its home team is not in the team database, else the home team's code.
+    static std::uint8_t LigaPartido(const PartidoQuiniela& p, const TBDEquipos& equipos);
+    // The marker of a matchday whose hits were sent to the ranking:
+    // Dat/T<ss>/<matchday>UPrm.prq, the matchday without a leading zero.
+    static std::string RutaMarcaRanking(std::uint16_t temporada, std::uint8_t jornada);
+    // A number label right-aligned on its anchor: Left = anchor - 6 (chars - 1);
+    // a text holding ',' or '.' takes the decimal anchor.
+    void AlinearNumero(int control, const std::string& texto, int ancla, int anclaDecimal);
+    // The text of a cost: the total rounded to cents in the general form.
+    static std::string TextoCosteTotal(float total);
+    // A picture file under the program folder, loaded into a control when it
+    // can be; false (control as it was) when it cannot.
+    bool CargarImagen(int control, std::string_view relativa);
+
+    // Cell families by number (-1 where the family has no such member).
+    int IdSigno(int c, int r) const { return idSigno_[std::size_t(c)][std::size_t(r)]; }
+    int IdPleno(int lado, int k) const { return idPleno_[std::size_t(lado)][std::size_t(k)]; }
+    int IdEncuentro(int i) const { return idEncuentro_[std::size_t(i)]; }
+    int IdBPrAuto(int i) const { return idBPrAuto_[std::size_t(i)]; }
+    int IdSPrAuto(int i) const { return idSPrAuto_[std::size_t(i)]; }
+    int IdBAleat(int c) const { return idBAleat_[std::size_t(c)]; }
+
+private:
+    static std::size_t IndiceSigno(int c, int r) { return std::size_t((c - 1) * 14 + (r - 1)); }
+    void Disenar();
+    void ConfiguracionComun();
+    void PonerFuenteEnUso(Fuente f);
+    void ColorConfianza(int forma, float confianza);
+    void RefrescoMetodo();
+    void SoltarImportadas();
+    void CambiarVistaSignos(bool porcentajes, int c, int r);
+    void CambiarVistaPleno(bool porcentajes, int lado);
+    void EligePleno(int lado, int k);
+    void QuitaPleno(int lado, int k);
+    void FinPleno();
+    void LimpiarCeldasFamilia(const std::array<int, 15>& ids);
+
+    EntornoEditor* entorno_;
+    CosturasCubrirQuin costuras_;
+    std::array<EstadoSigno, 112> signos_{};
+    std::vector<EstadoCasilla> casillas_;
+
+    std::array<std::array<int, 15>, 9> idSigno_{};
+    std::array<std::array<int, 4>, 2> idPleno_{};
+    std::array<int, 16> idEncuentro_{};
+    std::array<int, 17> idBPrAuto_{}, idSPrAuto_{};
+    std::array<int, 9> idBAleat_{};
+    std::array<int, 15> idDobles_{}, idTriples_{}, idCReduc_{}, idCPV_{}, idCSE_{}, idCTD_{}, idEAct_{};
+    std::array<int, 9> idLEAcrT_{};
+    int idGQuiniela_ = -1, idBtPrAct_ = -1, idBtBorrar_ = -1, idBtGuardar_ = -1, idBtImpresion_ = -1,
+        idLApuestas_ = -1, idLECostAcrt_ = -1, idGSistemaNulo_ = -1, idPBTemp_ = -1, idEInfor_ = -1,
+        idPInter_ = -1, idLPlenoL_ = -1, idLPlenoF_ = -1, idPanelCoste_ = -1, idSCoste_ = -1;
+
+    friend class CalculoCubrirQuin;
+};
+
+} // namespace brovena

@@ -1,0 +1,487 @@
+// Preparing the editor for a method or mode, the method choice, and the
+// Sencilla.
+#include "editor/NucleoCubrirQuin.h"
+
+#include "model/Claseapuestas.h"
+#include "model/Clasedistancias.h"
+#include "model/Clasequiniela.h"
+#include "model/Clasequinielamc.h"
+#include "model/Clasequinielamd.h"
+#include "model/Clasequinielamr.h"
+#include "model/Clasequinielarm.h"
+#include "model/Clasequinielasn.h"
+#include "filters/Claseopcfiltr.h"
+#include "platform/Settings.h"
+
+namespace brovena {
+
+void NucleoCubrirQuin::ColorConfianza(int forma, float confianza)
+{
+    if (confianza == 75.0f)
+        Controles.Colores(forma, kVerde);
+    else if (confianza == 50.0f)
+        Controles.Colores(forma, kAmarillo);
+    else if (confianza == 10.0f)
+        Controles.Colores(forma, kRojo);
+}
+
+void NucleoCubrirQuin::PrepararMetodo()
+{
+    TablaControles& t = Controles;
+    // 1. What the previous method owned.
+    Quiniela.reset();
+    QuinielaSN.reset();
+    QuinielaMD.reset();
+    QuinielaMR.reset();
+    QuinielaMC.reset();
+    if (QuinielaRM) {
+        QuinielaRM.reset();
+        ApuestasFiltradas.reset();
+    } else {
+        Apuestas.reset();
+        ApuestasFiltradas.reset();
+    }
+    OpcFiltros.reset();
+    OpcFiltrosAnterior.reset();
+    Distancias.reset();
+    SignosCalculo.reset();
+    Calculo().Reiniciar(*this);
+
+    // 2. The grid.
+    RestaurarSignos();
+
+    // 3. Counters and cost line.
+    t.Izquierda(idLApuestas_, 130);
+    t.Titulo(idLApuestas_, "0");
+    t.Izquierda(Id("PanelApuestas"), 45);
+    t.Visible(idLECostAcrt_, true);
+    t.Titulo(idLECostAcrt_, "");
+    CosteMostrado = false;
+    t.Titulo(Id("LAptEleg8"), "0");
+    Elige8Activo = 0;
+    t.Izquierda(idPanelCoste_, 225);
+    t.Ancho(idPanelCoste_, 123);
+    t.Alto(idPanelCoste_, 25);
+    t.Ancho(idSCoste_, 123);
+    t.Alto(idSCoste_, 25);
+    t.ColorFuente(Id("Label42"), kRojo);
+    t.ColorFuente(Id("Label17"), kRojo);
+    t.Visible(idLApuestas_, true);
+    t.ColorFondo(Id("ShapApst"), kBlanco);
+    t.ColorFondo(Id("Shape1"), kBlanco);
+    t.Visible(Id("BtPremios"), false);
+
+    // 4. The reduction side.
+    const int reduSel = Id("PanelReduSel"), spSist = Id("SPSist");
+    t.Alto(reduSel, 273);
+    t.ColorPluma(spSist, kMarino);
+    t.Alto(spSist, 273);
+    t.Izquierda(spSist, 0);
+    t.Arriba(spSist, 0);
+    t.Visible(spSist, true);
+    t.Titulo(Id("TextReduc"), "");
+    for (const char* n : {"TextReduc", "LReducPos", "Label37", "PanelReduSel", "PanelReduc", "PanelCombinaciones",
+                          "PanelCondiciones", "PFlchasRedc", "PReducM", "Flecha", "Label38", "Label39", "Label40"})
+        t.Visible(Id(n), false);
+
+    // 5, 6.
+    for (int c = 2; c <= 8; ++c) {
+        t.Habilitado(idBAleat_[std::size_t(c)], true);
+        t.Visible(idBAleat_[std::size_t(c)], false);
+    }
+    FuenteActiva = 0;
+
+    // 7. The match choice by method.
+    const int imgElig8 = Id("ImgElig8"), sel = Id("PSeleccionables"), costElg8 = Id("PCostElg8"),
+              aptElec8 = Id("LAptElec8");
+    if (TipoQuiniela == 3 || TipoQuiniela == 4) {
+        for (int i = 1; i <= 14; ++i)
+            CambiarCasilla(idCReduc_[std::size_t(i)], [](EstadoCasilla& c) { return c.HabilitarCasilla(); });
+        t.Visible(imgElig8, false);
+        t.Izquierda(sel, 421);
+        DeseleccionarCReduc();
+        t.Visible(sel, true);
+        t.Visible(costElg8, false);
+    } else if (TipoQuiniela == 5) {
+        for (int i : {imgElig8, sel, costElg8, aptElec8})
+            t.Visible(i, false);
+    } else {
+        t.Visible(imgElig8, true);
+        t.Izquierda(sel, 753);
+        DeseleccionarCReduc();
+        t.Visible(sel, true);
+        t.Visible(costElg8, true);
+        t.Visible(aptElec8, TipoQuiniela != 2);
+    }
+
+    if (Modo == ModoCubrir) {
+        // 8. Cover mode.
+        LimpiarPronosticosXML();
+        EstadoCasillas = {};
+        t.Visible(idBAleat_[1], true);
+        t.Habilitado(idBAleat_[1], true);
+        const int op = Id("PanelOpciones"), sOp = Id("SOpciones");
+        t.Izquierda(op, 6);
+        t.Ancho(op, 342);
+        t.Ancho(sOp, 342);
+        const std::pair<int, int> botones[3] = {{idBtBorrar_, 10}, {idBtGuardar_, 89}, {idBtImpresion_, 176}};
+        for (const auto& [b, x] : botones) {
+            t.Izquierda(b, x);
+            t.Visible(b, true);
+            t.Habilitado(b, false);
+        }
+        const int salir = Id("BtSalir");
+        t.Izquierda(salir, 272);
+        t.Visible(salir, true);
+        t.Habilitado(salir, true);
+        for (int k = 1; k <= 5; ++k)
+            t.Habilitado(Id("L" + std::to_string(k)), true);
+        t.Foco(salir);
+        t.Izquierda(Id("LDiferencia"), 88);
+        Generando = 0;
+        AsignacionAutomatica = 0;
+        GuardaInmunizacion = 0;
+        t.Titulo(Id("GEnActivos"), "Encuentros afectados por todos los filtros ");
+        for (int i = 1; i <= 14; ++i) {
+            const int b = idBPrAuto_[std::size_t(i)], s = idSPrAuto_[std::size_t(i)];
+            PrAutoHabilitado[std::size_t(i)] = 1;
+            if (FuenteEnUso == FuentePropia && ConfianzaPronostico && ConfianzaPronostico[i] != 0.0f) {
+                t.Habilitado(b, true);
+                t.Visible(b, true);
+                t.Habilitado(s, true);
+                t.Visible(s, true);
+                ColorConfianza(s, ConfianzaPronostico[i]);
+            } else if (FuenteEnUso == FuenteCuotas || FuenteEnUso == FuenteLae || FuenteEnUso == FuenteUsuarios) {
+                const PorcentajesSignos& f = FuenteEnUso == FuenteCuotas ? PorcentCuotas
+                                             : FuenteEnUso == FuenteLae  ? PorcentLAE
+                                                                         : PorcentUsuarios;
+                const auto& fila = f[std::size_t(i)];
+                if (fila[0] != 0 || fila[1] != 0 || fila[2] != 0) {
+                    t.Habilitado(b, true);
+                    t.Visible(b, true);
+                    t.Habilitado(s, true);
+                    t.Visible(s, true);
+                    t.Colores(s, kVerde);
+                }
+            }
+            const int act = idEAct_[std::size_t(i)];
+            t.Visible(act, false);
+            CambiarCasilla(act, [](EstadoCasilla& c) {
+                c.DesAnular();
+                c.Encender();
+                return c.DesHabilitarCasilla();
+            });
+        }
+        for (int i = 0; i < 15; ++i)
+            for (int j = 0; j < 15; ++j) {
+                EncuentrosAfectados[i][j] = 1;
+                for (int k = 0; k < 3; ++k)
+                    SignosInmunizados[i][j][k] = 1;
+            }
+        if (FuenteEnUso == FuentePropia) {
+            for (int lado = 0; lado < 2; ++lado) {
+                const int b = idBPrAuto_[std::size_t(15 + lado)], s = idSPrAuto_[std::size_t(15 + lado)];
+                if (!PronosticoPleno || PronosticoPleno[2 * lado] == 4) {
+                    (lado == 0 ? PlenoProbableL : PlenoProbableF) = 4;
+                    t.Habilitado(b, false);
+                    t.Visible(b, false);
+                    t.Visible(s, false);
+                } else {
+                    t.Habilitado(b, true);
+                    t.Visible(b, true);
+                    t.Visible(s, true);
+                    if (ConfianzaPronostico)
+                        ColorConfianza(s, ConfianzaPronostico[15 + lado]);
+                }
+            }
+        } else if (FuenteEnUso == FuenteUsuarios) {
+            t.Habilitado(idBPrAuto_[15], true);
+            t.Visible(idBPrAuto_[15], true);
+            t.Visible(idSPrAuto_[15], true);
+            t.Colores(idSPrAuto_[15], kVerde);
+        }
+        ActualizarBotonesAuto();
+        t.Alto(Id("PAnulaSignos"), 250);
+        Calculo().OcultarPanelDistancia(*this);
+        Calculo().DesactivarApuestasCoste(*this);
+        const int direct = Id("LDirect");
+        t.Izquierda(direct, 30);
+        t.Titulo(direct, "I M P O R T A R    A P U E S T A S");
+        t.Habilitado(Id("BtCocer"), true);
+    } else {
+        // 9. View and scrutiny modes.
+        t.Izquierda(Id("PanelApuestas"), 6);
+        for (const char* n : {"BAleat1", "PAnulaSignos", "BtGuardar", "L1", "L2", "L3", "L4", "L5", "ImgCt", "ImgLae",
+                              "BtPrBV", "BtPUsers", "BtLae", "BtPrCuot", "BtInter", "BtPrAct", "BPrAuto15", "BPrAuto16"})
+            t.Visible(Id(n), false);
+        const int cocer = Id("BtCocer");
+        t.Habilitado(cocer, false);
+        CargarImagen(cocer, "Img/icCocer.bmp");
+        t.Titulo(cocer, "Cocer");
+        t.Izquierda(Id("LDiferencia"), 104);
+        for (int lado = 0; lado < 2; ++lado)
+            for (int k = 0; k < 4; ++k)
+                CambiarCasilla(idPleno_[std::size_t(lado)][std::size_t(k)], [](EstadoCasilla& c) {
+                    c.SoloLectura();
+                    return true;
+                });
+        const int op = Id("PanelOpciones"), sOp = Id("SOpciones");
+        if (Modo == ModoVer) {
+            t.Izquierda(op, 6);
+            t.Ancho(op, 286);
+            t.Ancho(sOp, 286);
+            const int el = Id("BtEliminar");
+            t.Izquierda(el, 10);
+            t.Visible(el, true);
+            t.Habilitado(idBtImpresion_, true);
+            t.Izquierda(idBtImpresion_, 110);
+            t.Izquierda(Id("BtSalir"), 215);
+            if (TipoQuiniela == 5) {
+                t.Titulo(idBtImpresion_, "Boletos");
+                CargarImagen(idBtImpresion_, "Img/IcVer.bmp");
+            } else {
+                t.Titulo(idBtImpresion_, "Impresion");
+                CargarImagen(idBtImpresion_, "Img/IcImpresora.bmp");
+            }
+            t.Foco(idGQuiniela_);
+        } else {
+            t.Visible(Id("GDatReduc"), TipoQuiniela == 5);
+            t.Visible(op, false);
+            const int onLine = Id("BtOnLine"), salir = Id("BtSalir"), premios = Id("BtPremios");
+            t.Titulo(onLine, "On Line");
+            t.Izquierda(onLine, 6);
+            t.Arriba(onLine, 4);
+            t.Orden(onLine, 0);
+            t.Visible(onLine, true);
+            t.Titulo(idBtImpresion_, "Aciertos");
+            CargarImagen(idBtImpresion_, "Img/IcVer.bmp");
+            t.Izquierda(idBtImpresion_, 96);
+            t.Arriba(idBtImpresion_, 4);
+            t.Ancho(idBtImpresion_, 74);
+            t.Orden(idBtImpresion_, 1);
+            t.Visible(idBtImpresion_, false);
+            t.Titulo(idBtGuardar_, "Calcular");
+            TareaBtGuardar = TareaGuardar::Calcular;
+            CargarImagen(idBtGuardar_, "Img/IcGenerar.bmp");
+            t.Izquierda(idBtGuardar_, 130);
+            t.Arriba(idBtGuardar_, 4);
+            t.Ancho(idBtGuardar_, 74);
+            t.Orden(idBtGuardar_, 3);
+            t.Visible(idBtGuardar_, false);
+            t.Habilitado(idBtGuardar_, false);
+            t.Izquierda(salir, 161);
+            t.Arriba(salir, 4);
+            t.Orden(salir, 4);
+            t.Visible(salir, true);
+            t.Izquierda(premios, 87);
+            t.Visible(premios, true);
+            t.Titulo(idBtBorrar_, "Volver");
+            TareaBtBorrar = TareaBorrar::Volver;
+            CargarImagen(idBtBorrar_, "Img/IcVolver.bmp");
+            t.Izquierda(idBtBorrar_, 2);
+            t.Arriba(idBtBorrar_, 2);
+            t.Habilitado(idBtBorrar_, true);
+            t.Visible(idBtBorrar_, false);
+            t.Izquierda(op, 6);
+            t.Arriba(op, 382);
+            t.Ancho(op, 227);
+            t.Alto(op, 32);
+            t.Ancho(sOp, 227);
+            t.Alto(sOp, 32);
+            t.Visible(op, true);
+            const int shape1 = Id("Shape1");
+            t.Ancho(shape1, 53);
+            t.Izquierda(shape1, 67);
+            if (TipoQuiniela == 2) {
+                Escrutinio().LimpiarAciertos(*this);
+                t.Visible(Id("StringPrem"), true);
+            }
+            const int direct = Id("LDirect");
+            t.Titulo(direct, "S I S T E M A    D I R E C T O");
+            t.Izquierda(direct, 49);
+            t.Visible(direct, true);
+            t.Alto(reduSel, 284);
+            t.ColorPluma(spSist, kMarino);
+            t.Alto(spSist, 284);
+            t.Visible(spSist, true);
+            t.Arriba(Id("PFlchasRedc"), 339);
+        }
+    }
+
+    // 10. Every mode.
+    for (int i = 10; i <= 14; ++i)
+        CambiarCasilla(idTriples_[std::size_t(i)], [](EstadoCasilla& c) { return c.HabilitarCasilla(); });
+    NumApuestas = NumApuestasGeneradas = NumApuestasFiltradas = 0;
+    ApuestasImportadas = 0;
+    Elige8Activo = 0;
+    NumElige8Elegidos = 0;
+}
+
+// ------------------------------------------------------------ method choice
+
+void NucleoCubrirQuin::LSencillaClick()
+{
+    ElegirMetodo(1);
+}
+
+void NucleoCubrirQuin::ElegirMetodo(int metodo)
+{
+    TablaControles& t = Controles;
+    const char* const radios[5] = {nullptr, "RSencilla", "RMD", "RMR", "RMC"};
+    const char* const etiquetas[5] = {nullptr, "LSencilla", "LMD", "LMR", "LMC"};
+    // A click on the method already chosen keeps the bet as it is.
+    if (C(radios[metodo]).marcado)
+        return;
+    for (int m = 1; m <= 4; ++m) {
+        t.Marcado(Id(radios[m]), m == metodo);
+        const int e = Id(etiquetas[m]);
+        t.ColorFuente(e, m == metodo ? kRojo : kPlata);
+        t.TamanoFuente(e, m == metodo ? 10 : 8);
+        t.Arriba(e, m == metodo ? 13 : 15);
+    }
+    if (TipoQuiniela == 5)
+        LiberarCasillas();
+    Calculo().OcultarSistemaAutomatico(*this);
+    t.Titulo(idEInfor_, "");
+    switch (metodo) {
+    case 1: VerSencilla(); break;
+    case 2: VerDirecta(); break;
+    case 3: VerReducida(); break;
+    default: VerCondicionada(); break;
+    }
+    t.Foco(idGQuiniela_);
+}
+
+// ------------------------------------------------------------ Sencilla
+
+void NucleoCubrirQuin::VerSencilla()
+{
+    TablaControles& t = Controles;
+    TipoQuiniela = 1;
+    PrepararMetodo();
+    t.Visible(Id("PanelSencillas"), true);
+    for (const char* n : {"BtGenerar", "BtBoletos", "CReducc13", "LReducc13", "CReducc12", "LReducc12", "CReducc11", "LReducc11"})
+        t.Habilitado(Id(n), false);
+    CasillasSoloUno();
+    QuinielaSN = std::make_unique<TQuinielaSN>(Temporada, Jornada);
+    if (Modo == ModoCubrir) {
+        QuinielaSN->PonerNumFichero(std::uint16_t(NumQuinielas.num[1] + 1));
+        for (int c = 2; c <= 8; ++c)
+            t.Visible(idBAleat_[std::size_t(c)], true);
+        const int js = Id("ImgJS");
+        CargarImagen(js, "Img/JBien.bmp");
+        t.Visible(js, true);
+    }
+    // A saved Sencilla is shown by the views of the saved bets.
+}
+
+void NucleoCubrirQuin::ContarApuestasSencilla()
+{
+    TablaControles& t = Controles;
+    t.Habilitado(idBtImpresion_, false);
+    int apuestas = 0;
+    bool incompleta = false;
+    for (int c = 8; c >= 1; --c) {
+        int con = 0;
+        for (int m = 1; m <= 14; ++m)
+            if (Signo(c, m).NumeroResultados() > 0)
+                ++con;
+        const bool completa = con == 14;
+        t.Habilitado(idBAleat_[std::size_t(c)], !completa);
+        if (completa)
+            ++apuestas;
+        if (c >= 2 && con > 0 && !completa) {
+            incompleta = true;
+            for (int m = 1; m <= 14; ++m) {
+                const bool gris = Signo(c, m).NumeroResultados() == 0 || Signo(2, m).NumeroResultados() == 0;
+                t.ColorFuente(idEncuentro_[std::size_t(m)], gris ? kGris : kAzul);
+            }
+            break;
+        }
+        if (c == 1)
+            for (int m = 1; m <= 14; ++m) {
+                const bool azul = Signo(1, m).NumeroResultados() > 0 && Signo(2, m).NumeroResultados() > 0;
+                t.ColorFuente(idEncuentro_[std::size_t(m)], azul ? kAzul : kGris);
+            }
+    }
+    if (apuestas >= 2 && !incompleta && PlenoCompleto && QuinielaSN) {
+        t.Habilitado(idBtGuardar_, true);
+        QuinielaSN->PonerNumApuestas(std::int16_t(apuestas));
+        t.Titulo(idLApuestas_, std::to_string(apuestas));
+        AlinearNumero(idLECostAcrt_, TextoCosteTotal(QuinielaSN->CosteTotal()), 109, 112);
+        CosteMostrado = true;
+    } else {
+        t.Habilitado(idBtGuardar_, false);
+        t.Habilitado(idBtImpresion_, false);
+        t.Izquierda(idLApuestas_, 130);
+        t.Titulo(idLApuestas_, "0");
+        if (QuinielaSN)
+            QuinielaSN->ReiniciarApuestas();
+        t.Izquierda(idLECostAcrt_, 109);
+        t.Titulo(idLECostAcrt_, "");
+        CosteMostrado = false;
+    }
+}
+
+void NucleoCubrirQuin::ImgJSClick()
+{
+    // The page is a setting; only a web address is opened.
+    const std::string url = Registro().LeerCadena("ImgJS");
+    auto empieza = [&](const char* p) {
+        const std::string_view v(p);
+        if (url.size() <= v.size())
+            return false;
+        for (std::size_t i = 0; i < v.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(url[i])) != v[i])
+                return false;
+        return true;
+    };
+    if (empieza("http://") || empieza("https://"))
+        entorno_->AbrirEnlace(url);
+}
+
+// ------------------------------------------------------------ until built
+//
+// The multiples and the saved bets' views come with their own parts of the
+// editor; until then a multiple lays out its method and counts nothing, and
+// the view and scrutiny modes show the loaded matchday in their layout.
+
+void NucleoCubrirQuin::VerDirecta()
+{
+    TipoQuiniela = 2;
+    PrepararMetodo();
+    Columna1Todos();
+}
+
+void NucleoCubrirQuin::VerReducida()
+{
+    TipoQuiniela = 3;
+    PrepararMetodo();
+    Columna1Todos();
+}
+
+void NucleoCubrirQuin::VerCondicionada()
+{
+    TipoQuiniela = 4;
+    PrepararMetodo();
+    Columna1Todos();
+}
+
+void NucleoCubrirQuin::RefrescarApuesta() {}
+void NucleoCubrirQuin::ActualizarDoblesTriples(int) {}
+void NucleoCubrirQuin::ActualizarReducida(int, int) {}
+void NucleoCubrirQuin::ActualizarCondicionada(int, int) {}
+void NucleoCubrirQuin::MostrarApuestasReducida() {}
+void NucleoCubrirQuin::MostrarApuestasCondicionada() {}
+
+void NucleoCubrirQuin::AbrirPrimeraQuiniela()
+{
+    PrepararMetodo();
+}
+
+void NucleoCubrirQuin::IniciarEscrutinio()
+{
+    PrepararMetodo();
+}
+
+} // namespace brovena
