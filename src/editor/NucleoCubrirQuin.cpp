@@ -14,6 +14,7 @@
 #include "model/Clasequinielasn.h"
 #include "filters/Claseopcfiltr.h"
 #include "platform/Archivos.h"
+#include "scrutiny/Descargas.h"
 #include "platform/Formatos.h"
 #include "platform/Notificador.h"
 #include "platform/ProgramDir.h"
@@ -53,7 +54,7 @@ void CalculoCubrirQuin::OcultarPanelDistancia(NucleoCubrirQuin& e)
     TablaControles& t = e.Controles;
     t.Visible(e.Id("PAnulaSignos"), false);
     t.Visible(e.Id("ComDist"), false);
-    t.ColorFuente(e.Id("LDiferencia"), kPlata);
+    t.ColorFuente(e.Id("LDiferencia"), kColorPlata);
     t.Visible(e.Id("LDist"), true);
     e.Distancias.reset();
     t.Visible(e.Id("GDistancia"), false);
@@ -81,8 +82,8 @@ void CalculoCubrirQuin::DesactivarApuestasCoste(NucleoCubrirQuin& e)
     TablaControles& t = e.Controles;
     t.Colores(e.Id("ShapApst2"), kColorCaraBoton);
     t.Colores(e.Id("ShapCost2"), kColorCaraBoton);
-    t.ColorFuente(e.Id("LApuest2"), kPlata);
-    t.ColorFuente(e.Id("LCost2"), kPlata);
+    t.ColorFuente(e.Id("LApuest2"), kColorPlata);
+    t.ColorFuente(e.Id("LCost2"), kColorPlata);
     t.Titulo(e.Id("LApuesta2"), "");
     t.Titulo(e.Id("LCoste2"), "");
 }
@@ -90,11 +91,11 @@ void CalculoCubrirQuin::DesactivarApuestasCoste(NucleoCubrirQuin& e)
 void CalculoCubrirQuin::DesactivarProbabilidades(NucleoCubrirQuin& e)
 {
     TablaControles& t = e.Controles;
-    t.ColorFuente(e.Id("GrpPorcent"), kPlata);
+    t.ColorFuente(e.Id("GrpPorcent"), kColorPlata);
     for (int n = 11; n <= 14; ++n) {
-        t.ColorFuente(e.Id("L" + std::to_string(n) + "pr"), kPlata);
+        t.ColorFuente(e.Id("L" + std::to_string(n) + "pr"), kColorPlata);
         const int v = e.Id("LPrcj" + std::to_string(n));
-        t.ColorFuente(v, kPlata);
+        t.ColorFuente(v, kColorPlata);
         t.Titulo(v, "- %");
     }
 }
@@ -108,7 +109,7 @@ void CalculoCubrirQuin::DeshabilitarCalculo(NucleoCubrirQuin& e)
 void CalculoCubrirQuin::HabilitarPanelFiltros(NucleoCubrirQuin& e)
 {
     e.FiltrosHabilitados = true;
-    e.Controles.ColorFuente(e.Id("GFiltros"), kRojo);
+    e.Controles.ColorFuente(e.Id("GFiltros"), kColorRojo);
 }
 
 void CalculoCubrirQuin::InhabilitarPanelFiltros(NucleoCubrirQuin& e)
@@ -142,8 +143,8 @@ NucleoCubrirQuin::NucleoCubrirQuin(EntornoEditor* entorno, CosturasCubrirQuin co
 NucleoCubrirQuin::~NucleoCubrirQuin() = default;
 
 void NucleoCubrirQuin::CrearCubrir(std::uint16_t temporada, std::uint8_t jornada, FilaPronostico* pronosticoPropio,
-                                   std::uint8_t* pronosticoPleno, TablaResultadosPartidos* tablaResultados,
-                                   float* confianzaPronostico, std::int16_t left, std::int16_t top)
+                                   PronosticoGoles* pronosticoPleno, TablaResultadosPartidos* tablaResultados,
+                                   TablaConfianza* confianzaPronostico, std::int16_t left, std::int16_t top)
 {
     Temporada = temporada;
     Jornada = jornada;
@@ -198,11 +199,6 @@ void NucleoCubrirQuin::PonerFuenteEnUso(Fuente f)
 {
     FuenteEnUso = f;
     Controles.Sugerencia(idBtPrAct_, SugerenciaFuente(f));
-}
-
-std::string NucleoCubrirQuin::TextoCosteTotal(float total)
-{
-    return TextoGeneral(std::round(double(total) * 100.0) / 100.0);
 }
 
 void NucleoCubrirQuin::AlinearNumero(int control, const std::string& texto, int ancla, int anclaDecimal)
@@ -338,7 +334,7 @@ void NucleoCubrirQuin::FormShow()
         t.Titulo(el, "");
         t.Sugerencia(el, "Enviar a Ranking");
         t.MostrarSugerencia(el, true);
-        if (ExisteArchivo(RutaMarcaRanking(Temporada, Jornada)))
+        if (ExisteMarcadorRanking(Temporada, Jornada))
             t.Sugerencia(el, "Aciertos ya contabilizados");
         ResultadosGuardados = 0;
         const int prem = Id("StringPrem");
@@ -347,16 +343,11 @@ void NucleoCubrirQuin::FormShow()
             t.Texto(prem, 0, k, cabecera[k]);
         const int l17 = Id("Label17");
         t.Titulo(l17, "ACIERTOS :");
-        t.ColorFuente(l17, kRojo);
+        t.ColorFuente(l17, kColorRojo);
         t.Titulo(Id("LAptElec8"), "ACIERTOS :");
         IniciarEscrutinio();
     }
     PrimeraVez = 0;
-}
-
-std::string NucleoCubrirQuin::RutaMarcaRanking(std::uint16_t temporada, std::uint8_t jornada)
-{
-    return RutaPrograma("Dat/T" + DosDigitos(temporada) + "/" + std::to_string(jornada) + "UPrm.prq");
 }
 
 // ------------------------------------------------------------ leaving

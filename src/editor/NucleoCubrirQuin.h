@@ -24,6 +24,8 @@
 #include "editor/EntornoEditor.h"
 #include "editor/FuentesPorcentajes.h"
 #include "editor/TablaControles.h"
+#include "model/TablasPronostico.h"
+#include "scrutiny/Escrutinio.h"
 
 #include <array>
 #include <cstdint>
@@ -45,12 +47,6 @@ class TQuinielaSN;
 struct PartidoQuiniela;
 
 namespace brovena {
-
-// The main window's own-forecast tables, lent to the cover editor.
-using FilaPronostico = std::array<std::uint16_t, 3>; // p1, pX, p2
-using BloqueResultados = std::array<std::uint16_t, 4>;
-using FilaResultados = std::array<BloqueResultados, 24>;
-using TablaResultadosPartidos = std::array<FilaResultados, 16>;
 
 class NucleoCubrirQuin;
 
@@ -136,13 +132,6 @@ struct CosturasCubrirQuin {
     static CosturasCubrirQuin& Programa();
 };
 
-// The saved bets of the matchday: the total and the one on show, then for
-// each type 1 to 5 (S, D, R, C, M) its count and the one on show.
-struct ContadorQuinielas {
-    std::uint16_t total = 0, actual = 0;
-    std::array<std::uint16_t, 6> num{}, indice{};
-};
-
 class NucleoCubrirQuin {
 public:
     static constexpr std::uint8_t ModoCubrir = 1, ModoVer = 2, ModoEscrutinio = 3;
@@ -156,10 +145,11 @@ public:
 
     // --- The four constructors of the form ---------------------------------
     // Cover a new bet with the main window's own-forecast tables (lent, not
-    // owned; ConfianzaPronostico is rewritten in place when the editor opens).
+    // owned; ConfianzaPronostico is rewritten in place when the editor opens;
+    // PronosticoPropio has 16 rows).
     void CrearCubrir(std::uint16_t temporada, std::uint8_t jornada, FilaPronostico* pronosticoPropio,
-                     std::uint8_t* pronosticoPleno, TablaResultadosPartidos* tablaResultados,
-                     float* confianzaPronostico, std::int16_t left, std::int16_t top);
+                     PronosticoGoles* pronosticoPleno, TablaResultadosPartidos* tablaResultados,
+                     TablaConfianza* confianzaPronostico, std::int16_t left, std::int16_t top);
     // View (modo 2) or scrutiny (3) of the saved bets.
     void CrearVer(std::uint16_t temporada, std::uint8_t jornada, std::uint8_t modo, std::int16_t left, std::int16_t top);
     // Writes the season report at once; the editor is never shown.
@@ -251,10 +241,10 @@ public:
     int ResultadoModal = 0;
 
     // Lent by the main window (cover mode).
-    FilaPronostico* PronosticoPropio = nullptr;      // rows 1 to 15
-    std::uint8_t* PronosticoPleno = nullptr;         // 4 entries
+    FilaPronostico* PronosticoPropio = nullptr; // rows 1 to 15
+    PronosticoGoles* PronosticoPleno = nullptr;
     TablaResultadosPartidos* TablaResultados = nullptr;
-    float* ConfianzaPronostico = nullptr;            // entries 1 to 16
+    TablaConfianza* ConfianzaPronostico = nullptr; // entries 1 to 16
 
     // The percentage sources.
     PorcentajesSignos PorcentLAE{}, PorcentUsuarios{}, PorcentCuotas{}, PorcentActivo{};
@@ -351,14 +341,9 @@ public:
     // The league of a match row: 0 (another tournament) when its division is 0
     // or its home team is not in the team database, else the home team's code.
     static std::uint8_t LigaPartido(const PartidoQuiniela& p, const TBDEquipos& equipos);
-    // The marker of a matchday whose hits were sent to the ranking:
-    // Dat/T<ss>/<matchday>UPrm.prq, the matchday without a leading zero.
-    static std::string RutaMarcaRanking(std::uint16_t temporada, std::uint8_t jornada);
     // A number label right-aligned on its anchor: Left = anchor - 6 (chars - 1);
     // a text holding ',' or '.' takes the decimal anchor.
     void AlinearNumero(int control, const std::string& texto, int ancla, int anclaDecimal);
-    // The text of a cost: the total rounded to cents in the general form.
-    static std::string TextoCosteTotal(float total);
     // A picture file under the program folder, loaded into a control when it
     // can be; false (control as it was) when it cannot.
     bool CargarImagen(int control, std::string_view relativa);

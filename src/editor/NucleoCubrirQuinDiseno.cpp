@@ -91,8 +91,8 @@ void NucleoCubrirQuin::Disenar()
 
     // --- Title, methods, information line --------------------------------
     add(D(K::Forma, "SFondo", -1, 0, 36, 809, 488).Fondo(DesdeBGR(0xD8E9EC)).Pluma(DesdeBGR(0xD8E9EC)));
-    const int pMenu = add(D(K::Panel, "PMenu", -1, 0, 0, 809, 36).Fondo(kMarino));
-    add(D(K::Etiqueta, "LMenu", pMenu, 0, 6, 600, 24).Letra(kBlanco, 18, true));
+    const int pMenu = add(D(K::Panel, "PMenu", -1, 0, 0, 809, 36).Fondo(kColorMarino));
+    add(D(K::Etiqueta, "LMenu", pMenu, 0, 6, 600, 24).Letra(kColorBlanco, 18, true));
     const int barr1 = add(D(K::Panel, "BarrArrow", pMenu, 640, 4, 62, 28).Oculto());
     add(D(K::Boton, "BotPrimera", barr1, 2, 2, 28, 24, "|<").Pista("Primera"));
     add(D(K::Boton, "BotAnterior", barr1, 32, 2, 28, 24, "<").Pista("Anterior"));
@@ -113,15 +113,15 @@ void NucleoCubrirQuin::Disenar()
             radio.Inactivo();
         add(std::move(radio));
         D etiqueta(K::Etiqueta, nombresMetodo[m][1], metodos, x + 16, 15, 150, 14, nombresMetodo[m][2]);
-        etiqueta.Letra(kPlata).Cursor(kCursorMano);
+        etiqueta.Letra(kColorPlata).Cursor(kCursorMano);
         if (m > 0)
             etiqueta.Inactivo();
         add(std::move(etiqueta));
     }
 
-    add(D(K::Forma, "Shape16", -1, 0, 500, 809, 24).Fondo(kBlanco).Pluma(kPlata));
+    add(D(K::Forma, "Shape16", -1, 0, 500, 809, 24).Fondo(kColorBlanco).Pluma(kColorPlata));
     add(D(K::Imagen, "Imginf", -1, 4, 502, 20, 20));
-    idEInfor_ = add(D(K::Etiqueta, "EInfor", -1, 28, 505, 770, 14).Letra(kMarino));
+    idEInfor_ = add(D(K::Etiqueta, "EInfor", -1, 28, 505, 770, 14).Letra(kColorMarino));
 
     // --- The grid's group ------------------------------------------------------
     const int g = idGQuiniela_ = add(D(K::Grupo, "GQuiniela", -1, 5, 76, 798, 421, "    Q U I N I E L A  N\u00ba :  "));
@@ -131,7 +131,7 @@ void NucleoCubrirQuin::Disenar()
         add(D(K::Imagen, "L" + std::to_string(k), g, 24 + 34 * (k - 1), 18, 30, 30).Pista(ligas[k - 1]).Cursor(kCursorMano));
 
     const int bot = add(D(K::Panel, "PBotAt", g, 196, 14, 90, 62));
-    add(D(K::Forma, "Shape18", bot, 0, 0, 90, 62).Pluma(kMarino).Fondo(kColorCaraBoton));
+    add(D(K::Forma, "Shape18", bot, 0, 0, 90, 62).Pluma(kColorMarino).Fondo(kColorCaraBoton));
     idBtPrAct_ = add(D(K::Boton, "BtPrAct", bot, 3, 3, 27, 32).Pista("Tipo Porcentajes Activo"));
     add(D(K::Boton, "BtPrBV", bot, 33, 3, 25, 25).Inactivo().Pista("Porcentajes signos: Brovena"));
     add(D(K::Boton, "BtLae", bot, 61, 3, 25, 25).Inactivo().Pista("Porcentajess signos: LAE"));
@@ -139,12 +139,12 @@ void NucleoCubrirQuin::Disenar()
     add(D(K::Boton, "BtPUsers", bot, 61, 32, 25, 25).Inactivo().Pista("Porcentajes signos: Usuarios"));
     add(D(K::Boton, "BtInter", g, 292, 18, 60, 22, "Sincronia").Inactivo().Pista("Sincronia"));
     idPInter_ = add(D(K::Panel, "PInter", g, 356, 16, 236, 26).Oculto());
-    add(D(K::Forma, "Shape17", idPInter_, 0, 0, 236, 26).Pluma(kMarino).Fondo(kBlanco));
+    add(D(K::Forma, "Shape17", idPInter_, 0, 0, 236, 26).Pluma(kColorMarino).Fondo(kColorBlanco));
     const char* const sincronia[4][3] = {{"CBV", "LBV", "BV"}, {"CLAE", "LLAE", "LAE"}, {"CCuot", "LCuot", "Cuotas"},
                                          {"CUser", "LUser", "Users"}};
     for (int k = 0; k < 4; ++k) {
         add(D(K::Casilla, sincronia[k][0], idPInter_, 6 + 58 * k, 6, 14, 14).Inactivo());
-        add(D(K::Etiqueta, sincronia[k][1], idPInter_, 22 + 58 * k, 7, 36, 13, sincronia[k][2]).Letra(kPlata));
+        add(D(K::Etiqueta, sincronia[k][1], idPInter_, 22 + 58 * k, 7, 36, 13, sincronia[k][2]).Letra(kColorPlata));
     }
     add(D(K::Imagen, "ImgCt", g, 700, 14, 36, 36).Pista("Porcentajes Cuotas").Cursor(kCursorMano));
     add(D(K::Imagen, "ImgLae", g, 742, 14, 36, 36).Pista("Porcentajes L.A.E.").Cursor(kCursorMano));
@@ -157,13 +157,13 @@ void NucleoCubrirQuin::Disenar()
     for (int i = 1; i <= 15; ++i) {
         const int y = i <= 14 ? 93 + 16 * (i - 1) : 322;
         idEncuentro_[std::size_t(i)] =
-            add(D(K::Etiqueta, "Encuentro" + std::to_string(i), g, 24, y, 232, 14).Letra(kAzul, 10).Cursor(kCursorMano));
+            add(D(K::Etiqueta, "Encuentro" + std::to_string(i), g, 24, y, 232, 14).Letra(kColorAzul, 10).Cursor(kCursorMano));
     }
     for (int i = 1; i <= 16; ++i) {
         const int y = i <= 14 ? 92 + 16 * (i - 1) : (i == 15 ? 319 : 334);
-        idSPrAuto_[std::size_t(i)] = add(D(K::Forma, "SPrAuto" + N2(i), g, 260, y - 1, 17, 15).Oculto().Fondo(kVerde).Pluma(kVerde));
+        idSPrAuto_[std::size_t(i)] = add(D(K::Forma, "SPrAuto" + N2(i), g, 260, y - 1, 17, 15).Oculto().Fondo(kColorVerde).Pluma(kColorVerde));
         D b(K::Boton, "BPrAuto" + N2(i), g, 262, y, 13, 13, i == 15 ? "D" : (i == 16 ? "T" : ""));
-        b.Oculto().Letra(kNegro, 7, true);
+        b.Oculto().Letra(kColorNegro, 7, true);
         if (i == 15)
             b.Pista("Resultados analizando los encuentros Directos.");
         else if (i == 16)
@@ -172,7 +172,7 @@ void NucleoCubrirQuin::Disenar()
     }
     for (int i = 1; i <= 16; ++i) {
         const int y = i <= 14 ? 93 + 16 * (i - 1) : (i == 15 ? 320 : 335);
-        add(D(K::Etiqueta, "LR" + std::to_string(i), g, 240, y, 16, 14).Oculto().Letra(kAzul, 8, true));
+        add(D(K::Etiqueta, "LR" + std::to_string(i), g, 240, y, 16, 14).Oculto().Letra(kColorAzul, 8, true));
         D e(K::Edicion, "EResult" + std::to_string(i), g, i <= 14 ? 236 : 268, y - 2, 22, 16);
         e.Oculto();
         if (i >= 15)
@@ -195,9 +195,9 @@ void NucleoCubrirQuin::Disenar()
         }
 
     // The Pleno al 15.
-    add(D(K::Forma, "SResult", g, 288, 316, 80, 35).Pluma(kMarino).Fondo(kBlanco));
-    idLPlenoL_ = add(D(K::Etiqueta, "LPlenoL", g, 292, 320, 8, 13, "L").Letra(kGris, 8, true));
-    idLPlenoF_ = add(D(K::Etiqueta, "LPlenoF", g, 292, 335, 8, 13, "F").Letra(kGris, 8, true));
+    add(D(K::Forma, "SResult", g, 288, 316, 80, 35).Pluma(kColorMarino).Fondo(kColorBlanco));
+    idLPlenoL_ = add(D(K::Etiqueta, "LPlenoL", g, 292, 320, 8, 13, "L").Letra(kColorGris, 8, true));
+    idLPlenoF_ = add(D(K::Etiqueta, "LPlenoF", g, 292, 335, 8, 13, "F").Letra(kColorGris, 8, true));
     const short numerosPleno[4] = {0, 1, 2, 21};
     for (int lado = 0; lado < 2; ++lado)
         for (int k = 0; k < 4; ++k)
@@ -210,29 +210,29 @@ void NucleoCubrirQuin::Disenar()
 
     // Bets, cost and Elige 8.
     const int apuestas = add(D(K::Panel, "PanelApuestas", g, 45, 352, 160, 25));
-    add(D(K::Forma, "ShapApst", apuestas, 0, 0, 160, 25).Fondo(kBlanco).Pluma(kMarino));
-    add(D(K::Etiqueta, "Label42", apuestas, 6, 6, 70, 13, "APUESTAS :").Letra(kRojo, 8, true));
-    idLApuestas_ = add(D(K::Etiqueta, "LApuestas", apuestas, 130, 6, 30, 13, "0").Letra(kMarino, 8, true));
+    add(D(K::Forma, "ShapApst", apuestas, 0, 0, 160, 25).Fondo(kColorBlanco).Pluma(kColorMarino));
+    add(D(K::Etiqueta, "Label42", apuestas, 6, 6, 70, 13, "APUESTAS :").Letra(kColorRojo, 8, true));
+    idLApuestas_ = add(D(K::Etiqueta, "LApuestas", apuestas, 130, 6, 30, 13, "0").Letra(kColorMarino, 8, true));
     idPanelCoste_ = add(D(K::Panel, "PanelCoste", g, 225, 352, 123, 25));
-    idSCoste_ = add(D(K::Forma, "SCoste", idPanelCoste_, 0, 0, 123, 25).Pluma(kMarino).Fondo(kColorCaraBoton));
+    idSCoste_ = add(D(K::Forma, "SCoste", idPanelCoste_, 0, 0, 123, 25).Pluma(kColorMarino).Fondo(kColorCaraBoton));
     for (int c = 1; c <= 8; ++c)
         add(D(K::Forma, "Shape" + std::to_string(c), idPanelCoste_, c == 1 ? 64 : 67 + 56 * (c - 1), 2, c == 1 ? 56 : 53, 21)
-                .Fondo(kBlanco)
-                .Pluma(kPlata));
-    add(D(K::Etiqueta, "Label17", idPanelCoste_, 6, 6, 56, 13, "COSTE :").Letra(kRojo, 8, true));
-    idLECostAcrt_ = add(D(K::Etiqueta, "LECostAcrt", idPanelCoste_, 109, 6, 60, 13).Letra(kMarino, 8, true));
+                .Fondo(kColorBlanco)
+                .Pluma(kColorPlata));
+    add(D(K::Etiqueta, "Label17", idPanelCoste_, 6, 6, 56, 13, "COSTE :").Letra(kColorRojo, 8, true));
+    idLECostAcrt_ = add(D(K::Etiqueta, "LECostAcrt", idPanelCoste_, 109, 6, 60, 13).Letra(kColorMarino, 8, true));
     for (int c = 2; c <= 8; ++c)
         idLEAcrT_[std::size_t(c)] =
-            add(D(K::Etiqueta, "LEAcrT" + std::to_string(c), idPanelCoste_, 164 + 56 * (c - 2), 6, 30, 13).Letra(kMarino, 8, true));
+            add(D(K::Etiqueta, "LEAcrT" + std::to_string(c), idPanelCoste_, 164 + 56 * (c - 2), 6, 30, 13).Letra(kColorMarino, 8, true));
     add(D(K::Imagen, "ImgElig8", g, 748, 50, 36, 36));
-    add(D(K::Etiqueta, "LAptElec8", g, 690, 326, 60, 13, "APUESTAS :").Letra(kMarino, 7, true));
+    add(D(K::Etiqueta, "LAptElec8", g, 690, 326, 60, 13, "APUESTAS :").Letra(kColorMarino, 7, true));
     const int elige = add(D(K::Panel, "PCostElg8", g, 748, 322, 46, 22));
-    add(D(K::Forma, "Shape14", elige, 0, 0, 46, 22).Pluma(kPlata).Fondo(kBlanco));
-    add(D(K::Etiqueta, "LAptEleg8", elige, 32, 5, 14, 13, "0").Letra(kPlata, 8, true));
+    add(D(K::Forma, "Shape14", elige, 0, 0, 46, 22).Pluma(kColorPlata).Fondo(kColorBlanco));
+    add(D(K::Etiqueta, "LAptEleg8", elige, 32, 5, 14, 13, "0").Letra(kColorPlata, 8, true));
 
     // Match choice of Elige 8, a reduction or the conditions.
     const int sel = add(D(K::Panel, "PSeleccionables", g, 753, 89, 20, 226));
-    add(D(K::Forma, "SSelec", sel, 0, 0, 20, 226).Pluma(kMarino).Fondo(kBlanco));
+    add(D(K::Forma, "SSelec", sel, 0, 0, 20, 226).Pluma(kColorMarino).Fondo(kColorBlanco));
     for (int i = 1; i <= 14; ++i)
         idCReduc_[std::size_t(i)] = casilla("CReduc" + std::to_string(i), sel, 3, 3 + 16 * (i - 1), short(i), true);
 
@@ -249,8 +249,8 @@ void NucleoCubrirQuin::Disenar()
 
     // Official reduced and conditioned systems.
     const int reduSel = add(D(K::Panel, "PanelReduSel", g, 420, 50, 360, 273, "PARTIDOS EN SISTEMA").Oculto());
-    add(D(K::Forma, "SPSist", reduSel, 0, 0, 360, 273).Pluma(kMarino).Fondo(kBlanco));
-    add(D(K::Etiqueta, "TextReduc", reduSel, 69, 4, 220, 14).Oculto().Letra(kAzul, 8, true));
+    add(D(K::Forma, "SPSist", reduSel, 0, 0, 360, 273).Pluma(kColorMarino).Fondo(kColorBlanco));
+    add(D(K::Etiqueta, "TextReduc", reduSel, 69, 4, 220, 14).Oculto().Letra(kColorAzul, 8, true));
     add(D(K::Etiqueta, "LReducPos", reduSel, 10, 22, 200, 14).Oculto());
     add(D(K::Etiqueta, "Label37", reduSel, 200, 22, 150, 14, "PARTIDOS EN SISTEMA").Oculto());
     add(D(K::Imagen, "Flecha", reduSel, 320, 40, 30, 30).Oculto());
@@ -266,7 +266,7 @@ void NucleoCubrirQuin::Disenar()
     const char* const textosCond[3] = {"Primera Variante", "Segunda Equis", "Tercera Doses"};
     for (int f = 0; f < 3; ++f) {
         const int y = 20 + 30 * f;
-        add(D(K::Forma, filasCond[f][1], cond, 92, y - 2, 244, 18).Pluma(kMarino).Fondo(kBlanco));
+        add(D(K::Forma, filasCond[f][1], cond, 92, y - 2, 244, 18).Pluma(kColorMarino).Fondo(kColorBlanco));
         add(D(K::Etiqueta, filasCond[f][2], cond, 4, y, 86, 13, textosCond[f]));
         for (int i = 0; i <= 14; ++i) {
             const int id = casilla(filasCond[f][0] + std::to_string(i), cond, 94 + 16 * i, y, short(i), true);
@@ -276,7 +276,7 @@ void NucleoCubrirQuin::Disenar()
 
     // The system panel.
     const int sis = add(D(K::Panel, "PReducM", g, 420, 20, 372, 330).Oculto());
-    add(D(K::Forma, "Shape15", sis, 0, 0, 372, 330).Pluma(kMarino).Fondo(kColorCaraBoton));
+    add(D(K::Forma, "Shape15", sis, 0, 0, 372, 330).Pluma(kColorMarino).Fondo(kColorCaraBoton));
     const int gred = add(D(K::Grupo, "GReducciones", sis, 4, 4, 180, 72, "Reducciones"));
     for (int n : {13, 12, 11}) {
         const int y = 18 + 17 * (13 - n);
@@ -285,10 +285,10 @@ void NucleoCubrirQuin::Disenar()
     }
     const int gdist = add(D(K::Grupo, "GDistancia", sis, 188, 4, 180, 72, "Max. Fallos"));
     add(D(K::Lista, "ComDist", gdist, 8, 18, 60, 21).Oculto());
-    add(D(K::Etiqueta, "LDiferencia", gdist, 88, 22, 80, 13).Letra(kPlata));
+    add(D(K::Etiqueta, "LDiferencia", gdist, 88, 22, 80, 13).Letra(kColorPlata));
     add(D(K::Etiqueta, "LDist", gdist, 8, 46, 160, 13));
     idGSistemaNulo_ = add(D(K::Grupo, "GSistemaNulo", sis, 4, 80, 364, 58));
-    add(D(K::Etiqueta, "LDirect", idGSistemaNulo_, 30, 24, 320, 13, "I M P O R T A R    A P U E S T A S").Letra(kMarino, 8, true));
+    add(D(K::Etiqueta, "LDirect", idGSistemaNulo_, 30, 24, 320, 13, "I M P O R T A R    A P U E S T A S").Letra(kColorMarino, 8, true));
     const char* const sistema[3][2] = {{"LNDobles", "ND"}, {"LNTriples", "NT"}, {"LReduc", "NR"}};
     const char* const textosSistema[3] = {"Dobles", "Triples", "Reduccion"};
     for (int k = 0; k < 3; ++k) {
@@ -306,17 +306,17 @@ void NucleoCubrirQuin::Disenar()
         t.Visible(idEAct_[std::size_t(i)], false);
     }
     const int gdat = add(D(K::Grupo, "GDatReduc", sis, 4, 256, 250, 70));
-    add(D(K::Forma, "ShapApst2", gdat, 8, 16, 70, 20).Fondo(kColorCaraBoton).Pluma(kPlata));
-    add(D(K::Etiqueta, "LApuest2", gdat, 10, 4, 60, 13, "Apuestas").Letra(kPlata));
-    add(D(K::Etiqueta, "LApuesta2", gdat, 70, 20, 40, 13).Letra(kMarino, 8, true));
-    add(D(K::Forma, "ShapCost2", gdat, 8, 44, 70, 20).Fondo(kColorCaraBoton).Pluma(kPlata));
-    add(D(K::Etiqueta, "LCost2", gdat, 10, 34, 60, 13, "Coste").Letra(kPlata));
-    add(D(K::Etiqueta, "LCoste2", gdat, 70, 48, 40, 13).Letra(kMarino, 8, true));
-    add(D(K::Etiqueta, "GrpPorcent", gdat, 110, 4, 130, 13, "Probabilidad").Letra(kPlata));
+    add(D(K::Forma, "ShapApst2", gdat, 8, 16, 70, 20).Fondo(kColorCaraBoton).Pluma(kColorPlata));
+    add(D(K::Etiqueta, "LApuest2", gdat, 10, 4, 60, 13, "Apuestas").Letra(kColorPlata));
+    add(D(K::Etiqueta, "LApuesta2", gdat, 70, 20, 40, 13).Letra(kColorMarino, 8, true));
+    add(D(K::Forma, "ShapCost2", gdat, 8, 44, 70, 20).Fondo(kColorCaraBoton).Pluma(kColorPlata));
+    add(D(K::Etiqueta, "LCost2", gdat, 10, 34, 60, 13, "Coste").Letra(kColorPlata));
+    add(D(K::Etiqueta, "LCoste2", gdat, 70, 48, 40, 13).Letra(kColorMarino, 8, true));
+    add(D(K::Etiqueta, "GrpPorcent", gdat, 110, 4, 130, 13, "Probabilidad").Letra(kColorPlata));
     for (int n = 14; n >= 11; --n) {
         const int y = 18 + 12 * (14 - n);
-        add(D(K::Etiqueta, "L" + std::to_string(n) + "pr", gdat, 110, y, 50, 12, "De " + std::to_string(n)).Letra(kPlata));
-        add(D(K::Etiqueta, "LPrcj" + std::to_string(n), gdat, 170, y, 70, 12, "- %").Letra(kPlata));
+        add(D(K::Etiqueta, "L" + std::to_string(n) + "pr", gdat, 110, y, 50, 12, "De " + std::to_string(n)).Letra(kColorPlata));
+        add(D(K::Etiqueta, "LPrcj" + std::to_string(n), gdat, 170, y, 70, 12, "- %").Letra(kColorPlata));
     }
     const int cocer = add(D(K::Panel, "PCocer", sis, 258, 256, 110, 34));
     add(D(K::Boton, "BtGenerar", cocer, 2, 4, 52, 26, "Generar").Inactivo().Cursor(kCursorMano));
@@ -332,7 +332,7 @@ void NucleoCubrirQuin::Disenar()
 
     // The buttons.
     const int op = add(D(K::Panel, "PanelOpciones", g, 6, 382, 342, 32));
-    add(D(K::Forma, "SOpciones", op, 0, 0, 342, 32).Pluma(kMarino).Fondo(kColorCaraBoton));
+    add(D(K::Forma, "SOpciones", op, 0, 0, 342, 32).Pluma(kColorMarino).Fondo(kColorCaraBoton));
     idBtBorrar_ = add(D(K::Boton, "BtBorrar", op, 10, 3, 75, 26, "Borrar").Inactivo());
     idBtGuardar_ = add(D(K::Boton, "BtGuardar", op, 89, 3, 75, 26, "Guardar").Inactivo());
     idBtImpresion_ = add(D(K::Boton, "BtImpresion", op, 176, 3, 85, 26, "Impresion").Inactivo());

@@ -109,7 +109,7 @@ void NucleoCubrirQuin::LeerFuentes()
     auto ofrecer = [&](const char* casilla, const char* etiqueta) {
         t.Habilitado(Id(casilla), true);
         t.Marcado(Id(casilla), true);
-        t.ColorFuente(Id(etiqueta), kMarino);
+        t.ColorFuente(Id(etiqueta), kColorMarino);
         ++NumFuentes;
     };
 
@@ -160,17 +160,17 @@ void NucleoCubrirQuin::LeerFuentes()
     }
 
     // The program's own forecast.
-    if (ConfianzaPronostico && ClasificarConfianza(ConfianzaPronostico)) {
+    if (ConfianzaPronostico && ClasificarConfianza(ConfianzaPronostico->data())) {
         t.Habilitado(Id("BtPrBV"), true);
         ofrecer("CBV", "LBV");
     }
     if (PronosticoPleno) {
-        if (PronosticoPleno[0] != 4) {
-            PlenoProbableL = PronosticoPleno[0];
-            PlenoProbableF = PronosticoPleno[1];
-        } else if (PronosticoPleno[2] != 4) {
-            PlenoProbableL = PronosticoPleno[2];
-            PlenoProbableF = PronosticoPleno[3];
+        if ((*PronosticoPleno)[0] != 4) {
+            PlenoProbableL = (*PronosticoPleno)[0];
+            PlenoProbableF = (*PronosticoPleno)[1];
+        } else if ((*PronosticoPleno)[2] != 4) {
+            PlenoProbableL = (*PronosticoPleno)[2];
+            PlenoProbableF = (*PronosticoPleno)[3];
         }
     }
 }
@@ -180,14 +180,14 @@ void NucleoCubrirQuin::CargarJornada()
     TablaControles& t = Controles;
     Quiniela = std::make_unique<TQuiniela>(Temporada, Jornada);
     NumQuinielas = {};
-    NumQuinielas.total = std::uint16_t(Quiniela->NumFicheros());
-    NumQuinielas.num[1] = std::uint16_t(Quiniela->NumFicherosS());
-    NumQuinielas.num[2] = std::uint16_t(Quiniela->NumFicherosD());
-    NumQuinielas.num[3] = std::uint16_t(Quiniela->NumFicherosR());
-    NumQuinielas.num[4] = std::uint16_t(Quiniela->NumFicherosC());
-    NumQuinielas.num[5] = std::uint16_t(Quiniela->NumFicherosM());
+    NumQuinielas.total = Quiniela->NumFicheros();
+    NumQuinielas.cuenta[1] = Quiniela->NumFicherosS();
+    NumQuinielas.cuenta[2] = Quiniela->NumFicherosD();
+    NumQuinielas.cuenta[3] = Quiniela->NumFicherosR();
+    NumQuinielas.cuenta[4] = Quiniela->NumFicherosC();
+    NumQuinielas.cuenta[5] = Quiniela->NumFicherosM();
     for (int k = 1; k <= 5; ++k)
-        if (NumQuinielas.num[std::size_t(k)] > 0) {
+        if (NumQuinielas.cuenta[std::size_t(k)] > 0) {
             TipoQuiniela = std::uint8_t(k);
             break;
         }
@@ -209,7 +209,7 @@ void NucleoCubrirQuin::CargarJornada()
         if (n < 29)
             texto.append(29 - n, '.');
         const int e = idEncuentro_[std::size_t(i)];
-        t.ColorFuente(e, kAzul);
+        t.ColorFuente(e, kColorAzul);
         t.TamanoFuente(e, 10);
         t.Titulo(e, texto);
         if (Modo == ModoCubrir && Documento)
@@ -277,7 +277,7 @@ void NucleoCubrirQuin::CargarJornada()
         PonerFuenteEnUso(activa);
         if (activa == FuenteNinguna) {
             t.Habilitado(idBtPrAct_, false);
-            t.ColorPluma(Id("Shape18"), kPlata);
+            t.ColorPluma(Id("Shape18"), kColorPlata);
         }
 
         // The active percentages, and the two orders of the automatic system.
@@ -289,7 +289,7 @@ void NucleoCubrirQuin::CargarJornada()
             std::int16_t propia[3];
             switch (activa) {
             case FuentePropia:
-                if (ConfianzaPronostico && ConfianzaPronostico[i] != 0.0f && PronosticoPropio) {
+                if (ConfianzaPronostico && (*ConfianzaPronostico)[std::size_t(i)] != 0.0f && PronosticoPropio) {
                     for (int k = 0; k < 3; ++k)
                         propia[k] = std::int16_t(PronosticoPropio[i][std::size_t(k)]);
                     fila = propia;
@@ -340,9 +340,9 @@ void NucleoCubrirQuin::CargarJornada()
             t.Visible(s, false);
         };
         if (activa == FuentePropia) {
-            if (!PronosticoPleno || PronosticoPleno[0] == 4)
+            if (!PronosticoPleno || (*PronosticoPleno)[0] == 4)
                 ocultar(b15, s15);
-            if (!PronosticoPleno || PronosticoPleno[2] == 4)
+            if (!PronosticoPleno || (*PronosticoPleno)[2] == 4)
                 ocultar(b16, s16);
             if (PronosticoPropio)
                 for (int k = 0; k < 3; ++k)

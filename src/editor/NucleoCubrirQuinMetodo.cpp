@@ -11,18 +11,21 @@
 #include "model/Clasequinielarm.h"
 #include "model/Clasequinielasn.h"
 #include "filters/Claseopcfiltr.h"
+#include "platform/Formatos.h"
 #include "platform/Settings.h"
+
+#include <cctype>
 
 namespace brovena {
 
 void NucleoCubrirQuin::ColorConfianza(int forma, float confianza)
 {
     if (confianza == 75.0f)
-        Controles.Colores(forma, kVerde);
+        Controles.Colores(forma, kColorVerde);
     else if (confianza == 50.0f)
-        Controles.Colores(forma, kAmarillo);
+        Controles.Colores(forma, kColorAmarillo);
     else if (confianza == 10.0f)
-        Controles.Colores(forma, kRojo);
+        Controles.Colores(forma, kColorRojo);
 }
 
 void NucleoCubrirQuin::PrepararMetodo()
@@ -64,17 +67,17 @@ void NucleoCubrirQuin::PrepararMetodo()
     t.Alto(idPanelCoste_, 25);
     t.Ancho(idSCoste_, 123);
     t.Alto(idSCoste_, 25);
-    t.ColorFuente(Id("Label42"), kRojo);
-    t.ColorFuente(Id("Label17"), kRojo);
+    t.ColorFuente(Id("Label42"), kColorRojo);
+    t.ColorFuente(Id("Label17"), kColorRojo);
     t.Visible(idLApuestas_, true);
-    t.ColorFondo(Id("ShapApst"), kBlanco);
-    t.ColorFondo(Id("Shape1"), kBlanco);
+    t.ColorFondo(Id("ShapApst"), kColorBlanco);
+    t.ColorFondo(Id("Shape1"), kColorBlanco);
     t.Visible(Id("BtPremios"), false);
 
     // 4. The reduction side.
     const int reduSel = Id("PanelReduSel"), spSist = Id("SPSist");
     t.Alto(reduSel, 273);
-    t.ColorPluma(spSist, kMarino);
+    t.ColorPluma(spSist, kColorMarino);
     t.Alto(spSist, 273);
     t.Izquierda(spSist, 0);
     t.Arriba(spSist, 0);
@@ -145,12 +148,12 @@ void NucleoCubrirQuin::PrepararMetodo()
         for (int i = 1; i <= 14; ++i) {
             const int b = idBPrAuto_[std::size_t(i)], s = idSPrAuto_[std::size_t(i)];
             PrAutoHabilitado[std::size_t(i)] = 1;
-            if (FuenteEnUso == FuentePropia && ConfianzaPronostico && ConfianzaPronostico[i] != 0.0f) {
+            if (FuenteEnUso == FuentePropia && ConfianzaPronostico && (*ConfianzaPronostico)[std::size_t(i)] != 0.0f) {
                 t.Habilitado(b, true);
                 t.Visible(b, true);
                 t.Habilitado(s, true);
                 t.Visible(s, true);
-                ColorConfianza(s, ConfianzaPronostico[i]);
+                ColorConfianza(s, (*ConfianzaPronostico)[std::size_t(i)]);
             } else if (FuenteEnUso == FuenteCuotas || FuenteEnUso == FuenteLae || FuenteEnUso == FuenteUsuarios) {
                 const PorcentajesSignos& f = FuenteEnUso == FuenteCuotas ? PorcentCuotas
                                              : FuenteEnUso == FuenteLae  ? PorcentLAE
@@ -161,7 +164,7 @@ void NucleoCubrirQuin::PrepararMetodo()
                     t.Visible(b, true);
                     t.Habilitado(s, true);
                     t.Visible(s, true);
-                    t.Colores(s, kVerde);
+                    t.Colores(s, kColorVerde);
                 }
             }
             const int act = idEAct_[std::size_t(i)];
@@ -181,7 +184,7 @@ void NucleoCubrirQuin::PrepararMetodo()
         if (FuenteEnUso == FuentePropia) {
             for (int lado = 0; lado < 2; ++lado) {
                 const int b = idBPrAuto_[std::size_t(15 + lado)], s = idSPrAuto_[std::size_t(15 + lado)];
-                if (!PronosticoPleno || PronosticoPleno[2 * lado] == 4) {
+                if (!PronosticoPleno || (*PronosticoPleno)[std::size_t(2 * lado)] == 4) {
                     (lado == 0 ? PlenoProbableL : PlenoProbableF) = 4;
                     t.Habilitado(b, false);
                     t.Visible(b, false);
@@ -191,14 +194,14 @@ void NucleoCubrirQuin::PrepararMetodo()
                     t.Visible(b, true);
                     t.Visible(s, true);
                     if (ConfianzaPronostico)
-                        ColorConfianza(s, ConfianzaPronostico[15 + lado]);
+                        ColorConfianza(s, (*ConfianzaPronostico)[std::size_t(15 + lado)]);
                 }
             }
         } else if (FuenteEnUso == FuenteUsuarios) {
             t.Habilitado(idBPrAuto_[15], true);
             t.Visible(idBPrAuto_[15], true);
             t.Visible(idSPrAuto_[15], true);
-            t.Colores(idSPrAuto_[15], kVerde);
+            t.Colores(idSPrAuto_[15], kColorVerde);
         }
         ActualizarBotonesAuto();
         t.Alto(Id("PAnulaSignos"), 250);
@@ -301,7 +304,7 @@ void NucleoCubrirQuin::PrepararMetodo()
             t.Izquierda(direct, 49);
             t.Visible(direct, true);
             t.Alto(reduSel, 284);
-            t.ColorPluma(spSist, kMarino);
+            t.ColorPluma(spSist, kColorMarino);
             t.Alto(spSist, 284);
             t.Visible(spSist, true);
             t.Arriba(Id("PFlchasRedc"), 339);
@@ -335,7 +338,7 @@ void NucleoCubrirQuin::ElegirMetodo(int metodo)
     for (int m = 1; m <= 4; ++m) {
         t.Marcado(Id(radios[m]), m == metodo);
         const int e = Id(etiquetas[m]);
-        t.ColorFuente(e, m == metodo ? kRojo : kPlata);
+        t.ColorFuente(e, m == metodo ? kColorRojo : kColorPlata);
         t.TamanoFuente(e, m == metodo ? 10 : 8);
         t.Arriba(e, m == metodo ? 13 : 15);
     }
@@ -365,7 +368,7 @@ void NucleoCubrirQuin::VerSencilla()
     CasillasSoloUno();
     QuinielaSN = std::make_unique<TQuinielaSN>(Temporada, Jornada);
     if (Modo == ModoCubrir) {
-        QuinielaSN->PonerNumFichero(std::uint16_t(NumQuinielas.num[1] + 1));
+        QuinielaSN->PonerNumFichero(std::uint16_t(NumQuinielas.cuenta[1] + 1));
         for (int c = 2; c <= 8; ++c)
             t.Visible(idBAleat_[std::size_t(c)], true);
         const int js = Id("ImgJS");
@@ -394,21 +397,21 @@ void NucleoCubrirQuin::ContarApuestasSencilla()
             incompleta = true;
             for (int m = 1; m <= 14; ++m) {
                 const bool gris = Signo(c, m).NumeroResultados() == 0 || Signo(2, m).NumeroResultados() == 0;
-                t.ColorFuente(idEncuentro_[std::size_t(m)], gris ? kGris : kAzul);
+                t.ColorFuente(idEncuentro_[std::size_t(m)], gris ? kColorGris : kColorAzul);
             }
             break;
         }
         if (c == 1)
             for (int m = 1; m <= 14; ++m) {
                 const bool azul = Signo(1, m).NumeroResultados() > 0 && Signo(2, m).NumeroResultados() > 0;
-                t.ColorFuente(idEncuentro_[std::size_t(m)], azul ? kAzul : kGris);
+                t.ColorFuente(idEncuentro_[std::size_t(m)], azul ? kColorAzul : kColorGris);
             }
     }
     if (apuestas >= 2 && !incompleta && PlenoCompleto && QuinielaSN) {
         t.Habilitado(idBtGuardar_, true);
         QuinielaSN->PonerNumApuestas(std::int16_t(apuestas));
         t.Titulo(idLApuestas_, std::to_string(apuestas));
-        AlinearNumero(idLECostAcrt_, TextoCosteTotal(QuinielaSN->CosteTotal()), 109, 112);
+        AlinearNumero(idLECostAcrt_, TextoCentimos(QuinielaSN->CosteTotal()), 109, 112);
         CosteMostrado = true;
     } else {
         t.Habilitado(idBtGuardar_, false);

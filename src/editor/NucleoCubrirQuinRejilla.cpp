@@ -39,7 +39,7 @@ void NucleoCubrirQuin::ActualizarBotonesAuto()
             continue;
         }
         t.Titulo(b, "");
-        t.ColorFuente(b, kNegro);
+        t.ColorFuente(b, kColorNegro);
         const EstadoSigno& celda = Signo(1, i);
         auto mostrar = [&] {
             t.Visible(s, true);
@@ -97,7 +97,7 @@ void NucleoCubrirQuin::ActualizarBotonesAuto()
         t.Titulo(b, letra);
         t.Sugerencia(b, pista);
         if (rojo)
-            t.ColorFuente(b, kRojo);
+            t.ColorFuente(b, kColorRojo);
     };
     marcar(iF, "F", "Fijo mas Probable", vF > vD && vF > vT);
     if (TipoQuiniela != 1) {
@@ -267,8 +267,8 @@ void NucleoCubrirQuin::RestaurarSignos()
                 c.DeSeleccionar();
                 return c.DesAtenuar();
             });
-    t.ColorFuente(idLPlenoL_, kGris);
-    t.ColorFuente(idLPlenoF_, kGris);
+    t.ColorFuente(idLPlenoL_, kColorGris);
+    t.ColorFuente(idLPlenoF_, kColorGris);
     if (Modo != ModoEscrutinio)
         PlenoCompleto = 0;
     PlenoLocalCompleto = 0;
@@ -284,7 +284,7 @@ void NucleoCubrirQuin::RestaurarSignos()
         for (int i = 1; i <= 14; ++i) {
             const int b = idBPrAuto_[std::size_t(i)], s = idSPrAuto_[std::size_t(i)];
             if (FuenteEnUso == FuentePropia) {
-                if (!ConfianzaPronostico || ConfianzaPronostico[i] == 0.0f) {
+                if (!ConfianzaPronostico || (*ConfianzaPronostico)[std::size_t(i)] == 0.0f) {
                     t.Visible(b, false);
                     t.Habilitado(b, false);
                     t.Visible(s, false);
@@ -292,20 +292,20 @@ void NucleoCubrirQuin::RestaurarSignos()
                     t.Visible(b, true);
                     t.Habilitado(b, true);
                     t.Visible(s, true);
-                    ColorConfianza(s, ConfianzaPronostico[i]);
+                    ColorConfianza(s, (*ConfianzaPronostico)[std::size_t(i)]);
                 }
             } else if (FuenteEnUso == FuenteUsuarios || FuenteEnUso == FuenteLae) {
                 t.Visible(b, true);
                 t.Habilitado(b, true);
                 t.Visible(s, true);
-                t.Colores(s, kVerde);
+                t.Colores(s, kColorVerde);
             }
-            t.ColorFuente(idEncuentro_[std::size_t(i)], kGris);
+            t.ColorFuente(idEncuentro_[std::size_t(i)], kColorGris);
         }
-        t.ColorFuente(idEncuentro_[15], kGris);
+        t.ColorFuente(idEncuentro_[15], kColorGris);
         const int b15 = idBPrAuto_[15], s15 = idSPrAuto_[15], b16 = idBPrAuto_[16], s16 = idSPrAuto_[16];
         if (FuenteEnUso == FuentePropia) {
-            if (!PronosticoPleno || PronosticoPleno[0] == 4) {
+            if (!PronosticoPleno || (*PronosticoPleno)[0] == 4) {
                 t.Habilitado(b15, false);
                 t.Visible(b15, false);
                 t.Visible(s15, false);
@@ -317,9 +317,9 @@ void NucleoCubrirQuin::RestaurarSignos()
                 t.Visible(s15, true);
                 t.Habilitado(b15, true);
                 if (ConfianzaPronostico)
-                    ColorConfianza(s15, ConfianzaPronostico[15]);
+                    ColorConfianza(s15, (*ConfianzaPronostico)[15]);
             }
-            if (!PronosticoPleno || PronosticoPleno[2] == 4) {
+            if (!PronosticoPleno || (*PronosticoPleno)[2] == 4) {
                 t.Habilitado(b16, false);
                 t.Visible(b16, false);
                 t.Visible(s16, false);
@@ -328,13 +328,13 @@ void NucleoCubrirQuin::RestaurarSignos()
                 t.Visible(s16, true);
                 t.Habilitado(b16, true);
                 if (ConfianzaPronostico)
-                    ColorConfianza(s16, ConfianzaPronostico[16]);
+                    ColorConfianza(s16, (*ConfianzaPronostico)[16]);
             }
         } else if (FuenteEnUso == FuenteUsuarios || FuenteEnUso == FuenteLae) {
             t.Titulo(b15, "A");
             t.Arriba(b15, 327);
             t.Arriba(s15, 326);
-            t.Colores(s15, kVerde);
+            t.Colores(s15, kColorVerde);
             t.Visible(b16, false);
             t.Visible(s16, false);
         } else if (FuenteEnUso == FuenteCuotas) {
@@ -420,10 +420,10 @@ void NucleoCubrirQuin::AsignarSignoFila(int m, int c, int s)
                 t.Visible(idSPrAuto_[std::size_t(m)], false);
             }
         } else {
-            t.ColorFuente(idEncuentro_[std::size_t(m)], kAzul);
+            t.ColorFuente(idEncuentro_[std::size_t(m)], kColorAzul);
         }
     } else if (TipoQuiniela == 1) {
-        t.ColorFuente(idEncuentro_[std::size_t(m)], kGris);
+        t.ColorFuente(idEncuentro_[std::size_t(m)], kColorGris);
     }
 
     for (int i = 0; i < 3; ++i) {
@@ -689,12 +689,12 @@ void NucleoCubrirQuin::EligePleno(int lado, int k)
                        SignosCondicionados.data());
     (lado == 0 ? PlenoLocalCompleto : PlenoForaneoCompleto) = 1;
     t.Habilitado(idBtBorrar_, true);
-    t.ColorFuente(lado == 0 ? idLPlenoL_ : idLPlenoF_, kAzul);
+    t.ColorFuente(lado == 0 ? idLPlenoL_ : idLPlenoF_, kColorAzul);
     if (PlenoLocalCompleto && PlenoForaneoCompleto) {
         PlenoCompleto = 1;
-        t.ColorFuente(idEncuentro_[15], kAzul);
+        t.ColorFuente(idEncuentro_[15], kColorAzul);
     } else {
-        t.ColorFuente(idEncuentro_[15], kGris);
+        t.ColorFuente(idEncuentro_[15], kColorGris);
     }
 
     auto elegidas = [&](int l, int f) {
@@ -704,9 +704,9 @@ void NucleoCubrirQuin::EligePleno(int lado, int k)
     const int b15 = idBPrAuto_[15], s15 = idSPrAuto_[15], b16 = idBPrAuto_[16], s16 = idSPrAuto_[16];
     if (FuenteEnUso == FuentePropia && PronosticoPleno) {
         for (int par = 0; par < 2; ++par) {
-            if (PronosticoPleno[2 * par] == 4)
+            if ((*PronosticoPleno)[std::size_t(2 * par)] == 4)
                 continue;
-            const bool puesto = elegidas(PronosticoPleno[2 * par], PronosticoPleno[2 * par + 1]);
+            const bool puesto = elegidas((*PronosticoPleno)[std::size_t(2 * par)], (*PronosticoPleno)[std::size_t(2 * par + 1)]);
             t.Visible(par == 0 ? b15 : b16, !puesto);
             t.Visible(par == 0 ? s15 : s16, !puesto);
         }
@@ -746,8 +746,8 @@ void NucleoCubrirQuin::QuitaPleno(int lado, int k)
                        SignosCondicionados.data());
     (lado == 0 ? PlenoLocalCompleto : PlenoForaneoCompleto) = 0;
     PlenoCompleto = 0;
-    t.ColorFuente(lado == 0 ? idLPlenoL_ : idLPlenoF_, kGris);
-    t.ColorFuente(idEncuentro_[15], kGris);
+    t.ColorFuente(lado == 0 ? idLPlenoL_ : idLPlenoF_, kColorGris);
+    t.ColorFuente(idEncuentro_[15], kColorGris);
     t.Titulo(idLECostAcrt_, "");
     CosteMostrado = false;
     t.Habilitado(idBtGuardar_, false);
@@ -755,7 +755,7 @@ void NucleoCubrirQuin::QuitaPleno(int lado, int k)
     // The Pleno forecast buttons come back, where their source gives one.
     if (FuenteEnUso == FuentePropia) {
         for (int par = 0; par < 2; ++par)
-            if (PronosticoPleno && PronosticoPleno[2 * par] != 4) {
+            if (PronosticoPleno && (*PronosticoPleno)[std::size_t(2 * par)] != 4) {
                 t.Visible(idBPrAuto_[std::size_t(15 + par)], true);
                 t.Visible(idSPrAuto_[std::size_t(15 + par)], true);
             }

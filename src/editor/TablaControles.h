@@ -22,9 +22,9 @@ constexpr Color Rgb(int r, int g, int b) { return Color((r << 16) | (g << 8) | b
 constexpr Color DesdeBGR(std::uint32_t v) { return Rgb(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF)); }
 constexpr Color kSinColor = 0xFF000000;       // the widget's own colour
 constexpr Color kColorCaraBoton = 0xFE000000; // the system colour of button faces
-constexpr Color kNegro = Rgb(0, 0, 0), kBlanco = Rgb(255, 255, 255), kRojo = Rgb(255, 0, 0),
-                kAzul = Rgb(0, 0, 255), kGris = Rgb(128, 128, 128), kPlata = Rgb(192, 192, 192),
-                kVerde = Rgb(0, 128, 0), kAmarillo = Rgb(255, 255, 0), kMarino = Rgb(0, 0, 128);
+constexpr Color kColorNegro = Rgb(0, 0, 0), kColorBlanco = Rgb(255, 255, 255), kColorRojo = Rgb(255, 0, 0),
+                kColorAzul = Rgb(0, 0, 255), kColorGris = Rgb(128, 128, 128), kColorPlata = Rgb(192, 192, 192),
+                kColorVerde = Rgb(0, 128, 0), kColorAmarillo = Rgb(255, 255, 0), kColorMarino = Rgb(0, 0, 128);
 
 // The cursors the editors name: the registered pen (14) and percentage (12)
 // cursors, and the standard ones.
@@ -66,7 +66,7 @@ struct Control {
     std::string fuente = "MS Sans Serif";
     int tamanoFuente = 8;
     bool negrita = false;
-    Color colorFuente = kNegro;
+    Color colorFuente = kColorNegro;
     Color color = kSinColor;      // background, brush of a shape
     Color colorPluma = kSinColor; // pen of a shape
     std::string imagen;           // picture or glyph file shown (full path); empty: none

@@ -94,9 +94,9 @@ inline std::string TextoLae(const std::vector<int>& valores, const char* fin = "
 // The own-forecast tables of the main window.
 struct TablasPropias {
     std::array<FilaPronostico, 16> propio{};
-    std::array<std::uint8_t, 4> pleno{4, 4, 4, 4};
+    PronosticoGoles pleno{4, 4, 4, 4};
     TablaResultadosPartidos resultados{};
-    std::array<float, 17> confianza{};
+    TablaConfianza confianza{};
 };
 
 // A test with a program folder, a temporary folder of its own, a recorded
@@ -125,7 +125,7 @@ protected:
     std::unique_ptr<NucleoCubrirQuin> AbrirCubrir(EntornoEditor* e = nullptr)
     {
         auto n = std::make_unique<NucleoCubrirQuin>(e);
-        n->CrearCubrir(15, 7, propias.propio.data(), propias.pleno.data(), &propias.resultados, propias.confianza.data(),
+        n->CrearCubrir(15, 7, propias.propio.data(), &propias.pleno, &propias.resultados, &propias.confianza,
                        500, 100);
         n->FormShow();
         n->FormActivate();

@@ -67,8 +67,8 @@ TEST_F(Editor, ConstructorsPlaceTheWindowAndEveryModeOpens)
     EXPECT_EQ(c->C("GQuiniela").titulo, "    Q U I N I E L A  N\u00ba :  07  ");
     EXPECT_EQ(c->TipoQuiniela, 1) << "cover mode starts on the Sencilla";
     EXPECT_TRUE(c->C("RSencilla").marcado);
-    EXPECT_EQ(c->C("LSencilla").colorFuente, kRojo);
-    EXPECT_EQ(c->C("LMD").colorFuente, kPlata);
+    EXPECT_EQ(c->C("LSencilla").colorFuente, kColorRojo);
+    EXPECT_EQ(c->C("LMD").colorFuente, kColorPlata);
     EXPECT_FALSE(c->C("RMD").habilitado);
     EXPECT_TRUE(c->C("PanelSencillas").visible);
     EXPECT_TRUE(c->C("ImgJS").visible);

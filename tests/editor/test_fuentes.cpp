@@ -231,7 +231,7 @@ TEST_F(AperturaFuentes, AllFourSourcesAreCountedTickedAndConsumed)
         EXPECT_TRUE(e->C(n).marcado) << n;
     }
     for (const char* n : {"LBV", "LLAE", "LCuot", "LUser"})
-        EXPECT_EQ(e->C(n).colorFuente, kMarino) << n;
+        EXPECT_EQ(e->C(n).colorFuente, kColorMarino) << n;
     for (const char* n : {"BtPrBV", "BtLae", "BtPrCuot", "BtPUsers", "BtInter"})
         EXPECT_TRUE(e->C(n).habilitado) << n;
     for (const char* n : {"BDPrUsers.xml", "Cuotas.xml", "ArchP.txt"})
@@ -259,7 +259,7 @@ TEST_F(AperturaFuentes, SourcesThatDoNotReadAreNotOffered)
     }
     for (const char* n : {"BtPrBV", "BtLae", "BtPrCuot", "BtPUsers", "BtInter", "BtPrAct"})
         EXPECT_FALSE(e->C(n).habilitado) << n;
-    EXPECT_EQ(e->C("Shape18").colorPluma, kPlata);
+    EXPECT_EQ(e->C("Shape18").colorPluma, kColorPlata);
     EXPECT_EQ(e->PorcentLAE[1], (Fila{0, 0, 0, 0}));
     for (const char* n : {"BDPrUsers.xml", "Cuotas.xml", "ArchP.txt"})
         EXPECT_FALSE(EnTemporal(n)) << n << " is consumed all the same";

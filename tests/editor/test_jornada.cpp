@@ -82,8 +82,8 @@ TEST_F(CargaJornada, SavedBetsChooseTheTypeAndTheArrows)
     e = Abrir(NucleoCubrirQuin::ModoEscrutinio);
     EXPECT_EQ(e->TipoQuiniela, 1);
     EXPECT_EQ(e->NumQuinielas.total, 4);
-    EXPECT_EQ(e->NumQuinielas.num[2], 2);
-    EXPECT_EQ(e->NumQuinielas.num[4], 1);
+    EXPECT_EQ(e->NumQuinielas.cuenta[2], 2);
+    EXPECT_EQ(e->NumQuinielas.cuenta[4], 1);
     EXPECT_TRUE(e->C("BarrArrow").visible);
     EXPECT_TRUE(e->C("BarrArrow2").visible);
 }

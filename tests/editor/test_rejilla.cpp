@@ -124,7 +124,7 @@ TEST_F(Rejilla, SencillaLabelsAndRandomButtonsFollowTheColumns)
     auto e = AbrirCubrir();
     Columna(*e, 1);
     for (int m = 1; m <= 14; ++m)
-        EXPECT_EQ(e->C("Encuentro" + std::to_string(m)).colorFuente, kGris) << "column 2 still empty";
+        EXPECT_EQ(e->C("Encuentro" + std::to_string(m)).colorFuente, kColorGris) << "column 2 still empty";
     EXPECT_FALSE(e->C("BAleat1").habilitado);
     Columna(*e, 2, 1, 1, 3);
     Columna(*e, 2, 1, 4, 14);
@@ -133,7 +133,7 @@ TEST_F(Rejilla, SencillaLabelsAndRandomButtonsFollowTheColumns)
     // Column 5 with signs in matches 1 to 6: the scan stops there.
     Columna(*e, 5, 2, 1, 6);
     for (int m = 1; m <= 14; ++m)
-        EXPECT_EQ(e->C("Encuentro" + std::to_string(m)).colorFuente, m <= 6 ? kAzul : kGris) << m;
+        EXPECT_EQ(e->C("Encuentro" + std::to_string(m)).colorFuente, m <= 6 ? kColorAzul : kColorGris) << m;
     EXPECT_TRUE(e->C("BAleat5").habilitado);
     EXPECT_FALSE(e->C("BAleat3").habilitado) << "columns left of the stop keep their state";
     EXPECT_TRUE(e->C("BAleat4").habilitado);
@@ -156,8 +156,8 @@ TEST_F(Rejilla, PlenoCellsChooseAndRemoveASide)
     EXPECT_EQ(marcas(1), (std::array<int, 3>{0, 0, 1}));
     EXPECT_TRUE(e->PlenoLocalCompleto);
     EXPECT_FALSE(e->PlenoCompleto);
-    EXPECT_EQ(e->C("LPlenoL").colorFuente, kAzul);
-    EXPECT_EQ(e->C("Encuentro15").colorFuente, kGris);
+    EXPECT_EQ(e->C("LPlenoL").colorFuente, kColorAzul);
+    EXPECT_EQ(e->C("Encuentro15").colorFuente, kColorGris);
     EXPECT_TRUE(e->C("BtBorrar").habilitado);
 
     Pleno(*e, 1, 3);
@@ -165,7 +165,7 @@ TEST_F(Rejilla, PlenoCellsChooseAndRemoveASide)
     EXPECT_EQ(e->EstadoCasillas[15][13], 1);
     EXPECT_EQ(e->Documento->GolesForaneo(), 3);
     EXPECT_TRUE(e->PlenoCompleto);
-    EXPECT_EQ(e->C("Encuentro15").colorFuente, kAzul);
+    EXPECT_EQ(e->C("Encuentro15").colorFuente, kColorAzul);
 
     // A second release on the chosen cell removes the side.
     Pleno(*e, 0, 2);
@@ -175,8 +175,8 @@ TEST_F(Rejilla, PlenoCellsChooseAndRemoveASide)
     EXPECT_EQ(marcas(1), (std::array<int, 3>{0, 0, 0}));
     EXPECT_FALSE(e->PlenoLocalCompleto);
     EXPECT_FALSE(e->PlenoCompleto);
-    EXPECT_EQ(e->C("Encuentro15").colorFuente, kGris);
-    EXPECT_EQ(e->C("LPlenoL").colorFuente, kGris);
+    EXPECT_EQ(e->C("Encuentro15").colorFuente, kColorGris);
+    EXPECT_EQ(e->C("LPlenoL").colorFuente, kColorGris);
     EXPECT_FALSE(e->C("BtGuardar").habilitado);
     EXPECT_TRUE(e->C("BtBorrar").habilitado) << "the away side is still chosen";
     Pleno(*e, 1, 3);
@@ -195,7 +195,7 @@ TEST_F(Rejilla, OwnPlenoForecastButtonHidesWhileItIsOnTheGrid)
     auto e = AbrirCubrir();
     ASSERT_EQ(e->FuenteEnUso, FuentePropia);
     EXPECT_TRUE(e->C("BPrAuto15").visible);
-    EXPECT_EQ(e->C("SPrAuto15").color, kAmarillo);
+    EXPECT_EQ(e->C("SPrAuto15").color, kColorAmarillo);
     Pleno(*e, 0, 1);
     Pleno(*e, 1, 1);
     EXPECT_FALSE(e->C("BPrAuto15").visible);
@@ -284,10 +284,10 @@ TEST_F(Rejilla, AutomaticButtonsMarkTheBestCandidate)
             Clic(*e, 1, r, 1), Clic(*e, 1, r, 2), Clic(*e, 1, r, 3);
     Clic(*e, 1, 2, 1);
     EXPECT_EQ(e->C("BPrAuto01").titulo, "F");
-    EXPECT_EQ(e->C("BPrAuto01").colorFuente, kRojo);
+    EXPECT_EQ(e->C("BPrAuto01").colorFuente, kColorRojo);
     EXPECT_EQ(e->C("BPrAuto01").sugerencia, "Fijo mas Probable");
     EXPECT_EQ(e->C("BPrAuto02").titulo, "D");
-    EXPECT_EQ(e->C("BPrAuto02").colorFuente, kNegro);
+    EXPECT_EQ(e->C("BPrAuto02").colorFuente, kColorNegro);
     EXPECT_FALSE(e->C("BPrAuto03").visible) << "a triple takes nothing more";
     EXPECT_EQ(e->C("BPrAuto04").visible, antes.visible) << "all zero: as it was";
     EXPECT_EQ(e->C("BPrAuto04").titulo, antes.titulo);
@@ -296,15 +296,15 @@ TEST_F(Rejilla, AutomaticButtonsMarkTheBestCandidate)
     e->PorcentActivo[2] = {10, 60, 30, 0};
     e->PorcentActivo[1] = {20, 60, 20, 0};
     e->ActualizarBotonesAuto();
-    EXPECT_EQ(e->C("BPrAuto01").colorFuente, kNegro);
-    EXPECT_EQ(e->C("BPrAuto02").colorFuente, kNegro);
+    EXPECT_EQ(e->C("BPrAuto01").colorFuente, kColorNegro);
+    EXPECT_EQ(e->C("BPrAuto02").colorFuente, kColorNegro);
     EXPECT_EQ(e->C("BPrAuto02").titulo, "D");
 
     e->PrAutoHabilitado[1] = 0;
     e->ActualizarBotonesAuto();
     EXPECT_EQ(e->C("BPrAuto01").sugerencia, "Inhabilitado");
     EXPECT_EQ(e->C("SPrAuto01").color, kColorCaraBoton);
-    EXPECT_EQ(e->C("BPrAuto02").colorFuente, kRojo) << "the D candidate alone is the largest";
+    EXPECT_EQ(e->C("BPrAuto02").colorFuente, kColorRojo) << "the D candidate alone is the largest";
 
     // In a Sencilla only "F", red whenever it exists.
     FuenteLae();
@@ -314,7 +314,7 @@ TEST_F(Rejilla, AutomaticButtonsMarkTheBestCandidate)
     Clic(*e, 2, 2, 1);
     EXPECT_TRUE(e->C("BPrAuto02").visible) << "column 2 does not";
     EXPECT_EQ(e->C("BPrAuto02").titulo, "F");
-    EXPECT_EQ(e->C("BPrAuto02").colorFuente, kRojo);
+    EXPECT_EQ(e->C("BPrAuto02").colorFuente, kColorRojo);
 }
 
 TEST_F(Rejilla, FamilyOperations)
