@@ -39,12 +39,15 @@ public:
     virtual void QuitarFiltroRaton() {}
     // The system count moved its progress bar (Mandos.PBTemp); false stops it.
     virtual bool Avance() { return true; }
-    // The winnings overlay of the matchday with the bet's six category counts.
+    // The winnings overlay of the matchday with the bet's six category counts
+    // (the editor: Trabajos().Ganancias with TablaGanancias(aciertos), its Left and Top).
     virtual void MostrarGanancias(const Categorias& aciertos, int temporada, int jornada) {}
-    // The sign-up dialog with an empty name, shown modally; it may set NUsuario.
+    // The sign-up dialog with an empty name, shown modally; it may set NUsuario
+    // (the editor: Trabajos().AltaUsuario at its Left + 196 and Top).
     virtual void AltaUsuario() {}
-    // The desktop opener: a page of the service (already checked to be http
-    // or https), and the text file just written.
+    // The desktop opener (controls/Escritorio.h): a page of the service,
+    // already checked to be http or https, and the text file just written
+    // (PermitirArchivo, then AbrirEnEscritorio).
     virtual bool AbrirPagina(const std::string& url, bool minimizada) { return false; }
     virtual bool AbrirArchivo(const std::string& ruta) { return false; }
 
@@ -87,6 +90,15 @@ struct MandosEscrutinio {
     } PBTemp;
     int Foco = 0; // the result box that has the focus (0: none of them)
 };
+
+// The hit-count table the winnings overlay takes: entry 6k holds category k.
+inline std::array<std::uint32_t, 36> TablaGanancias(const Categorias& aciertos)
+{
+    std::array<std::uint32_t, 36> t{};
+    for (std::size_t k = 0; k < 6; ++k)
+        t[6 * k] = aciertos[k];
+    return t;
+}
 
 inline constexpr const char* kHintRanking = "Enviar a Ranking";
 inline constexpr const char* kHintYaContabilizados = "Aciertos ya contabilizados";

@@ -74,24 +74,25 @@ TEST_F(Guardadas, DeletingTheSecondTheLastAndTheOnlyOne)
     Sencilla(1);
     Sencilla(2);
     Sencilla(3);
+    // The third of three: the one before it is shown.
+    ContadorQuinielas q = Contador(3, 3, 1, 3, 3);
+    EXPECT_EQ(EliminarQuiniela(q, TipoQuiniela::Sencilla, 5, 12), TrasBorrado::Anterior);
+    EXPECT_EQ(q.total, 2);
+    EXPECT_EQ(q.cuenta[1], 2);
+    EXPECT_EQ(q.actual[1], 3) << "the previous-button step moves the number";
+    EXPECT_EQ(ApuestasDe(3), -1);
+
     // The second of three: the third takes its place and is shown next.
-    ContadorQuinielas q = Contador(3, 2, 1, 3, 2);
+    Sencilla(4);
+    q = Contador(3, 2, 1, 3, 2);
     EXPECT_EQ(EliminarQuiniela(q, TipoQuiniela::Sencilla, 5, 12), TrasBorrado::Siguiente);
     EXPECT_EQ(q.total, 2);
     EXPECT_EQ(q.posicion, 1);
     EXPECT_EQ(q.cuenta[1], 2);
     EXPECT_EQ(q.actual[1], 1);
     EXPECT_EQ(ApuestasDe(1), 1);
-    EXPECT_EQ(ApuestasDe(2), 3);
+    EXPECT_EQ(ApuestasDe(2), 4);
     EXPECT_EQ(ApuestasDe(3), -1);
-
-    // The last of two: the one before it is shown.
-    q = Contador(2, 2, 1, 2, 2);
-    EXPECT_EQ(EliminarQuiniela(q, TipoQuiniela::Sencilla, 5, 12), TrasBorrado::Anterior);
-    EXPECT_EQ(q.total, 1);
-    EXPECT_EQ(q.cuenta[1], 1);
-    EXPECT_EQ(q.actual[1], 2) << "the previous-button step moves the number";
-    EXPECT_EQ(ApuestasDe(2), -1);
 
     // The only one, a system: the editor closes.
     TQuinielaRM s(5, 12, Columnas({"aaaaaaaaaaaaaa"}));
