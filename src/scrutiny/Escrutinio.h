@@ -208,9 +208,10 @@ private:
     // Reads the FTP settings and the link of the key when it opens; the last
     // ones stay when it does not.
     std::string LeerAjustes(const char* enlace);
-    // The official base fetched and the matchday's results read from it; no
-    // value when the server has none. Throws ErrorRed.
-    std::optional<ResultadosJornada> BaseOficial(ClienteFtp& ftp, bool& ilegible);
+    // One connection that fetches the official base over the local one; the
+    // matchday's results from it, no value when the server has none or when
+    // the connection failed or the base did not read (fallo).
+    std::optional<ResultadosJornada> BaseOficial(bool& fallo);
 
     // A connection failure of the ranking: the busy state ends, the click
     // filter goes and the message is shown.

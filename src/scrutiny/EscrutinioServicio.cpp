@@ -48,12 +48,22 @@ std::string EscrutinioQuiniela::LeerAjustes(const char* enlace)
     return registro.LeerCadena(enlace);
 }
 
-std::optional<ResultadosJornada> EscrutinioQuiniela::BaseOficial(ClienteFtp& ftp, bool& ilegible)
+std::optional<ResultadosJornada> EscrutinioQuiniela::BaseOficial(bool& fallo)
 {
+    fallo = false;
     TBDQuinielas base(std::uint16_t(Temporada), 0);
-    const Descarga d = DescargarBaseResultados(ftp, Temporada, &base);
-    ilegible = d == Descarga::Ilegible;
-    if (d == Descarga::NoPublicada || d == Descarga::Ilegible)
+    Descarga d = Descarga::NoPublicada;
+    std::unique_ptr<ClienteFtp> ftp;
+    try {
+        ftp = AbrirSesionFtp(ajustes_);
+        d = DescargarBaseResultados(*ftp, Temporada, &base);
+    } catch (const std::exception&) {
+        fallo = true;
+    }
+    CerrarSesionFtp(ftp);
+    // A base that does not read is a failed transfer.
+    fallo = fallo || d == Descarga::Ilegible;
+    if (fallo || d == Descarga::NoPublicada)
         return std::nullopt;
     if (d == Descarga::NoGuardada)
         MostrarError(NoGuardado("BDQui" + DosDigitos(Temporada) + ".prq"));
@@ -74,17 +84,9 @@ void EscrutinioQuiniela::DescargarResultados()
     const std::string pagina = EnlaceServicio(LeerAjustes(ajustes::DEUrl));
     if (!pagina.empty())
         lado_.AbrirPagina(pagina, true);
-    std::optional<ResultadosJornada> oficial;
-    bool fallo = false, ilegible = false;
-    std::unique_ptr<ClienteFtp> ftp;
-    try {
-        ftp = AbrirSesionFtp(ajustes_);
-        oficial = BaseOficial(*ftp, ilegible);
-    } catch (const std::exception&) {
-        fallo = true;
-    }
-    CerrarSesionFtp(ftp);
-    if (fallo || ilegible) {
+    bool fallo = false;
+    const std::optional<ResultadosJornada> oficial = BaseOficial(fallo);
+    if (fallo) {
         MostrarError(kErrorConexion);
         return;
     }
@@ -239,17 +241,9 @@ void EscrutinioQuiniela::EnviarRanking(const ContadorQuinielas& quinielas)
     }
     importe = TextoImporteRanking(importe);
 
-    std::optional<ResultadosJornada> oficial;
-    bool fallo = false, ilegible = false;
-    std::unique_ptr<ClienteFtp> ftp;
-    try {
-        ftp = AbrirSesionFtp(ajustes_);
-        oficial = BaseOficial(*ftp, ilegible);
-    } catch (const std::exception&) {
-        fallo = true;
-    }
-    CerrarSesionFtp(ftp);
-    if (fallo || ilegible) {
+    bool fallo = false;
+    const std::optional<ResultadosJornada> oficial = BaseOficial(fallo);
+    if (fallo) {
         ErrorConexionRanking(ocupacion);
         return;
     }

@@ -128,38 +128,41 @@ VistaApuesta VistaDe(const TQuinielaSN& q)
     return v;
 }
 
-VistaApuesta VistaDe(TQuinielaMD& q)
+namespace {
+
+// A multiple: its signs in column 1, its Pleno and its number of bets.
+VistaApuesta VistaMultiple(TQuiniela& q, TipoQuiniela tipo)
 {
     VistaApuesta v;
-    v.tipo = TipoQuiniela::MultipleDirecta;
+    v.tipo = tipo;
     ColumnaDeMarcas(q, v, 1);
     PlenoDeMarcas(q, v);
-    Elige8DeMarcas(q, v);
     v.numApuestas = q.NumApuestas();
+    return v;
+}
+
+} // namespace
+
+VistaApuesta VistaDe(TQuinielaMD& q)
+{
+    VistaApuesta v = VistaMultiple(q, TipoQuiniela::MultipleDirecta);
+    Elige8DeMarcas(q, v);
     v.directa = &q;
     return v;
 }
 
 VistaApuesta VistaDe(TQuinielaMR& q)
 {
-    VistaApuesta v;
-    v.tipo = TipoQuiniela::MultipleReducida;
-    ColumnaDeMarcas(q, v, 1);
-    PlenoDeMarcas(q, v);
+    VistaApuesta v = VistaMultiple(q, TipoQuiniela::MultipleReducida);
     for (int m = 1; m <= 14; ++m)
         v.enReduccion[std::size_t(m)] = q.PartidoEnReduccion(std::int16_t(m));
-    v.numApuestas = q.NumApuestas();
     v.reducida = &q;
     return v;
 }
 
 VistaApuesta VistaDe(TQuinielaMC& q)
 {
-    VistaApuesta v;
-    v.tipo = TipoQuiniela::MultipleCondicionada;
-    ColumnaDeMarcas(q, v, 1);
-    PlenoDeMarcas(q, v);
-    v.numApuestas = q.NumApuestas();
+    VistaApuesta v = VistaMultiple(q, TipoQuiniela::MultipleCondicionada);
     v.condicionada = &q;
     return v;
 }

@@ -1,5 +1,6 @@
 #pragma once
 // Hand-laid files shared by the model tests.
+#include "model/Clasequinielamd.h"
 #include "support/Entorno.h"
 
 #include <cstdint>
@@ -36,6 +37,19 @@ inline std::vector<std::uint8_t> FicheroJornada(int division_cero_en = 0)
     b[1245 + 29] = 1; // flag 30: away team of the Pleno al 15
     PonerI32(b, 1275, 1234567);
     return b;
+}
+
+// The signs of match m of a multiple bet written as "1", "1X", "X2", "1X2",
+// with its doubles and triples counted as the editor counts them.
+inline void MarcarSignos(TQuinielaMD& q, int m, const std::string& s)
+{
+    std::uint8_t f[3] = {std::uint8_t(s.find('1') != std::string::npos), std::uint8_t(s.find('X') != std::string::npos),
+                         std::uint8_t(s.find('2') != std::string::npos)};
+    q.PonerMarcas(std::int16_t(m), 1, f);
+    if (s.size() == 2)
+        q.SumarDoble();
+    if (s.size() == 3)
+        q.SumarTriple();
 }
 
 // Marks a file immutable (or not): it can then be neither renamed nor linked.

@@ -18,19 +18,7 @@ using namespace brovena::prueba;
 
 namespace {
 
-// Signs of a match as the editor sets them, and the conditioned matches with
-// the editor's counters.
-void PonerSignos(TQuinielaMC& q, int m, const std::string& s)
-{
-    std::uint8_t f[3] = {std::uint8_t(s.find('1') != std::string::npos), std::uint8_t(s.find('X') != std::string::npos),
-                         std::uint8_t(s.find('2') != std::string::npos)};
-    q.PonerMarcas(std::int16_t(m), 1, f);
-    if (s.size() == 2)
-        q.SumarDoble();
-    if (s.size() == 3)
-        q.SumarTriple();
-}
-
+// The conditioned matches with the editor's counters.
 void Condicionar(TQuinielaMC& q, int m, const std::string& s)
 {
     const bool uno = s.find('1') != std::string::npos, equis = s.find('X') != std::string::npos,
@@ -50,7 +38,7 @@ void Condicionar(TQuinielaMC& q, int m, const std::string& s)
 void Preparar(TQuinielaMC& q, const std::vector<std::string>& signos, int condicionados)
 {
     for (int m = 1; m <= 14; ++m) {
-        PonerSignos(q, m, signos[std::size_t(m - 1)]);
+        MarcarSignos(q, m, signos[std::size_t(m - 1)]);
         if (m <= condicionados)
             Condicionar(q, m, signos[std::size_t(m - 1)]);
     }
@@ -377,7 +365,7 @@ TEST_F(Condicionada, CFileLayoutAndReload)
     // A tenth C file is named with 10; deleting 02 of four renumbers.
     for (int i = 2; i <= 10; ++i) {
         TQuinielaMC q(5, 12);
-        PonerSignos(q, 1, "1X");
+        MarcarSignos(q, 1, "1X");
         for (int k = 0; k < i; ++k)
             q.SumarDoble(); // a mark of which file is which
         ASSERT_TRUE(q.GuardarQuinielaMC());

@@ -22,17 +22,8 @@ namespace {
 // the reduction; the editor's counters are kept as the editor keeps them.
 void Preparar(TQuinielaMR& q, const std::vector<std::string>& signos, const std::vector<int>& en_reduccion)
 {
-    for (int m = 1; m <= 14; ++m) {
-        const std::string& s = signos[std::size_t(m - 1)];
-        std::uint8_t f[3] = {std::uint8_t(s.find('1') != std::string::npos),
-                             std::uint8_t(s.find('X') != std::string::npos),
-                             std::uint8_t(s.find('2') != std::string::npos)};
-        q.PonerMarcas(std::int16_t(m), 1, f);
-        if (s.size() == 2)
-            q.SumarDoble();
-        if (s.size() == 3)
-            q.SumarTriple();
-    }
+    for (int m = 1; m <= 14; ++m)
+        MarcarSignos(q, m, signos[std::size_t(m - 1)]);
     for (int m : en_reduccion) {
         q.MarcarPartidoReduccion(std::int16_t(m));
         const std::string& s = signos[std::size_t(m - 1)];

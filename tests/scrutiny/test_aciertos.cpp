@@ -223,17 +223,6 @@ protected:
         entorno.Escribir("Dat/T05/Qu0512.prq", FicheroJornada());
         entorno.CopiarTablas({"ApuestasMD.prq", "PremiosMD.prq", "ApuestasMR.prq", "PronosticosMR.prq"});
     }
-    static void Marcar(TQuinielaMD& q, int m, const std::string& s)
-    {
-        std::uint8_t f[3] = {std::uint8_t(s.find('1') != std::string::npos),
-                             std::uint8_t(s.find('X') != std::string::npos),
-                             std::uint8_t(s.find('2') != std::string::npos)};
-        q.PonerMarcas(std::int16_t(m), 1, f);
-        if (s.size() == 2)
-            q.SumarDoble();
-        if (s.size() == 3)
-            q.SumarTriple();
-    }
     static void Pleno(TQuiniela& q)
     {
         const std::uint8_t uno[3] = {0, 1, 0}, m[3] = {0, 0, 0};
@@ -247,13 +236,13 @@ TEST_F(Multiples, DirectaReducidaCondicionadaCountOneFourteenAndOneFifteen)
     // Results 1 ... 1, Pleno 1-M; each bet holds the column of 14 hits.
     TQuinielaMD d(5, 12);
     for (int m = 1; m <= 14; ++m)
-        Marcar(d, m, m <= 2 ? "1X" : "1");
+        MarcarSignos(d, m, m <= 2 ? "1X" : "1");
     Pleno(d);
 
     TQuinielaMR r(5, 12);
     r.CargarApuestasMR();
     for (int m = 1; m <= 14; ++m)
-        Marcar(r, m, m <= 4 ? "1X2" : "1");
+        MarcarSignos(r, m, m <= 4 ? "1X2" : "1");
     for (int m = 1; m <= 4; ++m) {
         r.MarcarPartidoReduccion(std::int16_t(m));
         r.SumarTripleReduccion();
@@ -271,7 +260,7 @@ TEST_F(Multiples, DirectaReducidaCondicionadaCountOneFourteenAndOneFifteen)
 
     TQuinielaMC c(5, 12);
     for (int m = 1; m <= 14; ++m)
-        Marcar(c, m, m <= 3 ? "1X2" : "1");
+        MarcarSignos(c, m, m <= 3 ? "1X2" : "1");
     for (int m = 1; m <= 3; ++m) {
         c.AnadirPartidoCondicionado(std::int16_t(m), 1, 1, 1);
         c.SumarPartidoConEquis();
