@@ -8,9 +8,10 @@
 #include "platform/Servicio.h"
 #include "controls/CasillaNumerica.h"
 #include "controls/RsultadoQuiniela.h"
+#include "forecast/GeneraPrns.h"
+#include "forecast/PesoFactores.h"
 #include "model/Clasequiniela.h"
 #include "platform/Archivos.h"
-#include "platform/Binario.h"
 #include "platform/ProgramDir.h"
 #include "platform/Settings.h"
 #include "quinigol/Clasequinigol.h"
@@ -415,27 +416,24 @@ void TFTransparencia::TrabajoArranque()
     Esperar(300);
 }
 
-bool TFTransparencia::PesoOtrasCompeticiones(const std::string& archivo, const std::string& general) const
+bool TFTransparencia::PesoOtrasCompeticiones(bool quiniela, int partido) const
 {
-    const std::string ruta = ExisteArchivo(archivo) ? archivo : general;
-    LectorBinario l;
-    std::uint8_t pesos[7];
-    if (!l.Abrir(ruta, 1024) || !l.Bytes(pesos, 7))
-        return false;
-    return pesos[6] != 0;
+    // Bytes 0 to 6 of the match's weights; a record too short for byte 6 leaves it 0.
+    PesoFactores p;
+    LeerPesosPartido(quiniela ? JuegoPesos::Quiniela : JuegoPesos::QuiniGol, partido, Jornada, p,
+                     PesoFactores::kBytesOtrasCompeticiones);
+    return p.PesoOtrasCompeticiones != 0;
 }
 
 void TFTransparencia::TrabajoPronostico()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ProcesarMensajes();
-    const std::string f = RutaPrograma("Dat/");
     TablaOtrasComp.fill(0);
     bool alguno = false;
     if (Trabajo == TipoTrabajo::PronosticoQuiniela) {
         for (int k = 1; k <= 15; ++k) {
-            const bool usa = PesoOtrasCompeticiones(
-                f + "Fact" + std::to_string(k) + "Jor" + std::to_string(Jornada) + ".prq", f + "PrcntFat.prq");
+            const bool usa = PesoOtrasCompeticiones(true, k);
             TablaOtrasComp[std::size_t(k)] = usa ? 1 : 0;
             alguno = alguno || usa;
         }
@@ -445,8 +443,7 @@ void TFTransparencia::TrabajoPronostico()
         }
     } else {
         for (int k = 0; k <= 6; ++k) {
-            const bool usa = PesoOtrasCompeticiones(
-                f + "FactQG" + std::to_string(k) + "Jor" + std::to_string(Jornada) + ".prq", f + "PrcntFatQG.prq");
+            const bool usa = PesoOtrasCompeticiones(false, k);
             TablaOtrasComp[std::size_t(k)] = usa ? 1 : 0;
             alguno = alguno || usa;
         }
@@ -463,6 +460,19 @@ void TFTransparencia::TrabajoPronostico()
 
 void PonerAbridoresTrabajo()
 {
+    // The forecast generator of the automatic-forecast job, at the overlay's position.
+    TFTransparencia::AbrirGeneradorPronostico = [](TFTransparencia& t) {
+        if (t.Trabajo == TFTransparencia::TipoTrabajo::PronosticoQuiniela && t.Quiniela) {
+            TFGeneraPrns v(&t, t.PesosDesactivados, std::uint8_t(t.Quiniela->Temporada()), t.Jornada,
+                           t.PronosticoPropio, t.PronosticoPleno, t.TablaResultados, t.ConfianzaPronostico, t.ClaveIP,
+                           t.PosX, t.PosY);
+            v.exec();
+        } else if (t.Trabajo == TFTransparencia::TipoTrabajo::PronosticoQuiniGol && t.QuiniGol) {
+            TFGeneraPrns v(&t, std::uint8_t(t.QuiniGol->GetTemporada()), t.Jornada, t.TablaResultados,
+                           t.PronosticoQuiniGol, t.ConfianzaPronostico, t.PosX, t.PosY);
+            v.exec();
+        }
+    };
     AbridoresTrabajo& t = Trabajos();
     t.ImprimirQuiniela = [](QWidget* owner, const void* marcas, std::uint8_t tipo, std::uint8_t elige8,
                             std::uint8_t modo, std::int16_t left, std::int16_t top) {

@@ -141,13 +141,15 @@ private:
     void TrabajoAlta();
     void TrabajoGanancias();
     void TrabajoPronostico();
-    bool PesoOtrasCompeticiones(const std::string& archivo, const std::string& general) const;
+    // Whether the weights of match k of the job's matchday reduce for other competitions.
+    bool PesoOtrasCompeticiones(bool quiniela, int partido) const;
 
     bool hecho_ = false;
 };
 
 // Sets the openers of controls/Trabajos.h to this overlay's jobs and to the
-// sign-up dialog; the program does it at start-up.
+// sign-up dialog, and the overlay's forecast generator; the program does it at
+// start-up.
 void PonerAbridoresTrabajo();
 
 } // namespace brovena

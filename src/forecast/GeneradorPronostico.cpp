@@ -15,7 +15,7 @@ namespace brovena {
 GeneradorPronostico::GeneradorPronostico(bool quiniela, std::uint16_t temporada, std::uint16_t jornada,
                                          const Tablas& tablas)
     : quiniela_(quiniela), temporada_(temporada), jornada_(jornada), tablas_(tablas),
-      propio_(quiniela && tablas.Propio ? tablas.Propio : propioQuiniGol_.data())
+      propio_(tablas.Propio ? tablas.Propio : propioPropio_.data())
 {
     temporadas_.fill(65535);
 }

@@ -26,11 +26,11 @@ namespace brovena {
 class GeneradorPronostico {
 public:
     struct Tablas {
-        FilaPronostico* Propio = nullptr;            // 16 rows (Quiniela)
-        PronosticoGoles* Pleno = nullptr;            // Quiniela
+        FilaPronostico* Propio = nullptr;            // 16 rows (Quiniela) or 7 (Quinigol); null: the generator's own
+        brovena::PronosticoGoles* Pleno = nullptr;            // Quiniela
         TablaResultadosPartidos* Resultados = nullptr;
         float* Confianza = nullptr;                  // 17 entries, by match number (Quiniela)
-        std::array<PronosticoGoles, 7>* QuiniGol = nullptr; // rows 1..6 (Quinigol)
+        std::array<brovena::PronosticoGoles, 7>* QuiniGol = nullptr; // rows 1..6 (Quinigol)
     };
 
     GeneradorPronostico(bool quiniela, std::uint16_t temporada, std::uint16_t jornada, const Tablas& tablas);
@@ -66,14 +66,14 @@ public:
 
     // Per match number the factor of the last run.
     std::array<float, 16> FactorPartido{};
-    // The percentage rows: the given table, or the Quinigol's own.
+    // The percentage rows: the given table, or the generator's own.
     FilaPronostico* Propio() { return propio_; }
 
 private:
     bool quiniela_;
     std::uint16_t temporada_, jornada_;
     Tablas tablas_;
-    std::array<FilaPronostico, 16> propioQuiniGol_{};
+    std::array<FilaPronostico, 16> propioPropio_{};
     FilaPronostico* propio_;
     std::array<std::uint16_t, 100> temporadas_{};
     int numTemporadas_ = 0;

@@ -8,6 +8,7 @@
 #include "controls/Trabajos.h"
 #include "controls/CasillaNumerica.h"
 #include "controls/RsultadoQuiniela.h"
+#include "forecast/GeneraPrns.h"
 #include "model/Clasequiniela.h"
 #include "platform/Settings.h"
 #include "quinigol/Clasequinigol.h"
@@ -254,6 +255,31 @@ TEST_F(Capa, LosAbridoresDelProgramaAbrenLaCapaYElDialogo)
     });
     Trabajos().AltaUsuario(nullptr, "", 0, 0);
     EXPECT_TRUE(alta);
+}
+
+TEST_F(Capa, ElPronosticoDelProgramaAbreElGeneradorSobreLaCapa)
+{
+    PonerAbridoresTrabajo();
+    TFGeneraPrns::PausasReales = false;
+    TQuiniela q(24, 5);
+    ASSERT_TRUE(q.Guardar());
+    std::array<FilaPronostico, 16> propio{};
+    PronosticoGoles pleno{4, 4, 4, 4};
+    TablaResultadosPartidos resultados{};
+    TablaConfianza confianza{};
+    QPoint posicion;
+    AlAbrirse<TFGeneraPrns> generador([&](TFGeneraPrns* g) { posicion = g->PosicionFijada(); });
+    {
+        TFTransparencia t(nullptr, 0, &q, propio.data(), &pleno, &resultados, &confianza, true, "10005", 100, 40);
+        t.EjecutarTrabajo();
+        EXPECT_EQ(posicion, QPoint(t.PosX + 36, t.PosY + 170));
+    }
+    TFGeneraPrns::PausasReales = true;
+    EXPECT_TRUE(generador.abierto);
+    // No weights, no league data: every match at factor 0.
+    EXPECT_EQ(propio[1], (FilaPronostico{30, 40, 30}));
+    EXPECT_EQ(pleno, (PronosticoGoles{0, 0, 0, 0}));
+    EXPECT_EQ(confianza[15], 100.0f);
 }
 
 TEST_F(Capa, ImpresionPasaPorSuVentanaYNoTocaLasMarcas)

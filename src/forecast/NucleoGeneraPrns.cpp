@@ -1,0 +1,200 @@
+#include "forecast/NucleoGeneraPrns.h"
+
+#include "forecast/ModeloPorcentajes.h"
+#include "model/Clasequiniela.h"
+#include "platform/Ajustes.h"
+#include "platform/Archivos.h"
+#include "platform/Servicio.h"
+#include "platform/Settings.h"
+#include "quinigol/Clasequinigol.h"
+
+#include <algorithm>
+
+namespace brovena {
+
+NucleoGeneraPrns::NucleoGeneraPrns(std::uint8_t pronostico_desactivado, std::uint8_t temporada,
+                                   std::uint8_t jornada, FilaPronostico* propio, brovena::PronosticoGoles* pleno,
+                                   TablaResultadosPartidos* resultados, TablaConfianza* confianza,
+                                   std::string clave_ip)
+    : Quiniela(true), UltimoPartido(15), Temporada(temporada), Jornada(jornada),
+      PronosticoDesactivado(pronostico_desactivado), ClaveIP(std::move(clave_ip)), Titulo(kTituloQuiniela),
+      propio_(propio), pleno_(pleno), resultados_(resultados), confianza_(confianza), quinigol_(nullptr)
+{
+    Temporadas.fill(65535);
+}
+
+NucleoGeneraPrns::NucleoGeneraPrns(std::uint8_t temporada, std::uint8_t jornada, TablaResultadosPartidos* resultados,
+                                   std::array<brovena::PronosticoGoles, 7>* quinigol, TablaConfianza* confianza)
+    : Quiniela(false), UltimoPartido(6), Temporada(temporada), Jornada(jornada), PronosticoDesactivado(0),
+      Titulo(kTituloQuiniela), propio_(nullptr), pleno_(nullptr), resultados_(resultados), confianza_(confianza),
+      quinigol_(quinigol)
+{
+    Temporadas.fill(65535);
+}
+
+NucleoGeneraPrns::~NucleoGeneraPrns() = default;
+
+void NucleoGeneraPrns::Mostrar()
+{
+    if (Refrescar)
+        Refrescar();
+}
+
+void NucleoGeneraPrns::Esperar(int ms)
+{
+    if (Pausa)
+        Pausa(ms);
+}
+
+void NucleoGeneraPrns::FormShow()
+{
+    // The key is opened without creating it; a missing key or value reads empty.
+    Registro r(false);
+    EnlacePagina = r.LeerCadena(ajustes::DPUrl);
+}
+
+void NucleoGeneraPrns::BSalirClick()
+{
+    Cancelar = true;
+    SalirActivo = false;
+    Mostrar();
+}
+
+GeneradorPronostico NucleoGeneraPrns::Generador()
+{
+    GeneradorPronostico::Tablas t;
+    t.Propio = Quiniela ? propio_ : PropioQuiniGol.data();
+    t.Pleno = pleno_;
+    t.Resultados = resultados_;
+    t.Confianza = Quiniela && confianza_ ? confianza_->data() : nullptr;
+    t.QuiniGol = quinigol_;
+    GeneradorPronostico g(Quiniela, Temporada, Jornada, t);
+    g.GuardarTemporadas = GuardarTemporadas;
+    g.FactorPartido = FactorPartido;
+    return g;
+}
+
+std::int16_t NucleoGeneraPrns::TemporadasConTemp()
+{
+    GeneradorPronostico g = Generador();
+    const std::int16_t n = g.TemporadasConTemp();
+    Temporadas = g.Temporadas();
+    return n;
+}
+
+int NucleoGeneraPrns::Redondear(float x) { return brovena::Redondear(x); }
+
+void NucleoGeneraPrns::FactorAPorcentajes() { Generador().FactorAPorcentajes(); }
+
+void NucleoGeneraPrns::PronosticoGoles() { Generador().PronosticoGoles(); }
+
+void NucleoGeneraPrns::GenerarPorcentajes()
+{
+    ColorBarra = kColorBarra;
+    BarraVisible = true;
+    BarraMaximo = 180;
+    BarraPosicion = 0;
+    if (QuitarFiltro)
+        QuitarFiltro();
+    GeneradorPronostico g = Generador();
+    g.PartidoHecho = [this](int) {
+        BarraPosicion = std::min(BarraPosicion + 14, BarraMaximo);
+        Mostrar();
+        Esperar(200);
+    };
+    if (Quiniela)
+        g.GenerarPorcentajes(*JornadaQuiniela);
+    else
+        g.GenerarPorcentajes(*JornadaQuiniGol);
+    FactorPartido = g.FactorPartido;
+    Temporadas = g.Temporadas();
+}
+
+void NucleoGeneraPrns::FormActivate()
+{
+    if (QuitarFiltro)
+        QuitarFiltro();
+    // Only a page of the service (http or https) is handed to the desktop.
+    const std::string pagina = EnlaceServicio(EnlacePagina);
+    if (!pagina.empty() && AbrirPagina)
+        AbrirPagina(pagina);
+    if (Quiniela)
+        JornadaQuiniela = std::make_unique<TQuiniela>(Temporada, Jornada);
+    else
+        JornadaQuiniGol = std::make_unique<TQuiniGol>(Temporada, Jornada);
+    if (!PronosticoDesactivado) {
+        Titulo = Quiniela ? kTituloQuiniela : kTituloQuiniGol;
+        Mostrar();
+        GenerarPorcentajes();
+        BarraPosicion = BarraMaximo;
+        Mostrar();
+        Esperar(300);
+    }
+    if (Quiniela && HayConexion())
+        Descargas();
+    if (QuitarFiltro)
+        QuitarFiltro();
+    Terminado = true;
+    if (Cerrar)
+        Cerrar();
+}
+
+void NucleoGeneraPrns::Descargas()
+{
+    // A key that cannot be opened leaves the settings empty, a port that is no
+    // number stops their reading: either way no connection can be made.
+    const LecturaConfiguracionFtp ajustes = LeerConfiguracionFtp();
+    if (!ajustes.completa)
+        return;
+    std::unique_ptr<ClienteFtp> ftp;
+    try {
+        ftp = AbrirSesionFtp(ajustes.ajustes);
+        const std::string temporal = CarpetaTemporal();
+        SalirActivo = true;
+        BarraPosicion = 0;
+        Titulo = kTituloLae;
+        BarraVisible = true;
+        Mostrar();
+        Fase(*ftp, kLae, temporal + kArchivoLae);
+        Titulo = kTituloCuotas;
+        BarraVisible = true;
+        SalirActivo = true;
+        Mostrar();
+        Fase(*ftp, kCuotas, temporal + kArchivoCuotas);
+    } catch (const ErrorRed&) {
+        // A failed connection or transfer skips what remains, silently.
+    }
+    CerrarSesionFtp(ftp);
+    SalirActivo = false;
+    Mostrar();
+}
+
+void NucleoGeneraPrns::Fase(ClienteFtp& ftp, const std::string& remoto, const std::string& local)
+{
+    Reloj& reloj = RelojDescargas ? *RelojDescargas : Reloj::Sistema();
+    InicioDescarga = reloj.Milisegundos();
+    Cancelar = false;
+    OpcionesEspera o;
+    o.nulo = ArchivoNulo(remoto);
+    o.detener = [this] {
+        if (++BarraPosicion >= BarraMaximo)
+            BarraPosicion = 1;
+        Mostrar();
+        return Cancelar;
+    };
+    // The old file goes first: the editor never takes last time's for this one.
+    EsperarArchivoFtp(ftp, remoto, local, kLimiteSegundos, reloj, o);
+    if (Cancelar) {
+        Cancelar = false;
+        BorrarArchivo(local);
+        Esperar(400);
+        return;
+    }
+    while (BarraPosicion < BarraMaximo) {
+        ++BarraPosicion;
+        Mostrar();
+        Esperar(10);
+    }
+}
+
+} // namespace brovena
