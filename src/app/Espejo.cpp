@@ -7,10 +7,19 @@
 #include <QDate>
 
 #include <cmath>
+#include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace brovena {
 namespace {
+
+// The deepest folder of the data layout is three levels below the service's
+// root (Img/Escudos/Otr); a listing deeper than that is not walked.
+constexpr int kNivelMaximo = 3;
+
+// The calendar of the program's dates: years 1 to 9999, as it writes them.
+constexpr int kAnioMaximo = 9999;
 
 bool EsEnlace(const std::string& ruta)
 {
@@ -39,6 +48,70 @@ std::string Minusculas(std::string s)
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c - 'A' + 'a');
     return s;
+}
+
+// "dd-mm-yyyy" (or with '/'): one or two digits for the day and the month,
+// one to four for the year, and a day that exists.
+bool LeerFechaGuardada(const std::string& linea, int& d, int& m, int& a)
+{
+    int campos[3] = {0, 0, 0};
+    const int maximo[3] = {2, 2, 4};
+    std::size_t i = 0;
+    char separador = 0;
+    for (int k = 0; k < 3; ++k) {
+        if (k > 0) {
+            if (i >= linea.size() || (linea[i] != '-' && linea[i] != '/'))
+                return false;
+            if (k == 1)
+                separador = linea[i];
+            else if (linea[i] != separador)
+                return false;
+            ++i;
+        }
+        int digitos = 0;
+        while (i < linea.size() && linea[i] >= '0' && linea[i] <= '9') {
+            if (++digitos > maximo[k])
+                return false;
+            campos[k] = campos[k] * 10 + (linea[i] - '0');
+            ++i;
+        }
+        if (digitos == 0)
+            return false;
+    }
+    while (i < linea.size() && (linea[i] == ' ' || linea[i] == '\t'))
+        ++i;
+    if (i != linea.size())
+        return false;
+    d = campos[0];
+    m = campos[1];
+    a = campos[2];
+    return a >= 1 && a <= kAnioMaximo && QDate(a, m, d).isValid();
+}
+
+// Removes the temporary files a killed download left under carpeta (files
+// only, never through a link), down to the deepest level the mirror writes.
+void BorrarRestos(const std::string& carpeta, int nivel)
+{
+    DIR* d = ::opendir(carpeta.c_str());
+    if (!d)
+        return;
+    std::vector<std::string> carpetas;
+    while (dirent* e = ::readdir(d)) {
+        const std::string nombre = e->d_name;
+        if (nombre == "." || nombre == "..")
+            continue;
+        const std::string ruta = carpeta + "/" + nombre;
+        struct stat st {};
+        if (::lstat(ruta.c_str(), &st) != 0)
+            continue;
+        if (S_ISREG(st.st_mode) && EsTemporalDeDescarga(nombre))
+            ::unlink(ruta.c_str());
+        else if (S_ISDIR(st.st_mode) && nivel < kNivelMaximo)
+            carpetas.push_back(ruta);
+    }
+    ::closedir(d);
+    for (const auto& c : carpetas)
+        BorrarRestos(c, nivel + 1);
 }
 
 std::string SinBlancos(const std::string& s)
@@ -70,8 +143,14 @@ void Espejo::LeerUltimaDescarga()
     std::string texto(datos.begin(), datos.end());
     std::string linea = texto.substr(0, texto.find_first_of("\r\n"));
     int d = 0, m = 0, a = 0;
-    if (LeerFecha(linea, d, m, a) && QDate(a, m, d).isValid())
-        ultima_ = static_cast<int>(DiasDeFecha(d, m, a));
+    if (!LeerFechaGuardada(linea, d, m, a))
+        return;
+    // Only this mirror writes the file, with the day of a completed update: a
+    // day still to come is no such day (the clock was set back, or the file
+    // came from elsewhere) and would keep newer files out until it passed.
+    const int dia = static_cast<int>(DiasDeFecha(d, m, a));
+    if (dia <= static_cast<int>(std::floor(FechaHoraLocal(reloj_.Ahora()))))
+        ultima_ = dia;
 }
 
 bool Espejo::GuardarUltimaDescarga()
@@ -144,6 +223,10 @@ void Espejo::EspejarCarpeta(ClienteFtp& ftp, const std::string& local, int nivel
 {
     if (detenido_)
         return;
+    if (nivel > kNivelMaximo) {
+        ++fallos_; // deeper than any folder of ours: a listing we do not take
+        return;
+    }
     std::vector<EntradaFtp> entradas;
     try {
         entradas = ftp.Listar();
@@ -173,13 +256,18 @@ void Espejo::EspejarCarpeta(ClienteFtp& ftp, const std::string& local, int nivel
             // The program itself, and anything beside it, is never written.
             if (minus == "brovena.exe" || minus == "brovena" || nivel == 0)
                 continue;
+            // The date of the last update is ours alone, never the server's.
+            if (nivel == 1 && minus == "lastdescarga.dat")
+                continue;
             std::string destino = local + nombre;
             std::int64_t modificado = 0;
             if (!Existe(destino, modificado)) {
                 if (d >= d0)
                     Descargar(ftp, nombre, destino);
-            } else if (!EsEnlace(destino) && !EsCarpeta(destino) && d >= d0 &&
-                       (e.modificado + desfase_ - modificado) / 60.0 > 2.0) {
+            } else if (EsCarpeta(destino)) {
+                if (d >= d0)
+                    ++fallos_; // a folder of ours stands where the file goes: it is not fetched
+            } else if (!EsEnlace(destino) && d >= d0 && (e.modificado + desfase_ - modificado) / 60.0 > 2.0) {
                 Descargar(ftp, nombre, destino);
             }
         } else if (e.carpeta) {
@@ -189,6 +277,10 @@ void Espejo::EspejarCarpeta(ClienteFtp& ftp, const std::string& local, int nivel
                 continue;
             if (nivel == 0 && nombre != "Dat" && nombre != "Rdc" && nombre != "Img" && nombre != "Inf")
                 continue;
+            if (nivel + 1 > kNivelMaximo) {
+                ++fallos_;
+                continue;
+            }
             std::string destino = local + nombre;
             if (EsEnlace(destino))
                 continue;
@@ -209,10 +301,18 @@ ResultadoEspejo Espejo::DescargarDatos()
     fallos_ = 0;
     descargados_ = 0;
     Mensajes();
+    for (const char* carpeta : {"Dat", "Rdc", "Img", "Inf"})
+        if (!EsEnlace(dir_ + carpeta))
+            BorrarRestos(dir_ + carpeta, 1);
     ResultadoEspejo r = ResultadoEspejo::Fallido;
     std::unique_ptr<ClienteFtp> ftp;
     try {
-        ftp = AbrirSesionFtp(ajustes_);
+        // While the connection or a transfer waits, the window stays alive,
+        // and a stop ends the transfer at once instead of at the next entry.
+        ftp = AbrirSesionFtp(ajustes_, [this] {
+            Mensajes();
+            return detenido_.load();
+        });
         CalibrarReloj(*ftp);
         progreso_ = 0;
         Mensajes();

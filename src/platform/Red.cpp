@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <chrono>
 #include <ctime>
 #include <mutex>
 #include <unistd.h>
@@ -28,20 +29,35 @@ constexpr std::size_t kMaxListado = std::size_t(16) << 20;
 struct Texto {
     std::string datos;
     std::size_t limite;
+    std::size_t recibido = 0;  // every byte that came, kept or not
 };
 
 size_t GuardarTexto(char* p, size_t t, size_t n, void* u)
 {
     auto* s = static_cast<Texto*>(u);
     std::size_t total = t * n;
+    s->recibido += total;
     if (s->datos.size() < s->limite)
         s->datos.append(p, std::min(total, s->limite - s->datos.size()));
     return total;
 }
 
-size_t EscribirArchivo(char* p, size_t t, size_t n, void* u)
+// A download into a file that takes no byte beyond the size the server announced.
+struct Destino {
+    FILE* f;
+    std::int64_t anunciado;
+    std::int64_t recibido = 0;
+};
+
+size_t EscribirDescarga(char* p, size_t t, size_t n, void* u)
 {
-    return std::fwrite(p, t, n, static_cast<FILE*>(u)) * t;
+    auto* d = static_cast<Destino*>(u);
+    const std::size_t total = t * n;
+    if (static_cast<std::int64_t>(total) > d->anunciado - d->recibido)
+        return 0; // more than announced: the transfer fails here
+    const std::size_t escritos = std::fwrite(p, 1, total, d->f);
+    d->recibido += static_cast<std::int64_t>(escritos);
+    return escritos;
 }
 
 size_t LeerArchivoCurl(char* p, size_t t, size_t n, void* u)
@@ -111,6 +127,17 @@ std::string Minusculas(std::string s)
 }
 
 } // namespace
+
+bool EsTemporalDeDescarga(const std::string& nombre)
+{
+    static const std::string prefijo = ".descarga-";
+    if (nombre.size() != prefijo.size() + 6 || nombre.compare(0, prefijo.size(), prefijo) != 0)
+        return false;
+    for (std::size_t i = prefijo.size(); i < nombre.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(nombre[i])))
+            return false;
+    return true;
+}
 
 LimitesRed& LimitesActuales()
 {
@@ -231,6 +258,9 @@ std::optional<EntradaFtp> LeerLineaList(const std::string& linea_, std::int64_t 
 struct ClienteFtp::Impl {
     DatosFtp datos;
     CURL* h = nullptr;
+    CURLM* m = nullptr;             // drives every operation of h, and keeps its connection
+    std::function<bool()> vigia;
+    std::chrono::steady_clock::time_point ultima_vigia{};
     bool absoluta = false;          // false: the login folder (and below, as partes)
     std::vector<std::string> partes; // current folder
     std::string base;                // "ftp://host:port"
@@ -299,16 +329,84 @@ struct ClienteFtp::Impl {
         curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, l.conexion);
         curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, std::max(1L, (l.respuesta + 999) / 1000));
-        curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, std::max(1L, (l.sin_datos + 999) / 1000));
         curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, GuardarTexto);
         curl_easy_setopt(h, CURLOPT_HEADERDATA, &respuestas);
         respuestas.datos.clear();
+        respuestas.recibido = 0;
+    }
+
+    bool Vigilar(bool ya)
+    {
+        if (!vigia)
+            return false;
+        const auto ahora = std::chrono::steady_clock::now();
+        if (!ya && ahora - ultima_vigia < std::chrono::milliseconds(100))
+            return false;
+        ultima_vigia = ahora;
+        return vigia();
+    }
+
+    // Runs the prepared operation to its end. Our own bounds are kept here,
+    // with a wake-up at least every 100 ms: no byte moving (replies, data sent
+    // or received) for sin_datos, the whole operation past total, or the
+    // watcher asking to stop. The speed limits of libcurl are not used: they
+    // average over several seconds, so a stall would be noticed late.
+    CURLcode Realizar()
+    {
+        if (Vigilar(true))
+            return CURLE_ABORTED_BY_CALLBACK;
+        const LimitesRed& l = LimitesActuales();
+        using Reloj = std::chrono::steady_clock;
+        const auto inicio = Reloj::now();
+        auto movido = inicio;
+        curl_off_t visto = -1;
+        if (curl_multi_add_handle(m, h) != CURLM_OK)
+            return CURLE_FAILED_INIT;
+        CURLcode resultado = CURLE_OK;
+        for (;;) {
+            int activos = 0;
+            if (curl_multi_perform(m, &activos) != CURLM_OK) {
+                resultado = CURLE_FAILED_INIT;
+                break;
+            }
+            bool hecho = false;
+            int quedan = 0;
+            while (CURLMsg* msg = curl_multi_info_read(m, &quedan)) {
+                if (msg->msg == CURLMSG_DONE && msg->easy_handle == h) {
+                    resultado = msg->data.result;
+                    hecho = true;
+                }
+            }
+            if (hecho)
+                break;
+            const auto ahora = Reloj::now();
+            curl_off_t bajado = 0, subido = 0;
+            curl_easy_getinfo(h, CURLINFO_SIZE_DOWNLOAD_T, &bajado);
+            curl_easy_getinfo(h, CURLINFO_SIZE_UPLOAD_T, &subido);
+            const curl_off_t movimiento = bajado + subido + static_cast<curl_off_t>(respuestas.recibido);
+            if (movimiento != visto) {
+                visto = movimiento;
+                movido = ahora;
+            }
+            if (ahora - movido >= std::chrono::milliseconds(l.sin_datos) ||
+                ahora - inicio >= std::chrono::milliseconds(l.total)) {
+                resultado = CURLE_OPERATION_TIMEDOUT;
+                break;
+            }
+            if (Vigilar(false)) {
+                resultado = CURLE_ABORTED_BY_CALLBACK;
+                break;
+            }
+            curl_multi_poll(m, nullptr, 0, 100, nullptr);
+        }
+        // Removing an unfinished transfer drops it and closes its connection.
+        curl_multi_remove_handle(m, h);
+        return resultado;
     }
 
     void Ejecutar(const char* que)
     {
-        CURLcode c = curl_easy_perform(h);
+        CURLcode c = Realizar();
         if (c != CURLE_OK)
             throw ErrorRed(std::string(que) + ": " + curl_easy_strerror(c));
     }
@@ -341,7 +439,7 @@ struct ClienteFtp::Impl {
             lista = curl_slist_append(lista, o.c_str());
         curl_easy_setopt(h, CURLOPT_POSTQUOTE, lista);
         curl_easy_setopt(h, CURLOPT_NOBODY, 1L);
-        CURLcode c = curl_easy_perform(h);
+        CURLcode c = Realizar();
         curl_easy_setopt(h, CURLOPT_POSTQUOTE, nullptr);
         curl_slist_free_all(lista);
         std::string r = UltimaRespuesta();
@@ -372,15 +470,17 @@ void ClienteFtp::Conectar()
         throw ErrorRed("ajustes FTP incompletos");
     ComprobarNombre(impl_->datos.anfitrion);
     impl_->h = curl_easy_init();
-    if (!impl_->h)
+    impl_->m = curl_multi_init();
+    if (!impl_->h || !impl_->m) {
+        Desconectar();
         throw ErrorRed("curl");
+    }
     try {
         impl_->Preparar(impl_->base + "/");
         curl_easy_setopt(impl_->h, CURLOPT_NOBODY, 1L);
         impl_->Ejecutar("conexion");
     } catch (...) {
-        curl_easy_cleanup(impl_->h);
-        impl_->h = nullptr;
+        Desconectar();
         throw;
     }
     const char* entrada = nullptr;
@@ -397,8 +497,16 @@ void ClienteFtp::Desconectar()
 {
     if (impl_->h)
         curl_easy_cleanup(impl_->h);
+    if (impl_->m)
+        curl_multi_cleanup(impl_->m);
     impl_->h = nullptr;
+    impl_->m = nullptr;
     conectado_ = false;
+}
+
+void ClienteFtp::PonerVigia(std::function<bool()> vigia)
+{
+    impl_->vigia = std::move(vigia);
 }
 
 std::int64_t ClienteFtp::Tamano(const std::string& remoto)
@@ -410,10 +518,15 @@ std::int64_t ClienteFtp::Tamano(const std::string& remoto)
     std::string n = r.substr(4);
     while (!n.empty() && n.back() == ' ')
         n.pop_back();
-    char* fin = nullptr;
-    long long v = std::strtoll(n.c_str(), &fin, 10);
-    if (n.empty() || *fin != '\0')
+    // Only plain decimal digits: no sign, no blanks inside, nothing that overflows.
+    if (n.empty() || n.size() > 18)
         return -1;
+    std::int64_t v = 0;
+    for (char c : n) {
+        if (c < '0' || c > '9')
+            return -1;
+        v = v * 10 + (c - '0');
+    }
     return v;
 }
 
@@ -422,6 +535,11 @@ void ClienteFtp::Descargar(const std::string& remoto, const std::string& local)
     auto [abs, p] = impl_->Resolver(remoto);
     if (p.empty())
         throw ErrorRed("nombre remoto vacio");
+    // The size is what tells a whole file from part of one: without it, or
+    // with a size that is no number, nothing is taken.
+    const std::int64_t anunciado = Tamano(remoto);
+    if (anunciado < 0)
+        throw ErrorRed("descarga: el servidor no da el tamano del archivo");
     // A short temporary name beside it, so that a long name still fits.
     std::string plantilla = CarpetaDe(local) + "/.descarga-XXXXXX";
     std::vector<char> buf(plantilla.begin(), plantilla.end());
@@ -437,10 +555,17 @@ void ClienteFtp::Descargar(const std::string& remoto, const std::string& local)
         throw ErrorRed("no se puede escribir el archivo local");
     }
     try {
+        Destino destino{f, anunciado};
         impl_->Preparar(impl_->Url(abs, p, false));
-        curl_easy_setopt(impl_->h, CURLOPT_WRITEFUNCTION, EscribirArchivo);
-        curl_easy_setopt(impl_->h, CURLOPT_WRITEDATA, f);
+        curl_easy_setopt(impl_->h, CURLOPT_WRITEFUNCTION, EscribirDescarga);
+        curl_easy_setopt(impl_->h, CURLOPT_WRITEDATA, &destino);
+        // Otherwise libcurl asks the size again, takes "213 -5" for 5 and stops
+        // after 5 bytes as if that were the file: the count is ours. It still
+        // fails a transfer whose end is no completion reply (226 or 250).
+        curl_easy_setopt(impl_->h, CURLOPT_IGNORE_CONTENT_LENGTH, 1L);
         impl_->Ejecutar("descarga");
+        if (destino.recibido != anunciado)
+            throw ErrorRed("descarga: el archivo no llega entero");
         if (std::fflush(f) != 0 || ::fsync(::fileno(f)) != 0)
             throw ErrorRed("no se puede escribir el archivo local");
     } catch (...) {
@@ -535,19 +660,23 @@ std::vector<EntradaFtp> ClienteFtp::Listar()
         curl_easy_setopt(impl_->h, CURLOPT_WRITEDATA, &listado);
         if (orden)
             curl_easy_setopt(impl_->h, CURLOPT_CUSTOMREQUEST, orden);
-        return curl_easy_perform(impl_->h);
+        return impl_->Realizar();
     };
     bool mlsd = true;
     CURLcode c = pedir("MLSD");
-    if (c != CURLE_OK) {
+    // A refused MLSD is asked again as LIST; one that ran out of time or was
+    // stopped is not asked twice.
+    if (c != CURLE_OK && c != CURLE_OPERATION_TIMEDOUT && c != CURLE_ABORTED_BY_CALLBACK) {
         mlsd = false;
         c = pedir(nullptr);
     }
     if (c != CURLE_OK)
         throw ErrorRed(std::string("listado: ") + curl_easy_strerror(c));
+    if (listado.recibido > listado.datos.size())
+        throw ErrorRed("listado: demasiado largo");
     std::vector<EntradaFtp> r;
     std::int64_t ahora = static_cast<std::int64_t>(std::time(nullptr));
-    std::size_t i = 0;
+    std::size_t i = 0, lineas = 0, leidas = 0;
     const std::string& s = listado.datos;
     while (i < s.size()) {
         std::size_t f = s.find('\n', i);
@@ -555,10 +684,21 @@ std::vector<EntradaFtp> ClienteFtp::Listar()
             f = s.size();
         std::string linea = s.substr(i, f - i);
         i = f + 1;
+        if (linea.find_first_not_of(" \t\r") == std::string::npos)
+            continue;
+        ++lineas;
         auto e = mlsd ? LeerLineaMlsd(linea) : LeerLineaList(linea, ahora);
-        if (e)
+        if (e) {
             r.push_back(*e);
+            ++leidas;
+        } else if (!mlsd && linea.rfind("total ", 0) == 0) {
+            ++leidas; // the block count a Unix listing starts with
+        }
     }
+    // Lines and none of them understood: a listing in a form we do not read,
+    // which must not pass for an empty folder.
+    if (lineas > 0 && leidas == 0)
+        throw ErrorRed("listado: formato desconocido");
     return r;
 }
 

@@ -7,10 +7,16 @@
 // TLS is spoken to in plain FTP. Every operation that fails on the wire throws
 // ErrorRed; the message never holds the user or the password.
 //
+// Every FTP operation is bounded: it is dropped when the server sends (or
+// takes) no byte for LimitesRed::sin_datos, and when it lasts longer than
+// LimitesRed::total, whatever trickles in; a watcher (PonerVigia) can abort it
+// at any moment.
+//
 // Remote paths: a name with a leading '/' is absolute; any other name is taken
 // in the current folder. Doubled slashes ("//public_ftp//PrQ//") are accepted
 // and read as single ones.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -29,7 +35,8 @@ struct LimitesRed {
     long conexion = 10000;     // TCP connect and login answer
     long respuesta = 30000;    // any one answer of the FTP server
     long http_total = 10000;   // a whole HTTP request
-    long sin_datos = 30000;    // a transfer that moves no byte for this long is dropped
+    long sin_datos = 30000;    // an FTP operation during which no byte moves for this long is dropped
+    long total = 600000;       // an FTP operation (a transfer, a listing) lasts at most this long
     std::string certificados;  // a PEM file trusted instead of the system's; empty: the system's
 };
 LimitesRed& LimitesActuales();
@@ -61,10 +68,19 @@ public:
     bool Conectado() const { return conectado_; }
     void Desconectar();
 
-    // "SIZE": the size on a 213 reply, -1 on any other reply.
+    // Called about every 100 ms while an operation waits on the server (and
+    // before each one starts); answering true aborts it, and every later one,
+    // with ErrorRed until the watcher answers false again. Empty: no watcher.
+    void PonerVigia(std::function<bool()> vigia);
+
+    // "SIZE": the size on a 213 reply that holds a plain decimal number, -1 on
+    // any other reply ("213 -5" and "213 cinco" are no size).
     std::int64_t Tamano(const std::string& remoto);
-    // Downloads the whole file to a temporary name beside local and renames it
-    // over local; on any failure local is left as it was and nothing partial stays.
+    // Downloads the whole file to a temporary name beside local (see
+    // EsTemporalDeDescarga) and renames it over local. The file counts only
+    // when the server announced its size (SIZE), sent exactly that many bytes
+    // and ended the transfer with a completion reply; otherwise, as on any
+    // failure, local is left as it was and nothing partial stays.
     void Descargar(const std::string& remoto, const std::string& local);
     // Stores the whole local file under the remote name, replacing it.
     void Subir(const std::string& local, const std::string& remoto);
@@ -73,7 +89,10 @@ public:
     void CambiarCarpeta(const std::string& carpeta);
     void CarpetaPadre();
     std::string CarpetaActual();
-    // The current folder with details (names, dates, kinds).
+    // The current folder with details (names, dates, kinds): MLSD, or LIST
+    // when the server refuses MLSD. A listing that holds lines of which none
+    // can be read, or that is too long to keep, is a failure (ErrorRed), not
+    // an empty folder.
     std::vector<EntradaFtp> Listar();
 
 private:
@@ -81,6 +100,11 @@ private:
     Impl* impl_;
     bool conectado_ = false;
 };
+
+// Whether a file name is one of the temporary names Descargar writes beside
+// its target (".descarga-" and six letters or digits): what a download that
+// was killed leaves behind.
+bool EsTemporalDeDescarga(const std::string& nombre);
 
 // Parses one line of an MLSD listing; no value when it is not one.
 std::optional<EntradaFtp> LeerLineaMlsd(const std::string& linea);

@@ -229,11 +229,12 @@ LecturaConfiguracionFtp LeerConfiguracionFtp(const Registro& registro)
     return l;
 }
 
-std::unique_ptr<ClienteFtp> AbrirSesionFtp(const ConfiguracionFtp& a)
+std::unique_ptr<ClienteFtp> AbrirSesionFtp(const ConfiguracionFtp& a, std::function<bool()> vigia)
 {
     // The port is kept in 16 bits, signed; the connection takes the same 16 bits.
     DatosFtp d{a.Anfitrion, static_cast<std::uint16_t>(a.Puerto), a.Usuario, a.Clave};
     auto ftp = std::make_unique<ClienteFtp>(d);
+    ftp->PonerVigia(std::move(vigia));
     if (!ftp->Conectado())
         ftp->Conectar();
     return ftp;

@@ -85,8 +85,9 @@ struct LecturaConfiguracionFtp {
 LecturaConfiguracionFtp LeerConfiguracionFtp();
 LecturaConfiguracionFtp LeerConfiguracionFtp(const Registro& registro);
 
-// A connected client (passive mode; TLS when offered). Throws ErrorRed.
-std::unique_ptr<ClienteFtp> AbrirSesionFtp(const ConfiguracionFtp& ajustes);
+// A connected client (passive mode; TLS when offered). Throws ErrorRed. The
+// watcher, when given, is the client's from the connection on (ClienteFtp::PonerVigia).
+std::unique_ptr<ClienteFtp> AbrirSesionFtp(const ConfiguracionFtp& ajustes, std::function<bool()> vigia = {});
 // Disconnects when still connected and releases the client. Never throws.
 void CerrarSesionFtp(std::unique_ptr<ClienteFtp>& ftp);
 

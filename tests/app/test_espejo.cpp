@@ -286,3 +286,160 @@ TEST_F(Mirror, DetenerYSinConexion)
     EXPECT_EQ(sin.DescargarDatos(), ResultadoEspejo::Fallido);
     EXPECT_FALSE(entorno.Existe("Dat/LastDescarga.dat"));
 }
+
+TEST(MirrorFecha, SoloUnDiaDelCalendarioYaPasado)
+{
+    prueba::EntornoTemporal entorno;
+    RelojPrueba reloj(kAhora);
+    const int hoy = static_cast<int>(std::floor(FechaHoraLocal(kAhora)));
+    const int d2000 = static_cast<int>(DiasDeFecha(1, 1, 2000));
+    QDate ayer = QDate(1899, 12, 30).addDays(hoy - 1), manana = QDate(1899, 12, 30).addDays(hoy + 1);
+    struct Caso {
+        std::string linea;
+        int dias;
+    } casos[] = {
+        {FormatearFecha(ayer.day(), ayer.month(), ayer.year()), hoy - 1},
+        {"29-02-2024", static_cast<int>(DiasDeFecha(29, 2, 2024))},
+        {"5/3/2021 ", static_cast<int>(DiasDeFecha(5, 3, 2021))},
+        {FormatearFecha(manana.day(), manana.month(), manana.year()), d2000}, // not yet: no completed update
+        {"16-12-22026621", d2000}, // beyond the calendar (and ~8e9 days)
+        {"16-12-99999999999", d2000},
+        {"31-12-9999", d2000},
+        {"29-02-2023", d2000},
+        {"00-01-2020", d2000},
+        {"16-12-2026x", d2000},
+        {"16-12/2020", d2000},
+        {"-1-12-2020", d2000},
+        {"", d2000},
+    };
+    for (const auto& c : casos) {
+        entorno.Escribir("Dat/LastDescarga.dat", c.linea + "\r\n");
+        Espejo e(entorno.Carpeta(), {}, reloj);
+        e.LeerUltimaDescarga();
+        EXPECT_EQ(e.UltimaDescarga(), c.dias) << c.linea;
+    }
+}
+
+TEST_F(Mirror, LaFechaNoVieneDelServidorNiSeMueveConUnFallo)
+{
+    const std::string antes = Hoy(kAhora - 2 * 86400);
+    entorno.Escribir("Dat/LastDescarga.dat", antes);
+    // The server lists a date file far ahead, and one transfer fails.
+    Servidor("Dat/LastDescarga.dat", "31-12-2099\r\n", kAhora + 3600);
+    Servidor("Dat/Roto.prq", std::string(1000, 'r'));
+    servicio.Configurar(R"({"cortar": ["Roto.prq"]})");
+    RelojPrueba reloj;
+    EXPECT_EQ(Mirar(reloj), ResultadoEspejo::Fallido);
+    EXPECT_EQ(Leer("Dat/LastDescarga.dat"), antes);
+
+    // The next update sees the same files, completes, and writes its own date.
+    servicio.Configurar(R"({"cortar": []})");
+    EXPECT_EQ(Mirar(reloj), ResultadoEspejo::Completado);
+    EXPECT_EQ(Leer("Dat/LastDescarga.dat"), Hoy());
+    EXPECT_EQ(Leer("Dat/Roto.prq").size(), 1000u);
+    // and a later one still takes what is new on the server
+    Servidor("Dat/Nuevo.prq", "nuevo", kAhora);
+    EXPECT_EQ(Mirar(reloj), ResultadoEspejo::Completado);
+    EXPECT_EQ(Leer("Dat/Nuevo.prq"), "nuevo");
+}
+
+TEST_F(Mirror, ServidorQueMienteNoDejaArchivosCortosNiMueveLaFecha)
+{
+    const std::string antes = Hoy(kAhora - 2 * 86400);
+    const std::string cien(100, 'c');
+    Servidor("Dat/Bueno.prq", cien);
+    Servidor("Dat/Bajo.prq", cien);
+    Servidor("Dat/Negativo.prq", cien);
+    Servidor("Dat/Mitad.prq", cien);
+    Servidor("Rdc/Otro.prq", cien);
+    servicio.Configurar(R"({"tamano": {"Bajo.prq": "213 5", "Negativo.prq": "213 -5"}, "truncar": ["Mitad.prq"]})");
+    RelojPrueba reloj;
+    struct Caso {
+        const char* nombre;
+        std::function<void()> preparar; // the misbehaviour of this run
+        std::vector<std::string> quedan;  // what is on disk afterwards, besides the date
+    } casos[] = {
+        {"tamanos y un final falso", [] {}, {"Brovena/Dat/Bueno.prq", "Brovena/Rdc/Otro.prq"}},
+        {"un listado en DOS", [&] { servicio.Configurar(R"({"listado": "dos"})"); }, {}},
+        {"un listado ilegible", [&] { servicio.Configurar(R"({"listado": "basura"})"); }, {}},
+        {"un archivo donde hay una carpeta",
+         [&] {
+             servicio.Configurar(R"({"listado": "", "tamano": {}, "truncar": []})");
+             fs::create_directories(entorno.Ruta("Dat/Bajo.prq/dentro"));
+         },
+         {"Brovena/Dat/Bueno.prq", "Brovena/Dat/Mitad.prq", "Brovena/Dat/Negativo.prq", "Brovena/Rdc/Otro.prq"}},
+    };
+    for (const auto& c : casos) {
+        for (const auto& p : fs::directory_iterator(fs::path(entorno.Carpeta())))
+            fs::remove_all(p.path());
+        entorno.Escribir("Dat/LastDescarga.dat", antes);
+        c.preparar();
+        EXPECT_EQ(Mirar(reloj), ResultadoEspejo::Fallido) << c.nombre;
+        EXPECT_EQ(Leer("Dat/LastDescarga.dat"), antes) << c.nombre;
+        std::vector<std::string> todo = c.quedan;
+        todo.push_back("Brovena/Dat/LastDescarga.dat");
+        std::sort(todo.begin(), todo.end());
+        auto hay = TodoLoLocal();
+        hay.erase(std::remove(hay.begin(), hay.end(), "Brovena/Dat/Bajo.prq/dentro"), hay.end());
+        EXPECT_EQ(hay, todo) << c.nombre;
+        for (const auto& q : c.quedan)
+            EXPECT_EQ(Leer(q.substr(std::string("Brovena/").size())), cien) << q;
+    }
+}
+
+TEST_F(Mirror, DetenerCortaLaDescargaEnCurso)
+{
+    Servidor("Dat/Lento.prq", std::string(2000, 'l'));
+    servicio.Configurar(R"({"gotear": {"Lento.prq": 0.05}})"); // 100 s of transfer
+    using Reloj = std::chrono::steady_clock;
+    RelojPrueba reloj;
+    Espejo* actual = nullptr;
+    bool en_carpeta = false;
+    Reloj::time_point empieza{}, detenido{};
+    AvisosEspejo avisos;
+    avisos.progreso = [&](int p) { en_carpeta = p >= 20; };
+    avisos.procesar_mensajes = [&] {
+        if (!en_carpeta || actual->Detenido())
+            return;
+        if (empieza == Reloj::time_point{})
+            empieza = Reloj::now();
+        else if (Reloj::now() - empieza > std::chrono::milliseconds(600)) {
+            detenido = Reloj::now();
+            actual->Detener();
+        }
+    };
+    Espejo e(entorno.Carpeta(), servicio.Ajustes(), reloj, avisos);
+    actual = &e;
+    EXPECT_EQ(e.DescargarDatos(), ResultadoEspejo::Detenido);
+    ASSERT_NE(detenido, Reloj::time_point{}) << "the window is served while the transfer waits";
+    EXPECT_LT(std::chrono::duration<double>(Reloj::now() - detenido).count(), 1.0);
+    EXPECT_EQ(TodoLoLocal(), (std::vector<std::string>{})) << "nothing of the cut file, no date";
+    servicio.Configurar(R"({"gotear": {}})");
+}
+
+TEST_F(Mirror, RestosDeUnaDescargaMuertaSeBorranAlEmpezar)
+{
+    for (const char* resto : {"Dat/.descarga-Ab12Cd", "Dat/T26/.descarga-x9Y8z7", "Img/Escudos/Otr/.descarga-000000"})
+        entorno.Escribir(resto, "a medias");
+    for (const char* ajeno : {"Dat/.descarga-corto", "Dat/.descarga-siete77", "Dat/descarga-Ab12Cd", "Dat/T26/Qu2601.prq"})
+        entorno.Escribir(ajeno, "del usuario");
+    RelojPrueba reloj;
+    EXPECT_EQ(Mirar(reloj), ResultadoEspejo::Completado);
+    EXPECT_EQ(TodoLoLocal(), (std::vector<std::string>{"Brovena/Dat/.descarga-corto", "Brovena/Dat/.descarga-siete77",
+                                                       "Brovena/Dat/LastDescarga.dat", "Brovena/Dat/T26/Qu2601.prq",
+                                                       "Brovena/Dat/descarga-Ab12Cd"}));
+}
+
+TEST_F(Mirror, CarpetaSinFondoEsUnListadoFallido)
+{
+    Servidor("Img/Escudos/Otr/Equipo.gif", "escudo"); // the deepest folder we have
+    Servidor("Dat/Pozo/Agua.prq", "agua");
+    fs::create_directory_symlink(".", servicio.Ruta("public_ftp/NewDatos/Dat/Pozo/Mas")); // Mas/Mas/Mas/...
+    entorno.Escribir("Dat/LastDescarga.dat", Hoy(kAhora - 2 * 86400));
+    RelojPrueba reloj;
+    EXPECT_EQ(Mirar(reloj), ResultadoEspejo::Fallido);
+    EXPECT_EQ(Leer("Dat/LastDescarga.dat"), Hoy(kAhora - 2 * 86400));
+    EXPECT_EQ(Leer("Img/Escudos/Otr/Equipo.gif"), "escudo");
+    EXPECT_EQ(Leer("Dat/Pozo/Mas/Agua.prq"), "agua");
+    EXPECT_FALSE(fs::exists(entorno.Ruta("Dat/Pozo/Mas/Mas")));
+}

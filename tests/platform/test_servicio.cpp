@@ -11,7 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 using namespace brovena;
 using brovena::prueba::RelojPrueba;
@@ -106,6 +109,118 @@ TEST_F(ConServicio, ConexionRechazadaYDescargaCortadaNoDejanNada)
     EXPECT_THROW(ftp->Descargar("/public_ftp/NewDatos/Dat/Grande.prq", local), ErrorRed);
     EXPECT_EQ(LeerLocal(local), "anterior");
     EXPECT_FALSE(HayArchivoParcial(servicio.Temporal()));
+}
+
+TEST_F(ConServicio, DescargaSoloDelTamanoAnunciadoYEntera)
+{
+    const std::string cien(100, 'c');
+    servicio.Escribir("public_ftp/Lae/Bueno.txt", cien);
+    struct Caso {
+        const char* nombre;
+        const char* ajuste; // misbehaviour of the server for this name
+        std::int64_t tamano; // what SIZE then gives
+    } casos[] = {
+        {"Bajo.txt", R"({"tamano": {"Bajo.txt": "213 5"}})", 5},
+        {"Negativo.txt", R"({"tamano": {"Negativo.txt": "213 -5"}})", -1},
+        {"Letras.txt", R"({"tamano": {"Letras.txt": "213 cien"}})", -1},
+        {"Alto.txt", R"({"tamano": {"Alto.txt": "213 500"}})", 500},
+        {"SinTamano.txt", R"({"tamano": {"SinTamano.txt": "502 SIZE not implemented."}})", -1},
+        {"Mitad.txt", R"({"tamano": {}, "truncar": ["Mitad.txt"]})", 100}, // half the file, then "226"
+    };
+    auto ftp = Abrir();
+    for (const auto& c : casos) {
+        const std::string remoto = std::string("/public_ftp/Lae/") + c.nombre;
+        servicio.Escribir(remoto.substr(1), cien);
+        servicio.Configurar(c.ajuste);
+        EXPECT_EQ(ftp->Tamano(remoto), c.tamano) << c.nombre;
+        const std::string local = servicio.Temporal() + c.nombre;
+        ASSERT_TRUE(GuardarArchivo(local, std::string("anterior")));
+        EXPECT_THROW(ftp->Descargar(remoto, local), ErrorRed) << c.nombre;
+        EXPECT_EQ(LeerLocal(local), "anterior") << c.nombre;
+    }
+    EXPECT_FALSE(HayArchivoParcial(servicio.Temporal()));
+
+    ftp->Descargar("/public_ftp/Lae/Bueno.txt", servicio.Temporal() + "Bueno.txt");
+    EXPECT_EQ(LeerLocal(servicio.Temporal() + "Bueno.txt"), cien);
+    servicio.Escribir("public_ftp/Lae/Vacio.txt", "");
+    ftp->Descargar("/public_ftp/Lae/Vacio.txt", servicio.Temporal() + "Vacio.txt");
+    EXPECT_TRUE(ExisteArchivo(servicio.Temporal() + "Vacio.txt"));
+}
+
+TEST_F(ConServicio, ListadoQueNadieLeeEsUnFallo)
+{
+    servicio.Escribir("public_ftp/Lae/Lae.txt", "porcentajes");
+    auto ftp = Abrir();
+    ftp->CambiarCarpeta("/public_ftp/Lae");
+    // A server without MLSD is read through LIST.
+    servicio.Configurar(R"({"listado": "unix"})");
+    auto unix = ftp->Listar();
+    ASSERT_EQ(unix.size(), 1u);
+    EXPECT_EQ(unix[0].nombre, "Lae.txt");
+    for (const char* formato : {"dos", "basura"}) {
+        servicio.Configurar(std::string(R"({"listado": ")") + formato + "\"}");
+        EXPECT_THROW(ftp->Listar(), ErrorRed) << formato;
+    }
+    // An empty folder is no unreadable listing.
+    ftp->CambiarCarpeta("/public_ftp/PrQ");
+    EXPECT_TRUE(ftp->Listar().empty());
+    servicio.Configurar(R"({"listado": ""})");
+}
+
+TEST_F(ConServicio, CadaEsperaTerminaEnSuLimite)
+{
+    using Reloj = std::chrono::steady_clock;
+    auto segundos = [](Reloj::time_point desde) { return std::chrono::duration<double>(Reloj::now() - desde).count(); };
+    servicio.Escribir("public_ftp/Lae/Lento.txt", std::string(2000, 'l'));
+    const std::string local = servicio.Temporal() + "Lento.txt";
+    auto ftp = Abrir();
+
+    // A transfer that stalls after one byte is dropped once its limit has passed, not seconds later.
+    servicio.Configurar(R"({"gotear": {"Lento.txt": 60}})");
+    LimitesActuales().sin_datos = 1000;
+    auto t = Reloj::now();
+    EXPECT_THROW(ftp->Descargar("/public_ftp/Lae/Lento.txt", local), ErrorRed);
+    EXPECT_GE(segundos(t), 0.9);
+    EXPECT_LT(segundos(t), 2.5);
+
+    // One that trickles forever, and a listing that never ends, stop at the whole limit.
+    LimitesActuales() = LimitesRed{};
+    LimitesActuales().total = 1500;
+    servicio.Configurar(R"({"gotear": {"Lento.txt": 0.05}})");
+    t = Reloj::now();
+    EXPECT_THROW(ftp->Descargar("/public_ftp/Lae/Lento.txt", local), ErrorRed);
+    EXPECT_GE(segundos(t), 1.4);
+    EXPECT_LT(segundos(t), 3.0);
+    servicio.Configurar(R"({"listado": "sin_fin"})");
+    t = Reloj::now();
+    EXPECT_THROW(ftp->Listar(), ErrorRed);
+    EXPECT_LT(segundos(t), 3.0);
+    servicio.Configurar(R"({"listado": ""})");
+    LimitesActuales() = LimitesRed{};
+
+    // A stop ends the transfer in progress at once, and every operation after
+    // it until the watcher lets go; then the client works again.
+    std::atomic<bool> parar{false};
+    int llamadas = 0;
+    ftp->PonerVigia([&] {
+        ++llamadas;
+        return parar.load();
+    });
+    std::thread boton([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        parar = true;
+    });
+    t = Reloj::now();
+    EXPECT_THROW(ftp->Descargar("/public_ftp/Lae/Lento.txt", local), ErrorRed);
+    boton.join();
+    EXPECT_LT(segundos(t), 1.2);
+    EXPECT_GT(llamadas, 2) << "asked while the transfer waits";
+    EXPECT_THROW(ftp->Tamano("/public_ftp/Lae/Lento.txt"), ErrorRed);
+    parar = false;
+    EXPECT_EQ(ftp->Tamano("/public_ftp/Lae/Lento.txt"), 2000);
+    EXPECT_FALSE(ExisteArchivo(local));
+    EXPECT_FALSE(HayArchivoParcial(servicio.Temporal()));
+    servicio.Configurar(R"({"gotear": {}})");
 }
 
 TEST_F(ConServicio, EsperaTomaElArchivoPresenteYBorraElViejoAntes)

@@ -31,6 +31,13 @@
 //   {"lento_http": 2.5}          every page answers after 2.5 s
 //   {"lento_ftp": 0.5}           every FTP command answers after 0.5 s
 //   {"cortar": ["Temp108.prq"]}  downloads of that name break half way
+//   {"truncar": ["Temp108.prq"]} downloads of that name stop half way with a "226"
+//   {"gotear": {"A.prq": 0.2}}   downloads of that name trickle: a byte each 0.2 s
+//                                (a long pause stalls the transfer after one byte)
+//   {"tamano": {"A.prq": "213 5"}}  SIZE of that name answers that reply
+//   {"listado": "dos"}           MLSD refused, LIST in DOS lines ("unix": as usual;
+//                                "basura": lines nobody reads; "sin_fin": an MLSD
+//                                that never ends)
 //   {"hostil": true}             listings also name "../Fuera.txt", "C:\Fuera.txt", ...
 //   {"estado": {"/BPrUsers/Zarevezer.php": 500}}   that page answers with that status
 //

@@ -48,6 +48,20 @@ CONFIG = {
     "lento_ftp": 0.0,
     # Base names whose download is cut after half of the file.
     "cortar": [],
+    # Base names whose download ends after half of the file as if it were
+    # complete (a normal "226" end).
+    "truncar": [],
+    # Base names whose download trickles: one byte at once, then one byte
+    # each that many seconds ({"Grande.prq": 60} stalls after one byte).
+    "gotear": {},
+    # Base names whose SIZE is answered with that reply line
+    # ({"A.prq": "213 5"}, "213 -5", "213 cinco").
+    "tamano": {},
+    # Listings: "unix" refuses MLSD (LIST as usual); "dos" or "basura" refuse
+    # MLSD and answer LIST in DOS lines
+    # ("12-15-22  06:41AM  <DIR>  Dat") or in lines no client reads;
+    # "sin_fin" gives an MLSD listing that never ends (a line every 50 ms).
+    "listado": "",
     # When true every listing also names entries that try to leave the folder.
     "hostil": False,
     # HTTP status answered per page instead of 200: {"/BPrUsers/Zarevezer.php": 500}.
@@ -188,10 +202,49 @@ class ArchivoCortado(io.RawIOBase):
         return trozo
 
 
+class ArchivoTruncado(ArchivoCortado):
+    """Half of the file, then an ordinary end of file: the server reports success."""
+
+    def read(self, n=-1):
+        if self._pos >= len(self._datos):
+            return b""
+        return super().read(n)
+
+
+class ArchivoGoteo(io.RawIOBase):
+    """A file given one byte at a time, with a pause before every byte but the first."""
+
+    def __init__(self, ruta, pausa):
+        with open(ruta, "rb") as f:
+            self._datos = f.read()
+        self._pos = 0
+        self._pausa = pausa
+        self.name = ruta
+
+    def readable(self):
+        return True
+
+    def read(self, n=-1):
+        if self._pos >= len(self._datos):
+            return b""
+        if self._pos > 0:
+            time.sleep(self._pausa)
+        trozo = self._datos[self._pos:self._pos + 1]
+        self._pos += 1
+        return trozo
+
+
 class Sistema(AbstractedFS):
     def open(self, filename, mode):
-        if "r" in mode and os.path.basename(filename) in conf("cortar"):
-            return ArchivoCortado(filename)
+        if "r" in mode:
+            nombre = os.path.basename(filename)
+            if nombre in conf("cortar"):
+                return ArchivoCortado(filename)
+            if nombre in conf("truncar"):
+                return ArchivoTruncado(filename)
+            pausa = conf("gotear").get(nombre)
+            if pausa is not None:
+                return ArchivoGoteo(filename, float(pausa))
         return super().open(filename, mode)
 
     def format_mlsx(self, basedir, listing, perms, facts, ignore_err=True):
@@ -201,8 +254,26 @@ class Sistema(AbstractedFS):
             for n in NOMBRES_HOSTILES:
                 yield ("type=file;size=5;modify=%s; %s\r\n" % (ahora, n)).encode("utf8")
                 yield ("type=dir;size=0;modify=%s; %s\r\n" % (ahora, n)).encode("utf8")
+        if conf("listado") == "sin_fin":
+            ahora = time.strftime("%Y%m%d%H%M%S", time.gmtime())
+            i = 0
+            while conf("listado") == "sin_fin":
+                time.sleep(0.05)
+                i += 1
+                yield ("type=file;size=5;modify=%s; SinFin%d.prq\r\n" % (ahora, i)).encode("utf8")
 
     def format_list(self, basedir, listing, ignore_err=True):
+        formato = conf("listado")
+        if formato in ("dos", "basura"):
+            for nombre in listing:
+                ruta = os.path.join(basedir, nombre)
+                if formato == "basura":
+                    yield ("@@ %s ## %d\r\n" % (nombre, len(nombre))).encode("utf8")
+                    continue
+                fecha = time.strftime("%m-%d-%y  %I:%M%p", time.gmtime(os.path.getmtime(ruta)))
+                tipo = "<DIR>         " if os.path.isdir(ruta) else "%14d" % os.path.getsize(ruta)
+                yield ("%s %s %s\r\n" % (fecha, tipo, nombre)).encode("utf8")
+            return
         yield from super().format_list(basedir, listing, ignore_err)
         if conf("hostil"):
             fecha = time.strftime("%b %d %H:%M", time.gmtime())
@@ -221,6 +292,19 @@ class Comun:
         if espera > 0:
             time.sleep(espera)
         return super().pre_process_command(line, cmd, arg)
+
+    def ftp_SIZE(self, path):
+        respuesta = conf("tamano").get(os.path.basename(path))
+        if respuesta is not None:
+            self.respond(respuesta)
+            return None
+        return super().ftp_SIZE(path)
+
+    def ftp_MLSD(self, path):
+        if conf("listado") in ("unix", "dos", "basura"):
+            self.respond('500 Command "MLSD" not understood.')
+            return None
+        return super().ftp_MLSD(path)
 
 
 class Ftp(Comun, FTPHandler):
