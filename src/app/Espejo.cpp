@@ -223,10 +223,6 @@ void Espejo::EspejarCarpeta(ClienteFtp& ftp, const std::string& local, int nivel
 {
     if (detenido_)
         return;
-    if (nivel > kNivelMaximo) {
-        ++fallos_; // deeper than any folder of ours: a listing we do not take
-        return;
-    }
     std::vector<EntradaFtp> entradas;
     try {
         entradas = ftp.Listar();
@@ -278,7 +274,7 @@ void Espejo::EspejarCarpeta(ClienteFtp& ftp, const std::string& local, int nivel
             if (nivel == 0 && nombre != "Dat" && nombre != "Rdc" && nombre != "Img" && nombre != "Inf")
                 continue;
             if (nivel + 1 > kNivelMaximo) {
-                ++fallos_;
+                ++fallos_; // deeper than any folder of ours: a listing we do not take
                 continue;
             }
             std::string destino = local + nombre;
