@@ -9,8 +9,19 @@
 // Only plain names are used (no separators, no "..", no drive or absolute
 // names), only inside Dat, Rdc, Img and Inf, never through a link and never
 // over the program itself. Every download goes to a temporary name and is
-// renamed into place. The date advances only when every listing and download
-// of the walk succeeded.
+// renamed into place, and counts only when it arrived whole (see
+// ClienteFtp::Descargar); the temporary files a killed run left are removed
+// when the next one starts.
+//
+// Dat/LastDescarga.dat is the mirror's own: never taken from the server, read
+// only as a day of the calendar (years 1 to 9999) that has already come, and
+// written only after a run in which every listing and download succeeded. A
+// listing that cannot be read, a folder deeper than the layout has (three
+// levels), a file where a local folder stands and a folder where a local file
+// stands are failures: the date stays and the next run looks again.
+//
+// The client calls back while it waits, so the window stays served, and a
+// stop aborts the transfer in progress.
 //
 // The window TFActualizar runs it: the callbacks move its progress bar and let
 // it process its events (where its stop button calls Detener()).
@@ -40,7 +51,8 @@ public:
     Espejo(std::string dir_aplicacion, ConfiguracionFtp ftp, Reloj& reloj = Reloj::Sistema(),
            AvisosEspejo avisos = {});
 
-    // Reads Dat/LastDescarga.dat (missing, empty or no date: 01-01-2000).
+    // Reads Dat/LastDescarga.dat (missing, empty, no date of the calendar or a
+    // day after today: 01-01-2000).
     void LeerUltimaDescarga();
     // Writes today's date there; false when it cannot be written.
     bool GuardarUltimaDescarga();
@@ -49,7 +61,8 @@ public:
     // The whole update.
     ResultadoEspejo DescargarDatos();
 
-    // Asks the walk to stop before its next entry (any thread).
+    // Asks the walk to stop: the transfer in progress is aborted within a
+    // second, the walk ends before its next entry (any thread).
     void Detener() { detenido_ = true; }
     bool Detenido() const { return detenido_; }
 

@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 using namespace brovena;
 using brovena::prueba::ConEntorno;
 
@@ -79,6 +81,31 @@ TEST_F(Actualizar, DetenerEnMedioNoMueveLaFecha)
     EXPECT_LT(maximo, 100);
     EXPECT_FALSE(entorno.Existe("Dat/LastDescarga.dat"));
     EXPECT_FALSE(entorno.Existe("Dat/T24/Qu2406.prq"));
+}
+
+TEST_F(Actualizar, DetenerCortaUnaDescargaQueGotea)
+{
+    servicio.Configurar(R"({"gotear": {"Qu2401.prq": 0.1}})"); // 20 s for the first file
+    TFActualizar v(nullptr, 0, 0, &reloj);
+    std::chrono::steady_clock::time_point pulsado{};
+    QTimer vigia;
+    int vistas = 0;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        // The window is served during the transfer: press once it has waited a little.
+        if (v.PBTemp->value() >= 20 && v.BtSalir->isEnabled() && ++vistas == 10) {
+            vigia.stop();
+            pulsado = std::chrono::steady_clock::now();
+            v.BtSalir->click();
+        }
+    });
+    vigia.start(50);
+    int maximo = 0;
+    EXPECT_EQ(Ejecutar(v, maximo), TFActualizar::mrCancel);
+    ASSERT_NE(pulsado, std::chrono::steady_clock::time_point{});
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - pulsado).count(), 1.0);
+    EXPECT_FALSE(entorno.Existe("Dat/T24/Qu2401.prq"));
+    EXPECT_FALSE(entorno.Existe("Dat/LastDescarga.dat"));
+    servicio.Configurar(R"({"gotear": {}})");
 }
 
 TEST_F(Actualizar, TransferenciaRotaNoMueveLaFecha)
