@@ -9,6 +9,7 @@
 // Use: set the kind once (TipoGrafico), store the data with the setters, call
 // the chart operation of the kind. Nothing is redrawn until a drawing
 // operation is called. Colours are 0x00BBGGRR values.
+#include "controls/DatosEncuentro.h"
 #include "controls/Lienzo.h"
 
 #include <QFrame>
@@ -56,11 +57,7 @@ class TGraficas : public QWidget {
     Q_OBJECT
 public:
     // One element of a team chart's series.
-    struct DatosEncuentro {
-        std::string Texto;          // match text for the read-out
-        bool EnCasa = false;        // the club played at home
-        std::uint16_t Resultado = 0; // 1 won, 2 drawn, 3 lost, 0xFFFF no match
-    };
+    using DatosEncuentro = ::DatosEncuentro;
     static constexpr std::uint16_t kSinEncuentro = 0xFFFF;
 
     explicit TGraficas(QWidget* Owner = nullptr);
