@@ -186,7 +186,7 @@ private:
     // A copy of the season as read from its file; each file is read once a run.
     TTemporada Temporada_(std::int16_t liga, int s);
     const TBDOTrorneos& Torneos(int s);
-    void RecordCampo(TTemporada& T, int s, const TemporadaEquipo& eL, const TemporadaEquipo& eF);
+    void RecordCampo(int s, const TemporadaEquipo& eL, const TemporadaEquipo& eF);
     void LigaLocal(TTemporada& T, int s, const TemporadaEquipo& eL, bool& compartida);
     void LigaForanea(TTemporada& T, int s, const TemporadaEquipo& eF);
     void FijarJornadas(bool local, int ultima, int equipos, const TEquipo& e);

@@ -59,9 +59,7 @@ void TComparativa::PronosticarFactores()
         }
     }
     if (CodigoLigaF != 0) {
-        // The same season serves the foraneo when the leagues are the same.
-        TTemporada otra = CodigoLigaF == CodigoLigaL ? TTemporada(0, 0) : Temporada_(CodigoLigaF, Temporada);
-        TTemporada& TF = CodigoLigaF == CodigoLigaL ? T : otra;
+        TTemporada TF = Temporada_(CodigoLigaF, Temporada);
         const int d = TF.ExisteEquipoDiv1(NombreForaneo) ? 1 : TF.ExisteEquipoDiv2(NombreForaneo) ? 2 : 0;
         if (d != 0) {
             const std::int8_t v = std::int8_t(d == 1 ? TF.UltimaJornadaJugadaDiv1() : TF.UltimaJornadaJugadaDiv2());

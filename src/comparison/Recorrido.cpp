@@ -106,19 +106,17 @@ void TComparativa::RecorrerTemporadas()
         const int edad = k - i;
         const TemporadaEquipo& eL = regL.temporadas[s];
         const TemporadaEquipo& eF = regF.temporadas[s];
-        TTemporada T = Temporada_(CodigoLigaL, s);
+        // Each standings computation starts from the season as read.
         if (edad <= Pesos[7])
-            RecordCampo(T, s, eL, eF);
+            RecordCampo(s, eL, eF);
         bool compartida = false;
-        if (CodigoLigaL != 0 && CodigoLigaL != -1)
+        if (CodigoLigaL != 0 && CodigoLigaL != -1) {
+            TTemporada T = Temporada_(CodigoLigaL, s);
             LigaLocal(T, s, eL, compartida);
+        }
         if (CodigoLigaF != 0 && CodigoLigaF != -1 && !compartida) {
-            if (CodigoLigaF != CodigoLigaL) {
-                TTemporada TF = Temporada_(CodigoLigaF, s);
-                LigaForanea(TF, s, eF);
-            } else {
-                LigaForanea(T, s, eF);
-            }
+            TTemporada T = Temporada_(CodigoLigaF, s);
+            LigaForanea(T, s, eF);
         }
         if (eL.cuenta != 0 || eF.cuenta != 0)
             OtrosTorneos(s, edad);
@@ -128,24 +126,24 @@ void TComparativa::RecorrerTemporadas()
         MarcaEnfrent[r] = Enfrentamientos[r].Local == NombreLocal ? 1 : 0;
 }
 
-void TComparativa::RecordCampo(TTemporada& T, int s, const TemporadaEquipo& eL, const TemporadaEquipo& eF)
+void TComparativa::RecordCampo(int s, const TemporadaEquipo& eL, const TemporadaEquipo& eF)
 {
     // The local club's home record and the foraneo's away record, both from
-    // the local club's league.
+    // the local club's league (the totals do not depend on the order).
+    TTemporada T = Temporada_(CodigoLigaL, s);
     bool calculada[3] = {};
-    auto division = [&](int d) -> TTemporada& {
+    auto equipo = [&](int d, const std::string& nombre) {
         if (!calculada[d]) {
             d == 1 ? T.CalcularClasificacionDiv1(false) : T.CalcularClasificacionDiv2(false);
             calculada[d] = true;
         }
-        return T;
+        return d == 1 ? T.EquipoPorNombreDiv1(nombre) : T.EquipoPorNombreDiv2(nombre);
     };
     auto& a = acumulados_;
     for (int d = 1; d <= 2; ++d) {
         if (!(d == 1 ? eL.primera : eL.segunda))
             continue;
-        division(d);
-        const TEquipo e = d == 1 ? T.EquipoPorNombreDiv1(NombreLocal) : T.EquipoPorNombreDiv2(NombreLocal);
+        const TEquipo e = equipo(d, NombreLocal);
         a.GanadosCasaL += float(e.GanadosCasa());
         a.EmpatesCasaL += 0.5f * float(e.EmpatadosCasa());
         a.JugadosCasaL += float(e.JugadosCasa());
@@ -153,12 +151,7 @@ void TComparativa::RecordCampo(TTemporada& T, int s, const TemporadaEquipo& eL, 
     for (int d = 1; d <= 2; ++d) {
         if (!(d == 1 ? eF.primera : eF.segunda))
             continue;
-        // A division the local club does not play in is counted on a copy,
-        // so the local league part below sorts the season as it was read.
-        TTemporada copia = calculada[d] ? TTemporada(T) : Temporada_(CodigoLigaL, s);
-        if (!calculada[d])
-            d == 1 ? copia.CalcularClasificacionDiv1(false) : copia.CalcularClasificacionDiv2(false);
-        const TEquipo e = d == 1 ? copia.EquipoPorNombreDiv1(NombreForaneo) : copia.EquipoPorNombreDiv2(NombreForaneo);
+        const TEquipo e = equipo(d, NombreForaneo);
         a.GanadosFueraF += float(e.GanadosFuera());
         a.EmpatesFueraF += 0.5f * float(e.EmpatadosFuera());
         a.JugadosFueraF += float(e.JugadosFuera());
@@ -170,7 +163,7 @@ void TComparativa::LigaLocal(TTemporada& T, int s, const TemporadaEquipo& eL, bo
     const int d = eL.primera ? 1 : eL.segunda ? 2 : 0;
     if (d == 0)
         return;
-    const int ultima = d == 1 ? T.UltimaJornadaJugadaDiv1() : T.UltimaJornadaJugadaDiv2();
+    const int ultima = std::min(d == 1 ? T.UltimaJornadaJugadaDiv1() : T.UltimaJornadaJugadaDiv2(), 99);
     d == 1 ? T.CalcularClasificacionDiv1(true) : T.CalcularClasificacionDiv2(true);
     const int t = d == 1 ? T.NumEquiposDiv1() : T.NumEquiposDiv2();
     TEquipo eqL, eqF;
@@ -249,7 +242,7 @@ void TComparativa::LigaForanea(TTemporada& T, int s, const TemporadaEquipo& eF)
     const int d = eF.primera ? 1 : eF.segunda ? 2 : 0;
     if (d == 0)
         return;
-    const int ultima = d == 1 ? T.UltimaJornadaJugadaDiv1() : T.UltimaJornadaJugadaDiv2();
+    const int ultima = std::min(d == 1 ? T.UltimaJornadaJugadaDiv1() : T.UltimaJornadaJugadaDiv2(), 99);
     d == 1 ? T.CalcularClasificacionDiv1(true) : T.CalcularClasificacionDiv2(true);
     const int t = d == 1 ? T.NumEquiposDiv1() : T.NumEquiposDiv2();
     const bool actual = s == Temporada;

@@ -39,7 +39,8 @@ std::vector<PartidoJson> Resultados(const std::vector<std::string>& archivos)
             std::ifstream f(carpeta.path() / a);
             if (!f)
                 continue;
-            for (const auto& m : nlohmann::json::parse(f)["matches"]) {
+            const auto j = nlohmann::json::parse(f);
+            for (const auto& m : j["matches"]) {
                 std::smatch s;
                 const std::string texto = m.value("round", "");
                 if (!std::regex_match(texto, s, ronda) || !m.contains("score") || !m["score"].contains("ft"))
@@ -207,8 +208,8 @@ TEST_F(Demo, TwoClubsThatMetEverySeason)
     ASSERT_GT(m.UltimaJornadaL, 20);
     for (int r = 1; r <= m.UltimaJornadaL; ++r)
         EXPECT_EQ(m.PosicionJornadaL[std::size_t(r)], e.Historial()[std::size_t(r)].posicion) << "matchday " << r;
-    EXPECT_EQ(m.DatosObjetivos[7], 1 + int(std::find(fresca.ListaEquiposDiv1().begin(), fresca.ListaEquiposDiv1().end(),
-                                                  m.NombreLocal) - fresca.ListaEquiposDiv1().begin()));
+    const std::vector<std::string> orden = fresca.ListaEquiposDiv1();
+    EXPECT_EQ(m.DatosObjetivos[7], 1 + int(std::find(orden.begin(), orden.end(), m.NombreLocal) - orden.begin()));
     EXPECT_GT(m.P1 + m.PX + m.P2, 99);
 }
 
@@ -238,7 +239,8 @@ TEST_F(Demo, AClubThatChangedDivision)
 
 TEST_F(Demo, TwoClubsOfDifferentLeagues)
 {
-    const auto espana = Resultados({"es.1.json", "es.2.json"});
+    // Real Madrid Castilla, of the second division, is another club.
+    const auto espana = Resultados({"es.1.json"});
     const auto alemania = Resultados({"de.1.json", "de.2.json"});
     const Es madrid = [](const std::string& n) { return n.rfind("Real Madrid", 0) == 0; };
     const Es bayern = Contiene("Bayern");
