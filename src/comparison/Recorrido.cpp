@@ -163,7 +163,7 @@ void TComparativa::LigaLocal(TTemporada& T, int s, const TemporadaEquipo& eL, bo
     const int d = eL.primera ? 1 : eL.segunda ? 2 : 0;
     if (d == 0)
         return;
-    const int ultima = std::min(d == 1 ? T.UltimaJornadaJugadaDiv1() : T.UltimaJornadaJugadaDiv2(), 99);
+    const int ultima = std::min<int>(d == 1 ? T.UltimaJornadaJugadaDiv1() : T.UltimaJornadaJugadaDiv2(), 99);
     d == 1 ? T.CalcularClasificacionDiv1(true) : T.CalcularClasificacionDiv2(true);
     const int t = d == 1 ? T.NumEquiposDiv1() : T.NumEquiposDiv2();
     TEquipo eqL, eqF;
@@ -242,7 +242,7 @@ void TComparativa::LigaForanea(TTemporada& T, int s, const TemporadaEquipo& eF)
     const int d = eF.primera ? 1 : eF.segunda ? 2 : 0;
     if (d == 0)
         return;
-    const int ultima = std::min(d == 1 ? T.UltimaJornadaJugadaDiv1() : T.UltimaJornadaJugadaDiv2(), 99);
+    const int ultima = std::min<int>(d == 1 ? T.UltimaJornadaJugadaDiv1() : T.UltimaJornadaJugadaDiv2(), 99);
     d == 1 ? T.CalcularClasificacionDiv1(true) : T.CalcularClasificacionDiv2(true);
     const int t = d == 1 ? T.NumEquiposDiv1() : T.NumEquiposDiv2();
     const bool actual = s == Temporada;
