@@ -1,0 +1,176 @@
+// The season report run: every bet file of the season counted against its
+// matchday's results, with its prize categories and winnings.
+#include "model/Claseapuestas.h"
+#include "model/Clasebdquinielas.h"
+#include "model/Clasequinielamc.h"
+#include "model/Clasequinielamd.h"
+#include "model/Clasequinielamr.h"
+#include "model/Clasequinielarm.h"
+#include "model/Clasequinielasn.h"
+#include "model/PremiosJornada.h"
+#include "platform/Archivos.h"
+#include "platform/ProgramDir.h"
+#include "scrutiny/Aciertos.h"
+#include "scrutiny/Informe.h"
+
+#include <cctype>
+#include <cmath>
+#include <map>
+#include <optional>
+
+namespace brovena {
+
+namespace {
+
+bool Cifras(const std::string& n, std::size_t desde, int& valor)
+{
+    if (!std::isdigit(static_cast<unsigned char>(n[desde])) || !std::isdigit(static_cast<unsigned char>(n[desde + 1])))
+        return false;
+    valor = (n[desde] - '0') * 10 + (n[desde + 1] - '0');
+    return true;
+}
+
+// A bet file name "Qu<ss><jj><L><nn>.prq": its matchday, type and number.
+struct NombreApuesta {
+    int jornada = 0, numero = 0;
+    TipoQuiniela tipo = TipoQuiniela::Sencilla;
+};
+std::optional<NombreApuesta> LeerNombre(const std::string& n)
+{
+    if (n.size() != 13 || n.compare(0, 2, "Qu") != 0)
+        return std::nullopt;
+    std::string ext = n.substr(9);
+    for (char& c : ext)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    if (ext != ".prq")
+        return std::nullopt;
+    static const std::string letras = "SDRCM";
+    const std::size_t t = letras.find(n[6]);
+    NombreApuesta r;
+    if (t == std::string::npos || !Cifras(n, 4, r.jornada) || !Cifras(n, 7, r.numero))
+        return std::nullopt;
+    r.tipo = TipoQuiniela(t + 1);
+    return r;
+}
+
+ResultadosJornada Resultados(int temporada, int jornada)
+{
+    ResultadosJornada r = ResultadosDesconocidos();
+    TBDQuinielas bd{std::uint16_t(temporada), std::uint8_t(jornada)};
+    for (int i = 1; i <= 16; ++i)
+        r[std::size_t(i)] = bd.Resultado(std::int8_t(i));
+    return r;
+}
+
+std::int64_t Centimos(TQuiniela& q)
+{
+    return std::llround(static_cast<long double>(q.CosteTotal()) * 100.0L);
+}
+
+// Counts one bet of its view: the record's hits and categories.
+void Contar(const VistaApuesta& v, const ResultadosJornada& r, QPremiada& p)
+{
+    const CuentaAciertos c = ContarAciertos(v, r);
+    if (v.tipo == TipoQuiniela::Sencilla) {
+        p.Categorias = c.Aciertos;
+        p.Aciertos = c.MaxAciertos;
+        return;
+    }
+    p.Aciertos = c.AciertosColumna;
+    if (v.tipo == TipoQuiniela::ReduccionManual || c.AciertosColumna > 9)
+        p.Categorias = EscrutarCategorias(v, c, r).Aciertos;
+}
+
+} // namespace
+
+ResultadoInforme GenerarInformeTemporada(int temporada)
+{
+    ResultadoInforme res;
+    const std::string carpeta = RutaPrograma("Dat/T" + DosDigitos(temporada));
+    const auto ts = std::uint16_t(temporada);
+    // What a matchday's bets share: its results and its prize amounts.
+    struct Jornada {
+        ResultadosJornada resultados;
+        bool conPremios = false;
+        std::array<double, 6> importes{};
+    };
+    std::map<int, Jornada> jornadas;
+    auto jornada = [&](int j) -> const Jornada& {
+        auto it = jornadas.find(j);
+        if (it != jornadas.end())
+            return it->second;
+        Jornada d;
+        d.resultados = Resultados(temporada, j);
+        const std::string premios = RutaPremiosJornada(true, temporada, j);
+        if (ExisteArchivo(premios)) {
+            if (const auto p = LeerPremiosJornada(premios)) {
+                d.conPremios = true;
+                for (int k = 0; k < 6; ++k)
+                    d.importes[std::size_t(k)] = p->Categorias[std::size_t(k)].Importe;
+            } else {
+                res.jornadasSinPremios.push_back(j);
+            }
+        }
+        return jornadas.emplace(j, d).first->second;
+    };
+
+    for (const std::string& nombre : ListarArchivos(carpeta, "Qu")) {
+        const auto n = LeerNombre(nombre);
+        if (!n)
+            continue;
+        const Jornada& d = jornada(n->jornada);
+        QPremiada p;
+        p.Jornada = n->jornada;
+        p.Tipo = int(n->tipo);
+        const auto tj = std::uint16_t(n->jornada);
+        const auto nn = std::uint16_t(n->numero);
+        auto anotar = [&](TQuiniela& q, const VistaApuesta& v) {
+            Contar(v, d.resultados, p);
+            p.NApuestas = q.NumApuestas();
+            p.CosteCentimos = Centimos(q);
+        };
+        switch (n->tipo) {
+        case TipoQuiniela::Sencilla: {
+            TQuinielaSN q(ts, tj);
+            q.PonerNumFichero(nn);
+            q.CargarQuinielaSN();
+            anotar(q, VistaDe(q));
+            break;
+        }
+        case TipoQuiniela::MultipleDirecta: {
+            TQuinielaMD q(ts, tj);
+            q.PonerNumFichero(nn);
+            q.CargarQuinielaMD();
+            anotar(q, VistaDe(q));
+            break;
+        }
+        case TipoQuiniela::MultipleReducida: {
+            TQuinielaMR q(ts, tj);
+            q.PonerNumFichero(nn);
+            q.CargarQuinielaMR();
+            anotar(q, VistaDe(q));
+            break;
+        }
+        case TipoQuiniela::MultipleCondicionada: {
+            TQuinielaMC q(ts, tj);
+            q.PonerNumFichero(nn);
+            q.CargarQuinielaMC();
+            anotar(q, VistaDe(q));
+            break;
+        }
+        default: {
+            TQuinielaRM q(ts, tj, nn);
+            anotar(q, VistaDe(q));
+            break;
+        }
+        }
+        if (d.conPremios)
+            p.Ganancias = TextoGanancias(d.importes, p.Categorias);
+        res.registros.push_back(std::move(p));
+    }
+    OrdenarInforme(res.registros);
+    res.escrito = GuardarArchivo(RutaInformeTemporada(temporada), ComponerInformeQ(res.registros));
+    return res;
+}
+
+} // namespace brovena
