@@ -4,6 +4,8 @@
 // the test's program folder in the layouts of the data files.
 #include "forecast/PesoFactores.h"
 #include "support/Entorno.h"
+#include "league/FixturaLiga.h"
+#include "support/FixturaTemporada.h"
 
 #include <algorithm>
 #include <array>
@@ -14,119 +16,52 @@
 
 namespace brovena::prueba {
 
-struct Resultado {
-    std::string local, visitante;
-    int gl = -1, gv = -1; // -1: not played
-};
-using Ronda = std::vector<Resultado>;
-
+// A division as the tests lay it out: its teams and its rounds, round 1
+// first (missing rounds are written empty).
+using Ronda = JornadaLiga;
 struct DivisionPrueba {
     std::vector<std::string> equipos;
-    std::vector<Ronda> rondas; // round 1 first; missing rounds are empty
+    std::vector<Ronda> rondas;
 };
 
 struct TemporadaPrueba {
     int liga = 1, temporada = 10;
     std::vector<std::uint16_t> zonas = {0, 0, 0, 0, 0, 0, 0, 0}; // Z1..Z4 of division 1, then of division 2
-    std::uint16_t victoria = 3, empate = 1, derrota = 0;
+    PuntosLiga puntos;
     DivisionPrueba d1, d2;
 };
-
-namespace detalle {
-inline void Texto(std::vector<std::uint8_t>& b, const std::string& s, std::size_t ancho)
-{
-    std::vector<std::uint8_t> campo(ancho, 0);
-    std::memcpy(campo.data(), s.data(), std::min(ancho - 1, s.size()));
-    b.insert(b.end(), campo.begin(), campo.end());
-}
-inline void U16(std::vector<std::uint8_t>& b, std::uint16_t v)
-{
-    b.push_back(std::uint8_t(v));
-    b.push_back(std::uint8_t(v >> 8));
-}
-} // namespace detalle
 
 // Dat/T<ss>/Temp<l><ss>.prq; a round's played flag is set when it has a result.
 inline void EscribirTemporada(const EntornoTemporal& entorno, const TemporadaPrueba& t)
 {
-    using namespace detalle;
-    std::vector<std::uint8_t> b;
-    U16(b, std::uint16_t(t.temporada));
-    for (auto z : t.zonas)
-        U16(b, z);
-    U16(b, t.victoria);
-    U16(b, t.empate);
-    U16(b, t.derrota);
-    b.push_back(1);
-    for (const DivisionPrueba* d : {&t.d1, &t.d2}) {
-        const std::size_t n = d->equipos.size();
-        U16(b, std::uint16_t(n));
-        U16(b, 0);
-        if (n == 0)
-            continue;
-        for (const auto& e : d->equipos)
-            Texto(b, e, 16);
-        const std::size_t jornadas = n % 2 ? 2 * n : 2 * n - 2;
-        for (std::size_t j = 0; j < jornadas; ++j) {
-            const Ronda vacia;
-            const Ronda& r = j < d->rondas.size() ? d->rondas[j] : vacia;
-            bool jugada = false;
-            for (std::size_t i = 0; i < 12; ++i) {
-                const Resultado p = i < r.size() ? r[i] : Resultado{};
-                Texto(b, p.local, 16);
-                Texto(b, p.visitante, 16);
-                U16(b, std::uint16_t(std::int16_t(p.gl)));
-                U16(b, std::uint16_t(std::int16_t(p.gv)));
-                Texto(b, "", 20);
-                jugada = jugada || (i < r.size() && p.gl >= 0);
-            }
-            U16(b, std::uint16_t(r.size()));
-            b.push_back(jugada ? 1 : 0);
-            b.push_back(0);
-            b.push_back(0);
-            b.push_back(0);
-        }
-    }
-    const std::string ss = (t.temporada < 10 ? "0" : "") + std::to_string(t.temporada);
-    entorno.Escribir("Dat/T" + ss + "/Temp" + std::to_string(t.liga) + ss + ".prq", b);
+    auto division = [](const DivisionPrueba& d) {
+        DivisionLiga r;
+        r.equipos = d.equipos;
+        r.jornadas = d.rondas;
+        for (const Ronda& ronda : d.rondas)
+            r.jugadas.push_back(std::any_of(ronda.begin(), ronda.end(), [](const PartidoLiga& p) { return p.gl >= 0; }));
+        return r;
+    };
+    GuardarTemporada(entorno, std::uint16_t(t.liga), std::uint16_t(t.temporada),
+                     ArchivoTemporada(std::uint16_t(t.temporada), division(t.d1), division(t.d2), t.zonas, t.puntos));
 }
 
-// The double round robin of 2n teams (circle method): round r of the first
-// half and, in the second half, the same pairings with home and away
-// exchanged. resultado(round, home, away) gives the goals, {-1, -1} unplayed.
+// The double round robin of the teams (the pairings of the league tests'
+// Liguilla), the goals given by resultado(round, home, away), {-1, -1} for
+// not played.
 template <class F> std::vector<Ronda> Calendario(const std::vector<std::string>& equipos, F resultado)
 {
-    const std::size_t n = equipos.size();
-    std::vector<std::size_t> idx(n);
-    for (std::size_t i = 0; i < n; ++i)
-        idx[i] = i;
-    std::vector<std::vector<std::pair<std::size_t, std::size_t>>> ida;
-    for (std::size_t r = 0; r + 1 < n; ++r) {
-        std::vector<std::pair<std::size_t, std::size_t>> ps;
-        for (std::size_t i = 0; i < n / 2; ++i)
-            ps.push_back(r % 2 ? std::make_pair(idx[n - 1 - i], idx[i]) : std::make_pair(idx[i], idx[n - 1 - i]));
-        ida.push_back(ps);
-        // Rotate all but the first.
-        std::size_t ultimo = idx[n - 1];
-        for (std::size_t i = n - 1; i > 1; --i)
-            idx[i] = idx[i - 1];
-        idx[1] = ultimo;
-    }
-    std::vector<Ronda> rondas;
-    int numero = 0;
-    for (int vuelta = 0; vuelta < 2; ++vuelta)
-        for (const auto& ps : ida) {
-            ++numero;
-            Ronda r;
-            for (auto [a, b] : ps) {
-                const std::string& l = equipos[vuelta ? b : a];
-                const std::string& v = equipos[vuelta ? a : b];
-                const std::pair<int, int> g = resultado(numero, l, v);
-                r.push_back({l, v, g.first, g.second});
-            }
-            rondas.push_back(r);
+    DivisionLiga d = Liguilla(int(equipos.size()), 0, "#");
+    for (std::size_t j = 0; j < d.jornadas.size(); ++j)
+        for (PartidoLiga& p : d.jornadas[j]) {
+            p.local = equipos[std::size_t(std::stoi(p.local.substr(1)) - 1)];
+            p.visitante = equipos[std::size_t(std::stoi(p.visitante.substr(1)) - 1)];
+            p.arbitro.clear();
+            const std::pair<int, int> g = resultado(int(j + 1), p.local, p.visitante);
+            p.gl = std::int16_t(g.first);
+            p.gv = std::int16_t(g.second);
         }
-    return rondas;
+    return d.jornadas;
 }
 
 struct EquipoPrueba {
