@@ -32,6 +32,15 @@ public:
     virtual bool ImagenLegible(const std::string& ruta);
     // Opens an address in the user's browser; false when it was refused.
     virtual bool AbrirEnlace(const std::string& url) { return false; }
+    // Opens a text file the program has just written (ApTemp.txt) in the
+    // desktop's program for it; false when it was refused.
+    virtual bool AbrirArchivo(const std::string& ruta) { return false; }
+    // The winnings overlay of a matchday with 36 hit counts (entry 6k: the
+    // bets of prize category k), and the sign-up dialog with an empty name;
+    // both modal, at the place given (the job openers of controls/Trabajos.h).
+    virtual void Ganancias(const std::uint32_t* aciertos, std::uint8_t temporada, std::uint8_t jornada, int left,
+                           int top) {}
+    virtual void AltaUsuario(int left, int top) {}
 };
 
 // The plain environment: nothing on a screen.

@@ -118,6 +118,15 @@ public:
     virtual void BtEliminarClick(NucleoCubrirQuin&) {}
     virtual void BtOnLineClick(NucleoCubrirQuin&) {}
     virtual void BtPremiosClick(NucleoCubrirQuin&) {}
+    // "Calcular": BtGuardar in scrutiny mode, or the hit count with no button.
+    virtual void Calcular(NucleoCubrirQuin&) {}
+    // The result boxes EResult1-16 and labels LR1-16 of scrutiny mode: a key
+    // typed (Tab 9 and Enter 13 arrive here as characters in boxes 1 to 15),
+    // a key down (true: swallowed), the box left, a button up on the label.
+    virtual void EResultKeyPress(NucleoCubrirQuin&, int caja, char tecla) {}
+    virtual bool EResultKeyDown(NucleoCubrirQuin&, int caja, int tecla_virtual) { return false; }
+    virtual void EResultExit(NucleoCubrirQuin&, int caja) {}
+    virtual void LRMouseUp(NucleoCubrirQuin&, int etiqueta) {}
     virtual void BtPlayClick(NucleoCubrirQuin&) {}
     virtual void BtPlayNClick(NucleoCubrirQuin&) {}
 };
