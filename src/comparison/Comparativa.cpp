@@ -312,30 +312,10 @@ Presentacion TComparativa::PrepararPresentacion()
     }
     const auto& T = TotalesResultados;
     if (NumEnfrentamientos == 0 && (T[7] != 0 || T[4] != 0)) {
-        if (!ModoLibre || CalculadoL == 1) {
-            if (T[2] != 0) {
-                LetraResultadosL = 'L';
-                ResultadosCasaL();
-            } else if (T[3] != 0) {
-                LetraResultadosL = 'F';
-                ResultadosFueraL();
-            } else {
-                LetraResultadosL = 'T';
-                ResultadosTotalL();
-            }
-        }
-        if (!ModoLibre || CalculadoF == 1) {
-            if (T[5] != 0) {
-                LetraResultadosF = 'F';
-                ResultadosFueraF();
-            } else if (T[6] != 0) {
-                LetraResultadosF = 'L';
-                ResultadosCasaF();
-            } else {
-                LetraResultadosF = 'T';
-                ResultadosTotalF();
-            }
-        }
+        if (!ModoLibre || CalculadoL == 1)
+            VistaResultados(true, true);
+        if (!ModoLibre || CalculadoF == 1)
+            VistaResultados(false, true);
         p.Resultados = true;
     } else if (NumEnfrentamientos != 0) {
         p.Enfrentamientos = true;

@@ -189,6 +189,7 @@ private:
     void RecordCampo(int s, const TemporadaEquipo& eL, const TemporadaEquipo& eF);
     void LigaLocal(TTemporada& T, int s, const TemporadaEquipo& eL, bool& compartida);
     void LigaForanea(TTemporada& T, int s, const TemporadaEquipo& eF);
+    void Liga(TTemporada& T, int s, int d, bool delLocal, bool& compartida);
     void FijarJornadas(bool local, int ultima, int equipos, const TEquipo& e);
     void OtrosTorneos(int s, int edad);
     void Enfrentamiento_(int s, const std::string& local, const std::string& visitante, int g, int h,
@@ -197,6 +198,7 @@ private:
     void SerieLiga(bool local);
     void SerieTorneos(bool local);
     void PonerEscudo(bool local, bool vistaLiga);
+    void VistaResultados(bool local, bool total);
     std::string Limpiar(bool local);
     bool Similar(const std::string& escrito, const std::vector<std::string>& lista,
                  std::vector<std::string>& normalizados);

@@ -120,23 +120,30 @@ void TComparativa::ResultadosTotalF() { RecuentoResultF = Copia(Resultados, 20);
 void TComparativa::SelResultadoCasa() { RecuentoMarcador = Copia(Resultados, 0); }
 void TComparativa::SelResultadoTotal() { RecuentoMarcador = Copia(Resultados, 4); }
 
+void TComparativa::VistaResultados(bool local, bool total)
+{
+    // A side's grid opens on its own ground, else the other, else (when
+    // asked) all its matches; a view without matches is not chosen.
+    const auto& T = TotalesResultados;
+    const bool casa = T[local ? 2 : 6] != 0, fuera = T[local ? 3 : 5] != 0;
+    char& letra = local ? LetraResultadosL : LetraResultadosF;
+    if (local ? casa : fuera) {
+        letra = local ? 'L' : 'F';
+        local ? ResultadosCasaL() : ResultadosFueraF();
+    } else if (local ? fuera : casa) {
+        letra = local ? 'F' : 'L';
+        local ? ResultadosFueraL() : ResultadosCasaF();
+    } else if (total) {
+        letra = 'T';
+        local ? ResultadosTotalL() : ResultadosTotalF();
+    }
+}
+
 void TComparativa::VistasResultados()
 {
     const auto& T = TotalesResultados;
-    if (T[2] != 0) {
-        LetraResultadosL = 'L';
-        ResultadosCasaL();
-    } else if (T[3] != 0) {
-        LetraResultadosL = 'F';
-        ResultadosFueraL();
-    }
-    if (T[5] != 0) {
-        LetraResultadosF = 'F';
-        ResultadosFueraF();
-    } else if (T[6] != 0) {
-        LetraResultadosF = 'L';
-        ResultadosCasaF();
-    }
+    VistaResultados(true, false);
+    VistaResultados(false, false);
     if (T[0] == 0 && T[1] == 0)
         return;
     if (T[0] != 0) {

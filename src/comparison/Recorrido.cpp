@@ -160,28 +160,46 @@ void TComparativa::RecordCampo(int s, const TemporadaEquipo& eL, const Temporada
 
 void TComparativa::LigaLocal(TTemporada& T, int s, const TemporadaEquipo& eL, bool& compartida)
 {
-    const int d = eL.primera ? 1 : eL.segunda ? 2 : 0;
+    Liga(T, s, eL.primera ? 1 : eL.segunda ? 2 : 0, true, compartida);
+}
+
+void TComparativa::LigaForanea(TTemporada& T, int s, const TemporadaEquipo& eF)
+{
+    bool compartida = false;
+    Liga(T, s, eF.primera ? 1 : eF.segunda ? 2 : 0, false, compartida);
+}
+
+// The matchdays of division d of a season, from the last played down. The
+// local club's part (delLocal) applies every rule and tells whether the
+// foraneo shares the division; the foraneo's part applies only the foraneo's
+// rules and the meetings.
+void TComparativa::Liga(TTemporada& T, int s, int d, bool delLocal, bool& compartida)
+{
     if (d == 0)
         return;
     const int ultima = std::min<int>(d == 1 ? T.UltimaJornadaJugadaDiv1() : T.UltimaJornadaJugadaDiv2(), 99);
     d == 1 ? T.CalcularClasificacionDiv1(true) : T.CalcularClasificacionDiv2(true);
     const int t = d == 1 ? T.NumEquiposDiv1() : T.NumEquiposDiv2();
     TEquipo eqL, eqF;
+    bool hayF = false;
     for (int i = 0; i < t; ++i) {
         TEquipo e = d == 1 ? T.EquipoDiv1(std::uint16_t(i)) : T.EquipoDiv2(std::uint16_t(i));
-        if (e.Nombre() == NombreLocal)
+        if (delLocal && e.Nombre() == NombreLocal)
             eqL = e;
-        if (e.Nombre() == NombreForaneo) {
+        if (!hayF && e.Nombre() == NombreForaneo) {
             eqF = e;
-            compartida = true;
+            hayF = true;
         }
     }
+    if (delLocal)
+        compartida = hayF;
     const bool actual = s == Temporada;
-    if (actual && calcularL_) {
+    const bool conL = delLocal && calcularL_;
+    if (actual && conL) {
         EquipoL = eqL;
         FijarJornadas(true, ultima, t, eqL);
     }
-    if (actual && compartida && calcularF_) {
+    if (actual && (hayF || !delLocal) && calcularF_) {
         EquipoF = eqF;
         FijarJornadas(false, ultima, t, eqF);
     }
@@ -193,17 +211,20 @@ void TComparativa::LigaLocal(TTemporada& T, int s, const TemporadaEquipo& eL, bo
             if (g == -1)
                 continue;
             const std::string local = e.Local(), visitante = e.Visitante();
-            bool enfrentamiento = false;
-            if (local == NombreLocal && calcularL_) {
+            auto serie = [&](bool deLocal, bool enCasa) {
                 if (actual)
-                    PartidosLigaL[std::size_t(r)] = {TextoPartido(local, g, visitante, h), true, Resultado(g, h)};
+                    (deLocal ? PartidosLigaL : PartidosLigaF)[std::size_t(r)] = {
+                        TextoPartido(local, g, visitante, h), enCasa, enCasa ? Resultado(g, h) : Resultado(h, g)};
+            };
+            bool enfrentamiento = false;
+            if (local == NombreLocal && conL) {
+                serie(true, true);
                 Contar(8, g, h);
                 Contar(12, g, h);
             }
             if (visitante == NombreForaneo) {
                 if (calcularF_) {
-                    if (actual)
-                        PartidosLigaF[std::size_t(r)] = {TextoPartido(local, g, visitante, h), false, Resultado(h, g)};
+                    serie(false, false);
                     Contar(16, g, h);
                     Contar(20, g, h);
                 }
@@ -215,81 +236,17 @@ void TComparativa::LigaLocal(TTemporada& T, int s, const TemporadaEquipo& eL, bo
                 }
             }
             if (local == NombreForaneo && calcularF_) {
-                if (actual)
-                    PartidosLigaF[std::size_t(r)] = {TextoPartido(local, g, visitante, h), true, Resultado(g, h)};
+                serie(false, true);
                 Contar(20, g, h);
             }
             if (visitante == NombreLocal) {
-                if (calcularL_) {
-                    if (actual)
-                        PartidosLigaL[std::size_t(r)] = {TextoPartido(local, g, visitante, h), false, Resultado(h, g)};
+                if (conL) {
+                    serie(true, false);
                     Contar(12, g, h);
                 }
                 if (local == NombreForaneo) {
                     Enfrentamiento_(s, local, visitante, g, h, false);
                     Contar(4, g, h);
-                    enfrentamiento = true;
-                }
-            }
-            if (enfrentamiento)
-                break;
-        }
-    }
-}
-
-void TComparativa::LigaForanea(TTemporada& T, int s, const TemporadaEquipo& eF)
-{
-    const int d = eF.primera ? 1 : eF.segunda ? 2 : 0;
-    if (d == 0)
-        return;
-    const int ultima = std::min<int>(d == 1 ? T.UltimaJornadaJugadaDiv1() : T.UltimaJornadaJugadaDiv2(), 99);
-    d == 1 ? T.CalcularClasificacionDiv1(true) : T.CalcularClasificacionDiv2(true);
-    const int t = d == 1 ? T.NumEquiposDiv1() : T.NumEquiposDiv2();
-    const bool actual = s == Temporada;
-    if (actual && calcularF_) {
-        TEquipo eqF;
-        for (int i = 0; i < t; ++i) {
-            TEquipo e = d == 1 ? T.EquipoDiv1(std::uint16_t(i)) : T.EquipoDiv2(std::uint16_t(i));
-            if (e.Nombre() == NombreForaneo) {
-                eqF = e;
-                break;
-            }
-        }
-        EquipoF = eqF;
-        FijarJornadas(false, ultima, t, eqF);
-    }
-    for (int r = ultima; r >= 1; --r) {
-        const TJornada j = d == 1 ? T.JornadaDiv1(std::uint16_t(r)) : T.JornadaDiv2(std::uint16_t(r));
-        for (int m = 0; m < t / 2; ++m) {
-            const TEncuentro e = j.Encuentro(std::uint16_t(m));
-            const int g = e.GolesLocal(), h = e.GolesVisitante();
-            if (g == -1)
-                continue;
-            const std::string local = e.Local(), visitante = e.Visitante();
-            bool enfrentamiento = false;
-            if (local == NombreForaneo) {
-                if (calcularF_) {
-                    if (actual)
-                        PartidosLigaF[std::size_t(r)] = {TextoPartido(local, g, visitante, h), true, Resultado(g, h)};
-                    Contar(20, g, h);
-                }
-                if (visitante == NombreLocal) {
-                    Enfrentamiento_(s, local, visitante, g, h, false);
-                    Contar(4, g, h);
-                    enfrentamiento = true;
-                }
-            }
-            if (visitante == NombreForaneo) {
-                if (calcularF_) {
-                    if (actual)
-                        PartidosLigaF[std::size_t(r)] = {TextoPartido(local, g, visitante, h), false, Resultado(h, g)};
-                    Contar(16, g, h);
-                    Contar(20, g, h);
-                }
-                if (local == NombreLocal) {
-                    Enfrentamiento_(s, local, visitante, g, h, true);
-                    Contar(4, g, h);
-                    Contar(0, g, h);
                     enfrentamiento = true;
                 }
             }
