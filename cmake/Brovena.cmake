@@ -33,21 +33,65 @@ function(brovena_test name)
   endif()
 endfunction()
 
-# brovena_fuzz(<name> SOURCES ... DEPS ... CORPUS <dir>): a fuzz target over
-# LLVMFuzzerTestOneInput. With clang it is a libFuzzer binary; otherwise it links
-# our own small driver that replays the corpus and mutates it for a while. The
-# test run gives each target a few seconds.
-# Sanitizer flags of the fuzz targets and of the sources they watch.
+# Fuzz targets. Everything of the project a target runs is built with the
+# sanitizers and with coverage: the libraries it names in DEPS are replaced by
+# instrumented copies (brovena_fuzz_<name>, built once for all targets), and the
+# few sources under src/ it names itself (units of src/app) are compiled the
+# same way. Any sanitizer report ends the run with a failure, an undefined
+# behaviour report included.
+#
+# With clang the coverage is libFuzzer's; with gcc it is -fsanitize-coverage=
+# trace-pc, which our own driver (tests/fuzz/fuzz_driver.cpp) reads to keep the
+# inputs that reach new code.
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-  set(BROVENA_FUZZ_FLAGS -fsanitize=fuzzer-no-link,address,undefined)
+  set(BROVENA_FUZZ_FLAGS -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+      -fno-omit-frame-pointer)
   set(BROVENA_FUZZ_LINK -fsanitize=fuzzer,address,undefined)
 else()
-  set(BROVENA_FUZZ_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined)
+  set(BROVENA_FUZZ_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+      -fsanitize-coverage=trace-pc)
   set(BROVENA_FUZZ_LINK -fsanitize=address,undefined)
 endif()
 
-# A project source compiled once with the sanitizers, shared by every fuzz
-# target that names it. Its folder's library gives it its include paths.
+# The instrumented copy of the library brovena_<lib> (same sources, same
+# per-source options, its project dependencies replaced by their copies).
+function(_brovena_fuzz_biblioteca lib out)
+  set(t brovena_fuzz_${lib})
+  if(NOT TARGET ${t})
+    get_target_property(fuentes brovena_${lib} SOURCES)
+    get_target_property(carpeta brovena_${lib} SOURCE_DIR)
+    get_target_property(deps brovena_${lib} LINK_LIBRARIES)
+    set(fdeps)
+    foreach(d ${deps})
+      if(d MATCHES "^brovena_([a-z_]+)$")
+        _brovena_fuzz_biblioteca(${CMAKE_MATCH_1} fd)
+        list(APPEND fdeps ${fd})
+      else()
+        list(APPEND fdeps ${d})
+      endif()
+    endforeach()
+    set(absolutas)
+    foreach(f ${fuentes})
+      get_filename_component(a ${f} ABSOLUTE BASE_DIR ${carpeta})
+      list(APPEND absolutas ${a})
+    endforeach()
+    add_library(${t} STATIC ${absolutas})
+    foreach(a ${absolutas})
+      get_source_file_property(opciones ${a} DIRECTORY ${carpeta} COMPILE_OPTIONS)
+      if(opciones)
+        set_source_files_properties(${a} TARGET_DIRECTORY ${t} PROPERTIES COMPILE_OPTIONS "${opciones}")
+      endif()
+    endforeach()
+    target_include_directories(${t} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    target_compile_options(${t} PRIVATE ${BROVENA_WARNINGS} ${BROVENA_FUZZ_FLAGS})
+    target_link_libraries(${t} PUBLIC ${fdeps})
+  endif()
+  set(${out} ${t} PARENT_SCOPE)
+endfunction()
+
+# A source of src/ compiled once with the sanitizers and coverage, shared by
+# every fuzz target that names it; it takes its include paths from the targets
+# of the fuzz target's DEPS.
 function(_brovena_fuzz_objeto src deps out)
   string(MD5 h "${src}")
   string(SUBSTRING ${h} 0 12 h)
@@ -55,28 +99,42 @@ function(_brovena_fuzz_objeto src deps out)
   if(NOT TARGET ${t})
     add_library(${t} OBJECT ${src})
     target_include_directories(${t} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
-    if(src MATCHES "^${CMAKE_SOURCE_DIR}/src/([a-z]+)/" AND TARGET brovena_${CMAKE_MATCH_1})
-      target_link_libraries(${t} PRIVATE brovena_${CMAKE_MATCH_1})
-    endif()
     target_link_libraries(${t} PRIVATE ${deps})
-    target_compile_options(${t} PRIVATE ${BROVENA_FUZZ_FLAGS})
+    target_compile_options(${t} PRIVATE ${BROVENA_WARNINGS} ${BROVENA_FUZZ_FLAGS})
   endif()
   set(${out} ${t} PARENT_SCOPE)
 endfunction()
 
-# brovena_fuzz(<name> SOURCES ... DEPS ... CORPUS <dir>): a fuzz target over
-# LLVMFuzzerTestOneInput. With clang it is a libFuzzer binary; otherwise it links
-# our own small driver that replays the corpus and mutates it for a while. The
-# project sources it names (under src/) are compiled with the sanitizers once
-# for all targets. The test run gives each target a few seconds.
+# The driver of the gcc build: instrumented by the sanitizers, not by the
+# coverage it reads.
+if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang" AND NOT TARGET brovena_fuzz_driver)
+  add_library(brovena_fuzz_driver OBJECT ${CMAKE_SOURCE_DIR}/tests/fuzz/fuzz_driver.cpp)
+  target_compile_options(brovena_fuzz_driver PRIVATE ${BROVENA_WARNINGS} -fsanitize=address,undefined
+                         -fno-sanitize-recover=all)
+endif()
+
+# brovena_fuzz(<name> SOURCES ... DEPS ... CORPUS <dir>...): a fuzz target over
+# LLVMFuzzerTestOneInput, run by ctest for a few seconds. DEPS name libraries
+# (brovena_<lib> becomes its instrumented copy) and other targets (Qt, curl).
+# The tables the build ships in Dat/ are built first: the targets run in a
+# program folder that holds them (tests/fuzz/model/FuzzEntorno.h).
 function(brovena_fuzz name)
-  cmake_parse_arguments(A "" "CORPUS" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS;CORPUS" ${ARGN})
+  set(deps)
+  foreach(d ${A_DEPS})
+    if(d MATCHES "^brovena_([a-z_]+)$" AND TARGET ${d})
+      _brovena_fuzz_biblioteca(${CMAKE_MATCH_1} fd)
+      list(APPEND deps ${fd})
+    else()
+      list(APPEND deps ${d})
+    endif()
+  endforeach()
   set(propias)
   set(objetos)
   foreach(src ${A_SOURCES})
     get_filename_component(abs ${src} ABSOLUTE)
     if(abs MATCHES "^${CMAKE_SOURCE_DIR}/src/")
-      _brovena_fuzz_objeto(${abs} "${A_DEPS}" obj)
+      _brovena_fuzz_objeto(${abs} "${deps}" obj)
       list(APPEND objetos ${obj})
     else()
       list(APPEND propias ${src})
@@ -84,13 +142,20 @@ function(brovena_fuzz name)
   endforeach()
   add_executable(fuzz_${name} ${propias})
   target_include_directories(fuzz_${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
-  target_link_libraries(fuzz_${name} PRIVATE ${objetos} ${A_DEPS})
-  target_compile_options(fuzz_${name} PRIVATE ${BROVENA_FUZZ_FLAGS})
+  target_link_libraries(fuzz_${name} PRIVATE ${objetos} ${deps})
+  target_compile_options(fuzz_${name} PRIVATE ${BROVENA_WARNINGS} ${BROVENA_FUZZ_FLAGS})
   target_link_options(fuzz_${name} PRIVATE ${BROVENA_FUZZ_LINK})
+  target_compile_definitions(fuzz_${name} PRIVATE
+    BROVENA_SOURCE_DIR="${CMAKE_SOURCE_DIR}" BROVENA_PROGRAM_DIR="${BROVENA_PROGRAM_DIR}")
+  foreach(g brovena_tablas tablas_reducidas reducciones)
+    if(TARGET ${g})
+      add_dependencies(fuzz_${name} ${g})
+    endif()
+  endforeach()
   if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     set(run_args -max_total_time=3 -rss_limit_mb=2048)
   else()
-    target_sources(fuzz_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/fuzz/fuzz_driver.cpp)
+    target_link_libraries(fuzz_${name} PRIVATE brovena_fuzz_driver)
     set(run_args -seconds=3)
   endif()
   if(BROVENA_TESTS)
@@ -98,7 +163,7 @@ function(brovena_fuzz name)
     file(MAKE_DIRECTORY ${work})
     add_test(NAME fuzz_${name} COMMAND fuzz_${name} ${run_args} ${work} ${A_CORPUS})
     set_tests_properties(fuzz_${name} PROPERTIES TIMEOUT 120 LABELS fuzz
-      ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0;QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+      ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0;UBSAN_OPTIONS=print_stacktrace=1;QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
   endif()
 endfunction()
 

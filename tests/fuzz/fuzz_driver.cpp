@@ -1,8 +1,13 @@
-// A small stand-in for libFuzzer where the compiler has none: replays every
-// file of the corpus folders, then feeds random mutations of them (bit flips,
-// cuts, insertions, splices) for the given number of seconds. A crash or a
-// sanitizer report ends the run with a failure, as libFuzzer's would.
-//   fuzz_x [-seconds=N] [-runs=N] <folder>...
+// A small stand-in for libFuzzer where the compiler has none (gcc): replays
+// every file of the corpus folders, then feeds random mutations of them (bit
+// flips, cuts, insertions, splices) for the given number of seconds. The code
+// under test is built with -fsanitize-coverage=trace-pc: every basic block it
+// enters calls __sanitizer_cov_trace_pc below, and an input that reaches a pair
+// of blocks not seen before (or one seen before a new number of times, in
+// powers of two) joins the corpus, so that the mutations go on from it. A crash
+// or a sanitizer report ends the run with a failure, as libFuzzer's would.
+//   fuzz_x [-seconds=N] [-runs=N] <folder or file>...
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -17,13 +22,62 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
 namespace {
+
+constexpr std::size_t kMapa = std::size_t(1) << 16;
+constexpr std::size_t kMaximoCorpus = 8192;
+constexpr std::size_t kMaximoEntrada = std::size_t(1) << 20;
+
+std::uint8_t g_golpes[kMapa];   // what the current input reached
+std::uint8_t g_vistos[kMapa];   // the count classes reached so far
+thread_local std::uintptr_t g_anterior = 0;
+
+// The class of a hit count: 1, 2, 3, 4-7, 8-15, 16-31, 32-127, 128+.
+std::uint8_t Clase(std::uint8_t n)
+{
+    if (n >= 128) return 128;
+    if (n >= 32) return 64;
+    if (n >= 16) return 32;
+    if (n >= 8) return 16;
+    if (n >= 4) return 8;
+    return std::uint8_t(1u << (n - 1));
+}
+
+// Folds the current input's hits into what was seen; true when anything was new.
+bool Nuevo()
+{
+    bool nuevo = false;
+    for (std::size_t i = 0; i < kMapa; i += 8) {
+        std::uint64_t bloque;
+        std::memcpy(&bloque, g_golpes + i, 8);
+        if (!bloque)
+            continue;
+        for (std::size_t j = i; j < i + 8; ++j) {
+            if (!g_golpes[j])
+                continue;
+            const std::uint8_t c = Clase(g_golpes[j]);
+            if (c & ~g_vistos[j]) {
+                g_vistos[j] |= c;
+                nuevo = true;
+            }
+            g_golpes[j] = 0;
+        }
+    }
+    g_anterior = 0;
+    return nuevo;
+}
+
+std::size_t Cubiertos()
+{
+    return std::size_t(std::count_if(g_vistos, g_vistos + kMapa, [](std::uint8_t v) { return v != 0; }));
+}
+
 std::vector<std::uint8_t> LeerTodo(const std::filesystem::path& p)
 {
     std::ifstream f(p, std::ios::binary);
     return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
 }
 
-void Probar(const std::vector<std::uint8_t>& v)
+bool Probar(const std::vector<std::uint8_t>& v)
 {
     // Copy into an exact-size heap block so the sanitizer sees any over-read.
     std::uint8_t* p = static_cast<std::uint8_t*>(std::malloc(v.size() ? v.size() : 1));
@@ -31,8 +85,72 @@ void Probar(const std::vector<std::uint8_t>& v)
         std::memcpy(p, v.data(), v.size());
     LLVMFuzzerTestOneInput(p, v.size());
     std::free(p);
+    return Nuevo();
 }
+
+void Mutar(std::vector<std::uint8_t>& v, const std::vector<std::vector<std::uint8_t>>& corpus, std::mt19937_64& rng)
+{
+    const int cambios = 1 + int(rng() % 8);
+    for (int c = 0; c < cambios; ++c) {
+        switch (rng() % 7) {
+        case 0:
+            if (!v.empty())
+                v[rng() % v.size()] ^= std::uint8_t(1u << (rng() % 8));
+            break;
+        case 1:
+            if (!v.empty())
+                v[rng() % v.size()] = std::uint8_t(rng());
+            break;
+        case 2:
+            if (!v.empty())
+                v.resize(rng() % v.size());
+            break;
+        case 3:
+            if (v.size() < kMaximoEntrada)
+                v.insert(v.begin() + std::ptrdiff_t(v.empty() ? 0 : rng() % v.size()), std::uint8_t(rng()));
+            break;
+        case 4: {
+            const auto& o = corpus[rng() % corpus.size()];
+            if (!o.empty() && !v.empty()) {
+                std::size_t a = rng() % v.size(), b = rng() % o.size();
+                std::size_t n = std::min(v.size() - a, o.size() - b);
+                std::memcpy(v.data() + a, o.data() + b, rng() % (n + 1));
+            }
+            break;
+        }
+        case 5:
+            if (!v.empty()) {
+                // extreme values in a 1/2/4-byte field
+                std::size_t a = rng() % v.size();
+                std::uint8_t x = (rng() & 1) ? 0xFF : ((rng() & 1) ? 0x7F : 0x80);
+                for (std::size_t k = a; k < std::min(v.size(), a + 1 + rng() % 4); ++k)
+                    v[k] = x;
+            }
+            break;
+        case 6:
+            if (!v.empty()) {
+                // a small step of a byte, as counts and lengths move
+                std::uint8_t& b = v[rng() % v.size()];
+                b = std::uint8_t(b + int(rng() % 9) - 4);
+            }
+            break;
+        }
+    }
+}
+
 } // namespace
+
+// Called by every instrumented basic block: counts the pair (previous block,
+// this block) in the map of the current input.
+extern "C" void __sanitizer_cov_trace_pc()
+{
+    const auto pc = reinterpret_cast<std::uintptr_t>(__builtin_return_address(0));
+    const std::uintptr_t h = pc ^ (pc >> 17);
+    std::uint8_t& g = g_golpes[(h ^ g_anterior) & (kMapa - 1)];
+    if (g != 255)
+        ++g;
+    g_anterior = h >> 1;
+}
 
 int main(int argc, char** argv)
 {
@@ -53,6 +171,9 @@ int main(int argc, char** argv)
             corpus.push_back(LeerTodo(a));
     }
     corpus.push_back({});
+    const std::size_t iniciales = corpus.size();
+    Nuevo(); // what start-up reached is no input's
+    std::memset(g_vistos, 0, sizeof g_vistos);
     for (const auto& c : corpus)
         Probar(c);
 
@@ -62,47 +183,12 @@ int main(int argc, char** argv)
     while (std::chrono::steady_clock::now() < fin && (maxRuns < 0 || runs < maxRuns)) {
         for (int k = 0; k < 64; ++k, ++runs) {
             std::vector<std::uint8_t> v = corpus[rng() % corpus.size()];
-            int cambios = 1 + int(rng() % 8);
-            for (int c = 0; c < cambios; ++c) {
-                switch (rng() % 6) {
-                case 0:
-                    if (!v.empty())
-                        v[rng() % v.size()] ^= std::uint8_t(1u << (rng() % 8));
-                    break;
-                case 1:
-                    if (!v.empty())
-                        v[rng() % v.size()] = std::uint8_t(rng());
-                    break;
-                case 2:
-                    if (!v.empty())
-                        v.resize(rng() % v.size());
-                    break;
-                case 3:
-                    v.insert(v.begin() + (v.empty() ? 0 : rng() % v.size()), std::uint8_t(rng()));
-                    break;
-                case 4: {
-                    const auto& o = corpus[rng() % corpus.size()];
-                    if (!o.empty() && !v.empty()) {
-                        std::size_t a = rng() % v.size(), b = rng() % o.size();
-                        std::size_t n = std::min(v.size() - a, o.size() - b);
-                        std::memcpy(v.data() + a, o.data() + b, rng() % (n + 1));
-                    }
-                    break;
-                }
-                case 5:
-                    if (!v.empty()) {
-                        // extreme values in a 1/2/4-byte field
-                        std::size_t a = rng() % v.size();
-                        std::uint8_t x = (rng() & 1) ? 0xFF : 0x7F;
-                        for (std::size_t k2 = a; k2 < std::min(v.size(), a + 1 + rng() % 4); ++k2)
-                            v[k2] = x;
-                    }
-                    break;
-                }
-            }
-            Probar(v);
+            Mutar(v, corpus, rng);
+            if (Probar(v) && corpus.size() < kMaximoCorpus)
+                corpus.push_back(std::move(v));
         }
     }
-    std::printf("fuzz: %lld runs over %zu corpus inputs, no crash\n", runs, corpus.size());
+    std::printf("fuzz: %lld runs, %zu corpus inputs (%zu found), %zu coverage points, no crash\n", runs,
+                corpus.size(), corpus.size() - iniciales, Cubiertos());
     return 0;
 }

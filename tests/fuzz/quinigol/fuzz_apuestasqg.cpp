@@ -4,7 +4,6 @@
 #include "quinigol/Clasequinigols.h"
 
 #include <cstdlib>
-#include <memory>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n)
 {
@@ -19,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n)
     TQuiniGolM m(5, 12);
     m.PonerNumFichero(1);
     m.CargarQuiniGolM();
-    std::unique_ptr<MTApuestasQG> lm(m.ApuestasQG());
+    const MTApuestasQG* lm = m.ApuestasQG();
     if (lm && (lm->UltimaFila() != m.GetApuestas() || 160 + 48 * std::size_t(lm->UltimaFila()) > n))
         std::abort();
     m.CalcularAciertos(res);
@@ -27,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n)
     TQuiniGolR r(5, 12);
     r.PonerNumFichero(1);
     r.CargarQuiniGolR();
-    std::unique_ptr<MTApuestasQG> lr(r.ApuestasQG());
+    const MTApuestasQG* lr = r.ApuestasQG();
     if (lr && 160 + 12 * std::size_t(lr->UltimaFila()) > n)
         std::abort();
     r.CalcularAciertos(res);
