@@ -49,24 +49,24 @@ void TQuinielaMR::Inicializar()
 void TQuinielaMR::CargarApuestasMR()
 {
     LectorBinario l;
-    if (!l.Abrir(RutaPrograma("Dat/ApuestasMR.prq"), 1 << 20))
-        return; // the table keeps what it holds
+    // A file shorter than the table is no table: the table keeps what it
+    // holds, as when the file is missing, rather than mixing the two.
+    if (!l.Abrir(RutaPrograma("Dat/ApuestasMR.prq"), 1 << 20) || l.Tamano() < kTamanoApuestasMR)
+        return;
     for (auto& plano : apuestasMR_)
         for (auto& fila : plano)
             for (auto& v : fila)
-                if (!l.U16(v))
-                    return;
+                l.U16(v);
 }
 
 void TQuinielaMR::CargarPronosticosMR()
 {
     LectorBinario l;
-    if (!l.Abrir(RutaPrograma("Dat/PronosticosMR.prq"), 1 << 20))
+    if (!l.Abrir(RutaPrograma("Dat/PronosticosMR.prq"), 1 << 20) || l.Tamano() < kTamanoPronosticosMR)
         return;
     for (int r = 1; r <= 23; ++r)
         for (int c = 1; c <= 326; ++c)
-            if (!l.U8(columnasMR_[r][c]))
-                return;
+            l.U8(columnasMR_[r][c]);
 }
 
 std::string TQuinielaMR::ColumnaPronosticos(std::int16_t columna) const

@@ -32,6 +32,9 @@ public:
     // Sets the file number only.
     void PonerNumFichero(std::uint16_t numero) { numFichero_ = numero; }
 
+    // Fill the bet-count table from Dat/ApuestasMR.prq (2,700 bytes) and the
+    // system columns from Dat/PronosticosMR.prq (7,498 bytes); a file that is
+    // missing or shorter leaves the table as it was.
     void CargarApuestasMR();
     void CargarPronosticosMR();
     // Rows 1 to 23 of a column (1-326) as '0', '1', '2', 'X'.

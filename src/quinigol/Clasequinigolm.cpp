@@ -110,7 +110,8 @@ bool TQuiniGolM::LeerCabeceraYLista(LectorBinario& l, std::size_t bytes_por_apue
     if (n < 0 || std::size_t(n) > l.Restante() / bytes_por_apuesta)
         return false;
     apuestas_ = n;
-    lista_ = new MTApuestasQG(n);
+    propia_ = std::make_unique<MTApuestasQG>(n);
+    lista_ = propia_.get();
     return true;
 }
 
@@ -138,6 +139,7 @@ int TQuiniGolM::GuardarQuiniGolM()
         }
     int nn = GuardarNueva('M', e.Datos());
     lista_ = nullptr;
+    propia_.reset();
     return nn;
 }
 

@@ -2,16 +2,17 @@
 // TQuiniGolM: a multiple Quinigol bet. One column (row 1 of the mark tables)
 // where each team slot carries one to four goal classes, the exact results
 // chosen per match, the counters of doubles, triples and quadruples and the
-// list of developed bets (not owned). Files QuG<ss><jj>M<nn>.prq
-// (160 + 48 x bets bytes).
+// list of developed bets. Files QuG<ss><jj>M<nn>.prq (160 + 48 x bets bytes).
 #include "platform/Binario.h"
 #include "quinigol/Claseapuestasqg.h"
 #include "quinigol/Clasequinigol.h"
 
+#include <memory>
+
 class TQuiniGolM : public TQuiniGol {
 public:
     TQuiniGolM(std::uint16_t temporada, std::uint16_t jornada);
-    ~TQuiniGolM() = default; // the list is not the bet's
+    ~TQuiniGolM() = default;
 
     void Inicializar();
     void PonerNumFichero(std::uint16_t nn);
@@ -36,8 +37,19 @@ public:
         return resultados_[std::uint8_t(partido) % 7][std::uint8_t(r) % 16];
     }
 
-    void PonerApuestasQG(MTApuestasQG* lista) { lista_ = lista; }
+    // The list of developed bets in use: either the caller's, set here and
+    // never owned (a list the bet loaded is freed), or the one a load made,
+    // which the bet owns until SoltarApuestasQG hands it over.
+    void PonerApuestasQG(MTApuestasQG* lista)
+    {
+        if (lista != propia_.get())
+            propia_.reset();
+        lista_ = lista;
+    }
     MTApuestasQG* ApuestasQG() const { return lista_; }
+    // The list the last load made, now the caller's (null when the bet holds
+    // none of its own); the bet keeps using it until another list is set.
+    std::unique_ptr<MTApuestasQG> SoltarApuestasQG() { return std::move(propia_); }
 
     // Counts the developed bets by matches right. The 14 result bytes hold the
     // local sign of match m at 2m and the visitor sign at 2m + 1.
@@ -46,11 +58,11 @@ public:
     // far more than 65,535 bets.
     std::uint32_t Aciertos(short k) const { return k >= 0 && k <= 4 ? aciertos_[k] : 0; }
 
-    // Saves as the next M file (the bet then forgets its list); the number
-    // used, 0 when nothing was written.
+    // Saves as the next M file (the bet then forgets its list, freeing it when
+    // it was its own); the number used, 0 when nothing was written.
     int GuardarQuiniGolM();
-    // Loads M file nn. A new list is created for the bets; it belongs to the
-    // caller (ApuestasQG), who deletes it.
+    // Loads M file nn into a new list of the bet's own (one loaded before is
+    // freed; a caller's list is left alone).
     void CargarQuiniGolM();
     void BorrarQuiniGolM();
 
@@ -65,6 +77,7 @@ protected:
     bool LeerCabeceraYLista(brovena::LectorBinario& l, std::size_t bytes_por_apuesta);
 
     MTApuestasQG* lista_ = nullptr;
+    std::unique_ptr<MTApuestasQG> propia_; // the loaded list while the bet owns it
     std::uint8_t resultados_[7][16] = {};
     std::uint16_t dobles_ = 0;
     std::uint16_t triples_ = 0;

@@ -133,6 +133,31 @@ TEST_F(Reducida, MissingTableFormsNothing)
     EXPECT_FALSE(q.CalcularPremiosMR(res, 0, 0, 3, 1));
 }
 
+TEST_F(Reducida, ShortTablesAreNoTables)
+{
+    // The shipped tables first, then tables cut short: what was loaded stays
+    // whole, so system 6 keeps its 132 bets and its columns.
+    TQuinielaMR q(5, 12);
+    ASSERT_TRUE(Identificar(q, Signos(11, 0), Primeros(11)));
+    const std::string columna = q.ColumnaPronosticos(326);
+    for (const char* tabla : {"Dat/ApuestasMR.prq", "Dat/PronosticosMR.prq"}) {
+        std::vector<std::uint8_t> b = entorno.Leer(tabla);
+        b.resize(b.size() - 2);
+        entorno.Escribir(tabla, b);
+    }
+    q.CargarApuestasMR();
+    q.CargarPronosticosMR();
+    EXPECT_EQ(q.TablaApuestasMR(5, 11, 0), 132);
+    EXPECT_EQ(q.CalcularApuestasMR(), 132);
+    EXPECT_EQ(q.ColumnaPronosticos(326), columna);
+
+    // A fresh bet with only the short tables forms nothing.
+    TQuinielaMR nueva(5, 12);
+    EXPECT_FALSE(Identificar(nueva, Signos(11, 0), Primeros(11)));
+    EXPECT_EQ(nueva.TablaApuestasMR(0, 0, 4), 0);
+    EXPECT_EQ(nueva.ColumnaPronosticos(1), std::string(23, '0'));
+}
+
 TEST_F(Reducida, ColumnsAsText)
 {
     TQuinielaMR q(5, 12);
@@ -225,7 +250,7 @@ TEST_F(Reducida, PrizesEqualTheDevelopedColumnsForEveryResult)
                     }
                     por = nueva;
                 }
-                for (int k = 0; k < 15; ++k)
+                for (int k = 0; h + k <= 14; ++k) // no column has more than 14 hits
                     if (h + k >= 10)
                         esperado[14 - (h + k) + 1] += por[std::size_t(k)];
             }

@@ -269,7 +269,7 @@ TEST_F(Quinigol, MultipleAndReducedBetFiles)
     TQuiniGolM m(5, 7);
     m.PonerNumFichero(1);
     m.CargarQuiniGolM();
-    std::unique_ptr<MTApuestasQG> cargada(m.ApuestasQG());
+    std::unique_ptr<MTApuestasQG> cargada = m.SoltarApuestasQG();
     ASSERT_TRUE(cargada);
     EXPECT_EQ(m.GetApuestas(), 16);
     EXPECT_EQ(m.NumDobles(), 2);
@@ -284,11 +284,48 @@ TEST_F(Quinigol, MultipleAndReducedBetFiles)
     TQuiniGolR r(5, 7);
     r.PonerNumFichero(1);
     r.CargarQuiniGolR();
-    std::unique_ptr<MTApuestasQG> cargadaR(r.ApuestasQG());
+    std::unique_ptr<MTApuestasQG> cargadaR = r.SoltarApuestasQG();
     ASSERT_TRUE(cargadaR);
     EXPECT_EQ(r.ReducidaAl4(), 1);
     EXPECT_EQ(r.ReducidaAl5(), 0);
     EXPECT_EQ(cargadaR->GetSigno(16, 12), lista.GetSigno(16, 12));
+}
+
+TEST_F(Quinigol, LoadingAgainKeepsOneListOfItsOwn)
+{
+    for (int n : {2, 3}) {
+        MTApuestasQG lista(n);
+        for (int i = 1; i <= n; ++i)
+            for (int s = 1; s <= 12; ++s)
+                lista.SetSigno(i, char(s), std::uint8_t('0' + n));
+        TQuiniGolM m(5, 7);
+        m.SetApuestas(n);
+        m.PonerApuestasQG(&lista);
+        ASSERT_EQ(m.GuardarQuiniGolM(), n - 1);
+    }
+    TQuiniGolM m(5, 7);
+    m.PonerNumFichero(1);
+    m.CargarQuiniGolM();
+    ASSERT_TRUE(m.ApuestasQG());
+    EXPECT_EQ(m.ApuestasQG()->UltimaFila(), 2);
+    m.PonerNumFichero(2);
+    m.CargarQuiniGolM(); // the first list is freed, not lost
+    ASSERT_TRUE(m.ApuestasQG());
+    EXPECT_EQ(m.ApuestasQG()->UltimaFila(), 3);
+
+    std::unique_ptr<MTApuestasQG> mia = m.SoltarApuestasQG();
+    ASSERT_EQ(mia.get(), m.ApuestasQG());
+    EXPECT_FALSE(m.SoltarApuestasQG()) << "handed over once";
+    m.PonerNumFichero(1);
+    m.CargarQuiniGolM(); // a list handed over stays the caller's
+    EXPECT_NE(m.ApuestasQG(), mia.get());
+    EXPECT_EQ(mia->UltimaFila(), 3);
+    EXPECT_EQ(mia->GetSigno(3, 12), '3');
+
+    MTApuestasQG ajena(1);
+    m.PonerApuestasQG(&ajena); // the loaded list is freed, the caller's is used and never owned
+    EXPECT_EQ(m.ApuestasQG(), &ajena);
+    EXPECT_FALSE(m.SoltarApuestasQG());
 }
 
 TEST_F(Quinigol, MultipleFileAnnouncingMoreBetsThanItHoldsMakesNoList)
