@@ -308,12 +308,12 @@ TEST_F(Capa, SeMuestraSeEjecutaYSeCierraSola)
     TFTransparencia t(nullptr, false, "", 10, 20);
     EXPECT_EQ(t.PosX, 16);
     EXPECT_EQ(t.PosY, 82);
-    QTimer::singleShot(100, [&t] { t.move(0, 0); });
-    QTimer::singleShot(50, [&t] { // Escape before the job starts does not end the overlay
+    QTimer::singleShot(100, &t, [&t] { t.move(0, 0); });
+    QTimer::singleShot(50, &t, [&t] { // Escape before the job starts does not end the overlay
         QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(&t, &esc);
     });
-    QTimer::singleShot(5000, [&t] { t.done(99); }); // a hang would end here
+    QTimer::singleShot(5000, &t, [&t] { t.done(99); }); // a hang would end here
     const int r = t.exec();
     EXPECT_EQ(r, 0);
     EXPECT_TRUE(t.Hecho());

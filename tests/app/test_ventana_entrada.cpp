@@ -23,7 +23,8 @@ TEST_F(ConEntorno, EntradaConNumerosDelLenguajeC)
     PonerPruebaConexion([] { return false; });
     ASSERT_TRUE(std::setlocale(LC_NUMERIC, "C.UTF-8"));
     std::string durante;
-    QTimer::singleShot(300, [&] {
+    QObject contexto; // the timer goes with the test, never into a later one
+    QTimer::singleShot(300, &contexto, [&] {
         durante = std::setlocale(LC_NUMERIC, nullptr);
         if (TFCrearQuiniela* v = VentanaPrincipal())
             v->close();
