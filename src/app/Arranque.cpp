@@ -14,13 +14,20 @@ namespace {
 
 struct FalloPaso {};
 
-// Reads QClose.txt: line 1 the date, line 2 the time, later lines the date again.
 bool LeerCierre(const std::string& ruta, EstadoArranque& e)
 {
     std::vector<std::uint8_t> datos;
     if (!LeerArchivo(ruta, datos, std::size_t(1) << 16))
         return false;
-    std::string texto = DesdeCp1252(std::string(datos.begin(), datos.end()));
+    LeerTextoCierre(std::string(datos.begin(), datos.end()), e);
+    return true;
+}
+
+} // namespace
+
+void LeerTextoCierre(const std::string& cp1252, EstadoArranque& e)
+{
+    const std::string texto = DesdeCp1252(cp1252);
     std::size_t i = 0;
     int n = 0;
     while (i < texto.size()) {
@@ -36,10 +43,7 @@ bool LeerCierre(const std::string& ruta, EstadoArranque& e)
             e.TextoFechaCierre = linea;
         i = f + 1;
     }
-    return true;
 }
-
-} // namespace
 
 std::optional<double> LeerFechaCierre(const std::string& texto_)
 {
@@ -53,7 +57,9 @@ std::optional<double> LeerFechaCierre(const std::string& texto_)
         // A two-digit year, as a short date of the locale may write it: 00-49 are 2000-2049.
         if (a >= 0 && a < 100)
             a += a < 50 ? 2000 : 1900;
-        double dias = DiasDeFecha(d, m, a);
+        // A year of more than four digits is no date of our calendar (its
+        // countdown would not fit the days label).
+        double dias = a <= 9999 ? DiasDeFecha(d, m, a) : 0;
         if (dias != 0 || (d == 30 && m == 12 && a == 1899))
             return dias;
     }

@@ -33,6 +33,10 @@ struct OpcionesArranque {
 
 EstadoArranque IntercambioArranque(const OpcionesArranque& opciones = {});
 
+// The closing-time file QClose.txt (CP1252 text): line 1 the date, line 2 the
+// time, any later line the date again; lines end in LF or CR LF.
+void LeerTextoCierre(const std::string& cp1252, EstadoArranque& e);
+
 // The closing date text as the service writes it ("16-12-2026", "16/12/2026",
 // "2026-12-16") or as a number of days; no value when it is none of them.
 std::optional<double> LeerFechaCierre(const std::string& texto);

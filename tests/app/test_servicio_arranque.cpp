@@ -186,4 +186,6 @@ TEST(FechaCierre, FormasAceptadas)
     EXPECT_EQ(LeerFechaCierre("46372"), 46372.0);
     EXPECT_FALSE(LeerFechaCierre("31-02-2026"));
     EXPECT_FALSE(LeerFechaCierre("manana"));
+    EXPECT_EQ(LeerFechaCierre("31-12-9999"), QDate(1899, 12, 30).daysTo(QDate(9999, 12, 31)));
+    EXPECT_FALSE(LeerFechaCierre("16-12-22026621")) << "no date of our calendar";
 }

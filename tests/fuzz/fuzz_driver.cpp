@@ -5,7 +5,8 @@
 // enters calls __sanitizer_cov_trace_pc below, and an input that reaches a pair
 // of blocks not seen before (or one seen before a new number of times, in
 // powers of two) joins the corpus, so that the mutations go on from it. A crash
-// or a sanitizer report ends the run with a failure, as libFuzzer's would.
+// or a sanitizer report ends the run with a failure, as libFuzzer's would, and
+// leaves the input that caused it as fuzz-fallo in the working folder.
 //   fuzz_x [-seconds=N] [-runs=N] <folder or file>...
 #include <algorithm>
 #include <chrono>
@@ -13,10 +14,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <csignal>
 #include <random>
+#include <sanitizer/common_interface_defs.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
@@ -77,14 +82,44 @@ std::vector<std::uint8_t> LeerTodo(const std::filesystem::path& p)
     return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
 }
 
+// The input being run, for the report of a failure.
+const std::vector<std::uint8_t>* g_actual = nullptr;
+
+// Keeps the input that failed (only async-signal-safe calls).
+void GuardarFallo()
+{
+    static bool hecho = false;
+    if (hecho || !g_actual)
+        return;
+    hecho = true;
+    const int f = ::open("fuzz-fallo", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (f >= 0) {
+        if (!g_actual->empty() && ::write(f, g_actual->data(), g_actual->size()) < 0) {
+        }
+        ::close(f);
+    }
+    const char aviso[] = "fuzz: the failing input is in ./fuzz-fallo\n";
+    if (::write(2, aviso, sizeof aviso - 1) < 0) {
+    }
+}
+
+void Senal(int s)
+{
+    GuardarFallo();
+    std::signal(s, SIG_DFL);
+    std::raise(s);
+}
+
 bool Probar(const std::vector<std::uint8_t>& v)
 {
+    g_actual = &v;
     // Copy into an exact-size heap block so the sanitizer sees any over-read.
     std::uint8_t* p = static_cast<std::uint8_t*>(std::malloc(v.size() ? v.size() : 1));
     if (!v.empty())
         std::memcpy(p, v.data(), v.size());
     LLVMFuzzerTestOneInput(p, v.size());
     std::free(p);
+    g_actual = nullptr;
     return Nuevo();
 }
 
@@ -172,6 +207,9 @@ int main(int argc, char** argv)
     }
     corpus.push_back({});
     const std::size_t iniciales = corpus.size();
+    __sanitizer_set_death_callback(GuardarFallo);
+    for (int s : {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL})
+        std::signal(s, Senal);
     Nuevo(); // what start-up reached is no input's
     std::memset(g_vistos, 0, sizeof g_vistos);
     for (const auto& c : corpus)
