@@ -3,6 +3,7 @@
 #include "platform/Binario.h"
 #include "platform/ProgramDir.h"
 
+#include <cstdint>
 #include <cstring>
 
 using namespace brovena;
@@ -150,13 +151,17 @@ std::int32_t TQuinielaMR::CalcularApuestasMR()
         return 0;
     }
     const int k = codigo_ - 1;
-    std::int32_t n = std::int16_t(apuestasMR_[k][base_[k][0]][base_[k][1]]);
-    for (int i = base_[k][0]; i < dobles_; ++i)
+    // At most 14 doubles and triples: 32,767 * 3^14 fits 64 bits. A count
+    // beyond 32 bits comes only from a damaged table and is no count.
+    std::int64_t n = std::int16_t(apuestasMR_[k][base_[k][0]][base_[k][1]]);
+    for (int i = base_[k][0]; i < dobles_ && i < 14; ++i)
         n *= 2;
-    for (int i = base_[k][1]; i < triples_; ++i)
+    for (int i = base_[k][1]; i < triples_ && i < 14; ++i)
         n *= 3;
-    numApuestas_ = n;
-    return n;
+    if (n > INT32_MAX || n < INT32_MIN)
+        n = 0;
+    numApuestas_ = std::int32_t(n);
+    return numApuestas_;
 }
 
 bool TQuinielaMR::CalcularPremiosMR(const char* resultados, std::int16_t fallos_simples, std::int16_t fallos_dobles,

@@ -158,6 +158,20 @@ TEST_F(Reducida, ShortTablesAreNoTables)
     EXPECT_EQ(nueva.ColumnaPronosticos(1), std::string(23, '0'));
 }
 
+TEST_F(Reducida, ACountBeyondThirtyTwoBitsIsNoCount)
+{
+    // A damaged table with an entry for system 2 at no doubles and no triples:
+    // the base cell goes down there, and 32,767 * 2^7 * 3^7 does not fit.
+    std::vector<std::uint8_t> b = entorno.Leer("Dat/ApuestasMR.prq");
+    PonerU16(b, 450, 32767);
+    entorno.Escribir("Dat/ApuestasMR.prq", b);
+    TQuinielaMR q(5, 12);
+    ASSERT_TRUE(Identificar(q, Signos(7, 7), Primeros(7)));
+    EXPECT_EQ(q.NumReduccion(), 2);
+    EXPECT_EQ(q.CalcularApuestasMR(), 0);
+    EXPECT_EQ(q.NumApuestas(), 0);
+}
+
 TEST_F(Reducida, ColumnsAsText)
 {
     TQuinielaMR q(5, 12);
