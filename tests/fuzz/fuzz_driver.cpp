@@ -175,6 +175,10 @@ void Mutar(std::vector<std::uint8_t>& v, const std::vector<std::vector<std::uint
 
 } // namespace
 
+// An undefined behaviour report ends the run through abort, whose handler
+// keeps the input (the sanitizer's own exit would not).
+extern "C" const char* __ubsan_default_options() { return "abort_on_error=1:print_stacktrace=1"; }
+
 // Called by every instrumented basic block: counts the pair (previous block,
 // this block) in the map of the current input.
 extern "C" void __sanitizer_cov_trace_pc()
