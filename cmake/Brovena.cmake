@@ -11,6 +11,10 @@ function(brovena_library name)
   target_link_libraries(brovena_${name} PUBLIC ${A_DEPS})
 endfunction()
 
+# What the sanitizer build's tests run with.
+set(BROVENA_ASAN_OPTIONS "detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1")
+set(BROVENA_LSAN_OPTIONS "suppressions=${CMAKE_SOURCE_DIR}/tests/support/lsan.supp:print_suppressions=0")
+
 # brovena_test(<name> SOURCES ... DEPS ... [LABELS ...]): one GoogleTest executable,
 # registered with ctest, run headless.
 function(brovena_test name)
@@ -26,8 +30,12 @@ function(brovena_test name)
     set(A_TIMEOUT 600)
   endif()
   add_test(NAME ${name} COMMAND test_${name})
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+  set(entorno "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+  if(BROVENA_SANITIZE)
+    list(APPEND entorno "ASAN_OPTIONS=${BROVENA_ASAN_OPTIONS}" "LSAN_OPTIONS=${BROVENA_LSAN_OPTIONS}"
+         "UBSAN_OPTIONS=print_stacktrace=1")
+  endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT} ENVIRONMENT "${entorno}")
   if(A_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${A_LABELS}")
   endif()
@@ -113,13 +121,14 @@ if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang" AND NOT TARGET brovena_fuzz_driver)
                          -fno-sanitize-recover=all)
 endif()
 
-# brovena_fuzz(<name> SOURCES ... DEPS ... CORPUS <dir>...): a fuzz target over
-# LLVMFuzzerTestOneInput, run by ctest for a few seconds. DEPS name libraries
+# brovena_fuzz(<name> SOURCES ... DEPS ... CORPUS <dir>... [SIN_PRUEBA]): a fuzz
+# target over LLVMFuzzerTestOneInput, run by ctest for a few seconds (not with
+# SIN_PRUEBA). DEPS name libraries
 # (brovena_<lib> becomes its instrumented copy) and other targets (Qt, curl).
 # The tables the build ships in Dat/ are built first: the targets run in a
 # program folder that holds them (tests/fuzz/model/FuzzEntorno.h).
 function(brovena_fuzz name)
-  cmake_parse_arguments(A "" "" "SOURCES;DEPS;CORPUS" ${ARGN})
+  cmake_parse_arguments(A "SIN_PRUEBA" "" "SOURCES;DEPS;CORPUS" ${ARGN})
   set(deps)
   foreach(d ${A_DEPS})
     if(d MATCHES "^brovena_([a-z_]+)$" AND TARGET ${d})
@@ -158,7 +167,7 @@ function(brovena_fuzz name)
     target_link_libraries(fuzz_${name} PRIVATE brovena_fuzz_driver)
     set(run_args -seconds=3)
   endif()
-  if(BROVENA_TESTS)
+  if(BROVENA_TESTS AND NOT A_SIN_PRUEBA)
     set(work ${CMAKE_BINARY_DIR}/fuzz-work/${name})
     file(MAKE_DIRECTORY ${work})
     add_test(NAME fuzz_${name} COMMAND fuzz_${name} ${run_args} ${work} ${A_CORPUS})
