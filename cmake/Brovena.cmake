@@ -13,7 +13,6 @@ endfunction()
 
 # What the sanitizer build's tests run with.
 set(BROVENA_ASAN_OPTIONS "detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1")
-set(BROVENA_LSAN_OPTIONS "suppressions=${CMAKE_SOURCE_DIR}/tests/support/lsan.supp:print_suppressions=0")
 
 # brovena_test(<name> SOURCES ... DEPS ... [LABELS ...]): one GoogleTest executable,
 # registered with ctest, run headless.
@@ -32,8 +31,7 @@ function(brovena_test name)
   add_test(NAME ${name} COMMAND test_${name})
   set(entorno "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
   if(BROVENA_SANITIZE)
-    list(APPEND entorno "ASAN_OPTIONS=${BROVENA_ASAN_OPTIONS}" "LSAN_OPTIONS=${BROVENA_LSAN_OPTIONS}"
-         "UBSAN_OPTIONS=print_stacktrace=1")
+    list(APPEND entorno "ASAN_OPTIONS=${BROVENA_ASAN_OPTIONS}" "UBSAN_OPTIONS=print_stacktrace=1")
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT} ENVIRONMENT "${entorno}")
   if(A_LABELS)
