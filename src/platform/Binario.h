@@ -15,8 +15,10 @@ public:
     explicit LectorBinario(std::vector<std::uint8_t> datos) : datos_(std::move(datos)) {}
     LectorBinario(const std::uint8_t* p, std::size_t n) : datos_(p, p + n) {}
 
-    // Loads a whole file (at most limite bytes); false when it cannot be read.
-    bool Abrir(const std::string& ruta, std::size_t limite = std::size_t(64) << 20);
+    // Loads a whole file; false when it cannot be read or is larger than
+    // limite. Every reader gives the largest size its format allows, so a file
+    // the program wrote always reads and a larger one is refused.
+    bool Abrir(const std::string& ruta, std::size_t limite);
 
     std::size_t Tamano() const { return datos_.size(); }
     std::size_t Posicion() const { return pos_; }
@@ -78,6 +80,8 @@ public:
     void F32(float v) { Escribir(v); }
     void F64(double v) { Escribir(v); }
     void Ceros(std::size_t n) { datos_.insert(datos_.end(), n, 0); }
+    // Room for n bytes more, so that a big file grows once.
+    void Reservar(std::size_t n) { datos_.reserve(datos_.size() + n); }
 
     // A 4-byte slot taken from a record image at the given offset: the field and
     // the bytes that follow it in the record; bytes past the image's end are 0.

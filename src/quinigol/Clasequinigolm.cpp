@@ -146,7 +146,7 @@ int TQuiniGolM::GuardarQuiniGolM()
 void TQuiniGolM::CargarQuiniGolM()
 {
     LectorBinario l;
-    if (!l.Abrir(CarpetaTemporada() + "/" + NombreApuesta('M', numFichero_)))
+    if (!l.Abrir(CarpetaTemporada() + "/" + NombreApuesta('M', numFichero_), kMaximoArchivoM))
         return;
     if (!LeerCabeceraYLista(l, 48))
         return;

@@ -11,6 +11,9 @@
 
 class TQuiniGolM : public TQuiniGol {
 public:
+    // The largest M file: a multiple's bets come from the 16-bit bet-count table.
+    static constexpr std::size_t kMaximoArchivoM = 160 + std::size_t(48) * 65535;
+
     TQuiniGolM(std::uint16_t temporada, std::uint16_t jornada);
     ~TQuiniGolM() = default;
 

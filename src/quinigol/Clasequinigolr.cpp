@@ -23,6 +23,7 @@ int TQuiniGolR::GuardarQuiniGolR()
 {
     EscritorBinario e;
     const std::int32_t n = EscribirCabecera(e);
+    e.Reservar(std::size_t(n) * 12 + 4);
     for (std::int32_t i = 1; i <= n; ++i)
         for (int s = 1; s <= 12; ++s)
             e.U8(std::uint8_t(lista_->GetSigno(i, short(s))));
@@ -33,21 +34,22 @@ int TQuiniGolR::GuardarQuiniGolR()
     return GuardarNueva('R', e.Datos()); // the reduced bet keeps its list
 }
 
-void TQuiniGolR::CargarQuiniGolR()
+bool TQuiniGolR::CargarQuiniGolR()
 {
     LectorBinario l;
-    if (!l.Abrir(CarpetaTemporada() + "/" + NombreApuesta('R', numFichero_)))
-        return;
+    if (!l.Abrir(CarpetaTemporada() + "/" + NombreApuesta('R', numFichero_), kMaximoArchivoR))
+        return false;
     if (!LeerCabeceraYLista(l, 12))
-        return;
+        return false;
     for (std::int32_t i = 1; i <= apuestas_; ++i)
         for (int s = 1; s <= 12; ++s) {
             std::uint8_t v;
             if (!l.U8(v))
-                return;
+                return false;
             lista_->SetSigno(i, char(s), v);
         }
     l.U8(al5_) && l.U8(al4_) && l.U8(al3_) && l.U8(al2_);
+    return true;
 }
 
 void TQuiniGolR::BorrarQuiniGolR()

@@ -6,6 +6,11 @@
 
 class TQuiniGolR : public TQuiniGolM {
 public:
+    // The largest R list: every combination of the six matches' goals, 16^6
+    // bets (201,326,756 bytes).
+    static constexpr std::int32_t kMaximoApuestasR = 16 * 16 * 16 * 16 * 16 * 16;
+    static constexpr std::size_t kMaximoArchivoR = 164 + std::size_t(12) * kMaximoApuestasR;
+
     TQuiniGolR(std::uint16_t temporada, std::uint16_t jornada);
     ~TQuiniGolR() = default;
 
@@ -25,7 +30,9 @@ public:
     bool HayReduccion() const { return al5_ || al4_ || al3_ || al2_; }
 
     int GuardarQuiniGolR();
-    void CargarQuiniGolR();
+    // Loads file nn with its list (the caller's to delete); false, and no
+    // list, when the file is missing, larger than an R file can be or short.
+    bool CargarQuiniGolR();
     void BorrarQuiniGolR();
 
 private:

@@ -1,5 +1,6 @@
 // The Quinigol matchday, its bets (S, M, R files) and the results base, from
 // hand-laid files.
+#include "platform/Archivos.h"
 #include "platform/Settings.h"
 #include "quinigol/Clasebdquinigol.h"
 #include "quinigol/Clasequinigol.h"
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace brovena;
 using namespace brovena::prueba;
@@ -343,6 +345,65 @@ TEST_F(Quinigol, MultipleFileAnnouncingMoreBetsThanItHoldsMakesNoList)
     entorno.Escribir("Dat/T05/QuG0507M01.prq", b);
     m.CargarQuiniGolM();
     EXPECT_EQ(m.ApuestasQG(), nullptr);
+}
+
+TEST_F(Quinigol, EveryListTheProgramCanWriteReadsBackAndALongerFileIsRefused)
+{
+    // Every combination of the six matches' goals: 16^6 bets, 201 MB.
+    const std::int32_t n = TQuiniGolR::kMaximoApuestasR;
+    {
+        MTApuestasQG lista(n);
+        for (std::int32_t i = 1; i <= n; ++i) {
+            char* fila = lista.Fila(i);
+            std::uint32_t k = std::uint32_t(i - 1);
+            for (int s = 1; s <= 12; ++s, k >>= 2)
+                fila[s] = char('0' + (k & 3));
+        }
+        TQuiniGolR r(5, 7);
+        for (int c = 0; c < 12; ++c)
+            r.SumarCuadruple();
+        r.MarcarAl2();
+        r.SetApuestas(n);
+        r.PonerApuestasQG(&lista);
+        ASSERT_EQ(r.GuardarQuiniGolR(), 1);
+    }
+    const std::string ruta = entorno.Ruta("Dat/T05/QuG0507R01.prq");
+    ASSERT_EQ(TamanoArchivo(ruta), std::int64_t(TQuiniGolR::kMaximoArchivoR));
+    {
+        TQuiniGolR r(5, 7);
+        r.PonerNumFichero(1);
+        ASSERT_TRUE(r.CargarQuiniGolR());
+        std::unique_ptr<MTApuestasQG> cargada(r.ApuestasQG());
+        ASSERT_TRUE(cargada);
+        EXPECT_EQ(r.GetApuestas(), n);
+        EXPECT_EQ(r.ReducidaAl2(), 1);
+        for (std::int32_t i = 1; i <= n; ++i) {
+            const char* fila = cargada->Fila(i);
+            std::uint32_t k = std::uint32_t(i - 1);
+            for (int s = 1; s <= 12; ++s, k >>= 2)
+                if (fila[s] != char('0' + (k & 3)))
+                    FAIL() << "bet " << i << ", slot " << s;
+        }
+    }
+
+    // One byte more than an R file can be: refused, no list. (Sparse files: no
+    // disk is spent.)
+    ASSERT_EQ(::truncate(ruta.c_str(), off_t(TQuiniGolR::kMaximoArchivoR + 1)), 0);
+    TQuiniGolR r(5, 7);
+    r.PonerNumFichero(1);
+    EXPECT_FALSE(r.CargarQuiniGolR());
+    EXPECT_EQ(r.ApuestasQG(), nullptr);
+    // The largest M file reads, one byte more does not.
+    const std::string m = entorno.Ruta("Dat/T05/QuG0507M01.prq");
+    entorno.Escribir("Dat/T05/QuG0507M01.prq", std::vector<std::uint8_t>(160, 0));
+    for (std::size_t tamano : {TQuiniGolM::kMaximoArchivoM, TQuiniGolM::kMaximoArchivoM + 1}) {
+        ASSERT_EQ(::truncate(m.c_str(), off_t(tamano)), 0);
+        TQuiniGolM b(5, 7);
+        b.PonerNumFichero(1);
+        b.CargarQuiniGolM();
+        std::unique_ptr<MTApuestasQG> lista(b.ApuestasQG());
+        EXPECT_EQ(lista != nullptr, tamano == TQuiniGolM::kMaximoArchivoM) << tamano;
+    }
 }
 
 TEST_F(Quinigol, BetCountTableAndHits)
