@@ -1,5 +1,6 @@
 #include "model/Clasequiniela.h"
 
+#include "model/BorradoApuestas.h"
 #include "platform/Archivos.h"
 #include "platform/Binario.h"
 #include "platform/Formatos.h"
@@ -288,38 +289,11 @@ bool TQuiniela::LeerFicheroApuesta(char letra, std::size_t tamano, LectorBinario
 bool TQuiniela::BorrarFicheroApuesta(char letra)
 {
     BorrarError();
-    const std::string carpeta = CarpetaTemporada();
     const int nn = numFichero_;
-    const std::string objetivo = carpeta + NombreFicheroApuesta(letra, nn);
-    if (!ExisteArchivo(objetivo)) {
-        PonerError("No se encuentra la apuesta " + NombreFicheroApuesta(letra, nn) + "..");
-        return false;
-    }
-    // The file is first set aside under a hidden name, so that a renumbering
-    // that fails half way can be undone and put it back.
-    const std::string apartado = carpeta + "." + NombreFicheroApuesta(letra, nn) + ".borrada";
-    if (ExisteArchivo(apartado))
-        BorrarArchivo(apartado);
-    if (!RenombrarArchivo(objetivo, apartado)) {
-        PonerError("No se ha podido borrar la apuesta " + NombreFicheroApuesta(letra, nn) + "..");
-        return false;
-    }
-    int k = nn + 1;
-    for (; ExisteArchivo(carpeta + NombreFicheroApuesta(letra, k)); ++k) {
-        if (RenombrarArchivo(carpeta + NombreFicheroApuesta(letra, k), carpeta + NombreFicheroApuesta(letra, k - 1)))
-            continue;
-        // Undo: move the ones already renamed back up, then the deleted one back.
-        bool deshecho = true;
-        for (int j = k - 1; j > nn; --j)
-            deshecho = RenombrarArchivo(carpeta + NombreFicheroApuesta(letra, j - 1),
-                                        carpeta + NombreFicheroApuesta(letra, j)) &&
-                       deshecho;
-        deshecho = RenombrarArchivo(apartado, objetivo) && deshecho;
-        PonerError("No se ha podido renumerar la apuesta " + NombreFicheroApuesta(letra, k) +
-                   (deshecho ? "; no se ha borrado ninguna apuesta.."
-                             : "; revise las apuestas de la jornada, ninguna se ha perdido.."));
-        return false;
-    }
-    BorrarArchivo(apartado);
-    return true;
+    const BorradoNumerado r =
+        BorrarNumerado(CarpetaTemporada(), [&](int k) { return NombreFicheroApuesta(letra, k); }, nn);
+    const std::string texto = MensajeBorrado(r, NombreFicheroApuesta(letra, nn), NombreFicheroApuesta(letra, r.numero));
+    if (!texto.empty())
+        PonerError(texto);
+    return r.Bien();
 }

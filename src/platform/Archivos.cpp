@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -193,8 +194,32 @@ bool BorrarArchivo(const std::string& ruta)
     return ::unlink(ruta.c_str()) == 0;
 }
 
+namespace {
+std::mutex& CerrojoPrueba()
+{
+    static std::mutex m;
+    return m;
+}
+std::function<bool(const std::string&, const std::string&)>& PruebaRenombrar()
+{
+    static std::function<bool(const std::string&, const std::string&)> f;
+    return f;
+}
+} // namespace
+
+void PonerPruebaRenombrar(std::function<bool(const std::string& origen, const std::string& destino)> prueba)
+{
+    std::lock_guard<std::mutex> l(CerrojoPrueba());
+    PruebaRenombrar() = std::move(prueba);
+}
+
 bool RenombrarArchivo(const std::string& origen, const std::string& destino)
 {
+    {
+        std::lock_guard<std::mutex> l(CerrojoPrueba());
+        if (PruebaRenombrar() && !PruebaRenombrar()(origen, destino))
+            return false;
+    }
     // link + unlink: never replaces an existing target.
     if (::link(origen.c_str(), destino.c_str()) != 0)
         return false;
@@ -203,6 +228,38 @@ bool RenombrarArchivo(const std::string& origen, const std::string& destino)
         return false;
     }
     return true;
+}
+
+BorradoNumerado BorrarNumerado(const std::string& carpeta, const std::function<std::string(int)>& nombre, int nn)
+{
+    BorradoNumerado r;
+    const std::string c = carpeta.empty() || carpeta.back() == '/' ? carpeta : carpeta + "/";
+    const std::string objetivo = c + nombre(nn);
+    if (!ExisteArchivo(objetivo)) {
+        r.estado = BorradoNumerado::NoEncontrado;
+        return r;
+    }
+    const std::string apartado = c + "." + nombre(nn) + ".borrada";
+    if (ExisteArchivo(apartado))
+        BorrarArchivo(apartado);
+    if (!RenombrarArchivo(objetivo, apartado)) {
+        r.estado = BorradoNumerado::NoApartado;
+        return r;
+    }
+    for (int k = nn + 1; ExisteArchivo(c + nombre(k)); ++k) {
+        if (RenombrarArchivo(c + nombre(k), c + nombre(k - 1)))
+            continue;
+        // Undo: the ones already renamed back up, then the deleted one back.
+        bool deshecho = true;
+        for (int j = k - 1; j > nn; --j)
+            deshecho = RenombrarArchivo(c + nombre(j - 1), c + nombre(j)) && deshecho;
+        deshecho = RenombrarArchivo(apartado, objetivo) && deshecho;
+        r.estado = deshecho ? BorradoNumerado::Deshecho : BorradoNumerado::SinDeshacer;
+        r.numero = k;
+        return r;
+    }
+    BorrarArchivo(apartado);
+    return r;
 }
 
 bool NombreLocalSeguro(const std::string& nombre)

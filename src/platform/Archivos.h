@@ -3,6 +3,7 @@
 // limit, and writes that go to a temporary name in the same folder and are
 // renamed into place, so a failed write never damages the file it replaces.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,30 @@ bool CrearCarpetas(const std::string& ruta);
 bool BorrarArchivo(const std::string& ruta);
 // Renames without replacing an existing target.
 bool RenombrarArchivo(const std::string& origen, const std::string& destino);
+
+// Tests only: asked before every RenombrarArchivo; false makes that rename fail
+// as the file system would. An empty check removes it.
+void PonerPruebaRenombrar(std::function<bool(const std::string& origen, const std::string& destino)> prueba);
+
+// Files of one kind numbered 1, 2, ... in a folder (the bets of a matchday):
+// deletes number nn and renames the ones after it down by one, as long as the
+// next number exists. The file is first set aside under a hidden name; when a
+// renaming fails, the ones already renamed go back up and the file comes back,
+// so no file is lost.
+struct BorradoNumerado {
+    enum Estado {
+        Hecho,
+        NoEncontrado, // no file nn: nothing changed
+        NoApartado,   // file nn could not be set aside: nothing changed
+        Deshecho,     // a renaming failed and everything was put back
+        SinDeshacer,  // a renaming failed and putting back failed too: every
+                      // file is still there, under a name to check
+    };
+    Estado estado = Hecho;
+    int numero = 0; // the number whose renaming failed
+    bool Bien() const { return estado == Hecho; }
+};
+BorradoNumerado BorrarNumerado(const std::string& carpeta, const std::function<std::string(int)>& nombre, int nn);
 
 // Whether a name from outside may be used as one plain path component: not
 // empty, not "." or "..", no separators, drive colons or control characters.

@@ -1,5 +1,6 @@
 #include "quinigol/Clasequinigol.h"
 
+#include "model/BorradoApuestas.h"
 #include "platform/Archivos.h"
 #include "platform/Binario.h"
 #include "platform/Formatos.h"
@@ -73,14 +74,15 @@ bool TQuiniGol::BuscarArchivos()
     const std::string jornada = base + ".prq";
     guardadas_ = guardadasS_ = guardadasM_ = guardadasD_ = guardadasR_ = 0;
     bool hallada = false;
+    // Only the exact names of the bet files count (QuG0507S01.prq, not
+    // QuG0507S01.prq.bak), so the counts are the files that navigation and
+    // deletion walk.
     for (const auto& nombre : ListarArchivos(CarpetaTemporada(), "QuG")) {
         if (nombre == jornada)
             hallada = true;
-        for (char letra : {'S', 'M', 'D', 'R'}) {
-            auto p = nombre.find(letra);
-            if (p == std::string::npos)
-                continue;
-            if (nombre.compare(0, p + 1, base + letra) == 0 && p + 1 == base.size() + 1) {
+        for (char letra : {'S', 'M', 'R'}) {
+            const int n = NumeroDeNombre(nombre, base + letra);
+            if (n > 0 && nombre == NombreApuesta(letra, n)) {
                 ++guardadas_;
                 ++Cuenta(letra);
             }
@@ -209,10 +211,10 @@ int TQuiniGol::GuardarNueva(char letra, const std::vector<std::uint8_t>& datos)
     return nn;
 }
 
-void TQuiniGol::BorrarYRenumerar(char letra, int numero, int cuenta)
+bool TQuiniGol::BorrarYRenumerar(char letra, int numero)
 {
-    const std::string carpeta = CarpetaTemporada() + "/";
-    BorrarArchivo(carpeta + NombreApuesta(letra, numero));
-    for (int i = numero + 1; i <= cuenta; ++i)
-        RenombrarArchivo(carpeta + NombreApuesta(letra, i), carpeta + NombreApuesta(letra, i - 1));
+    const BorradoNumerado r =
+        BorrarNumerado(CarpetaTemporada(), [&](int k) { return NombreApuesta(letra, k); }, numero);
+    error_ = MensajeBorrado(r, NombreApuesta(letra, numero), NombreApuesta(letra, r.numero));
+    return r.Bien();
 }

@@ -52,6 +52,8 @@ public:
     void SetApuestas(std::int32_t n) { apuestas_ = n; }
     void AnularApuestas() { apuestas_ = 0; }
     std::uint8_t TipoQuiniGol() const { return tipo_; }
+    // What the last delete could not do, as the user is told it ("" after success).
+    const std::string& UltimoError() const { return error_; }
 
     void MarcarLocal(short partido, short columna, short gol) { Marca(partido, columna, gol) = 1; }
     void MarcarVisitante(short partido, short columna, short gol) { Marca(partido, columna, gol + 4) = 1; }
@@ -74,8 +76,10 @@ protected:
     // Writes the bytes as the new file of that letter; raises the letter's count
     // only when the file was written. Returns the number used, 0 on failure.
     int GuardarNueva(char letra, const std::vector<std::uint8_t>& datos);
-    // Deletes file nn of the letter and renames the following ones down.
-    void BorrarYRenumerar(char letra, int numero, int cuenta);
+    // Deletes file nn of the letter and renames the following ones down,
+    // checked: a failure half way puts every file back and is reported in
+    // UltimoError(). The counts stay the caller's to adjust.
+    bool BorrarYRenumerar(char letra, int numero);
     std::uint16_t& Cuenta(char letra);
 
     std::uint8_t& Marca(short partido, short columna, short byte)
@@ -101,4 +105,5 @@ protected:
     std::uint16_t guardadasR_ = 0;
     PartidoQuiniGol partidos_[7];
     std::int32_t apuestas_ = 0;
+    std::string error_;
 };

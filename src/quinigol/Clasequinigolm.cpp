@@ -159,7 +159,7 @@ void TQuiniGolM::CargarQuiniGolM()
         }
 }
 
-void TQuiniGolM::BorrarQuiniGolM()
+bool TQuiniGolM::BorrarQuiniGolM()
 {
-    BorrarYRenumerar('M', numFichero_, guardadasM_);
+    return BorrarYRenumerar('M', numFichero_);
 }

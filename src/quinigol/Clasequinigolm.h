@@ -67,7 +67,9 @@ public:
     // Loads M file nn into a new list of the bet's own (one loaded before is
     // freed; a caller's list is left alone).
     void CargarQuiniGolM();
-    void BorrarQuiniGolM();
+    // Deletes file nn and renumbers the following ones; false, with
+    // UltimoError(), when it could not (no bet is lost).
+    bool BorrarQuiniGolM();
 
     std::uint16_t TablaApuestas(int d, int t, int q) const { return tabla_[d][t][q]; }
 

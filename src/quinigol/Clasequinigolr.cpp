@@ -52,7 +52,7 @@ bool TQuiniGolR::CargarQuiniGolR()
     return true;
 }
 
-void TQuiniGolR::BorrarQuiniGolR()
+bool TQuiniGolR::BorrarQuiniGolR()
 {
-    BorrarYRenumerar('R', numFichero_, guardadasR_);
+    return BorrarYRenumerar('R', numFichero_);
 }

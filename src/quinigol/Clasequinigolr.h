@@ -33,7 +33,9 @@ public:
     // Loads file nn with its list (the caller's to delete); false, and no
     // list, when the file is missing, larger than an R file can be or short.
     bool CargarQuiniGolR();
-    void BorrarQuiniGolR();
+    // Deletes file nn and renumbers the following ones; false, with
+    // UltimoError(), when it could not (no bet is lost).
+    bool BorrarQuiniGolR();
 
 private:
     std::uint8_t al5_ = 0, al4_ = 0, al3_ = 0, al2_ = 0;

@@ -52,7 +52,7 @@ void TQuiniGolS::CargarQuiniGolS()
     l.I32(apuestas_);
 }
 
-void TQuiniGolS::BorrarQuiniGolS()
+bool TQuiniGolS::BorrarQuiniGolS()
 {
-    BorrarYRenumerar('S', numFichero_, guardadasS_);
+    return BorrarYRenumerar('S', numFichero_);
 }

@@ -15,7 +15,9 @@ public:
     // Saves as the next S file; the number used (0 when nothing was written).
     int GuardarQuiniGolS();
     void CargarQuiniGolS();
-    void BorrarQuiniGolS();
+    // Deletes file nn and renumbers the following ones; false, with
+    // UltimoError(), when it could not (no bet is lost).
+    bool BorrarQuiniGolS();
 
     static constexpr std::size_t kTamanoArchivo = 1156;
 };

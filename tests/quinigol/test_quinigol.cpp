@@ -59,7 +59,10 @@ TEST_F(Quinigol, FileNamesAndSavedBetCounts)
     EXPECT_EQ(TQuiniGol(12, 30).NombreJornada(), "QuG1230.prq");
     EXPECT_EQ(TQuiniGol(5, 7).NombreApuesta('S', 10), "QuG0507S10.prq");
 
-    for (const char* n : {"QuG0507S01.prq", "QuG0507S02.prq", "QuG0507M01.prq", "QuG0508R01.prq", "qug0507.prq"})
+    // Only the exact bet-file names of S, M and R count.
+    for (const char* n : {"QuG0507S01.prq", "QuG0507S02.prq", "QuG0507M01.prq", "QuG0508R01.prq", "qug0507.prq",
+                          "QuG0507S01.prq.bak", "QuG0507D01.prq", "QuG0507S1.prq", "QuG0507S00.prq",
+                          "QuG0507Sx1.prq", "QuG0507M01.PRQ", "QuG0507R01prq"})
         entorno.Escribir(std::string("Dat/T05/") + n, std::string("x"));
     TQuiniGol q(5, 7);
     EXPECT_EQ(q.GetNumGuardadas(), 3);
@@ -189,6 +192,51 @@ TEST_F(Quinigol, SimpleBetsSaveLoadDeleteAndRenumber)
     u.BorrarQuiniGolS();
     EXPECT_TRUE(entorno.Existe("Dat/T05/QuG0507S02.prq"));
     EXPECT_FALSE(entorno.Existe("Dat/T05/QuG0507S03.prq"));
+}
+
+TEST_F(Quinigol, DeletingThatFailsHalfWayPutsEveryBetBack)
+{
+    for (int i = 1; i <= 4; ++i) {
+        TQuiniGolS s(5, 7);
+        s.SetApuestas(i);
+        ASSERT_EQ(s.GuardarQuiniGolS(), i);
+    }
+    // The bet held by files 01 to 05 (0: no file).
+    auto apuestas = [&] {
+        std::vector<int> r;
+        for (int i = 1; i <= 5; ++i) {
+            const std::string n = "Dat/T05/QuG0507S0" + std::to_string(i) + ".prq";
+            r.push_back(entorno.Existe(n) ? TomarI32(entorno.Leer(n), 1152) : 0);
+        }
+        return r;
+    };
+    // Deleting 01 when the renaming of 03 fails (after 02 has moved down), or
+    // when 01 itself cannot be moved aside: every step undone.
+    for (const char* falla : {"/QuG0507S03.prq", "/QuG0507S01.prq"}) {
+        PonerPruebaRenombrar([&](const std::string& origen, const std::string&) {
+            return origen.find(falla) == std::string::npos;
+        });
+        TQuiniGolS s(5, 7);
+        s.PonerNumFichero(1);
+        const bool borrada = s.BorrarQuiniGolS();
+        PonerPruebaRenombrar(nullptr);
+        EXPECT_FALSE(borrada) << falla;
+        EXPECT_FALSE(s.UltimoError().empty()) << falla;
+        EXPECT_EQ(apuestas(), (std::vector<int>{1, 2, 3, 4, 0})) << falla;
+        EXPECT_EQ(TQuiniGolS(5, 7).GetNumSencillas(), 4) << "no file is left aside";
+    }
+    // Without a failure the same deletion goes through.
+    TQuiniGolS s(5, 7);
+    s.PonerNumFichero(1);
+    EXPECT_TRUE(s.BorrarQuiniGolS());
+    EXPECT_TRUE(s.UltimoError().empty());
+    EXPECT_EQ(apuestas(), (std::vector<int>{2, 3, 4, 0, 0}));
+
+    // A missing file: nothing deleted, a message.
+    s.PonerNumFichero(9);
+    EXPECT_FALSE(s.BorrarQuiniGolS());
+    EXPECT_NE(s.UltimoError().find("QuG0507S09.prq"), std::string::npos);
+    EXPECT_EQ(apuestas(), (std::vector<int>{2, 3, 4, 0, 0}));
 }
 
 TEST_F(Quinigol, SaveNeverReplacesAFileAndCountsOnlyWhatWasWritten)
