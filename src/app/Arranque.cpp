@@ -110,6 +110,8 @@ EstadoArranque IntercambioArranque(const OpcionesArranque& o)
 
     std::unique_ptr<ClienteFtp> ftp;
     const std::string temporal = CarpetaTemporal();
+    if (temporal.empty())
+        return e;
     try {
         ftp = AbrirSesionFtp(e.Ftp);
         const std::string cierre = temporal + "QClose.txt";

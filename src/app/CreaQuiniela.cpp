@@ -636,8 +636,8 @@ void TFCrearQuiniela::PedirDatosPronostico()
     try {
         ftp = AbrirSesionFtp(ConfiguracionFtp{AnfitrionFtp, PuertoFtp, UsuarioFtp, ClaveFtp});
         const std::string remoto = "//public_ftp//NewDatos//Dat//" + nombre;
-        if (ftp->Tamano(remoto) > 0)
-            ftp->Descargar(remoto, CarpetaTemporal() + nombre);
+        if (const std::string t = CarpetaTemporal(); !t.empty() && ftp->Tamano(remoto) > 0)
+            ftp->Descargar(remoto, t + nombre);
     } catch (const std::exception&) {
     }
     CerrarSesionFtp(ftp);

@@ -29,7 +29,7 @@ THiloPronost::THiloPronost(std::string archivo, bool suspendido) : archivo_(std:
     if (NombreLocalSeguro(archivo_)) {
         const std::string t = CarpetaTemporal();
         std::string trabajo = NombreUnico(archivo_, ".envio");
-        if (RenombrarArchivo(t + archivo_, t + trabajo))
+        if (!t.empty() && RenombrarArchivo(t + archivo_, t + trabajo))
             trabajo_ = trabajo;
     }
     if (!suspendido)

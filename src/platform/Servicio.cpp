@@ -9,6 +9,9 @@
 #include <QDir>
 
 #include <arpa/inet.h>
+#include <cerrno>
+#include <cstdlib>
+#include <sys/stat.h>
 #include <chrono>
 #include <ifaddrs.h>
 #include <mutex>
@@ -128,18 +131,52 @@ RespuestaRegistro PedirRegistro(const std::string& nombre, const std::string& em
     return RespuestaRegistro::Aceptado;
 }
 
+std::string CarpetaPropia(const std::string& ruta)
+{
+    if (ruta.empty())
+        return std::string();
+    std::string r = ruta;
+    while (r.size() > 1 && r.back() == '/')
+        r.pop_back();
+    if (::mkdir(r.c_str(), 0700) != 0 && errno != EEXIST)
+        return std::string();
+    struct stat st;
+    if (::lstat(r.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+        return std::string();
+    if ((st.st_mode & 077) != 0 && ::chmod(r.c_str(), 0700) != 0)
+        return std::string();
+    return r + "/";
+}
+
 std::string CarpetaTemporal()
 {
-    std::string t;
-    {
-        std::lock_guard<std::mutex> l(Cerrojo());
-        t = TemporalElegida();
+    std::lock_guard<std::mutex> l(Cerrojo());
+    std::string t = TemporalElegida();
+    if (!t.empty()) {
+        if (t.back() != '/')
+            t.push_back('/');
+        return t;
     }
-    if (t.empty())
-        t = QDir::tempPath().toStdString();
-    if (t.empty() || t.back() != '/')
-        t.push_back('/');
-    return t;
+    // The private folder taken for this run, while it is still ours.
+    static std::string propia;
+    if (!propia.empty() && CarpetaPropia(propia) == propia)
+        return propia;
+    std::string base;
+    if (const char* xdg = std::getenv("XDG_RUNTIME_DIR"); xdg && *xdg == '/')
+        base = CarpetaPropia(std::string(xdg) + "/brovena");
+    std::string sistema = QDir::tempPath().toStdString();
+    if (sistema.empty())
+        sistema = "/tmp";
+    if (base.empty())
+        base = CarpetaPropia(sistema + "/brovena-" + std::to_string(::geteuid()));
+    if (base.empty()) {
+        // The usual name is taken by someone else: a fresh folder of our own.
+        std::string plantilla = sistema + "/brovena-XXXXXX";
+        if (::mkdtemp(plantilla.data()))
+            base = CarpetaPropia(plantilla);
+    }
+    propia = base;
+    return base;
 }
 
 void PonerCarpetaTemporal(const std::string& carpeta)

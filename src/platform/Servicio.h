@@ -52,8 +52,20 @@ enum class RespuestaRegistro { Aceptado, Rechazado, SinRespuesta };
 RespuestaRegistro PedirRegistro(const std::string& nombre, const std::string& email,
                                 const std::string& nombre_anterior);
 
-// The temporary folder for downloads, ending in '/'.
+// The temporary folder for downloads, uploads and exports, ending in '/': the
+// user's own folder, $XDG_RUNTIME_DIR/brovena or else <system temporary
+// folder>/brovena-<uid>, created owner-only. When that name is a link or a
+// folder of another user (someone could plant or read the files there), it is
+// not used: the program takes a fresh private folder of its own for the run.
+// "" only when no private folder can be made at all: callers then skip what
+// needs the folder (never use a bare file name).
 std::string CarpetaTemporal();
+
+// ruta as a folder only its user can reach: created with mode 0700 when
+// missing, its mode narrowed to 0700 when it is the user's own. "" when it is a
+// link, not a folder, belongs to another user or cannot be made; otherwise the
+// path ending in '/'.
+std::string CarpetaPropia(const std::string& ruta);
 // Tests (and only tests) point it elsewhere; empty goes back to the system's.
 void PonerCarpetaTemporal(const std::string& carpeta);
 
