@@ -174,7 +174,7 @@ FilaResultados ContarGrids(const std::string& dat, const std::string& local, con
             if (n.rfind("Temp", 0) != 0)
                 continue;
             LectorBinario l;
-            if (!l.Abrir(a.path().string()))
+            if (!l.Abrir(a.path().string(), std::size_t(8) << 20))
                 continue;
             l.Saltar(25);
             for (int div = 0; div < 2; ++div) {
