@@ -421,7 +421,7 @@ TEST_F(Quinigol, EveryListTheProgramCanWriteReadsBackAndALongerFileIsRefused)
         TQuiniGolR r(5, 7);
         r.PonerNumFichero(1);
         ASSERT_TRUE(r.CargarQuiniGolR());
-        std::unique_ptr<MTApuestasQG> cargada(r.ApuestasQG());
+        std::unique_ptr<MTApuestasQG> cargada = r.SoltarApuestasQG();
         ASSERT_TRUE(cargada);
         EXPECT_EQ(r.GetApuestas(), n);
         EXPECT_EQ(r.ReducidaAl2(), 1);
@@ -449,7 +449,7 @@ TEST_F(Quinigol, EveryListTheProgramCanWriteReadsBackAndALongerFileIsRefused)
         TQuiniGolM b(5, 7);
         b.PonerNumFichero(1);
         b.CargarQuiniGolM();
-        std::unique_ptr<MTApuestasQG> lista(b.ApuestasQG());
+        std::unique_ptr<MTApuestasQG> lista = b.SoltarApuestasQG();
         EXPECT_EQ(lista != nullptr, tamano == TQuiniGolM::kMaximoArchivoM) << tamano;
     }
 }
