@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace brovena {
 
@@ -45,6 +46,12 @@ public:
 
 // The plain environment: nothing on a screen.
 EntornoEditor& EntornoNulo();
+
+class TablaControles;
+// A picture file under the program folder (relativa: "Img/IcBorrar.bmp")
+// given to a control as its picture or glyph when the environment can show
+// it; false, and the control left as it was, when it cannot (or control < 0).
+bool CargarImagenControl(EntornoEditor& e, TablaControles& t, int control, std::string_view relativa);
 
 // The busy state around a long operation: Ocupar gives the screen the
 // hourglass and sets the editor's Libre to 0, so the click filter swallows

@@ -203,24 +203,12 @@ void NucleoCubrirQuin::PonerFuenteEnUso(Fuente f)
 
 void NucleoCubrirQuin::AlinearNumero(int control, const std::string& texto, int ancla, int anclaDecimal)
 {
-    const bool decimal = texto.find_first_of(".,") != std::string::npos;
-    std::size_t caracteres = 0;
-    for (unsigned char ch : texto)
-        if ((ch & 0xC0) != 0x80)
-            ++caracteres;
-    Controles.Titulo(control, texto);
-    Controles.Izquierda(control, (decimal ? anclaDecimal : ancla) - 6 * (int(caracteres) - 1));
+    TituloAlineado(Controles, control, texto, ancla, anclaDecimal);
 }
 
 bool NucleoCubrirQuin::CargarImagen(int control, std::string_view relativa)
 {
-    if (control < 0)
-        return false;
-    const std::string ruta = RutaPrograma(relativa);
-    if (!entorno_->ImagenLegible(ruta))
-        return false;
-    Controles.Imagen(control, ruta);
-    return true;
+    return CargarImagenControl(*entorno_, Controles, control, relativa);
 }
 
 const EstadoCasilla* NucleoCubrirQuin::Casilla(std::string_view nombre) const

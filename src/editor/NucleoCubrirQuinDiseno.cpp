@@ -3,72 +3,18 @@
 // the editor's operations give are kept, the others follow their area.
 #include "editor/NucleoCubrirQuin.h"
 
+#include "editor/DisenoControles.h"
+
 #include <string>
 
 namespace brovena {
 
-namespace {
+using namespace diseno;
 
-using K = ClaseControl;
+namespace {
 
 const Color kCeleste = DesdeBGR(0xF0CAA6); // sky blue
 const Color kGrisFiltros = DesdeBGR(0xC8C8C8);
-
-std::string N2(int i) { return (i < 10 ? "0" : "") + std::to_string(i); }
-
-// One entry being described.
-struct D {
-    Control c;
-    D(K k, std::string nombre, int padre, int x, int y, int w, int h, std::string titulo = {})
-    {
-        c.clase = k;
-        c.nombre = std::move(nombre);
-        c.padre = padre;
-        c.izquierda = x;
-        c.arriba = y;
-        c.ancho = w;
-        c.alto = h;
-        c.titulo = std::move(titulo);
-    }
-    D& Oculto()
-    {
-        c.visible = false;
-        return *this;
-    }
-    D& Inactivo()
-    {
-        c.habilitado = false;
-        return *this;
-    }
-    D& Pista(std::string h)
-    {
-        c.sugerencia = std::move(h);
-        c.mostrarSugerencia = true;
-        return *this;
-    }
-    D& Letra(Color col, int tam = 8, bool negrita = false)
-    {
-        c.colorFuente = col;
-        c.tamanoFuente = tam;
-        c.negrita = negrita;
-        return *this;
-    }
-    D& Fondo(Color col)
-    {
-        c.color = col;
-        return *this;
-    }
-    D& Pluma(Color col)
-    {
-        c.colorPluma = col;
-        return *this;
-    }
-    D& Cursor(int k)
-    {
-        c.cursor = k;
-        return *this;
-    }
-};
 
 } // namespace
 

@@ -2,6 +2,8 @@
 // into the rows, with the results looked up in scrutiny mode.
 #include "editor/NucleoCubrirQuin.h"
 
+#include "editor/TemporalEditor.h"
+
 #include "model/Clasebdequipos.h"
 #include "model/Clasebdotrorneos.h"
 #include "model/Clasebdquinielas.h"
@@ -16,22 +18,6 @@
 namespace brovena {
 
 namespace {
-
-constexpr std::size_t kLimiteFuente = std::size_t(4) << 20;
-
-// Reads a service file of the temporary folder and deletes it: once read it
-// belongs to the editor. Nothing when the file is missing.
-std::optional<std::string> Consumir(const std::string& ruta)
-{
-    if (!ExisteArchivo(ruta))
-        return std::nullopt;
-    std::vector<std::uint8_t> datos;
-    const bool leido = LeerArchivo(ruta, datos, kLimiteFuente);
-    BorrarArchivo(ruta);
-    if (!leido)
-        return std::string();
-    return std::string(datos.begin(), datos.end());
-}
 
 bool Conocido(char c) { return c != 'n' && c != 0; }
 
@@ -114,7 +100,7 @@ void NucleoCubrirQuin::LeerFuentes()
     };
 
     // The users' forecasts.
-    if (const auto texto = Consumir(carpeta + "BDPrUsers.xml")) {
+    if (const auto texto = ConsumirArchivoServicio(carpeta + "BDPrUsers.xml")) {
         PorcentUsuarios = {};
         NumUsuarios = 0;
         if (const auto l = LeerPorcentajesUsuarios(*texto)) {
@@ -133,7 +119,7 @@ void NucleoCubrirQuin::LeerFuentes()
     // The bookmakers' odds.
     PorcentCuotas = {};
     t.Habilitado(Id("BtPrCuot"), false);
-    if (const auto texto = Consumir(carpeta + "Cuotas.xml")) {
+    if (const auto texto = ConsumirArchivoServicio(carpeta + "Cuotas.xml")) {
         if (const auto l = LeerCuotas(*texto)) {
             CuotasLeidas = 1;
             PorcentCuotas = l->tabla;
@@ -146,7 +132,7 @@ void NucleoCubrirQuin::LeerFuentes()
     // The operator's percentages.
     PorcentLAE = {};
     t.Habilitado(Id("BtLae"), false);
-    if (const auto texto = Consumir(carpeta + "ArchP.txt")) {
+    if (const auto texto = ConsumirArchivoServicio(carpeta + "ArchP.txt")) {
         if (const auto l = LeerPorcentajesLae(*texto)) {
             LaeLeido = 1;
             PorcentLAE = l->tabla;

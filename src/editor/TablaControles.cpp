@@ -1,5 +1,7 @@
 #include "editor/TablaControles.h"
 
+#include "generation/Resumen.h"
+
 #include <stdexcept>
 
 namespace brovena {
@@ -97,6 +99,12 @@ bool TablaControles::TomarFoco()
     const bool r = focoPedido_;
     focoPedido_ = false;
     return r;
+}
+
+void TituloAlineado(TablaControles& t, int control, const std::string& texto, int base, int baseDecimal)
+{
+    t.Titulo(control, texto);
+    t.Izquierda(control, IzquierdaAlineada(texto, base, baseDecimal));
 }
 
 } // namespace brovena

@@ -51,6 +51,7 @@ enum class ClaseControl : std::uint8_t {
     Rejilla, // a grid of texts
     CeldaSigno,
     CeldaNumerica,
+    CeldaResultado, // an exact-score cell (the Quinigol's)
 };
 
 struct Control {
@@ -167,5 +168,10 @@ private:
     int foco_ = -1;
     bool focoPedido_ = false;
 };
+
+// A number label right-aligned on its base: the caption, and Left = base - 6
+// (characters - 1), the base being baseDecimal when the caption holds '.' or
+// ',' (generation's IzquierdaAlineada). Both editors' read-outs follow it.
+void TituloAlineado(TablaControles& t, int control, const std::string& texto, int base, int baseDecimal);
 
 } // namespace brovena

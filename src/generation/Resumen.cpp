@@ -25,7 +25,11 @@ std::string TextoCoste(float precio, int apuestas)
 int IzquierdaAlineada(const std::string& texto, int base_entera, int base_decimal)
 {
     const bool decimal = texto.find_first_of(".,") != std::string::npos;
-    return (decimal ? base_decimal : base_entera) - 6 * (int(texto.size()) - 1);
+    int caracteres = 0;
+    for (unsigned char c : texto)
+        if ((c & 0xC0) != 0x80)
+            ++caracteres;
+    return (decimal ? base_decimal : base_entera) - 6 * (caracteres - 1);
 }
 
 } // namespace brovena

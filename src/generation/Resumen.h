@@ -23,7 +23,8 @@ int PorcentajeNivel(int v, int columnas);
 // cents (a price held as a float never shows its binary noise).
 std::string TextoCoste(float precio, int apuestas);
 
-// Right alignment of a caption: Left = base - 6 (n - 1) for n characters; the
+// Right alignment of a caption: Left = base - 6 (n - 1) for n characters (not
+// bytes); the
 // base is base_entera when the caption holds neither '.' nor ',', else
 // base_decimal. "100%" goes at 54.
 int IzquierdaAlineada(const std::string& texto, int base_entera, int base_decimal);
