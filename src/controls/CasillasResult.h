@@ -1,9 +1,13 @@
 #pragma once
 // TCasillaResult: a 13 x 31 cell with an exact score, home goals above and
 // away goals below (21 reads "M"), that can be selected.
+//
+// The state is the value EstadoResultado (EstadoCeldas.h); the widget paints
+// it. A window that keeps the state itself hands it over with PonerEstado.
 #include "controls/CeldaLienzo.h"
+#include "controls/EstadoCeldas.h"
 
-class TCasillaResult : public TCeldaLienzo {
+class TCasillaResult : public TCeldaLienzo, public EstadoResultado {
     Q_OBJECT
     Q_PROPERTY(short NumeroCasillaL READ LeerNumeroCasillaL WRITE AnadirNumeroCasillaL)
     Q_PROPERTY(short NumeroCasillaF READ LeerNumeroCasillaF WRITE AnadirNumeroCasillaF)
@@ -12,28 +16,21 @@ public:
 
     explicit TCasillaResult(QWidget* Owner = nullptr);
 
-    // Published: whether the window may select the cell (only stored here).
-    bool ESeleccionable = false;
+    const EstadoResultado& Estado() const { return *this; }
+    // Shows the given state.
+    void PonerEstado(const EstadoResultado& e);
 
-    short LeerNumeroCasillaL() const { return NumeroCasillaL; }
-    void AnadirNumeroCasillaL(short n);
-    short LeerNumeroCasillaF() const { return NumeroCasillaF; }
-    void AnadirNumeroCasillaF(short n);
-
-    void Seleccionar();
-    void DeSeleccionar();
-    bool EstaSeleccionada() const { return Seleccionada; }
-    short CifraCasillaL() const { return NumeroCasillaL; }
-    short CifraCasillaF() const { return NumeroCasillaF; }
-    bool SiSelecionable() const { return ESeleccionable; }
-    bool EsSelecionable() const { return ESeleccionable; }
-    void SoloLectura() { ESeleccionable = false; }
-    void EscrituraSi() { ESeleccionable = true; }
+    void AnadirNumeroCasillaL(short n) { Refrescar(EstadoResultado::AnadirNumeroCasillaL(n)); }
+    void AnadirNumeroCasillaF(short n) { Refrescar(EstadoResultado::AnadirNumeroCasillaF(n)); }
+    void Seleccionar() { Refrescar(EstadoResultado::Seleccionar()); }
+    void DeSeleccionar() { Refrescar(EstadoResultado::DeSeleccionar()); }
 
     void Paint() override;
 
 private:
-    short NumeroCasillaL = 0;
-    short NumeroCasillaF = 0;
-    bool Seleccionada = false;
+    void Refrescar(bool repintar)
+    {
+        if (repintar)
+            Repintar();
+    }
 };

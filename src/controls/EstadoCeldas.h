@@ -2,8 +2,8 @@
 // The state of the grid cells as plain values: what a sign cell and a numbered
 // cell hold, their rules of change, and what their canvas shows after the last
 // change. No screen is needed: the editors keep their grids as arrays of these
-// values, and the cell widgets (RsultadoQuiniela.h, CasillaNumerica.h) are
-// these values plus the painting of them.
+// values, and the cell widgets (RsultadoQuiniela.h, CasillaNumerica.h,
+// CasillasResult.h) are these values plus the painting of them.
 //
 // Every operation that makes a cell repaint returns true and leaves the state
 // as it stands after that paint (Pintado): a sign cell in percentage mode
@@ -295,4 +295,50 @@ private:
     bool MarcaSMP = false;
     short Porcentaje = 0;
     bool PorcentajeVisible = false;
+};
+
+// An exact-score cell: home goals above and away goals below (21 reads "M"),
+// selected or not; whether the window lets the user select it is only kept.
+class EstadoResultado {
+public:
+    // Published property, read and written directly.
+    bool ESeleccionable = false;
+
+    short LeerNumeroCasillaL() const { return NumeroCasillaL; }
+    short LeerNumeroCasillaF() const { return NumeroCasillaF; }
+    bool AnadirNumeroCasillaL(short n)
+    {
+        NumeroCasillaL = n;
+        return true;
+    }
+    bool AnadirNumeroCasillaF(short n)
+    {
+        NumeroCasillaF = n;
+        return true;
+    }
+
+    bool Seleccionar()
+    {
+        Seleccionada = true;
+        return true;
+    }
+    bool DeSeleccionar()
+    {
+        Seleccionada = false;
+        return true;
+    }
+    bool EstaSeleccionada() const { return Seleccionada; }
+    short CifraCasillaL() const { return NumeroCasillaL; }
+    short CifraCasillaF() const { return NumeroCasillaF; }
+    bool SiSelecionable() const { return ESeleccionable; }
+    bool EsSelecionable() const { return ESeleccionable; }
+    void SoloLectura() { ESeleccionable = false; }
+    void EscrituraSi() { ESeleccionable = true; }
+
+    bool operator==(const EstadoResultado&) const = default;
+
+private:
+    short NumeroCasillaL = 0;
+    short NumeroCasillaF = 0;
+    bool Seleccionada = false;
 };
