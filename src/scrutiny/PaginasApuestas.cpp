@@ -7,16 +7,16 @@
 
 namespace brovena {
 
-std::int32_t PaginasApuestas(std::int32_t n)
+std::int32_t PaginasApuestas(std::int32_t n, int porPagina)
 {
-    return n <= 0 ? 0 : (n + 7) / 8;
+    return n <= 0 ? 0 : std::int32_t((std::int64_t(n) + porPagina - 1) / porPagina);
 }
 
-int ColumnasPagina(std::int32_t n, std::int32_t p)
+int ColumnasPagina(std::int32_t n, std::int32_t p, int porPagina)
 {
-    if (p == PaginasApuestas(n) && n % 8 != 0)
-        return n % 8;
-    return 8;
+    if (p == PaginasApuestas(n, porPagina) && n % porPagina != 0)
+        return n % porPagina;
+    return porPagina;
 }
 
 EstadoFlechas EstadoFlechasPaginas(std::int32_t p, std::int32_t paginas)

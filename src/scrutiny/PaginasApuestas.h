@@ -18,10 +18,11 @@ class MTApuestas;
 
 namespace brovena {
 
-// Pages of n bets, eight a page (20 -> 3, 16 -> 2, 0 -> 0).
-std::int32_t PaginasApuestas(std::int32_t n);
-// Columns shown on page p: 8, or n mod 8 on the last page.
-int ColumnasPagina(std::int32_t n, std::int32_t p);
+// Pages of n bets, eight a page (20 -> 3, 16 -> 2, 0 -> 0); the Quinigol's
+// lists show six a page.
+std::int32_t PaginasApuestas(std::int32_t n, int porPagina = 8);
+// Columns shown on page p: porPagina, or n mod porPagina on the last page.
+int ColumnasPagina(std::int32_t n, std::int32_t p, int porPagina = 8);
 // Row of the set in grid column c (1-8) of page p.
 inline std::int64_t FilaDeColumna(std::int32_t p, int c)
 {
