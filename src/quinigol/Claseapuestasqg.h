@@ -9,7 +9,7 @@ class MTApuestasQG {
 public:
     static constexpr int kAncho = 13;
 
-    // A list for n bets: rows 0 to n (a negative n gives only row 0).
+    // A list for n bets: rows 0 to n, zeroed (a negative n gives only row 0).
     explicit MTApuestasQG(std::int32_t n);
 
     void SetSigno(std::int32_t apuesta, char slot, std::uint8_t signo)
@@ -23,6 +23,8 @@ public:
     const char* Fila(std::int32_t apuesta) const { return filas_.data() + std::size_t(apuesta) * kAncho; }
 
     std::int32_t UltimaFila() const { return ultima_; }
+    // Keeps rows 0 to n (n below the last row; otherwise nothing changes).
+    void Truncar(std::int32_t n);
     std::int16_t AnchoFila() const { return ancho_; }
 
 private:
