@@ -1,7 +1,7 @@
 // Draws the program's pictures: the icons of the top panel, the matchday
-// arrows, the message icon, the logo, the download picture and the grid
-// cursors. Qt cannot write GIF, so the ".gif" icons hold PNG data; the
-// program's loader reads pictures by their content. Qt writes no cursor
+// arrows, the message icon, the logo, the download picture, the editors'
+// button glyphs and the grid cursors. Qt cannot write GIF, so the ".gif"
+// icons hold PNG data; the program's loader reads pictures by their content. Qt writes no cursor
 // files either: the .cur files are laid out here (one 32 x 32 picture of
 // 32-bit colour with its mask and hot spot).
 #include <QColor>
@@ -179,6 +179,92 @@ QImage Bajar()
     return img;
 }
 
+// The editors' button glyphs, 20 x 20 on the button face colour.
+QImage Glifo(const std::function<void(QPainter&)>& dibujo)
+{
+    QImage img = Lienzo(20, 20, kFondo);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    dibujo(p);
+    return img;
+}
+
+// Generar: a gear wheel.
+QImage IcGenerar()
+{
+    return Glifo([](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(40, 110, 40));
+        for (int k = 0; k < 8; ++k) {
+            p.save();
+            p.translate(10, 10);
+            p.rotate(45.0 * k);
+            p.drawRect(QRectF(-1.6, -9, 3.2, 4));
+            p.restore();
+        }
+        p.drawEllipse(QPointF(10, 10), 6.2, 6.2);
+        p.setBrush(kFondo);
+        p.drawEllipse(QPointF(10, 10), 2.4, 2.4);
+    });
+}
+
+// Impresion: a printer with its sheet.
+QImage IcImpresora()
+{
+    return Glifo([](QPainter& p) {
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(Qt::white);
+        p.drawRect(QRect(5, 2, 10, 6));
+        p.setBrush(QColor(150, 150, 160));
+        p.drawRoundedRect(QRect(2, 7, 16, 7), 2, 2);
+        p.setBrush(Qt::white);
+        p.drawRect(QRect(5, 12, 10, 6));
+        p.setPen(QPen(kNavy, 1));
+        p.drawLine(7, 14, 13, 14);
+        p.drawLine(7, 16, 12, 16);
+    });
+}
+
+// Borrar: a red cross.
+QImage IcBorrar()
+{
+    return Glifo([](QPainter& p) {
+        p.setPen(QPen(QColor(200, 20, 20), 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(4, 4, 16, 16);
+        p.drawLine(16, 4, 4, 16);
+    });
+}
+
+// Volver: an arrow back to the left.
+QImage IcVolver()
+{
+    return Glifo([](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(kNavy);
+        p.drawPolygon(QPolygon({QPoint(2, 10), QPoint(9, 3), QPoint(9, 7), QPoint(17, 7), QPoint(17, 13),
+                                QPoint(9, 13), QPoint(9, 17)}));
+    });
+}
+
+// Ver: an eye.
+QImage IcVer()
+{
+    return Glifo([](QPainter& p) {
+        p.setPen(QPen(kNavy, 1.5));
+        p.setBrush(Qt::white);
+        QPainterPath ojo;
+        ojo.moveTo(1, 10);
+        ojo.quadTo(10, 1, 19, 10);
+        ojo.quadTo(10, 19, 1, 10);
+        p.drawPath(ojo);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(40, 90, 170));
+        p.drawEllipse(QPointF(10, 10), 3.5, 3.5);
+        p.setBrush(Qt::black);
+        p.drawEllipse(QPointF(10, 10), 1.5, 1.5);
+    });
+}
+
 // The pen of sign entry: a pencil down to the left, its point the hot spot.
 QImage Pincel(QPoint& punta)
 {
@@ -319,6 +405,11 @@ int main(int argc, char** argv)
     ok &= Guardar(Informacion(), ruta("Inf.bmp"), "BMP");
     ok &= Guardar(Logo(), ruta("Logo.bmp"), "BMP");
     ok &= Guardar(Bajar(), ruta("bajar.bmp"), "BMP");
+    ok &= Guardar(IcGenerar(), ruta("IcGenerar.bmp"), "BMP");
+    ok &= Guardar(IcImpresora(), ruta("IcImpresora.bmp"), "BMP");
+    ok &= Guardar(IcBorrar(), ruta("IcBorrar.bmp"), "BMP");
+    ok &= Guardar(IcVolver(), ruta("IcVolver.bmp"), "BMP");
+    ok &= Guardar(IcVer(), ruta("IcVer.bmp"), "BMP");
     QPoint punta;
     const QImage pincel = Pincel(punta);
     ok &= GuardarCursor(pincel, punta, ruta("CrPen.cur"));
