@@ -136,7 +136,7 @@ void TQuiniGol::CargarJornada()
     }
 }
 
-void TQuiniGol::GuardarJornada()
+bool TQuiniGol::GuardarJornada()
 {
     EscritorBinario e;
     for (int m = 1; m <= 6; ++m) {
@@ -160,8 +160,8 @@ void TQuiniGol::GuardarJornada()
     for (int slot = 1; slot <= 30; ++slot)
         e.U8(slot <= 12 ? otraCompeticion_[slot] : 0);
     if (!CrearCarpeta(CarpetaTemporada()))
-        return;
-    e.Guardar(CarpetaTemporada() + "/" + NombreJornada());
+        return false;
+    return e.Guardar(CarpetaTemporada() + "/" + NombreJornada());
 }
 
 PartidoQuiniGol TQuiniGol::GetEncuentro(short n) const

@@ -35,7 +35,8 @@ public:
     void LeerCoste();
     bool BuscarArchivos();
     void CargarJornada();
-    void GuardarJornada();
+    // Writes the matchday file (making the season folder); false when it could not.
+    bool GuardarJornada();
 
     PartidoQuiniGol GetEncuentro(short n) const;
     std::uint16_t GetTemporada() const { return temporada_; }

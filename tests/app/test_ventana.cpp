@@ -12,6 +12,7 @@
 #include "platform/Archivos.h"
 #include "platform/ProgramDir.h"
 #include "platform/Settings.h"
+#include "platform/Texto.h"
 #include "quinigol/Clasebdquinigol.h"
 #include "quinigol/Clasequinigol.h"
 #include "service/ServicioPrueba.h"
@@ -316,6 +317,46 @@ TEST_F(VentanaPrincipal, QuinigolMuestraGolesYBote)
     v.BotQuinielaClick();
     EXPECT_EQ(v.ModoQuiniela, 1);
     EXPECT_EQ(v.LBotMe->x(), 17);
+}
+
+TEST_F(VentanaPrincipal, LosQuinigolesDeLaDemoSeRecorrenConSusResultados)
+{
+    // Season 2015-16 of the demo data of the build's program folder.
+    const std::string demo = std::string(BROVENA_PROGRAM_DIR) + "/Dat/T15/";
+    if (!ExisteArchivo(demo + "BDQuiG15.prq"))
+        GTEST_SKIP() << "no demo data in " << demo;
+    for (const auto& n : ListarArchivos(demo)) {
+        std::vector<std::uint8_t> d;
+        ASSERT_TRUE(LeerArchivo(demo + n, d));
+        entorno.Escribir("Dat/T15/" + n, d);
+    }
+    Registro("15");
+    Ventana v;
+    v.RefrescarTemporada();
+    v.BotQuiniGolClick();
+    ASSERT_EQ(v.ModoQuiniela, 0);
+    EXPECT_EQ(v.Jornadas.NumJornadas, 38);
+    v.RConResultClick();
+    ASSERT_EQ(v.CNListQui->count(), 38) << "every matchday has its results";
+    for (int i : {0, 17, 37}) {
+        v.CNListQuiSelect(i);
+        const int jj = v.JornadaElegida;
+        EXPECT_EQ(jj, v.CNListQui->itemText(i).toInt());
+        const TQuiniGol q(15, std::uint16_t(jj));
+        const TBDQuiniGol bd(15, std::uint8_t(jj));
+        for (short m = 1; m <= 6; ++m) {
+            const PartidoQuiniGol p = q.GetEncuentro(m);
+            const std::string local = LeerCampoTexto(reinterpret_cast<const unsigned char*>(p.Local), 16);
+            const std::string visitante = LeerCampoTexto(reinterpret_cast<const unsigned char*>(p.Visitante), 16);
+            ASSERT_FALSE(local.empty());
+            EXPECT_EQ(v.Equipo[std::size_t(2 * m - 1)]->text().trimmed().toStdString(), local) << jj;
+            EXPECT_EQ(v.Equipo[std::size_t(2 * m)]->text().trimmed().toStdString(), visitante) << jj;
+            for (int g = 0; g < 4; ++g) {
+                EXPECT_EQ(v.RL[std::size_t(m)][std::size_t(g)]->EstaSeleccionada(), bd.GetResultado(m, 0) == '0' + g);
+                EXPECT_EQ(v.RF[std::size_t(m)][std::size_t(g)]->EstaSeleccionada(), bd.GetResultado(m, 1) == '0' + g);
+            }
+        }
+    }
 }
 
 TEST_F(VentanaPrincipal, CuentaAtras)

@@ -128,7 +128,7 @@ TEST(DemoEquipos, OneRecordPerClubOverTheSeasons)
     EXPECT_GT(equipos, 1000);
     // The results name this club "Bor. Mönchengladbach" up to 2019-20 and
     // "Borussia Mönchengladbach" after: one record holds both spans.
-    EXPECT_EQ(bd.CodigoEquipo("Bor. Mönchengla"), 0);
-    EXPECT_NE(bd.DatosTemporada("Borussia Mönche", 15).primera, 0);
-    EXPECT_NE(bd.DatosTemporada("Borussia Mönche", 22).primera, 0);
+    EXPECT_EQ(bd.CodigoEquipo("BOR. MÖNCHENGLA"), 0);
+    EXPECT_NE(bd.DatosTemporada("BORUSSIA MÖNCHE", 15).primera, 0);
+    EXPECT_NE(bd.DatosTemporada("BORUSSIA MÖNCHE", 22).primera, 0);
 }

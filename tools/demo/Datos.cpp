@@ -229,14 +229,16 @@ std::map<std::string, std::string> NombresCortos(const std::vector<std::string>&
     std::set<std::string> usados;
     for (const auto& n : orden) {
         std::string elegido;
+        // Names are stored in capitals, as typed names are compared with
+        // them: distinct means distinct in capitals.
         for (const auto& c : Candidatos(n))
-            if (!c.empty() && Largo(c) <= kAncho && !usados.count(c)) {
-                elegido = c;
+            if (!c.empty() && Largo(c) <= kAncho && !usados.count(brovena::Mayusculas(c))) {
+                elegido = brovena::Mayusculas(c);
                 break;
             }
         for (int k = 2; elegido.empty(); ++k) {
             const std::string suf = " " + std::to_string(k);
-            std::string c = brovena::PrefijoUtf8(n, kAncho - suf.size()) + suf;
+            std::string c = brovena::Mayusculas(brovena::PrefijoUtf8(n, kAncho - suf.size()) + suf);
             if (!usados.count(c))
                 elegido = c;
         }

@@ -51,8 +51,9 @@ struct Club {
 // "Borussia Mönchengladbach") when the two never play in the same season.
 std::map<std::string, std::string> NombresCanonicos(const std::map<std::string, Club>& clubes);
 
-// The short name of every canonical name: at most 15 characters (CP1252),
-// distinct over the whole data set, so every division's names stay distinct
+// The short name of every canonical name, in capitals (CP1252 per character:
+// "Atlético" is "ATLÉTICO", ß stays): at most 15 characters, distinct over the
+// whole data set, so every division's names stay distinct
 // and the team database has one record per club.
 std::map<std::string, std::string> NombresCortos(const std::vector<std::string>& completos);
 

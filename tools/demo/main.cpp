@@ -5,6 +5,10 @@
 //   Dat/T<ss>/Qu<ss><jj>.prq        one Quiniela matchday per round of the
 //                                   Spanish first division
 //   Dat/T<ss>/BDQui<ss>.prq         the real 1/X/2 and Pleno al 15 results
+//   Dat/T<ss>/QuG<ss><jj>.prq       one Quinigol matchday per round of the
+//                                   Spanish first division: its first six
+//                                   matches in date order
+//   Dat/T<ss>/BDQuiG<ss>.prq        their real goal classes
 // Nothing the results do not hold is made up: no referees, other
 // competitions, jackpots or prices are written.
 //   brovena_demo <json folder> <program folder> [<stamp file>]
@@ -12,6 +16,8 @@
 
 #include "model/Clasebdquinielas.h"
 #include "model/Clasequiniela.h"
+#include "quinigol/Clasebdquinigol.h"
+#include "quinigol/Clasequinigol.h"
 #include "platform/Archivos.h"
 #include "platform/Binario.h"
 #include "platform/ProgramDir.h"
@@ -265,6 +271,69 @@ bool EscribirQuinielas(int temporada, const Division& d1, const Division* d2,
     return true;
 }
 
+// A Quinigol matchday whose six matches are laid from a league round.
+class QuiniGolDemo : public TQuiniGol {
+public:
+    using TQuiniGol::TQuiniGol;
+    void PonerPartido(int m, const Partido& p)
+    {
+        PartidoQuiniGol& f = partidos_[m];
+        f = PartidoQuiniGol{};
+        f.Liga = kEspana;
+        brovena::EscribirCampoTexto(reinterpret_cast<unsigned char*>(f.Local), sizeof f.Local, p.local);
+        brovena::EscribirCampoTexto(reinterpret_cast<unsigned char*>(f.Visitante), sizeof f.Visitante, p.visitante);
+        f.Division = 1;
+        f.Desplazamiento = std::uint8_t(p.ronda);
+    }
+    void Vaciar()
+    {
+        for (auto& f : partidos_)
+            f = PartidoQuiniGol{};
+        std::memset(otraCompeticion_, 0, sizeof otraCompeticion_);
+        bote_ = 0;
+    }
+};
+
+// The matches of a Quinigol matchday: the first six of the first-division
+// round, in date order.
+constexpr int kPartidosQuiniGol = 6;
+
+bool EscribirQuiniGoles(int temporada, const Division& d1, std::vector<std::string>& avisos)
+{
+    int ultima = 0;
+    for (const auto& [j, v] : d1.rondas)
+        if (int(v.size()) >= kPartidosQuiniGol)
+            ultima = std::max(ultima, j);
+    // The results base is built afresh.
+    brovena::BorrarArchivo(TBDQuiniGol(std::uint16_t(temporada), 1).Ruta());
+    for (int j = 1; j <= ultima; ++j) {
+        auto it = d1.rondas.find(j);
+        if (it == d1.rondas.end() || int(it->second.size()) < kPartidosQuiniGol)
+            continue; // a round short of six matches makes no Quinigol
+        const auto& ps = it->second;
+        QuiniGolDemo q{std::uint16_t(temporada), std::uint16_t(j)};
+        q.Vaciar();
+        char pares[14];
+        std::memset(pares, 'n', sizeof pares);
+        for (int m = 1; m <= kPartidosQuiniGol; ++m) {
+            const Partido& p = ps[std::size_t(m - 1)];
+            q.PonerPartido(m, p);
+            pares[2 * m] = ClaseGoles(&p, true);
+            pares[2 * m + 1] = ClaseGoles(&p, false);
+        }
+        if (!q.GuardarJornada()) {
+            avisos.push_back("cannot write " + q.NombreJornada());
+            return false;
+        }
+        TBDQuiniGol base{std::uint16_t(temporada), std::uint8_t(j)};
+        if (!base.SetResultados(pares)) {
+            avisos.push_back("cannot write " + base.Ruta());
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -294,7 +363,8 @@ int main(int argc, char** argv)
             ok = EscribirTemporada(dat, liga, t, Buscar(liga, t, 1), Buscar(liga, t, 2)) && ok;
         for (const auto& [liga, t] : temporadas)
             if (liga == kEspana && Buscar(liga, t, 1))
-                ok = EscribirQuinielas(t, *Buscar(liga, t, 1), Buscar(liga, t, 2), avisos) && ok;
+                ok = EscribirQuinielas(t, *Buscar(liga, t, 1), Buscar(liga, t, 2), avisos) &&
+                     EscribirQuiniGoles(t, *Buscar(liga, t, 1), avisos) && ok;
         ok = EscribirEquipos(dat, ds) && ok;
         for (const auto& a : avisos)
             std::fprintf(stderr, "note: %s\n", a.c_str());
