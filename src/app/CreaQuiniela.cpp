@@ -18,6 +18,8 @@
 #include "platform/Settings.h"
 #include "platform/Texto.h"
 #include "quinigol/Clasebdquinigol.h"
+#include "scrutiny/Informe.h"
+#include "scrutiny/InformeG.h"
 #include "quinigol/Clasequinigol.h"
 
 #include <QApplication>
@@ -1512,8 +1514,9 @@ void TFCrearQuiniela::BotIforClick()
 {
     ToolBarMas->hide();
     ProgramaOcupado(true);
-    EscribirInformeTemporada();
-    if (ExisteArchivo(RutaPrograma("Dat/T" + DosDigitos(Temporadas.TemporadaVista) + "/InformeQ.xml")))
+    // A report that could not be written is not replaced by an older one.
+    if (EscribirInformeTemporada() &&
+        ExisteArchivo(RutaPrograma("Dat/T" + DosDigitos(Temporadas.TemporadaVista) + "/InformeQ.xml")))
         AbrirInformeTemporada();
     else
         Aviso("No ha sido posible editar el Informe");
@@ -1589,8 +1592,20 @@ int TFCrearQuiniela::AbrirEditorQuinielaCubrir() { return 2; }
 int TFCrearQuiniela::AbrirEditorQuiniGolCubrir() { return 2; }
 int TFCrearQuiniela::AbrirEditorVer() { return 2; }
 int TFCrearQuiniela::AbrirEditorEscrutinio() { return 2; }
-void TFCrearQuiniela::EscribirInformeTemporada() {}
-void TFCrearQuiniela::AbrirInformeTemporada() {}
+bool TFCrearQuiniela::EscribirInformeTemporada()
+{
+    const ResultadoInforme r = GenerarInformeTemporada(Temporadas.TemporadaVista);
+    if (!r.Aviso().empty())
+        Aviso(r.Aviso());
+    return r.escrito;
+}
+
+void TFCrearQuiniela::AbrirInformeTemporada()
+{
+    ProgramaOcupado(false);
+    TFINforme v(this, std::uint16_t(Temporadas.TemporadaVista));
+    v.exec();
+}
 int TFCrearQuiniela::AbrirFactores(int) { return 2; }
 void TFCrearQuiniela::AbrirComparativa() {}
 

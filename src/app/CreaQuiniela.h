@@ -163,7 +163,8 @@ public:
     virtual int AbrirEditorQuiniGolCubrir();
     virtual int AbrirEditorVer();
     virtual int AbrirEditorEscrutinio();
-    virtual void EscribirInformeTemporada();
+    // Rebuilds the season report; false when it could not be written (told).
+    virtual bool EscribirInformeTemporada();
     virtual void AbrirInformeTemporada();
     virtual int AbrirFactores(int jornada);
     virtual void AbrirComparativa();

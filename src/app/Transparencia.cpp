@@ -1,4 +1,5 @@
 #include "app/Transparencia.h"
+#include "scrutiny/Impresion.h"
 
 #include "app/Actualizar.h"
 #include "platform/Ajustes.h"
@@ -472,6 +473,29 @@ void PonerAbridoresTrabajo()
                            t.PronosticoQuiniGol, t.ConfianzaPronostico, t.PosX, t.PosY);
             v.exec();
         }
+    };
+    // The ticket window of the print jobs, at the overlay's own corner.
+    TFTransparencia::AbrirImpresora = [](TFTransparencia& t) {
+        const auto x = std::int16_t(t.x()), y = std::int16_t(t.y());
+        std::unique_ptr<TFImpresion> v;
+        switch (t.Trabajo) {
+        case TFTransparencia::TipoTrabajo::ImprimirQuiniela:
+            v = std::make_unique<TFImpresion>(&t, t.MarcasApuesta, t.TipoApuesta, t.Elige8, t.ModoEditor, x, y);
+            break;
+        case TFTransparencia::TipoTrabajo::ImprimirDesarrollo:
+            v = std::make_unique<TFImpresion>(&t, t.ApuestasDesarrolladas, t.ValorImpresion1, t.ValorImpresion2,
+                                              t.CodigoImpresion1, t.CodigoImpresion2, t.ModoEditor, x, y);
+            break;
+        case TFTransparencia::TipoTrabajo::ImprimirQuiniGol:
+            v = std::make_unique<TFImpresion>(&t, t.ApuestaQuinigol, std::uint8_t(t.ClaseImpresion), x, y);
+            break;
+        case TFTransparencia::TipoTrabajo::ImprimirListaQG:
+            v = std::make_unique<TFImpresion>(&t, t.ApuestasQuinigol, t.ValorImpresion1, t.ValorImpresion2, x, y, 1u);
+            break;
+        default:
+            return;
+        }
+        v->exec();
     };
     AbridoresTrabajo& t = Trabajos();
     t.ImprimirQuiniela = [](QWidget* owner, const void* marcas, std::uint8_t tipo, std::uint8_t elige8,

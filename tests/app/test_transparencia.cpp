@@ -11,7 +11,10 @@
 #include "forecast/GeneraPrns.h"
 #include "model/Clasequiniela.h"
 #include "platform/Settings.h"
+#include "quinigol/Claseapuestasqg.h"
 #include "quinigol/Clasequinigol.h"
+#include "model/Claseapuestas.h"
+#include "scrutiny/Impresion.h"
 #include "service/ServicioPrueba.h"
 #include "support/Entorno.h"
 
@@ -300,6 +303,42 @@ TEST_F(Capa, ImpresionPasaPorSuVentanaYNoTocaLasMarcas)
     t.EjecutarTrabajo(); // one job, once
     EXPECT_EQ(llamadas, 1);
     EXPECT_EQ(marcas[2], 3);
+}
+
+TEST_F(Capa, LosTrabajosDeImpresionAbrenLaVentanaDeBoletos)
+{
+    PonerAbridoresTrabajo();
+    MarcasBoleto marcas{};
+    MTApuestas desarrollo(10);
+    MTApuestasQG lista(7);
+    struct Caso {
+        std::function<std::unique_ptr<TFTransparencia>()> capa;
+        int variante, tipo;
+    };
+    const Caso casos[] = {
+        {[&] { return std::make_unique<TFTransparencia>(nullptr, &marcas, 2, 1, 1, 0, 0); }, 1, 2},
+        {[&] { return std::make_unique<TFTransparencia>(nullptr, &desarrollo, 1u, 10u, 3, 1, 1, 0, 0); }, 2, 5},
+        {[&] { return std::make_unique<TFTransparencia>(nullptr, static_cast<const void*>(&marcas), 2, 0, 0); }, 3, 0},
+        {[&] { return std::make_unique<TFTransparencia>(nullptr, &lista, 2u, 7u, 0, 0, 1); }, 4, 3},
+    };
+    for (const Caso& c : casos) {
+        VarianteImpresion vista;
+        std::int32_t paginas = -1;
+        AlAbrirse<TFImpresion> ventana([&](TFImpresion* w) {
+            vista = w->Variante();
+            paginas = w->Rango.Paginas;
+            w->SalirClick();
+        });
+        auto t = c.capa();
+        t->EjecutarTrabajo();
+        ASSERT_TRUE(ventana.abierto) << c.variante;
+        EXPECT_EQ(vista.variante, c.variante);
+        EXPECT_EQ(vista.tipo, c.tipo);
+        if (c.variante == 2)
+            EXPECT_EQ(paginas, 2);
+        if (c.variante == 4)
+            EXPECT_EQ(paginas, 2) << "pages of six Quinigol bets";
+    }
 }
 
 TEST_F(Capa, SeMuestraSeEjecutaYSeCierraSola)
