@@ -2,7 +2,7 @@
 
 #include "app/CreaQuiniela.h"
 #include "app/Transparencia.h"
-#include "editor/EscrutinioEditor.h"
+#include "editor/ImpresionEditor.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -31,7 +31,7 @@ int WinMain(QApplication& app)
         // The overlay's jobs and the sign-up dialog for the windows below.
         PonerAbridoresTrabajo();
         // The bet editor's scrutiny.
-        CosturasCubrirQuin::Programa().escrutinio = std::make_shared<EscrutinioEditor>();
+        CosturasCubrirQuin::Programa().escrutinio = std::make_shared<ImpresionEditor>();
         auto principal = std::make_unique<TFCrearQuiniela>();
         // The odds viewer, the operator's percentages viewer and the season
         // report viewer are created here, hidden, as their windows are added.

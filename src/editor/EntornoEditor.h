@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+class MTApuestas;
+
 namespace brovena {
 
 enum class BotonRaton : std::uint8_t { Izquierdo, Derecho, Medio };
@@ -42,6 +44,14 @@ public:
     virtual void Ganancias(const std::uint32_t* aciertos, std::uint8_t temporada, std::uint8_t jornada, int left,
                            int top) {}
     virtual void AltaUsuario(int left, int top) {}
+    // The print jobs of the overlay (controls/Trabajos.h): a bet of types 1
+    // to 4 from the grid's marks (16 rows of 44 bytes), or the developed set
+    // of a type 5 with its page, number of bets and Pleno al 15 classes.
+    virtual void ImprimirQuiniela(const std::uint8_t* marcas, std::uint8_t tipo, std::uint8_t elige8,
+                                  std::uint8_t modo, int left, int top) {}
+    virtual void ImprimirDesarrollo(const MTApuestas* apuestas, std::uint32_t pagina, std::uint32_t total,
+                                    std::uint8_t pleno_local, std::uint8_t pleno_visitante, std::uint8_t modo,
+                                    int left, int top) {}
 };
 
 // The plain environment: nothing on a screen.
