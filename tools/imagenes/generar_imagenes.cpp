@@ -265,13 +265,19 @@ QImage IcVer()
     });
 }
 
-// The pen of sign entry: a pencil down to the left, its point the hot spot.
-QImage Pincel(QPoint& punta)
+// A cursor's picture, 32 x 32, clear; cursors are drawn without antialiasing.
+QImage LienzoCursor()
 {
     QImage img(32, 32, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
+    return img;
+}
+
+// The pen of sign entry: a pencil down to the left, its point the hot spot.
+QImage Pincel(QPoint& punta)
+{
+    QImage img = LienzoCursor();
     QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing, false);
     punta = QPoint(1, 30);
     // The body along the diagonal from the point up to the right.
     const QPolygon cuerpo({QPoint(7, 21), QPoint(24, 4), QPoint(28, 8), QPoint(11, 25)});
@@ -291,10 +297,8 @@ QImage Pincel(QPoint& punta)
 // The percentage cursor: an arrow with a "%" beside it, the arrow's tip the hot spot.
 QImage Porcentaje(QPoint& punta)
 {
-    QImage img(32, 32, QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
+    QImage img = LienzoCursor();
     QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing, false);
     punta = QPoint(1, 1);
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(Qt::white);
