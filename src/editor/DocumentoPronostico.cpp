@@ -1,6 +1,6 @@
 #include "editor/DocumentoPronostico.h"
 
-#include "editor/XmlServicio.h"
+#include "platform/XmlServicio.h"
 
 namespace brovena {
 

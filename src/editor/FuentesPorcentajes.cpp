@@ -1,6 +1,6 @@
 #include "editor/FuentesPorcentajes.h"
 
-#include "editor/XmlServicio.h"
+#include "platform/XmlServicio.h"
 #include "platform/Formatos.h"
 #include "platform/Texto.h"
 

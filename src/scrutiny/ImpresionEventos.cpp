@@ -1,13 +1,13 @@
 // TFImpresion: what its controls do, saving, leaving and printing.
 #include "scrutiny/Impresion.h"
 
+#include "scrutiny/Avisos.h"
 #include "controls/Gancho.h"
 
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,13 +16,7 @@ namespace brovena {
 
 void TFImpresion::Avisar(TipoMensaje tipo, const std::string& texto)
 {
-    if (Mensajes) {
-        Mensajes({tipo, texto});
-        return;
-    }
-    QMessageBox box(tipo == TipoMensaje::Informacion ? QMessageBox::Information : QMessageBox::Critical, QString(),
-                    QString::fromStdString(texto), QMessageBox::Ok, this);
-    box.exec();
+    AvisarVentana(this, Mensajes, tipo, texto);
 }
 
 void TFImpresion::FormActivate()

@@ -2,12 +2,10 @@
 
 #include "platform/Archivos.h"
 #include "platform/Formatos.h"
-
-#include <QXmlStreamReader>
+#include "platform/XmlServicio.h"
 
 #include <charconv>
 #include <cmath>
-#include <memory>
 
 namespace brovena {
 
@@ -35,53 +33,9 @@ std::string FormatearMiles(const std::string& cifra)
 
 namespace {
 
-struct Nodo {
-    std::string texto;
-    std::vector<std::unique_ptr<Nodo>> hijos;
-};
-
-// The element tree of a document; nullptr when it is not well-formed.
-std::unique_ptr<Nodo> Arbol(const std::string& contenido)
+const NodoXml* Hijo(const NodoXml* n, std::size_t i)
 {
-    QXmlStreamReader x(QByteArray::fromRawData(contenido.data(), qsizetype(contenido.size())));
-    std::unique_ptr<Nodo> raiz;
-    std::vector<Nodo*> pila;
-    while (!x.atEnd()) {
-        switch (x.readNext()) {
-        case QXmlStreamReader::StartElement: {
-            auto n = std::make_unique<Nodo>();
-            Nodo* p = n.get();
-            if (pila.empty()) {
-                if (raiz)
-                    return nullptr;
-                raiz = std::move(n);
-            } else {
-                pila.back()->hijos.push_back(std::move(n));
-            }
-            pila.push_back(p);
-            break;
-        }
-        case QXmlStreamReader::EndElement:
-            pila.pop_back();
-            break;
-        case QXmlStreamReader::Characters:
-            if (!pila.empty())
-                pila.back()->texto += x.text().toString().toStdString();
-            break;
-        case QXmlStreamReader::EntityReference:
-            return nullptr; // nothing the file does not define itself is taken
-        default:
-            break;
-        }
-    }
-    if (x.hasError() || !raiz)
-        return nullptr;
-    return raiz;
-}
-
-const Nodo* Hijo(const Nodo* n, std::size_t i)
-{
-    return n && i < n->hijos.size() ? n->hijos[i].get() : nullptr;
+    return n ? n->Hijo(i) : nullptr;
 }
 
 bool Entero(const std::string& t, std::int64_t& v)
@@ -104,20 +58,20 @@ std::string TextoDinero(std::int64_t centimos)
     return FormatearMiles(TextoGeneralCortado(static_cast<long double>(centimos) / 100.0L, 2));
 }
 
-TablaInforme Tabla(const Nodo* raiz)
+TablaInforme Tabla(const NodoXml* raiz)
 {
     TablaInforme t;
     t.filas.push_back(CabecerasInforme());
     std::int64_t n = 0;
-    if (const Nodo* cuenta = Hijo(Hijo(raiz, 0), 0); cuenta && Entero(cuenta->texto, n) && n > 0) {
+    if (const NodoXml* cuenta = Hijo(Hijo(raiz, 0), 0); cuenta && Entero(cuenta->texto, n) && n > 0) {
         t.registros = std::int32_t(std::min<std::int64_t>(n, 65535));
         t.filas.resize(std::size_t(t.registros) + 1);
         for (std::int32_t i = 1; i <= t.registros; ++i) {
-            const Nodo* r = Hijo(raiz, std::size_t(i));
+            const NodoXml* r = Hijo(raiz, std::size_t(i));
             FilaInforme& f = t.filas[std::size_t(i)];
             bool completo = r != nullptr;
             for (int c = 0; completo && c < kColumnasInforme; ++c) {
-                const Nodo* campo = Hijo(r, std::size_t(c));
+                const NodoXml* campo = Hijo(r, std::size_t(c));
                 if (!campo) {
                     completo = false;
                     break;
@@ -161,8 +115,8 @@ TablaInforme Tabla(const Nodo* raiz)
 
 TablaInforme LeerTextoInforme(const std::string& contenido)
 {
-    const auto raiz = Arbol(contenido);
-    return Tabla(raiz.get());
+    const auto raiz = LeerXmlServicio(contenido);
+    return Tabla(raiz ? &*raiz : nullptr);
 }
 
 TablaInforme LeerInforme(const std::string& ruta)

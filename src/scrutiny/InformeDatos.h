@@ -7,7 +7,7 @@
 // The file is read by element position (element nodes only): the root's
 // first child holds the count NQuin, its children 1 to N the records, each
 // with its twelve fields Jornada ... Ganancias in order. Nothing of the DTD is
-// used or resolved.
+// used or resolved (read through platform/XmlServicio.h).
 #include <array>
 #include <cstdint>
 #include <string>

@@ -1,5 +1,6 @@
 #include "scrutiny/InformeG.h"
 
+#include "scrutiny/Avisos.h"
 #include "controls/Imagenes.h"
 #include "platform/ProgramDir.h"
 #include "scrutiny/Impresoras.h"
@@ -7,7 +8,6 @@
 
 #include <QApplication>
 #include <QFrame>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
@@ -133,13 +133,7 @@ TFINforme::TFINforme(QWidget* owner, std::uint16_t temporada) : QDialog(owner), 
 
 void TFINforme::Avisar(TipoMensaje tipo, const std::string& texto)
 {
-    if (Mensajes) {
-        Mensajes({tipo, texto});
-        return;
-    }
-    QMessageBox box(tipo == TipoMensaje::Informacion ? QMessageBox::Information : QMessageBox::Critical, QString(),
-                    QString::fromStdString(texto), QMessageBox::Ok, this);
-    box.exec();
+    AvisarVentana(this, Mensajes, tipo, texto);
 }
 
 void TFINforme::showEvent(QShowEvent* e)

@@ -4,7 +4,7 @@
 #include "FixturasEditor.h"
 
 #include "editor/FuentesPorcentajes.h"
-#include "editor/XmlServicio.h"
+#include "platform/XmlServicio.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "editor/XmlServicio.h"
+#include "platform/XmlServicio.h"
 
 #include <QByteArray>
 #include <QString>
