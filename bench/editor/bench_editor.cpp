@@ -1,5 +1,6 @@
 // The bet editor's sign click: through the headless core, with the method's
-// refresh (Sencilla), on an empty program folder of its own.
+// refresh (Sencilla, the three multiples), on a program folder of its own with
+// the shipped bet-count tables.
 #include "editor/NucleoCubrirQuin.h"
 #include "platform/ProgramDir.h"
 #include "platform/Servicio.h"
@@ -24,6 +25,10 @@ struct Carpeta {
         raiz = (std::filesystem::temp_directory_path() / ("brovena-bench-" + std::to_string(::getpid()))).string();
         std::filesystem::create_directories(raiz + "/Dat/T15");
         std::filesystem::create_directories(raiz + "/Tmp");
+        for (const char* tabla : {"ApuestasMD.prq", "ApuestasMR.prq"}) {
+            std::error_code ec;
+            std::filesystem::copy_file(std::string(BROVENA_PROGRAM_DIR) + "/Dat/" + tabla, raiz + "/Dat/" + tabla, ec);
+        }
         PonerDirAplicacion(raiz + "/");
         PonerCarpetaTemporal(raiz + "/Tmp/");
         Registro::PonerArchivo(raiz + "/Brovena.ini");
@@ -32,21 +37,35 @@ struct Carpeta {
     ~Carpeta() { std::filesystem::remove_all(raiz); }
 };
 
-void ClicSencilla(benchmark::State& st)
-{
-    Carpeta carpeta;
-    NucleoCubrirQuin e;
+// The main window's tables the cover editor borrows.
+struct Tablas {
     std::array<FilaPronostico, 16> propio{};
     PronosticoGoles pleno{4, 4, 4, 4};
     TablaResultadosPartidos resultados{};
     TablaConfianza confianza{};
-    for (int i = 1; i <= 14; ++i) {
-        propio[std::size_t(i)] = {50, 30, 20};
-        confianza[std::size_t(i)] = 80.0f;
+    Tablas()
+    {
+        for (int i = 1; i <= 14; ++i) {
+            propio[std::size_t(i)] = {50, 30, 20};
+            confianza[std::size_t(i)] = 80.0f;
+        }
     }
-    e.CrearCubrir(15, 7, propio.data(), &pleno, &resultados, &confianza, 500, 100);
-    e.FormShow();
-    e.FormActivate();
+    void Abrir(NucleoCubrirQuin& e)
+    {
+        e.CrearCubrir(15, 7, propio.data(), &pleno, &resultados, &confianza, 500, 100);
+        e.FormShow();
+        e.FormActivate();
+    }
+};
+
+constexpr int kX[3] = {5, 25, 45};
+
+void ClicSencilla(benchmark::State& st)
+{
+    Carpeta carpeta;
+    NucleoCubrirQuin e;
+    Tablas tablas;
+    tablas.Abrir(e);
     // Seven whole columns and the Pleno: each click completes or breaks the eighth.
     for (int c = 1; c <= 7; ++c)
         for (int r = 1; r <= 14; ++r)
@@ -62,5 +81,55 @@ void ClicSencilla(benchmark::State& st)
     benchmark::DoNotOptimize(e.C("LApuestas").titulo);
 }
 BENCHMARK(ClicSencilla)->Unit(benchmark::kMicrosecond);
+
+// A complete multiple of every method (the Pleno set, the reduction or the
+// conditions chosen) whose match 14 flips between two forecasts: each click
+// changes the doubles and triples and runs the method's whole refresh.
+//   2 Directa: 4 doubles, 4 triples, 8 Elige 8 matches chosen; 14 is 1 or 1X.
+//   3 Reducida: 7 doubles, 6 triples, the first reduction on four of them; 14
+//     is 1 or 1X.
+//   4 Condicionada: 14 conditioned matches, 7 doubles and 6 triples, 14 is 1X
+//     or 1X2, at most two variants allowed.
+void ClicMultiple(benchmark::State& st)
+{
+    const int metodo = int(st.range(0));
+    Carpeta carpeta;
+    NucleoCubrirQuin e;
+    Tablas tablas;
+    tablas.Abrir(e);
+    e.Pulsar(metodo == 2 ? "RMD" : metodo == 3 ? "RMR" : "RMC");
+    auto escribir = [&](int m, const char* signos) {
+        for (const char* p = signos; *p; ++p)
+            e.ResultQ11MouseUp(1, m, BotonRaton::Izquierdo, kX[*p == '1' ? 0 : *p == 'X' ? 1 : 2], 5);
+    };
+    for (int m = 1; m <= 13; ++m) {
+        const bool doble = metodo == 2 ? m <= 4 : m <= 7;
+        const bool triple = metodo == 2 ? m > 4 && m <= 8 : !doble;
+        escribir(m, triple ? "1X2" : doble ? "1X" : "1");
+    }
+    escribir(14, metodo == 4 ? "1X" : "1");
+    e.CPlenoL00MouseUp(0, 1, BotonRaton::Izquierdo);
+    e.CPlenoL00MouseUp(1, 2, BotonRaton::Izquierdo);
+    if (metodo == 2)
+        for (int k = 1; k <= 8; ++k)
+            e.Pulsar("CReduc" + std::to_string(k));
+    else if (metodo == 3)
+        for (int k = 8; k <= 11; ++k)
+            e.Pulsar("CReduc" + std::to_string(k));
+    else
+        for (int k = 1; k <= 14; ++k)
+            e.Pulsar("CReduc" + std::to_string(k));
+    if (metodo == 4)
+        for (int v = 0; v <= 2; ++v)
+            e.Pulsar("CPV" + std::to_string(v));
+    const int signo = metodo == 4 ? 2 : 1;
+    for (auto _ : st) {
+        e.ResultQ11MouseUp(1, 14, BotonRaton::Izquierdo, kX[signo], 5);
+        e.Controles.TomarCambios();
+    }
+    benchmark::DoNotOptimize(e.C("LApuestas").titulo);
+    st.SetLabel(e.C("LApuestas").titulo + " bets");
+}
+BENCHMARK(ClicMultiple)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 } // namespace

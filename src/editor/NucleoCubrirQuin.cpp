@@ -423,6 +423,8 @@ void NucleoCubrirQuin::Pulsar(std::string_view control, BotonRaton boton)
     const int i = Id(control);
     if (i < 0 || !Controles[i].visible || !Controles[i].habilitado)
         return;
+    if (PulsarMultiples(control, boton))
+        return;
     const bool izquierdo = boton != BotonRaton::Derecho;
     auto numero = [&](std::size_t desde) {
         int n = 0;

@@ -18,11 +18,16 @@
 // NucleoCubrirQuinJornada.cpp (the sources and the matchday),
 // NucleoCubrirQuinMetodo.cpp (preparing a method, the method choice, the
 // Sencilla), NucleoCubrirQuinRejilla.cpp (the grid operations, the sign
-// assignment, the mouse).
+// assignment, the mouse), NucleoCubrirQuinDirecta.cpp (the Multiple Directa
+// and its refresh), NucleoCubrirQuinReducida.cpp, NucleoCubrirQuinCondicionada.cpp,
+// NucleoCubrirQuinEleccion.cpp (the match choice of Elige 8, a reduction or
+// the conditions) and NucleoCubrirQuinFilas.cpp (the match rows' doors: the
+// standings, the viewers, the match comparison).
 #include "controls/EstadoCeldas.h"
 #include "editor/DocumentoPronostico.h"
 #include "editor/EntornoEditor.h"
 #include "editor/FuentesPorcentajes.h"
+#include "editor/RefrescoDirecta.h"
 #include "editor/TablaControles.h"
 #include "model/TablasPronostico.h"
 #include "scrutiny/Escrutinio.h"
@@ -49,6 +54,7 @@ struct PartidoQuiniela;
 namespace brovena {
 
 class NucleoCubrirQuin;
+class VentanasFilaQuin;
 
 // The percentage sources, as the editor numbers them.
 enum Fuente : std::uint8_t { FuenteNinguna = 0, FuentePropia = 1, FuenteUsuarios = 2, FuenteLae = 3, FuenteCuotas = 4 };
@@ -213,6 +219,46 @@ public:
     void MostrarApuestasCondicionada();
     void AbrirPrimeraQuiniela();
     void IniciarEscrutinio();
+    // The Multiple Directa: its classification by the refresh, and the
+    // counters' cells of doubles and triples with what the bet holds.
+    EstadoDirecta EstadoApuestaDirecta() const;
+    void MarcarContadores();
+    // The Multiple Reducida and Condicionada.
+    bool PuedeAnadirReduccion(bool doble);
+    void MostrarReduccionesOficiales();
+    void HabilitarCondiciones();
+    // A click on a condition cell: tipo 1 variants (CPV<i>), 2 X (CSE<i>),
+    // 3 2 (CTD<i>).
+    void CondicionClick(int tipo, int i);
+    void CPV0Click(int i) { CondicionClick(1, i); }
+    void CSE0Click(int i) { CondicionClick(2, i); }
+    void CTD0Click(int i) { CondicionClick(3, i); }
+    // The match choice CReduc<k> (Elige 8, a reduction, a condition), and the
+    // pointer over it, over the condition cells and over the annul cells.
+    void CReduc1Click(int k);
+    void CPV0MouseMove(int control);
+    // The match rows: league images (liga 1 to 5), the viewers' images, the
+    // match labels (fila 1 to 15), the grid's background and Shape15.
+    void L1Click(int liga);
+    void L1MouseMove(int liga);
+    void ImgCtClick();
+    void ImgCtMouseMove();
+    void ImgLaeClick();
+    void ImgLaeMouseMove();
+    void Encuentro1MouseMove(int fila);
+    void Encuentro1MouseEnter(int fila);
+    void Encuentro1MouseUp(int fila, BotonRaton boton);
+    void GQuinielaMouseMove();
+    void Shape15MouseMove();
+    // The standings window of a league has closed.
+    void ClasificacionCerrada(int liga);
+    // The pointer moves over, or enters, the control named so (the handlers
+    // above by name; other controls do nothing).
+    void MoverSobre(std::string_view control);
+    void EntrarEn(std::string_view control);
+    // The windows the rows open (not owned; null: the plain ones).
+    void PonerVentanasFila(VentanasFilaQuin* v) { ventanasFila_ = v; }
+    VentanasFilaQuin& VentanasFila();
     // The grid.
     void ActualizarBotonesAuto();
     bool ContarEncuentrosConSigno();
@@ -314,6 +360,26 @@ public:
     // The grid's marks of the last sign change.
     std::array<std::uint8_t, 3> SignosCondicionados{}, SignoPulsado{};
 
+    // The multiples: the doubles and triples of the bet as last shown; the
+    // official reductions still reachable (0 none, 2 only all-doubles, 3 only
+    // all-triples, 5 both or a mixed one) with their largest doubles and
+    // triples; the last match of the triples column laid out (13 in the
+    // Reducida, 14 otherwise; 0 none); the filter kinds + 1.
+    std::uint16_t DoblesApuesta = 0, TriplesApuesta = 0;
+    std::int8_t CodigoReducciones = 0, MaxDoblesReduccion = 0, MaxTriplesReduccion = 0;
+    int UltimoTriple = 0;
+    std::uint8_t LimiteFiltros = 0;
+    // Covering errors: per match 1 to 14 the two annul marks (entries 1, 2),
+    // as recorded at the last calculation, and the signs 1, X, 2 (entries 0 to
+    // 2) of the base column the panel last took over.
+    std::array<std::array<std::uint8_t, 3>, 15> SignosAnulados{}, SignosAnuladosCalculo{}, SignosBaseFallos{};
+    // What BtCocer offers now.
+    enum class TareaCocer : std::uint8_t { Importar, Cocer } TareaBtCocer = TareaCocer::Importar;
+    // The editor's own cursor (the hourglass while busy).
+    int CursorFormulario = kCursorDefecto;
+    // The league of the standings window opened last from a league image (0 none).
+    int VentanaClasif = 0;
+
     // The forecast document (cover mode only).
     std::unique_ptr<DocumentoPronostico> Documento;
 
@@ -379,9 +445,28 @@ private:
     void QuitaPleno(int lado, int k);
     void FinPleno();
     void LimpiarCeldasFamilia(const std::array<int, 15>& ids);
+    // The multiples' own steps.
+    void PonerTareaCocer(TareaCocer tarea);
+    void VaciarCalculoDirecta();
+    TQuinielaMD* MultipleEnUso();
+    void RecontarDoblesTriples();
+    void AjustarTriplesAltos();
+    void MostrarElige8Sencilla();
+    bool RechazarTripleReducida(int m, int c, int s);
+    void ReconocerReduccion();
+    void AportarCondicionado(const std::array<std::uint8_t, 3>& signos, int delta);
+    void RetirarCondiciones();
+    void FijarMarcaCondicion(int tipo, int i, bool v);
+    bool PermiteInforme() const;
+    bool EditorOcupado() const;
+    void DevolverFila(int r, const std::array<std::uint8_t, 3>& signos, int antes);
+    void DevolverPleno(const MarcadorPleno& marcador);
+    bool PulsarMultiples(std::string_view control, BotonRaton boton);
 
     EntornoEditor* entorno_;
     CosturasCubrirQuin costuras_;
+    VentanasFilaQuin* ventanasFila_ = nullptr;
+    EstadoDirecta estadoDirecta_ = EstadoDirecta::Vacia;
     std::array<EstadoSigno, 112> signos_{};
     std::vector<EstadoCasilla> casillas_;
 

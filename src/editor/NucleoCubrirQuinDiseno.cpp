@@ -53,16 +53,10 @@ void NucleoCubrirQuin::Disenar()
                                              {"RMC", "LMC", "Multiple Condicionada"}};
     for (int m = 0; m < 4; ++m) {
         const int x = 20 + 190 * m;
-        D radio(K::Radio, nombresMetodo[m][0], metodos, x, 14, 14, 14);
-        // The multiples come with their own views.
-        if (m > 0)
-            radio.Inactivo();
-        add(std::move(radio));
-        D etiqueta(K::Etiqueta, nombresMetodo[m][1], metodos, x + 16, 15, 150, 14, nombresMetodo[m][2]);
-        etiqueta.Letra(kColorPlata).Cursor(kCursorMano);
-        if (m > 0)
-            etiqueta.Inactivo();
-        add(std::move(etiqueta));
+        add(D(K::Radio, nombresMetodo[m][0], metodos, x, 14, 14, 14));
+        add(D(K::Etiqueta, nombresMetodo[m][1], metodos, x + 16, 15, 150, 14, nombresMetodo[m][2])
+                .Letra(kColorPlata)
+                .Cursor(kCursorMano));
     }
 
     add(D(K::Forma, "Shape16", -1, 0, 500, 809, 24).Fondo(kColorBlanco).Pluma(kColorPlata));
@@ -183,11 +177,13 @@ void NucleoCubrirQuin::Disenar()
         idCReduc_[std::size_t(i)] = casilla("CReduc" + std::to_string(i), sel, 3, 3 + 16 * (i - 1), short(i), true);
 
     // Doubles and triples, annulled signs.
-    const int comb = add(D(K::Panel, "PanelCombinaciones", g, 350, 70, 56, 250, "COMBINA CIONES").Oculto());
+    const int comb = add(D(K::Panel, "PanelCombinaciones", g, 350, 54, 56, 272, "COMBINA CIONES").Oculto());
     for (int i = 1; i <= 14; ++i) {
         idDobles_[std::size_t(i)] = casilla("Dobles" + std::to_string(i), comb, 6, 22 + 16 * (i - 1), short(i), false);
         idTriples_[std::size_t(i)] = casilla("Triples" + std::to_string(i), comb, 30, 22 + 16 * (i - 1), short(i), false);
     }
+    // The triples column's caption, below its last cell.
+    add(D(K::Panel, "Panel3", comb, 28, 252, 18, 16, "T"));
     const int anula = add(D(K::Panel, "PAnulaSignos", g, 350, 70, 40, 250, "ANULA SIGNOS").Oculto());
     for (int i = 1; i <= 14; ++i)
         for (int k = 1; k <= 2; ++k)

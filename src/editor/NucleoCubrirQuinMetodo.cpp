@@ -219,8 +219,7 @@ void NucleoCubrirQuin::PrepararMetodo()
             t.Visible(Id(n), false);
         const int cocer = Id("BtCocer");
         t.Habilitado(cocer, false);
-        CargarImagen(cocer, "Img/icCocer.bmp");
-        t.Titulo(cocer, "Cocer");
+        PonerTareaCocer(TareaCocer::Cocer);
         t.Izquierda(Id("LDiferencia"), 104);
         for (int lado = 0; lado < 2; ++lado)
             for (int k = 0; k < 4; ++k)
@@ -424,6 +423,7 @@ void NucleoCubrirQuin::ContarApuestasSencilla()
         t.Titulo(idLECostAcrt_, "");
         CosteMostrado = false;
     }
+    MostrarElige8Sencilla();
 }
 
 void NucleoCubrirQuin::ImgJSClick()
@@ -445,37 +445,8 @@ void NucleoCubrirQuin::ImgJSClick()
 
 // ------------------------------------------------------------ until built
 //
-// The multiples and the saved bets' views come with their own parts of the
-// editor; until then a multiple lays out its method and counts nothing, and
+// The saved bets' views come with their own part of the editor; until then
 // the view and scrutiny modes show the loaded matchday in their layout.
-
-void NucleoCubrirQuin::VerDirecta()
-{
-    TipoQuiniela = 2;
-    PrepararMetodo();
-    Columna1Todos();
-}
-
-void NucleoCubrirQuin::VerReducida()
-{
-    TipoQuiniela = 3;
-    PrepararMetodo();
-    Columna1Todos();
-}
-
-void NucleoCubrirQuin::VerCondicionada()
-{
-    TipoQuiniela = 4;
-    PrepararMetodo();
-    Columna1Todos();
-}
-
-void NucleoCubrirQuin::RefrescarApuesta() {}
-void NucleoCubrirQuin::ActualizarDoblesTriples(int) {}
-void NucleoCubrirQuin::ActualizarReducida(int, int) {}
-void NucleoCubrirQuin::ActualizarCondicionada(int, int) {}
-void NucleoCubrirQuin::MostrarApuestasReducida() {}
-void NucleoCubrirQuin::MostrarApuestasCondicionada() {}
 
 void NucleoCubrirQuin::AbrirPrimeraQuiniela()
 {

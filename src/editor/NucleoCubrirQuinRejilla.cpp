@@ -381,6 +381,9 @@ void NucleoCubrirQuin::AjustarPanelCoste()
 void NucleoCubrirQuin::AsignarSignoFila(int m, int c, int s)
 {
     TablaControles& t = Controles;
+    // A Reducida holds at most 13 triples: a 14th is refused before anything changes.
+    if (RechazarTripleReducida(m, c, s))
+        return;
     SignoPulsado = {0, 0, 0};
     CambiarSigno(c, m, [s](EstadoSigno& e) { return s == 1 ? e.ResultUno() : s == 2 ? e.ResultEquis() : e.ResultDos(); });
     SignoPulsado[std::size_t(s - 1)] = 1;

@@ -33,6 +33,7 @@ enum CursorEditor : int {
     kCursorPorcentaje = 12,
     kCursorPincel = 14,
     kCursorEspera = -11,
+    kCursorProhibido = -13,
     kCursorMano = -21,
 };
 
@@ -124,6 +125,7 @@ public:
     void Marcado(int i, bool v) { Poner(i, &Control::marcado, v); }
     void IndiceLista(int i, int v) { Poner(i, &Control::indice, v); }
     void FilasLista(int i, int v) { Poner(i, &Control::filasLista, v); }
+    void Elementos(int i, const std::vector<std::string>& v) { Poner(i, &Control::elementos, v); }
     void Texto(int i, int fila, int columna, std::string_view v);
     // Lists the entry as changed without a field change (a cell's state moved).
     void Tocar(int i);

@@ -74,6 +74,14 @@ std::int32_t TQuinielaMD::CalcularApuestasMD()
     return n;
 }
 
+std::int32_t TQuinielaMD::EntradaApuestasMD() const
+{
+    if (dobles_ > 14 || triples_ > 14 || dobles_ + triples_ > 14)
+        return 0;
+    const std::int32_t n = static_cast<std::int16_t>(apuestasMD_[dobles_][triples_]);
+    return n > 0 ? n : 0;
+}
+
 bool TQuinielaMD::CalcularPremiosMD(std::int16_t fallos_simples, std::int16_t fallos_dobles, std::uint8_t pleno_acertado)
 {
     CargarPremiosMD();

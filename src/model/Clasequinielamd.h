@@ -43,6 +43,10 @@ public:
     // Number of bets of the doubles and triples, stored and returned: the table
     // entry, or 2^d * 3^t where that exceeds what the table holds (32,767).
     std::int32_t CalcularApuestasMD();
+    // The table's own entry for the doubles and triples: 0 where the table has
+    // none (no Multiple Directa of that size: above 32,767 bets, more than 14
+    // doubles and triples, or no table file). Changes nothing.
+    std::int32_t EntradaApuestasMD() const;
     // Prize counts for the failed singles and failed doubles against the
     // results; true when any of categories 1 to 5 is won.
     bool CalcularPremiosMD(std::int16_t fallos_simples, std::int16_t fallos_dobles, std::uint8_t pleno_acertado);

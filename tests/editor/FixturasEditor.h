@@ -2,6 +2,7 @@
 // Hand-laid files for the bet editor's tests: the matchday file, the service
 // files of the temporary folder, and an editor core on a fresh program folder.
 #include "editor/NucleoCubrirQuin.h"
+#include "model/Clasebdequipos.h"
 #include "platform/Archivos.h"
 #include "platform/Notificador.h"
 #include "platform/Servicio.h"
@@ -36,6 +37,20 @@ inline std::vector<std::uint8_t> ArchivoJornada(const std::vector<FilaJornada>& 
         b[r + 54] = std::uint8_t(filas[i].ronda);
     }
     return b;
+}
+
+// The team database Dat/BDEquipos.prq: each team with its league code.
+inline void EscribirEquipos(const EntornoTemporal& entorno, const std::vector<std::pair<std::string, int>>& equipos)
+{
+    std::vector<std::uint8_t> datos;
+    for (const auto& [nombre, liga] : equipos) {
+        RegistroEquipo r;
+        r.codigo = std::uint8_t(liga);
+        r.PonerNombre(nombre);
+        const auto* p = reinterpret_cast<const std::uint8_t*>(&r);
+        datos.insert(datos.end(), p, p + sizeof r);
+    }
+    entorno.Escribir("Dat/BDEquipos.prq", datos);
 }
 
 // Fifteen rows "L<i>" - "V<i>".

@@ -69,7 +69,7 @@ TEST_F(Editor, ConstructorsPlaceTheWindowAndEveryModeOpens)
     EXPECT_TRUE(c->C("RSencilla").marcado);
     EXPECT_EQ(c->C("LSencilla").colorFuente, kColorRojo);
     EXPECT_EQ(c->C("LMD").colorFuente, kColorPlata);
-    EXPECT_FALSE(c->C("RMD").habilitado);
+    EXPECT_TRUE(c->C("RMD").habilitado);
     EXPECT_TRUE(c->C("PanelSencillas").visible);
     EXPECT_TRUE(c->C("ImgJS").visible);
     EXPECT_EQ(c->QuinielaSN->NumFichero(), 1);

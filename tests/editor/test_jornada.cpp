@@ -145,18 +145,7 @@ TEST_F(CargaJornada, OwnForecastSkipsMatchesWithoutConfidence)
 
 class BuscaResultados : public CargaJornada {
 protected:
-    void Equipos(const std::vector<std::pair<std::string, int>>& equipos)
-    {
-        std::vector<std::uint8_t> datos;
-        for (const auto& [nombre, liga] : equipos) {
-            RegistroEquipo r;
-            r.codigo = std::uint8_t(liga);
-            r.PonerNombre(nombre);
-            const auto* p = reinterpret_cast<const std::uint8_t*>(&r);
-            datos.insert(datos.end(), p, p + sizeof r);
-        }
-        entorno.Escribir("Dat/BDEquipos.prq", datos);
-    }
+    void Equipos(const std::vector<std::pair<std::string, int>>& equipos) { EscribirEquipos(entorno, equipos); }
     void OtrosTorneos(const std::vector<PartidoOTorneo>& partidos)
     {
         std::vector<std::uint8_t> datos;

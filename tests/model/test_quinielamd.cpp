@@ -147,8 +147,9 @@ TEST_F(Directa, NumberOfBetsFromTheTableAndWideBeyondIt)
 {
     struct Caso {
         int d, t;
-        std::int32_t apuestas;
-    } casos[] = {{0, 0, 1}, {7, 0, 128}, {0, 9, 19683}, {1, 9, 39366}, {5, 9, 629856}, {14, 0, 16384}, {0, 14, 4782969}};
+        std::int32_t apuestas, entrada; // the table's own entry: 0 where it has none
+    } casos[] = {{0, 0, 1, 1},         {7, 0, 128, 128},    {0, 9, 19683, 19683},    {1, 9, 39366, 0},
+                 {5, 9, 629856, 0},    {14, 0, 16384, 16384}, {0, 14, 4782969, 0}};
     TQuinielaMD q(5, 12);
     q.CargarApuestasMD();
     for (const auto& c : casos) {
@@ -156,6 +157,7 @@ TEST_F(Directa, NumberOfBetsFromTheTableAndWideBeyondIt)
         Contadores(q, c.d, c.t);
         EXPECT_EQ(q.CalcularApuestasMD(), c.apuestas) << c.d << "," << c.t;
         EXPECT_EQ(q.NumApuestas(), c.apuestas);
+        EXPECT_EQ(q.EntradaApuestasMD(), c.entrada) << c.d << "," << c.t;
     }
     // 3^14 columns: the cost and its text are right.
     EXPECT_FLOAT_EQ(q.CosteTotal(), 4782969 * 0.75f);
@@ -181,6 +183,7 @@ TEST_F(Directa, MissingOrShortBetCountTableGivesNoBets)
             q.PonerNumFichero(0);
             Contadores(q, 0, t);
             EXPECT_EQ(q.CalcularApuestasMD(), 0) << t;
+            EXPECT_EQ(q.EntradaApuestasMD(), 0) << t;
         }
     }
 }
