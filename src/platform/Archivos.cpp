@@ -57,36 +57,6 @@ std::string NombreTemporal(const std::string& ruta)
     return carpeta + "/." + nombre + ".tmp" + std::to_string(getpid()) + "_" + std::to_string(contador++);
 }
 
-// Writes the bytes into a fresh temporary file and syncs it; returns its name or "".
-std::string EscribirTemporal(const std::string& ruta, const void* datos, std::size_t n)
-{
-    std::string tmp = NombreTemporal(ruta);
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return {};
-    const char* p = static_cast<const char*>(datos);
-    std::size_t hecho = 0;
-    bool ok = true;
-    while (hecho < n) {
-        ssize_t w = ::write(fd, p + hecho, n - hecho);
-        if (w < 0) {
-            if (errno == EINTR)
-                continue;
-            ok = false;
-            break;
-        }
-        hecho += std::size_t(w);
-    }
-    if (ok && ::fsync(fd) != 0)
-        ok = false;
-    if (::close(fd) != 0)
-        ok = false;
-    if (!ok) {
-        ::unlink(tmp.c_str());
-        return {};
-    }
-    return tmp;
-}
 } // namespace
 
 std::vector<std::string> ListarArchivos(const std::string& carpeta, const std::string& prefijo)
@@ -145,31 +115,89 @@ bool LeerArchivo(const std::string& ruta, std::vector<std::uint8_t>& datos, std:
     return true;
 }
 
+ArchivoEnCurso::ArchivoEnCurso(std::string ruta) : ruta_(std::move(ruta)), temporal_(NombreTemporal(ruta_))
+{
+    fd_ = ::open(temporal_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    bien_ = fd_ >= 0;
+}
+
+ArchivoEnCurso::~ArchivoEnCurso()
+{
+    if (fd_ >= 0) {
+        ::close(fd_);
+        ::unlink(temporal_.c_str());
+    }
+}
+
+bool ArchivoEnCurso::Volcar(const char* p, std::size_t n)
+{
+    std::size_t hecho = 0;
+    while (bien_ && hecho < n) {
+        const ssize_t w = ::write(fd_, p + hecho, n - hecho);
+        if (w < 0) {
+            if (errno != EINTR)
+                bien_ = false;
+            continue;
+        }
+        hecho += std::size_t(w);
+    }
+    return bien_;
+}
+
+bool ArchivoEnCurso::Escribir(const void* datos, std::size_t n)
+{
+    if (!bien_)
+        return false;
+    const char* p = static_cast<const char*>(datos);
+    if (buffer_.size() + n <= kBuffer) {
+        buffer_.insert(buffer_.end(), p, p + n);
+        return true;
+    }
+    if (!Volcar(buffer_.data(), buffer_.size()))
+        return false;
+    buffer_.clear();
+    if (n >= kBuffer)
+        return Volcar(p, n);
+    buffer_.insert(buffer_.end(), p, p + n);
+    return true;
+}
+
+bool ArchivoEnCurso::Terminar(bool solo_nuevo)
+{
+    if (fd_ < 0)
+        return false;
+    bool ok = bien_ && Volcar(buffer_.data(), buffer_.size()) && ::fsync(fd_) == 0;
+    ok = ::close(fd_) == 0 && ok;
+    fd_ = -1;
+    if (ok) {
+        if (solo_nuevo) {
+            ok = ::link(temporal_.c_str(), ruta_.c_str()) == 0;
+        } else {
+            ok = ::rename(temporal_.c_str(), ruta_.c_str()) == 0;
+            if (ok)
+                return true;
+        }
+    }
+    ::unlink(temporal_.c_str());
+    return ok;
+}
+
 bool GuardarArchivo(const std::string& ruta, const std::vector<std::uint8_t>& datos)
 {
-    std::string tmp = EscribirTemporal(ruta, datos.data(), datos.size());
-    if (tmp.empty())
-        return false;
-    if (::rename(tmp.c_str(), ruta.c_str()) != 0) {
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    return true;
+    ArchivoEnCurso a(ruta);
+    return a.Escribir(datos.data(), datos.size()) && a.Terminar(false);
 }
 
 bool GuardarArchivo(const std::string& ruta, const std::string& datos)
 {
-    return GuardarArchivo(ruta, std::vector<std::uint8_t>(datos.begin(), datos.end()));
+    ArchivoEnCurso a(ruta);
+    return a.Escribir(datos.data(), datos.size()) && a.Terminar(false);
 }
 
 bool GuardarArchivoNuevo(const std::string& ruta, const std::vector<std::uint8_t>& datos)
 {
-    std::string tmp = EscribirTemporal(ruta, datos.data(), datos.size());
-    if (tmp.empty())
-        return false;
-    bool ok = ::link(tmp.c_str(), ruta.c_str()) == 0;
-    ::unlink(tmp.c_str());
-    return ok;
+    ArchivoEnCurso a(ruta);
+    return a.Escribir(datos.data(), datos.size()) && a.Terminar(true);
 }
 
 bool CrearCarpeta(const std::string& ruta)

@@ -38,6 +38,30 @@ bool GuardarArchivo(const std::string& ruta, const std::string& datos);
 // replaced): the temporary file is linked into place, failing if it exists.
 bool GuardarArchivoNuevo(const std::string& ruta, const std::vector<std::uint8_t>& datos);
 
+// A file written in pieces (buffered) to a temporary name beside ruta and
+// put in place only by Terminar: flushed, then renamed over ruta, or (solo_nuevo)
+// linked into place only when no file of that name exists. A file never
+// finished, or any failure, leaves ruta untouched and no temporary behind.
+class ArchivoEnCurso {
+public:
+    explicit ArchivoEnCurso(std::string ruta);
+    ~ArchivoEnCurso();
+    ArchivoEnCurso(const ArchivoEnCurso&) = delete;
+    ArchivoEnCurso& operator=(const ArchivoEnCurso&) = delete;
+
+    // False once anything failed (then nothing more is written).
+    bool Escribir(const void* datos, std::size_t n);
+    bool Terminar(bool solo_nuevo);
+
+private:
+    static constexpr std::size_t kBuffer = std::size_t(1) << 20;
+    bool Volcar(const char* p, std::size_t n);
+    std::string ruta_, temporal_;
+    int fd_ = -1;
+    bool bien_ = false;
+    std::vector<char> buffer_;
+};
+
 // Creates only the last level of the folder; true when it exists afterwards.
 bool CrearCarpeta(const std::string& ruta);
 // Creates every missing level.

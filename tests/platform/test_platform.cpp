@@ -8,6 +8,7 @@
 
 #include <QLocale>
 #include <clocale>
+#include <filesystem>
 #include <sys/stat.h>
 
 using namespace brovena;
@@ -134,6 +135,42 @@ TEST_F(ConEntorno, SavesGoThroughATemporaryAndNeverHalfReplace)
     }
     EXPECT_FALSE(GuardarArchivo(entorno.Ruta("NoHay/b.prq"), std::string("x")));
     EXPECT_FALSE(RenombrarArchivo(entorno.Ruta("Dat/zz"), ruta));
+}
+
+TEST_F(ConEntorno, AFileWrittenInPiecesIsInPlaceOnlyWhenFinished)
+{
+    const std::string ruta = entorno.Ruta("Dat/grande.prq");
+    auto carpeta = [&] {
+        std::vector<std::string> r; // hidden temporaries included
+        for (const auto& e : std::filesystem::directory_iterator(entorno.Ruta("Dat")))
+            r.push_back(e.path().filename().string());
+        return r;
+    };
+    std::string esperado;
+    {
+        ArchivoEnCurso a(ruta);
+        for (int i = 0; i < 3000; ++i) { // pieces small and beyond the buffer
+            const std::string pieza(i % 7 == 0 ? 5000 : 300, char('a' + i % 26));
+            ASSERT_TRUE(a.Escribir(pieza.data(), pieza.size()));
+            esperado += pieza;
+        }
+        EXPECT_FALSE(ExisteArchivo(ruta));
+        ASSERT_TRUE(a.Terminar(true));
+    }
+    std::vector<std::uint8_t> d;
+    ASSERT_TRUE(LeerArchivo(ruta, d));
+    EXPECT_TRUE(std::string(d.begin(), d.end()) == esperado);
+    EXPECT_EQ(carpeta(), std::vector<std::string>{"grande.prq"});
+    {
+        ArchivoEnCurso b(ruta);
+        ASSERT_TRUE(b.Escribir("x", 1));
+        EXPECT_FALSE(b.Terminar(true)) << "only a new file";
+        ArchivoEnCurso c(ruta);
+        ASSERT_TRUE(c.Escribir("y", 1)); // never finished
+    }
+    ASSERT_TRUE(LeerArchivo(ruta, d));
+    EXPECT_EQ(d.size(), esperado.size());
+    EXPECT_EQ(carpeta(), std::vector<std::string>{"grande.prq"}) << "no temporary left behind";
 }
 
 TEST(Formatos, SpanishMoneyWhateverTheLocale)
