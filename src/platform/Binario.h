@@ -2,6 +2,8 @@
 // Little-endian packed records. The reader never reads past the end of its
 // bytes: a read that does not fit returns false and leaves its target as it
 // was, which is how a short data file leaves the fields beyond its end.
+#include "platform/Memoria.h"
+
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -80,8 +82,13 @@ public:
     void F32(float v) { Escribir(v); }
     void F64(double v) { Escribir(v); }
     void Ceros(std::size_t n) { datos_.insert(datos_.end(), n, 0); }
-    // Room for n bytes more, so that a big file grows once.
-    void Reservar(std::size_t n) { datos_.reserve(datos_.size() + n); }
+    // Room for n bytes more, so that a big file grows once (on large pages
+    // where the system has them).
+    void Reservar(std::size_t n)
+    {
+        datos_.reserve(datos_.size() + n);
+        PedirPaginasGrandes(datos_.data() + datos_.size(), datos_.capacity() - datos_.size());
+    }
 
     // A 4-byte slot taken from a record image at the given offset: the field and
     // the bytes that follow it in the record; bytes past the image's end are 0.

@@ -202,10 +202,16 @@ int TQuiniGol::SiguienteNumero(char letra) const
 
 int TQuiniGol::GuardarNueva(char letra, const std::vector<std::uint8_t>& datos)
 {
+    return GuardarNueva(letra, [&](ArchivoEnCurso& a) { return a.Escribir(datos.data(), datos.size()); });
+}
+
+int TQuiniGol::GuardarNueva(char letra, const std::function<bool(ArchivoEnCurso&)>& escribir)
+{
     if (!CrearCarpeta(CarpetaTemporada()))
         return 0;
     int nn = SiguienteNumero(letra);
-    if (!GuardarArchivoNuevo(CarpetaTemporada() + "/" + NombreApuesta(letra, nn), datos))
+    ArchivoEnCurso archivo(CarpetaTemporada() + "/" + NombreApuesta(letra, nn));
+    if (!escribir(archivo) || !archivo.Terminar(true))
         return 0;
     ++Cuenta(letra);
     return nn;

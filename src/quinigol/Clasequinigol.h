@@ -4,8 +4,13 @@
 // of saved bets), kept in Dat/T<ss>/QuG<ss><jj>.prq. It is also the base of the
 // three Quinigol bet classes (simple, multiple, reduced).
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
+
+namespace brovena {
+class ArchivoEnCurso;
+}
 
 #pragma pack(push, 1)
 // The match record, 112 bytes, handed out by value.
@@ -77,6 +82,8 @@ protected:
     // Writes the bytes as the new file of that letter; raises the letter's count
     // only when the file was written. Returns the number used, 0 on failure.
     int GuardarNueva(char letra, const std::vector<std::uint8_t>& datos);
+    // The same, the file's bytes handed to it by escribir (false: not saved).
+    int GuardarNueva(char letra, const std::function<bool(brovena::ArchivoEnCurso&)>& escribir);
     // Deletes file nn of the letter and renames the following ones down,
     // checked: a failure half way puts every file back and is reported in
     // UltimoError(). The counts stay the caller's to adjust.

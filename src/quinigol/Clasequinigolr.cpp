@@ -1,6 +1,10 @@
 #include "quinigol/Clasequinigolr.h"
 
+#include "platform/Archivos.h"
 #include "platform/Binario.h"
+
+#include <algorithm>
+#include <vector>
 
 #include <cstring>
 
@@ -21,17 +25,25 @@ void TQuiniGolR::Inicializar()
 
 int TQuiniGolR::GuardarQuiniGolR()
 {
-    EscritorBinario e;
-    const std::int32_t n = EscribirCabecera(e);
-    e.Reservar(std::size_t(n) * 12 + 4);
-    for (std::int32_t i = 1; i <= n; ++i)
-        for (int s = 1; s <= 12; ++s)
-            e.U8(std::uint8_t(lista_->GetSigno(i, short(s))));
-    e.U8(al5_);
-    e.U8(al4_);
-    e.U8(al3_);
-    e.U8(al2_);
-    return GuardarNueva('R', e.Datos()); // the reduced bet keeps its list
+    EscritorBinario cabecera;
+    const std::int32_t n = EscribirCabecera(cabecera);
+    // Millions of bets go out in pieces, slots 1 to 12 of each row.
+    return GuardarNueva('R', [&](ArchivoEnCurso& a) {
+        if (!a.Escribir(cabecera.Datos().data(), cabecera.Tamano()))
+            return false;
+        constexpr std::int32_t kPieza = 8192;
+        std::vector<char> pieza(std::size_t(kPieza) * 12);
+        for (std::int32_t i = 1; i <= n;) {
+            char* p = pieza.data();
+            const std::int32_t fin = std::min(n, i + kPieza - 1);
+            for (; i <= fin; ++i, p += 12)
+                std::memcpy(p, lista_->Fila(i) + 1, 12);
+            if (!a.Escribir(pieza.data(), std::size_t(p - pieza.data())))
+                return false;
+        }
+        const std::uint8_t niveles[4] = {al5_, al4_, al3_, al2_};
+        return a.Escribir(niveles, 4);
+    }); // the reduced bet keeps its list
 }
 
 bool TQuiniGolR::CargarQuiniGolR()
@@ -42,12 +54,8 @@ bool TQuiniGolR::CargarQuiniGolR()
     if (!LeerCabeceraYLista(l, 12))
         return false;
     for (std::int32_t i = 1; i <= apuestas_; ++i)
-        for (int s = 1; s <= 12; ++s) {
-            std::uint8_t v;
-            if (!l.U8(v))
-                return false;
-            lista_->SetSigno(i, char(s), v);
-        }
+        if (!l.Bytes(lista_->Fila(i) + 1, 12))
+            return false;
     l.U8(al5_) && l.U8(al4_) && l.U8(al3_) && l.U8(al2_);
     return true;
 }
