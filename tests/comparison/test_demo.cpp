@@ -5,7 +5,6 @@
 #include "comparison/Comparativa.h"
 
 #include "platform/ProgramDir.h"
-#include "platform/Texto.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -65,15 +64,6 @@ int Clase(int g)
     return std::min(g, 3);
 }
 
-// The stored name whose capitals are the given name.
-std::string Guardado(const TComparativa& m, const std::string& capitales)
-{
-    for (const std::string& n : m.ListaEquipos())
-        if (Mayusculas(n) == capitales)
-            return n;
-    return "";
-}
-
 class Demo : public ::testing::Test {
 protected:
     void SetUp() override
@@ -82,9 +72,6 @@ protected:
             GTEST_SKIP() << "no league results in " << DEMO_JSON_DIR;
         PonerDirAplicacion(BROVENA_PROGRAM_DIR);
         motor = std::make_unique<TComparativa>(25);
-        // The demo stores club names in capitals, as the name entry compares them.
-        if (Guardado(*motor, "B. DORTMUND") != "B. DORTMUND")
-            GTEST_SKIP() << "the demo data does not store club names in capitals";
         motor->HayPesos = 1;
         motor->Pesos = {20, 15, 20, 15, 15, 15, 0, 3, 5, 10, 50, 50};
     }
