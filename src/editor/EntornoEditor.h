@@ -30,6 +30,12 @@ public:
     virtual void QuitarFiltroClics() {}
     // The cursor of the whole screen (kCursorEspera or kCursorDefecto).
     virtual void CursorPantalla(int cursor) {}
+    // Whether Esc is down or was pressed since the last time this was asked
+    // (a long calculation stops on it).
+    virtual bool TeclaEscape() { return false; }
+    // Hides the editor's window while another window of the editor works
+    // modally in its place (the filter editor), and shows it again.
+    virtual void OcultarVentana(bool oculta) {}
     // Whether a picture file can be shown; a picture that cannot leaves its
     // control as it was. By default: the file exists and is not empty.
     virtual bool ImagenLegible(const std::string& ruta);

@@ -118,6 +118,24 @@ void CalculoCubrirQuin::InhabilitarPanelFiltros(NucleoCubrirQuin& e)
     e.Controles.ColorFuente(e.Id("GFiltros"), DesdeBGR(0xC8C8C8));
 }
 
+void CalculoCubrirQuin::LimpiarCalculo(NucleoCubrirQuin& e, bool borrar)
+{
+    e.OpcFiltros = std::make_unique<TFiltrOpc>();
+    e.OpcFiltrosAnterior.reset();
+    e.Apuestas.reset();
+    e.ApuestasFiltradas.reset();
+    e.SignosCalculo.reset();
+    e.NumApuestas = e.NumApuestasGeneradas = e.NumApuestasFiltradas = 0;
+    if (borrar)
+        e.ApuestasImportadas = 0;
+    OcultarPanelDistancia(e);
+    OcultarPanelReducciones(e);
+    e.Controles.Titulo(e.Id("GEnActivos"), "Encuentros afectados por todos los filtros ");
+    InhabilitarPanelFiltros(e);
+    DesactivarApuestasCoste(e);
+    DesactivarProbabilidades(e);
+}
+
 CosturasCubrirQuin& CosturasCubrirQuin::Programa()
 {
     static CosturasCubrirQuin c;
@@ -129,6 +147,8 @@ CosturasCubrirQuin& CosturasCubrirQuin::Programa()
 NucleoCubrirQuin::NucleoCubrirQuin(EntornoEditor* entorno, CosturasCubrirQuin costuras)
     : entorno_(entorno ? entorno : &EntornoNulo()), costuras_(std::move(costuras))
 {
+    if (costuras_.nuevoCalculo)
+        costuras_.calculo = costuras_.nuevoCalculo();
     if (!costuras_.calculo)
         costuras_.calculo = std::make_shared<CalculoCubrirQuin>();
     if (!costuras_.fuentes)
@@ -475,6 +495,8 @@ void NucleoCubrirQuin::Pulsar(std::string_view control, BotonRaton boton)
                                             : control == "CUser" ? FuenteUsuarios
                                             : control == "CLAE" ? FuenteLae
                                                                 : FuenteCuotas);
+    } else if (Calculo().Pulsar(*this, control, boton)) {
+        // the calculation's own controls
     } else if (izquierdo) {
         EscrutinioCubrirQuin& s = Escrutinio();
         if (control == "BtImpresion")

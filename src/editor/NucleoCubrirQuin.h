@@ -34,6 +34,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -88,6 +89,30 @@ public:
     // Preparing a method: what the calculation keeps beyond the editor's own
     // fields goes back to its start.
     virtual void Reiniciar(NucleoCubrirQuin&) {}
+    // The automatic doubles and triples system in its start state; the
+    // most-probable-sign assignment calls it, then shows GSistemaNulo.
+    virtual void MostrarSistemaAutomatico(NucleoCubrirQuin&) {}
+    // What the most-probable-sign assignment and Sincronia clear before they
+    // rewrite the grid, and Borrar (borrar true, which also forgets the
+    // imported bets and the reduction the user dropped): a fresh all-allowed
+    // option set, no snapshot and no sets, the counts 0, the covering-errors
+    // and reductions panels hidden, the ten filter boxes unticked, the
+    // all-filters caption of GEnActivos, the filters panel and the read-outs
+    // grey.
+    virtual void LimpiarCalculo(NucleoCubrirQuin& e, bool borrar);
+    // The user reduction of a level (13, 12, 11) for the bet on show: its
+    // column count and coverage into the reduction state.
+    virtual void LeerReduccionUsuario(NucleoCubrirQuin&, int nivel) {}
+    // The events of the calculation's own controls, by control name; true
+    // when the calculation took the event. A click (or a button released), the
+    // pointer moving over, entering or leaving, an item chosen in a list, the
+    // focus entering a list.
+    virtual bool Pulsar(NucleoCubrirQuin&, std::string_view control, BotonRaton) { return false; }
+    virtual bool Mover(NucleoCubrirQuin&, std::string_view control) { return false; }
+    virtual bool Entrar(NucleoCubrirQuin&, std::string_view control) { return false; }
+    virtual bool Salir(NucleoCubrirQuin&, std::string_view control) { return false; }
+    virtual bool ElegirLista(NucleoCubrirQuin&, std::string_view control, int indice) { return false; }
+    virtual bool EntrarLista(NucleoCubrirQuin&, std::string_view control) { return false; }
 };
 
 // The percentage-source buttons and the sign assignment from the sources.
@@ -139,6 +164,9 @@ public:
 
 struct CosturasCubrirQuin {
     std::shared_ptr<CalculoCubrirQuin> calculo;
+    // When set, every new editor takes a calculation of its own from it (the
+    // calculation keeps the state of one editor); calculo is then unused.
+    std::function<std::shared_ptr<CalculoCubrirQuin>()> nuevoCalculo;
     std::shared_ptr<FuentesCubrirQuin> fuentes;
     std::shared_ptr<EscrutinioCubrirQuin> escrutinio;
 
@@ -327,6 +355,8 @@ public:
     std::unique_ptr<TFiltrOpc> OpcFiltros, OpcFiltrosAnterior;
     std::unique_ptr<TDistancias> Distancias;
     std::array<std::uint16_t, 17> OrdenTriples{}, OrdenDobles{};
+    // The matches the most-probable-sign assignment gave a sign (14: all).
+    std::uint8_t NumEncuentrosAuto = 0;
     std::array<std::uint8_t, 17> PrAutoHabilitado{};
     std::array<std::array<std::uint8_t, 44>, 16> EstadoCasillas{};
 

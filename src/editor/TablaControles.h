@@ -75,6 +75,7 @@ struct Control {
     int cursor = kCursorDefecto;
     int orden = -1;               // tab order; -1 as laid out
     bool marcado = false;         // ticked / checked
+    bool plano = false;           // a button drawn flat (unraised)
     int indice = -1;              // item chosen in a list; position of a progress bar
     int filasLista = 0;           // rows of a list's drop-down
     std::vector<std::string> elementos;           // items of a list
@@ -123,6 +124,7 @@ public:
     void Cursor(int i, int v) { Poner(i, &Control::cursor, v); }
     void Orden(int i, int v) { Poner(i, &Control::orden, v); }
     void Marcado(int i, bool v) { Poner(i, &Control::marcado, v); }
+    void Plano(int i, bool v) { Poner(i, &Control::plano, v); }
     void IndiceLista(int i, int v) { Poner(i, &Control::indice, v); }
     void FilasLista(int i, int v) { Poner(i, &Control::filasLista, v); }
     void Elementos(int i, const std::vector<std::string>& v) { Poner(i, &Control::elementos, v); }
