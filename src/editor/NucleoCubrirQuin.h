@@ -480,6 +480,11 @@ private:
     void VaciarCalculoDirecta();
     TQuinielaMD* MultipleEnUso();
     void RecontarDoblesTriples();
+    void ContarSignosPartido(int n);
+    void SinApuestas();
+    void SacarDeReduccion(int m, int antes);
+    void ReiniciarInmunidad(int m, int signo);
+    void AjustarFiltroPartido(int m);
     void AjustarTriplesAltos();
     void MostrarElige8Sencilla();
     bool RechazarTripleReducida(int m, int c, int s);

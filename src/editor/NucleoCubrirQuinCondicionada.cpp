@@ -145,7 +145,6 @@ void NucleoCubrirQuin::ActualizarCondicionada(int fila, int reduc)
         if (n == 0) {
             t.ColorFuente(idEncuentro_[std::size_t(fila)], kColorGris);
         } else {
-            RecontarDoblesTriples();
             if (condicionado) {
                 // Its contribution before the toggle is withdrawn.
                 std::array<std::uint8_t, 3> antes = signos(fila);
@@ -166,11 +165,7 @@ void NucleoCubrirQuin::ActualizarCondicionada(int fila, int reduc)
                 }
                 RetirarCondiciones();
             }
-            MarcarNumDobles(QuinielaMC->NumDobles());
-            if (n >= 2)
-                MarcarNumTriples(QuinielaMC->NumTriples());
-            DoblesApuesta = QuinielaMC->NumDobles();
-            TriplesApuesta = QuinielaMC->NumTriples();
+            ContarSignosPartido(n);
         }
     }
     if (reduc >= 1 && reduc <= 14) {
@@ -201,14 +196,8 @@ void NucleoCubrirQuin::MostrarApuestasCondicionada()
         return;
     TablaControles& t = Controles;
     auto ninguna = [&] {
-        t.Habilitado(idBtGuardar_, false);
-        t.Habilitado(idBtImpresion_, false);
-        t.Izquierda(idLApuestas_, 130);
-        t.Titulo(idLApuestas_, "0");
+        SinApuestas();
         QuinielaMC->ReiniciarApuestas();
-        t.Izquierda(idLECostAcrt_, 109);
-        t.Titulo(idLECostAcrt_, "");
-        CosteMostrado = false;
     };
     if (!ContarEncuentrosConSigno() || !QuinielaMC->CondicionesValidas()) {
         t.Habilitado(idBAleat_[1], true);

@@ -174,6 +174,24 @@ void NucleoCubrirQuin::RecontarDoblesTriples()
         q->SumarTriple();
 }
 
+void NucleoCubrirQuin::ContarSignosPartido(int n)
+{
+    // A match of the multiple now holds n signs (1 to 3): the counters, their
+    // cells (the triples' only once a double or a triple is involved) and
+    // their copies follow.
+    TQuinielaMD* q = MultipleEnUso();
+    if (!q)
+        return;
+    RecontarDoblesTriples();
+    if (TipoQuiniela == 2)
+        AjustarTriplesAltos();
+    MarcarNumDobles(q->NumDobles());
+    if (n >= 2)
+        MarcarNumTriples(q->NumTriples());
+    DoblesApuesta = q->NumDobles();
+    TriplesApuesta = q->NumTriples();
+}
+
 void NucleoCubrirQuin::ActualizarDoblesTriples(int m)
 {
     TablaControles& t = Controles;
@@ -192,13 +210,7 @@ void NucleoCubrirQuin::ActualizarDoblesTriples(int m)
                     --NumElige8Elegidos;
             }
         } else {
-            RecontarDoblesTriples();
-            AjustarTriplesAltos();
-            MarcarNumDobles(QuinielaMD->NumDobles());
-            if (n >= 2)
-                MarcarNumTriples(QuinielaMD->NumTriples());
-            DoblesApuesta = QuinielaMD->NumDobles();
-            TriplesApuesta = QuinielaMD->NumTriples();
+            ContarSignosPartido(n);
             entorno_->ProcesarMensajes();
         }
     }
@@ -207,11 +219,10 @@ void NucleoCubrirQuin::ActualizarDoblesTriples(int m)
 
 // ------------------------------------------------------------ the refresh
 
-void NucleoCubrirQuin::VaciarCalculoDirecta()
+void NucleoCubrirQuin::SinApuestas()
 {
+    // No bet to save or print: no bets, no cost.
     TablaControles& t = Controles;
-    CalculoCubrirQuin& k = Calculo();
-    t.Visible(Id("SPSist"), false);
     t.Habilitado(idBtGuardar_, false);
     t.Habilitado(idBtImpresion_, false);
     t.Izquierda(idLApuestas_, 130);
@@ -219,6 +230,14 @@ void NucleoCubrirQuin::VaciarCalculoDirecta()
     t.Izquierda(idLECostAcrt_, 109);
     t.Titulo(idLECostAcrt_, "");
     CosteMostrado = false;
+}
+
+void NucleoCubrirQuin::VaciarCalculoDirecta()
+{
+    TablaControles& t = Controles;
+    CalculoCubrirQuin& k = Calculo();
+    t.Visible(Id("SPSist"), false);
+    SinApuestas();
     k.OcultarPanelDistancia(*this);
     k.OcultarPanelReducciones(*this);
     k.InhabilitarPanelFiltros(*this);

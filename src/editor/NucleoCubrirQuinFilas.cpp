@@ -325,29 +325,10 @@ void NucleoCubrirQuin::DevolverFila(int r, const std::array<std::uint8_t, 3>& el
     if (TipoQuiniela == 2 && QuinielaMD && cambiados) {
         // As a click does: the filters' immunity of the signs that left, and
         // the match's filter cell; a match without signs leaves the Elige 8.
-        auto reiniciar = [&](int signo) {
-            for (int k = 0; k < 15; ++k) {
-                for (int j = 0; j < 15; ++j)
-                    SignosInmunizados[k][j][signo] = 1;
-                EncuentrosAfectados[k][r] = 1;
-            }
-        };
         for (int k = 0; k < 3; ++k)
             if (viejos[std::size_t(k)] && !signos[std::size_t(k)])
-                reiniciar(k);
-        const int act = idEAct_[std::size_t(r)];
-        if (nuevo < 2) {
-            for (int k = 0; k < 3; ++k)
-                if (signos[std::size_t(k)])
-                    reiniciar(k);
-            t.Visible(act, false);
-            CambiarCasilla(act, [](EstadoCasilla& e) {
-                e.DesAnular();
-                return e.Encender();
-            });
-        } else {
-            t.Visible(act, true);
-        }
+                ReiniciarInmunidad(r, k);
+        AjustarFiltroPartido(r);
         const int elige = idCReduc_[std::size_t(r)];
         if (nuevo == 0 && CasillaDe(elige).EstaSeleccionada()) {
             CambiarCasilla(elige, [](EstadoCasilla& e) { return e.DeSeleccionar(); });
@@ -359,14 +340,7 @@ void NucleoCubrirQuin::DevolverFila(int r, const std::array<std::uint8_t, 3>& el
     if (TipoQuiniela == 3 && QuinielaMR && nuevo != antes) {
         if (QuinielaMR->PartidoEnReduccion(std::int16_t(r))) {
             if (nuevo < 2) {
-                // It leaves the reduction, and its ticket mark.
-                CambiarCasilla(idCReduc_[std::size_t(r)], [](EstadoCasilla& e) { return e.DeSeleccionar(); });
-                if (antes == 2 && QuinielaMR->NumDoblesReduccion() > 0)
-                    QuinielaMR->RestarDobleReduccion();
-                else if (antes == 3 && QuinielaMR->NumTriplesReduccion() > 0)
-                    QuinielaMR->RestarTripleReduccion();
-                QuinielaMR->DesmarcarPartidoReduccion(std::int16_t(r));
-                EstadoCasillas[std::size_t(r)][27] = 0;
+                SacarDeReduccion(r, antes);
             } else if (antes == 3 && nuevo == 2) {
                 QuinielaMR->SumarDobleReduccion();
                 QuinielaMR->RestarTripleReduccion();
@@ -395,13 +369,7 @@ void NucleoCubrirQuin::DevolverFila(int r, const std::array<std::uint8_t, 3>& el
     if (Controles[idBtPrAct_].visible)
         ActualizarBotonesAuto();
     t.Habilitado(idBtBorrar_, HaySignos());
-    switch (TipoQuiniela) {
-    case 1: ContarApuestasSencilla(); break;
-    case 2: RefrescarApuesta(); break;
-    case 3: MostrarApuestasReducida(); break;
-    case 4: MostrarApuestasCondicionada(); break;
-    default: break;
-    }
+    RefrescoMetodo();
     t.ColorFuente(idEncuentro_[std::size_t(r)], nuevo == 0 ? kColorGris : kColorAzul);
 }
 

@@ -413,15 +413,9 @@ void NucleoCubrirQuin::ContarApuestasSencilla()
         AlinearNumero(idLECostAcrt_, TextoCentimos(QuinielaSN->CosteTotal()), 109, 112);
         CosteMostrado = true;
     } else {
-        t.Habilitado(idBtGuardar_, false);
-        t.Habilitado(idBtImpresion_, false);
-        t.Izquierda(idLApuestas_, 130);
-        t.Titulo(idLApuestas_, "0");
+        SinApuestas();
         if (QuinielaSN)
             QuinielaSN->ReiniciarApuestas();
-        t.Izquierda(idLECostAcrt_, 109);
-        t.Titulo(idLECostAcrt_, "");
-        CosteMostrado = false;
     }
     MostrarElige8Sencilla();
 }

@@ -91,6 +91,18 @@ void NucleoCubrirQuin::ReconocerReduccion()
     QuinielaMR->IdentificarReduccion();
 }
 
+void NucleoCubrirQuin::SacarDeReduccion(int m, int antes)
+{
+    // Match m, which held antes signs, leaves the reduction and its ticket mark.
+    CambiarCasilla(idCReduc_[std::size_t(m)], [](EstadoCasilla& e) { return e.EstaSeleccionada() && e.DeSeleccionar(); });
+    if (antes == 2 && QuinielaMR->NumDoblesReduccion() > 0)
+        QuinielaMR->RestarDobleReduccion();
+    else if (antes == 3 && QuinielaMR->NumTriplesReduccion() > 0)
+        QuinielaMR->RestarTripleReduccion();
+    QuinielaMR->DesmarcarPartidoReduccion(std::int16_t(m));
+    EstadoCasillas[std::size_t(m)][27] = 0;
+}
+
 void NucleoCubrirQuin::ActualizarReducida(int fila, int reduc)
 {
     TablaControles& t = Controles;
@@ -102,26 +114,13 @@ void NucleoCubrirQuin::ActualizarReducida(int fila, int reduc)
         const EstadoSigno& celda = Signo(1, fila);
         const int n = celda.NumeroResultados();
         const int antes = celda.OtroResultado() ? n - 1 : n + 1;
-        if (QuinielaMR->PartidoEnReduccion(std::int16_t(fila))) {
-            // Its signs changed: it leaves the reduction, and its ticket mark.
-            CambiarCasilla(idCReduc_[std::size_t(fila)], [](EstadoCasilla& e) { return e.DeSeleccionar(); });
-            if (antes == 2 && QuinielaMR->NumDoblesReduccion() > 0)
-                QuinielaMR->RestarDobleReduccion();
-            else if (antes == 3 && QuinielaMR->NumTriplesReduccion() > 0)
-                QuinielaMR->RestarTripleReduccion();
-            QuinielaMR->DesmarcarPartidoReduccion(std::int16_t(fila));
-            EstadoCasillas[std::size_t(fila)][27] = 0;
-        }
-        if (n == 0) {
+        // Its signs changed: it leaves the reduction.
+        if (QuinielaMR->PartidoEnReduccion(std::int16_t(fila)))
+            SacarDeReduccion(fila, antes);
+        if (n == 0)
             t.ColorFuente(idEncuentro_[std::size_t(fila)], kColorGris);
-        } else {
-            RecontarDoblesTriples();
-            MarcarNumDobles(QuinielaMR->NumDobles());
-            if (n >= 2)
-                MarcarNumTriples(QuinielaMR->NumTriples());
-            DoblesApuesta = QuinielaMR->NumDobles();
-            TriplesApuesta = QuinielaMR->NumTriples();
-        }
+        else
+            ContarSignosPartido(n);
         ReconocerReduccion();
     } else if (reduc >= 1 && reduc <= 14) {
         // The reduction cell of the match was clicked.
@@ -141,12 +140,7 @@ void NucleoCubrirQuin::ActualizarReducida(int fila, int reduc)
                 EstadoCasillas[std::size_t(reduc)][27] = 1;
             }
         } else if (dentro) {
-            if (n == 2 && QuinielaMR->NumDoblesReduccion() > 0)
-                QuinielaMR->RestarDobleReduccion();
-            else if (n != 2 && QuinielaMR->NumTriplesReduccion() > 0)
-                QuinielaMR->RestarTripleReduccion();
-            QuinielaMR->DesmarcarPartidoReduccion(std::int16_t(reduc));
-            EstadoCasillas[std::size_t(reduc)][27] = 0;
+            SacarDeReduccion(reduc, n == 2 ? 2 : 3);
         }
         ReconocerReduccion();
     }
@@ -196,13 +190,7 @@ void NucleoCubrirQuin::MostrarApuestasReducida()
         }
     } else {
         t.Habilitado(aleat, true);
-        t.Habilitado(idBtGuardar_, false);
-        t.Habilitado(idBtImpresion_, false);
-        t.Izquierda(idLApuestas_, 130);
-        t.Titulo(idLApuestas_, "0");
-        t.Izquierda(idLECostAcrt_, 109);
-        t.Titulo(idLECostAcrt_, "");
-        CosteMostrado = false;
+        SinApuestas();
         QuinielaMR->ReiniciarApuestas();
     }
     MostrarReduccionesOficiales();

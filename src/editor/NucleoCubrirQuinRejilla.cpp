@@ -391,29 +391,9 @@ void NucleoCubrirQuin::AsignarSignoFila(int m, int c, int s)
     const EstadoSigno& columna1 = Signo(1, m);
 
     if (TipoQuiniela == 2) {
-        auto reiniciar = [&](int signo) {
-            for (int k = 0; k < 15; ++k) {
-                for (int j = 0; j < 15; ++j)
-                    SignosInmunizados[k][j][signo] = 1;
-                EncuentrosAfectados[k][m] = 1;
-            }
-        };
         if (!celda.Si(s - 1))
-            reiniciar(s - 1);
-        const int act = idEAct_[std::size_t(m)];
-        if (columna1.NumeroResultados() < 2) {
-            if (columna1.NumeroResultados() == 1)
-                for (int k = 0; k < 3; ++k)
-                    if (columna1.Si(k))
-                        reiniciar(k);
-            t.Visible(act, false);
-            CambiarCasilla(act, [](EstadoCasilla& e) {
-                e.DesAnular();
-                return e.Encender();
-            });
-        } else {
-            t.Visible(act, true);
-        }
+            ReiniciarInmunidad(m, s - 1);
+        AjustarFiltroPartido(m);
     }
 
     if (columna1.NumeroResultados() > 0) {
@@ -452,6 +432,37 @@ void NucleoCubrirQuin::AsignarSignoFila(int m, int c, int s)
     case 3: ActualizarReducida(m, 0); break;
     case 4: ActualizarCondicionada(m, 0); break;
     default: break;
+    }
+}
+
+void NucleoCubrirQuin::ReiniciarInmunidad(int m, int signo)
+{
+    // A sign that left match m is immune to no filter any more.
+    for (int k = 0; k < 15; ++k) {
+        for (int j = 0; j < 15; ++j)
+            SignosInmunizados[k][j][signo] = 1;
+        EncuentrosAfectados[k][m] = 1;
+    }
+}
+
+void NucleoCubrirQuin::AjustarFiltroPartido(int m)
+{
+    // A Directa match of one sign or none has no filter cell and its sign is
+    // immune to none; a double or a triple shows its cell.
+    const EstadoSigno& columna1 = Signo(1, m);
+    const int act = idEAct_[std::size_t(m)];
+    if (columna1.NumeroResultados() < 2) {
+        if (columna1.NumeroResultados() == 1)
+            for (int k = 0; k < 3; ++k)
+                if (columna1.Si(k))
+                    ReiniciarInmunidad(m, k);
+        Controles.Visible(act, false);
+        CambiarCasilla(act, [](EstadoCasilla& e) {
+            e.DesAnular();
+            return e.Encender();
+        });
+    } else {
+        Controles.Visible(act, true);
     }
 }
 
