@@ -11,6 +11,7 @@
 #include <string_view>
 
 class MTApuestas;
+class MTApuestasQG;
 
 namespace brovena {
 
@@ -58,6 +59,12 @@ public:
     virtual void ImprimirDesarrollo(const MTApuestas* apuestas, std::uint32_t pagina, std::uint32_t total,
                                     std::uint8_t pleno_local, std::uint8_t pleno_visitante, std::uint8_t modo,
                                     int left, int top) {}
+    // The Quinigol print jobs: a simple (clase 1) or multiple (2) bet from the
+    // editor's goal marks (13 rows of 28 bytes), or a list of developed bets
+    // by pages of six, with the real (32-bit) counts.
+    virtual void ImprimirQuiniGol(const std::uint8_t* marcas, std::uint8_t clase, int left, int top) {}
+    virtual void ImprimirListaQG(const MTApuestasQG* lista, std::uint32_t paginas, std::uint32_t apuestas, int left,
+                                 int top, std::uint8_t marca) {}
 };
 
 // The plain environment: nothing on a screen.
