@@ -8,18 +8,6 @@
 
 namespace brovena {
 
-std::uint8_t ClasePlenoProbable(const std::array<std::int16_t, 4>& f)
-{
-    if (f[0] == 0 && f[1] == 0 && f[2] == 0 && f[3] == 0)
-        return 4;
-    std::uint8_t k = f[1] > f[0] ? 1 : 0;
-    if (f[2] > f[k])
-        k = 2;
-    if (f[3] > f[k])
-        k = 3;
-    return k;
-}
-
 namespace {
 
 // A vote count: a whole number from 0 up, within 32 bits.

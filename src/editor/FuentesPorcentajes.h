@@ -4,6 +4,9 @@
 // operator's percentages (ArchP.txt), each from the bytes of its file, and the
 // confidence classes of the program's own forecast. A file that does not read
 // as its kind gives nothing: the source is simply not offered.
+#include "forecast/ReglasSignos.h"
+#include "model/TablasPronostico.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -11,17 +14,6 @@
 #include <string_view>
 
 namespace brovena {
-
-// One source: rows 1 to 14 p1, pX, p2 of the matches (columns 0 to 2); rows 15
-// and 16 the goal classes 0, 1, 2, M of the Pleno al 15 home and away side
-// (the odds keep p1, pX, p2 of match 15 in row 15). Row 0 is not used.
-using PorcentajesSignos = std::array<std::array<std::int16_t, 4>, 17>;
-// Odds texts [match 1..15][bookmaker 1..4][sign 0..2]; index 0 not used.
-using TextosCuotas = std::array<std::array<std::array<std::string, 3>, 5>, 16>;
-
-// The suggested class of a Pleno side from its four percentages: the first
-// largest in the order 0, 1, 2, M; 4 when all four are 0.
-std::uint8_t ClasePlenoProbable(const std::array<std::int16_t, 4>& fila);
 
 struct LecturaUsuarios {
     std::int16_t NumUsuarios = 0;

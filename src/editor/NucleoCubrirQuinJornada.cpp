@@ -9,6 +9,7 @@
 #include "model/Clasebdquinielas.h"
 #include "model/Clasequiniela.h"
 #include "model/Clasetemporada.h"
+#include "forecast/ReglasSignos.h"
 #include "platform/Archivos.h"
 #include "platform/Servicio.h"
 
@@ -267,8 +268,6 @@ void NucleoCubrirQuin::CargarJornada()
         }
 
         // The active percentages, and the two orders of the automatic system.
-        int n = 0;
-        int amplitud[17] = {}, distancia[17] = {};
         for (int i = 1; i <= 14; ++i) {
             PrAutoHabilitado[std::size_t(i)] = 1;
             const std::int16_t* fila = nullptr;
@@ -294,29 +293,8 @@ void NucleoCubrirQuin::CargarJornada()
                 s.AsignarPPorcent(fila[0], fila[1], fila[2]);
                 return true;
             });
-            const int p1 = fila[0], pX = fila[1], p2 = fila[2];
-            if (p1 == 0 && pX == 0 && p2 == 0)
-                continue;
-            ++n;
-            OrdenTriples[std::size_t(n)] = OrdenDobles[std::size_t(n)] = std::uint16_t(i);
-            amplitud[n] = std::abs(p1 - pX) + std::abs(p1 - p2) + std::abs(pX - p2);
-            const int mayor = std::max({p1, pX, p2});
-            const int segundo = p1 + pX + p2 - mayor - std::min({p1, pX, p2});
-            distancia[n] = mayor - segundo;
         }
-        // Selection sort, ascending; among equal values the first one found.
-        auto ordenar = [n](std::array<std::uint16_t, 17>& orden, int* valor) {
-            for (int a = 1; a <= n; ++a) {
-                int m = a;
-                for (int b = a + 1; b <= n; ++b)
-                    if (valor[b] < valor[m])
-                        m = b;
-                std::swap(orden[std::size_t(a)], orden[std::size_t(m)]);
-                std::swap(valor[a], valor[m]);
-            }
-        };
-        ordenar(OrdenTriples, amplitud);
-        ordenar(OrdenDobles, distancia);
+        OrdenesSistemaAutomatico(PorcentActivo, OrdenTriples, OrdenDobles);
 
         // The Pleno al 15.
         const int b15 = idBPrAuto_[15], s15 = idSPrAuto_[15], b16 = idBPrAuto_[16], s16 = idSPrAuto_[16];

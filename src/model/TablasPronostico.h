@@ -3,6 +3,7 @@
 // generator, read by the bet editors and handed on to the match comparison.
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace brovena {
 
@@ -27,6 +28,14 @@ using TablaResultadosPartidos = std::array<FilaResultados, 16>;
 // The exact score chosen for one match: [home goal class][away goal class],
 // 1 in the chosen cell and 0 elsewhere.
 using MarcadorPleno = std::array<std::array<std::uint8_t, 4>, 4>;
+
+// One percentage source of the bet editor: rows 1 to 14 p1, pX, p2 of the
+// matches (columns 0 to 2); rows 15 and 16 the goal classes 0, 1, 2, M of the
+// Pleno al 15 home and away side (the odds keep p1, pX, p2 of match 15 in row
+// 15). Row 0 is not used; a row of zeros means no data.
+using PorcentajesSignos = std::array<std::array<std::int16_t, 4>, 17>;
+// Odds texts [match 1..15][bookmaker 1..4][sign 0..2]; index 0 not used.
+using TextosCuotas = std::array<std::array<std::array<std::string, 3>, 5>, 16>;
 
 static_assert(sizeof(TablaConfianza) == 17 * 4);
 static_assert(sizeof(MarcadorPleno) == 16);
