@@ -7,6 +7,7 @@
 #include "app/Cronos.h"
 #include "platform/Servicio.h"
 #include "app/Transparencia.h"
+#include "forecast/Factores.h"
 #include "controls/CasillaNumerica.h"
 #include "controls/RsultadoQuiniela.h"
 #include "controls/UltimaEntrada.h"
@@ -1606,8 +1607,14 @@ void TFCrearQuiniela::AbrirInformeTemporada()
     TFINforme v(this, std::uint16_t(Temporadas.TemporadaVista));
     v.exec();
 }
-int TFCrearQuiniela::AbrirFactores(int) { return 2; }
 void TFCrearQuiniela::AbrirComparativa() {}
+
+int TFCrearQuiniela::AbrirFactores(int jornada)
+{
+    TFFactores f(this, std::uint8_t(Temporadas.TemporadaVista), std::uint16_t(jornada), ModoQuiniela ? 1 : 0,
+                 std::int16_t(x()), std::int16_t(y()));
+    return f.exec();
+}
 
 // The jobs of the overlay.
 void TFCrearQuiniela::TrabajoArranque()

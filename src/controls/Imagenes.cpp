@@ -1,5 +1,7 @@
 #include "controls/Imagenes.h"
 
+#include "platform/Archivos.h"
+
 #include <QBitmap>
 #include <QFile>
 #include <QImage>
@@ -13,7 +15,8 @@ namespace brovena {
 
 QPixmap LeerImagen(const std::string& ruta, bool transparente)
 {
-    QImageReader lector(QString::fromStdString(ruta));
+    // A picture is opened by its name whatever the case of its letters.
+    QImageReader lector(QString::fromStdString(RutaSinMayusculas(ruta)));
     lector.setDecideFormatFromContent(true);
     const QImage img = lector.read();
     if (img.isNull())

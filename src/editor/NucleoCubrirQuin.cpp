@@ -27,7 +27,7 @@ namespace brovena {
 
 bool EntornoEditor::ImagenLegible(const std::string& ruta)
 {
-    return TamanoArchivo(ruta) > 0;
+    return TamanoArchivo(RutaSinMayusculas(ruta)) > 0;
 }
 
 EntornoEditor& EntornoNulo()

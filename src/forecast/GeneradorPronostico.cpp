@@ -22,14 +22,11 @@ GeneradorPronostico::GeneradorPronostico(bool quiniela, std::uint16_t temporada,
 
 int GeneradorPronostico::Redondear(float x) { return brovena::Redondear(x); }
 
-std::int16_t GeneradorPronostico::TemporadasConTemp()
+std::vector<int> CarpetasTemporadas()
 {
-    temporadas_.fill(65535);
-    numTemporadas_ = 0;
+    std::vector<int> r;
     const std::string dat = RutaPrograma("Dat/");
     for (const std::string& n : ListarCarpetas(dat)) {
-        if (numTemporadas_ >= int(temporadas_.size()))
-            break;
         if (n.size() < 2 || n.size() > 3 || n[0] != 'T' ||
             !std::all_of(n.begin() + 1, n.end(), [](char c) { return c >= '0' && c <= '9'; }))
             continue;
@@ -39,6 +36,18 @@ std::int16_t GeneradorPronostico::TemporadasConTemp()
         const auto archivos = ListarArchivos(dat + n, "Temp");
         if (std::none_of(archivos.begin(), archivos.end(), [](const std::string& a) { return a.rfind("Temp", 0) == 0; }))
             continue;
+        r.push_back(s);
+    }
+    return r;
+}
+
+std::int16_t GeneradorPronostico::TemporadasConTemp()
+{
+    temporadas_.fill(65535);
+    numTemporadas_ = 0;
+    for (const int s : CarpetasTemporadas()) {
+        if (numTemporadas_ >= int(temporadas_.size()))
+            break;
         temporadas_[std::size_t(numTemporadas_++)] = std::uint16_t(EscalaTemporada(s));
     }
     std::sort(temporadas_.begin(), temporadas_.begin() + numTemporadas_);

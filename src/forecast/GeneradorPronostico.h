@@ -23,6 +23,10 @@ class TQuiniGol;
 
 namespace brovena {
 
+// The two-digit numbers of the stored seasons: every Dat/T<digits> folder of a
+// season 0 to 99 holding a file whose name begins with "Temp", in folder order.
+std::vector<int> CarpetasTemporadas();
+
 class GeneradorPronostico {
 public:
     struct Tablas {
@@ -47,9 +51,8 @@ public:
     // Called after every match (its number): the window's progress.
     std::function<void(int)> PartidoHecho;
 
-    // The stored seasons: every Dat/T<ss> folder holding a file whose name
-    // begins with "Temp", as ss + 100 below 90, ascending; 65535 beyond them.
-    // Returns the number found minus 1.
+    // The stored seasons (CarpetasTemporadas) as ss + 100 below 90,
+    // ascending; 65535 beyond them. Returns the number found minus 1.
     std::int16_t TemporadasConTemp();
     const std::array<std::uint16_t, 100>& Temporadas() const { return temporadas_; }
 

@@ -77,6 +77,21 @@ bool ExisteArchivoExacto(const std::string& carpeta, const std::string& nombre)
     return false;
 }
 
+std::string RutaSinMayusculas(const std::string& ruta)
+{
+    if (ExisteArchivo(ruta))
+        return ruta;
+    const std::size_t barra = ruta.rfind('/');
+    const std::string carpeta = barra == std::string::npos ? std::string(".") : ruta.substr(0, barra);
+    const std::string nombre = barra == std::string::npos ? ruta : ruta.substr(barra + 1);
+    // The listing's prefix match ignores case; only a name of the same length
+    // is the same name.
+    for (const std::string& n : ListarArchivos(carpeta, nombre))
+        if (n.size() == nombre.size())
+            return (barra == std::string::npos ? std::string() : carpeta + "/") + n;
+    return ruta;
+}
+
 bool ExisteArchivo(const std::string& ruta)
 {
     struct stat st;

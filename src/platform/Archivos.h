@@ -20,6 +20,11 @@ std::vector<std::string> ListarCarpetas(const std::string& carpeta);
 // Whether the folder lists an ordinary file named exactly (case-sensitively) nombre.
 bool ExisteArchivoExacto(const std::string& carpeta, const std::string& nombre);
 
+// The path of a file opened by its name without regard to case: ruta itself
+// when it exists, else the file of its folder whose name differs only in
+// case (the first in byte order), else ruta unchanged.
+std::string RutaSinMayusculas(const std::string& ruta);
+
 bool ExisteArchivo(const std::string& ruta);
 bool ExisteCarpeta(const std::string& ruta);
 std::int64_t TamanoArchivo(const std::string& ruta); // -1 when missing

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -161,6 +162,46 @@ QImage Logo()
         p.setBrush(barras[i]);
         p.drawRect(QRect(95 + 20 * i, 82 - h, 14, h));
     }
+    return img;
+}
+
+// The head of an odds viewer column: a plain caption, no bookmaker's mark.
+QImage Cabecera(const QString& linea1, const QString& linea2)
+{
+    QImage img = Lienzo(52, 36, Qt::white);
+    QPainter p(&img);
+    p.setPen(QPen(kNavy, 1));
+    p.setBrush(QColor(230, 236, 250));
+    p.drawRect(QRect(0, 0, 51, 35));
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(11);
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(QRect(0, 3, 52, 15), Qt::AlignCenter, linea1);
+    p.drawText(QRect(0, 18, 52, 15), Qt::AlignCenter, linea2);
+    return img;
+}
+
+// A glyph of the bet editor's percentage sources: a coloured disc with its
+// letters (the users' source shows a person).
+QImage Fuente(const QString& letras, const QColor& color)
+{
+    QImage img = Lienzo(20, 20, kFondo);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(color);
+    p.drawEllipse(QRect(1, 1, 18, 18));
+    if (letras.isEmpty()) {
+        Persona(p, 10, 4, 3, Qt::white);
+        return img;
+    }
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(letras.size() > 2 ? 7 : 9);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QRect(0, 0, 20, 20), Qt::AlignCenter, letras);
     return img;
 }
 
@@ -389,6 +430,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: generar_imagenes <Img folder>\n");
         return 2;
     }
+    // Captions are drawn with fonts, which need the application object.
+    QGuiApplication aplicacion(argc, argv);
     const QString dir = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(dir);
     auto ruta = [&](const char* n) { return dir + QLatin1Char('/') + QLatin1String(n); };
@@ -414,6 +457,14 @@ int main(int argc, char** argv)
     ok &= Guardar(IcBorrar(), ruta("IcBorrar.bmp"), "BMP");
     ok &= Guardar(IcVolver(), ruta("IcVolver.bmp"), "BMP");
     ok &= Guardar(IcVer(), ruta("IcVer.bmp"), "BMP");
+    for (int k = 1; k <= 4; ++k)
+        ok &= Guardar(Cabecera(QStringLiteral("CASA %1").arg(k), QStringLiteral("Cuota")),
+                      ruta(("Cuota" + std::to_string(k) + ".bmp").c_str()), "BMP");
+    ok &= Guardar(Cabecera(QStringLiteral("BV"), QStringLiteral("%")), ruta("EnBV.bmp"), "BMP");
+    ok &= Guardar(Fuente(QStringLiteral("BV"), kNavy), ruta("BV.bmp"), "BMP");
+    ok &= Guardar(Fuente(QStringLiteral("LAE"), QColor(0, 128, 0)), ruta("Lae.bmp"), "BMP");
+    ok &= Guardar(Fuente(QStringLiteral("C"), QColor(200, 110, 0)), ruta("Cuotas.bmp"), "BMP");
+    ok &= Guardar(Fuente(QString(), QColor(90, 90, 170)), ruta("User.bmp"), "BMP");
     QPoint punta;
     const QImage pincel = Pincel(punta);
     ok &= GuardarCursor(pincel, punta, ruta("CrPen.cur"));

@@ -1,0 +1,43 @@
+#pragma once
+// TFCuotas: the read-only odds window of the matchday open in the bet editor:
+// four bookmakers' odds of 1, X and 2 for each of the 15 matches and the
+// percentages the editor derived from them, the most probable sign marked in
+// teal. Modeless; the editor makes a new one on every click of its odds image
+// and owns it. It is handed copies of the editor's tables.
+#include "model/TablasPronostico.h"
+
+#include <QDialog>
+
+#include <cstdint>
+
+class QScrollArea;
+
+namespace brovena {
+
+class TFCuotas : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kAncho = 700, kAlto = 520;
+    static constexpr int kAltoBloque = 47;
+
+    // Left and Top are the editor's (the window opens centred on its owner).
+    TFCuotas(QWidget* owner, std::uint16_t temporada, std::uint16_t jornada, const TextosCuotas& textos,
+             const PorcentajesSignos& porcentajes, std::int16_t left, std::int16_t top);
+
+    static int PosicionCuota(int columna, int longitud);
+
+    std::uint16_t Temporada, Jornada;
+    TextosCuotas Textos;
+    PorcentajesSignos Porcentajes;
+    QScrollArea* Desplazamiento = nullptr;
+    QWidget* Contenido = nullptr;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void FormShow();
+    bool lleno_ = false;
+};
+
+} // namespace brovena

@@ -1,0 +1,110 @@
+#include "forecast/Lae.h"
+
+#include "forecast/ReglasSignos.h"
+#include "forecast/Visores.h"
+
+#include <QLabel>
+
+namespace brovena {
+
+namespace {
+
+constexpr const char* kSignos[3] = {"1", "X", "2"};
+constexpr int kXSignos[3] = {365, 437, 509};
+constexpr int kXClases[4] = {356, 411, 463, 515};
+constexpr int kYPleno[2] = {362, 379};
+
+QLabel* Etiqueta(QWidget* padre, const QString& nombre, const QString& texto, int x, int y, int ancho)
+{
+    auto* l = new QLabel(texto, padre);
+    l->setObjectName(nombre);
+    l->setGeometry(x, y, ancho, 14);
+    l->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+    return l;
+}
+
+QString Nombre(const std::string& n) { return QString::fromStdString(n); }
+
+} // namespace
+
+TFLae::TFLae(QWidget* owner, std::uint16_t temporada, std::uint16_t jornada, const PorcentajesSignos& lae,
+             std::int16_t, std::int16_t)
+    : QDialog(owner), Temporada(temporada), Jornada(jornada), Lae(lae)
+{
+    setObjectName(QStringLiteral("FLae"));
+    setWindowTitle(QStringLiteral("FLae"));
+    setModal(false);
+    setFixedSize(kAncho, kAlto);
+    setStyleSheet(QStringLiteral("QDialog#FLae { background: white; }"));
+    QFont letra(QStringLiteral("Liberation Sans"));
+    letra.setPixelSize(11);
+    letra.setStyleStrategy(QFont::NoAntialias);
+    setFont(letra);
+
+    for (int s = 0; s < 3; ++s)
+        Etiqueta(this, QString(), QString::fromLatin1(kSignos[s]), kXSignos[s] + 4, 6, 12);
+    for (int m = 1; m <= 14; ++m) {
+        const int y = 25 + 23 * (m - 1);
+        Etiqueta(this, Nombre("Enc" + DosCifras(m)), QString(), 10, y, 330);
+        for (int s = 0; s < 3; ++s) {
+            Etiqueta(this, Nombre(std::string("P") + kSignos[s] + DosCifras(m)), QString(), kXSignos[s], y, 22);
+            Etiqueta(this, Nombre(std::string("S") + kSignos[s] + DosCifras(m)), QStringLiteral("%"), kXSignos[s] + 15, y, 12);
+        }
+    }
+    const char* const clases[4] = {"0", "1", "2", "M"};
+    for (int k = 0; k < 4; ++k)
+        Etiqueta(this, QString(), QString::fromLatin1(clases[k]), kXClases[k] + 4, 344, 12);
+    Etiqueta(this, QStringLiteral("Enc15"), QString(), 10, 370, 330);
+    for (int lado = 0; lado < 2; ++lado)
+        for (int k = 0; k < 4; ++k) {
+            const std::string l = lado == 0 ? "L" : "F";
+            Etiqueta(this, Nombre("G" + l + "0" + std::to_string(k)), QString(), kXClases[k], kYPleno[lado], 22);
+            Etiqueta(this, Nombre("R" + l + std::to_string(k)), QStringLiteral("%"), kXClases[k] + 16, kYPleno[lado], 12);
+        }
+}
+
+void TFLae::FormShow()
+{
+    const VistaLae v = LlenarLae(Temporada, Jornada, Lae);
+    auto azul = [](QLabel* l) {
+        if (l)
+            l->setStyleSheet(QStringLiteral("color: #0000ff; background: transparent;"));
+    };
+    for (int m = 1; m <= 15; ++m)
+        if (auto* enc = findChild<QLabel*>(Nombre("Enc" + DosCifras(m))))
+            enc->setText(QString::fromStdString(v.Encuentro[std::size_t(m)]));
+    for (int m = 1; m <= 14; ++m)
+        for (int s = 0; s < 3; ++s) {
+            auto* p = findChild<QLabel*>(Nombre(std::string("P") + kSignos[s] + DosCifras(m)));
+            if (p)
+                p->setText(QString::fromStdString(v.Porcentajes[std::size_t(m)][std::size_t(s)]));
+            if (v.Marcado[std::size_t(m)] == s + 1) {
+                azul(p);
+                azul(findChild<QLabel*>(Nombre(std::string("S") + kSignos[s] + DosCifras(m))));
+            }
+        }
+    for (int lado = 0; lado < 2; ++lado)
+        for (int k = 0; k < 4; ++k) {
+            const std::string l = lado == 0 ? "L" : "F";
+            auto* g = findChild<QLabel*>(Nombre("G" + l + "0" + std::to_string(k)));
+            if (g)
+                g->setText(QString::fromStdString(v.Pleno[std::size_t(lado)][std::size_t(k)]));
+            if (v.ClaseMarcada[std::size_t(lado)] == k) {
+                azul(g);
+                azul(findChild<QLabel*>(Nombre("R" + l + std::to_string(k))));
+            }
+        }
+}
+
+void TFLae::showEvent(QShowEvent* e)
+{
+    if (!lleno_) {
+        lleno_ = true;
+        if (QWidget* w = parentWidget() ? parentWidget()->window() : nullptr)
+            move(w->geometry().center() - rect().center());
+        FormShow();
+    }
+    QDialog::showEvent(e);
+}
+
+} // namespace brovena
