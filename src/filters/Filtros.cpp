@@ -704,9 +704,10 @@ void Poner(TFiltrOpc& o, Tabla t, int i, int j, int k, bool v)
     }
 }
 
-// Visits the entries of kind `tipo`; `comparar` selects the compared subset
-// (kind 10 compares only the drawings with some X and some 2).
-template <class F> bool Recorrer(int tipo, bool comparar, F f)
+// Visits the entries of kind `tipo`: those its page edits, so a kind is
+// copied and compared over the same entries (kind 10 over every drawing of
+// its variant counts, the ones without X or without 2 included).
+template <class F> bool Recorrer(int tipo, F f)
 {
     switch (tipo) {
     case 1:
@@ -752,12 +753,9 @@ template <class F> bool Recorrer(int tipo, bool comparar, F f)
         return true;
     case 10:
         for (int x = 0; x <= 14; ++x)
-            for (int d = 0; x + d <= 14; ++d) {
-                if (comparar && (x < 1 || d < 1))
-                    continue;
+            for (int d = 0; x + d <= 14; ++d)
                 if (!f(Tabla::Dibujo, 14 - x - d, x, d))
                     return false;
-            }
         return true;
     default:
         return true;
@@ -768,7 +766,7 @@ template <class F> bool Recorrer(int tipo, bool comparar, F f)
 
 void CopiarEntradasTipo(int tipo, const TFiltrOpc& origen, TFiltrOpc& destino)
 {
-    Recorrer(tipo, false, [&](Tabla t, int i, int j, int k) {
+    Recorrer(tipo, [&](Tabla t, int i, int j, int k) {
         Poner(destino, t, i, j, k, Leer(origen, t, i, j, k) != 0);
         return true;
     });
@@ -776,7 +774,7 @@ void CopiarEntradasTipo(int tipo, const TFiltrOpc& origen, TFiltrOpc& destino)
 
 bool EntradasTipoIguales(int tipo, const TFiltrOpc& a, const TFiltrOpc& b)
 {
-    return Recorrer(tipo, true, [&](Tabla t, int i, int j, int k) {
+    return Recorrer(tipo, [&](Tabla t, int i, int j, int k) {
         return (Leer(a, t, i, j, k) != 0) == (Leer(b, t, i, j, k) != 0);
     });
 }

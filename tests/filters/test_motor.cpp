@@ -574,7 +574,7 @@ TEST_F(Pases, AStoppedFollowUpPassIsNeverTakenAsAResult)
     EXPECT_TRUE(e.Libre());
 }
 
-TEST_F(Pases, AHandedFilteredSetIsNarrowedAndKind10ComparesOnlyMixedDrawings)
+TEST_F(Pases, AHandedFilteredSetIsNarrowedAndKind10ComparesEveryDrawingOfItsPage)
 {
     MTApuestas filtradas = Conjunto({Fila("11111111111111"), Fila("1111111111111X"), Fila("111111111111XX")});
     TFiltrOpc o;
@@ -584,7 +584,10 @@ TEST_F(Pases, AHandedFilteredSetIsNarrowedAndKind10ComparesOnlyMixedDrawings)
     m.AsigApuestas(&apuestas);
     m.AsigApuestasFiltradas(&filtradas);
     m.AsigNumFiltradas(3);
-    m.Editadas().DeSeleccionarDibujo(13, 1, 0); // no 2: not compared for kind 10
+    // An end cell of the page (no 2) counts as any other: excluding it is a change.
+    m.Editadas().DeSeleccionarDibujo(13, 1, 0);
+    EXPECT_FALSE(m.OpcionesIguales());
+    m.Editadas().SeleccionarDibujo(13, 1, 0);
     EXPECT_TRUE(m.OpcionesIguales());
     m.Editadas().DeSeleccionarDibujo(12, 1, 1);
     EXPECT_FALSE(m.OpcionesIguales());
@@ -593,5 +596,6 @@ TEST_F(Pases, AHandedFilteredSetIsNarrowedAndKind10ComparesOnlyMixedDrawings)
     m.Editadas().DeSeleccionarDibujo(11, 2, 1);
     ASSERT_TRUE(m.AplicarFiltro().FiltradoCompleto);
     EXPECT_EQ(Filas(m.Resultado(), m.NumApuestasResultado()),
-              (std::vector<std::string>{std::string(14, 'a')})) << "only the handed set is read";
+              (std::vector<std::string>{std::string(14, 'a'), std::string(13, 'a') + "b"}))
+        << "only the handed set is read";
 }
