@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <dirent.h>
+#include <fstream>
+#include <sstream>
 #include <fcntl.h>
 #include <mutex>
 #include <sys/stat.h>
@@ -326,6 +328,51 @@ std::string CarpetaDe(const std::string& ruta)
     if (p == 0)
         return "/";
     return r.substr(0, p);
+}
+
+bool BorrarArchivoRegular(const std::string& carpeta, const std::string& nombre)
+{
+    if (!NombreLocalSeguro(nombre))
+        return false;
+    const int dir = ::open(carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
+        return false;
+    struct stat st;
+    const bool bien = ::fstatat(dir, nombre.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+                      ::unlinkat(dir, nombre.c_str(), 0) == 0;
+    ::close(dir);
+    return bien;
+}
+
+std::vector<std::string> VolumenesMontados()
+{
+    std::vector<std::string> r;
+    std::ifstream f("/proc/self/mounts");
+    std::string linea;
+    while (std::getline(f, linea)) {
+        std::istringstream campos(linea);
+        std::string dispositivo, punto;
+        if (!(campos >> dispositivo >> punto))
+            continue;
+        // Blanks and the like come octal-escaped ("\040").
+        std::string ruta;
+        for (std::size_t i = 0; i < punto.size(); ++i) {
+            const bool octal = punto[i] == '\\' && i + 3 < punto.size() &&
+                               std::all_of(punto.begin() + long(i) + 1, punto.begin() + long(i) + 4,
+                                           [](char c) { return c >= '0' && c <= '7'; });
+            if (octal) {
+                ruta += char(std::stoi(punto.substr(i + 1, 3), nullptr, 8));
+                i += 3;
+            } else
+                ruta += punto[i];
+        }
+        for (const char* base : {"/media/", "/mnt/", "/run/media/"})
+            if (ruta.rfind(base, 0) == 0 && ruta.size() > std::string(base).size())
+                r.push_back(ruta);
+    }
+    std::sort(r.begin(), r.end());
+    r.erase(std::unique(r.begin(), r.end()), r.end());
+    return r;
 }
 
 } // namespace brovena

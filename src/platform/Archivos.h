@@ -107,4 +107,13 @@ bool NombreLocalSeguro(const std::string& nombre);
 // The folder of a path, without its trailing '/'.
 std::string CarpetaDe(const std::string& ruta);
 
+// Deletes the ordinary file nombre (one plain path component) of the folder,
+// never through a link: a link, a folder or any other kind of entry of that
+// name is left alone and gives false, as does a failed delete.
+bool BorrarArchivoRegular(const std::string& carpeta, const std::string& nombre);
+
+// The mount points of removable and extra volumes (under /media, /mnt and
+// /run/media), sorted; the user's stand-in for drives.
+std::vector<std::string> VolumenesMontados();
+
 } // namespace brovena
