@@ -258,7 +258,7 @@ void NucleoCubrirQuin::FormActivate()
     }
     CursorPincel = 1;
     for (const char* n : {"PAnulaSignos", "SSelec", "ShaPV", "ShapSV", "ShapTD", "SResult"})
-        Controles.Cursor(Id(n), kCursorPincel);
+        Controles.Cursor(Id(n), kNumCursorPincel);
     Controles.Cursor(idGQuiniela_, kCursorDefecto);
     for (int k = 1; k <= 5; ++k)
         CargarImagen(Id("L" + std::to_string(k)), "Img/" + std::to_string(k) + "1.bmp");

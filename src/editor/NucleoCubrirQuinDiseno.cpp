@@ -130,7 +130,7 @@ void NucleoCubrirQuin::Disenar()
             D d(K::CeldaSigno, "ResultQ" + std::to_string(c) + std::to_string(r), c == 1 ? g : sencillas,
                 c == 1 ? 290 : 1 + 56 * (c - 2), c == 1 ? 90 + 16 * (r - 1) : 1 + 16 * (r - 1), 54, 18);
             d.c.celda = int(IndiceSigno(c, r));
-            d.Cursor(kCursorPincel);
+            d.Cursor(kNumCursorPincel);
             idSigno_[std::size_t(c)][std::size_t(r)] = add(std::move(d));
         }
 
@@ -146,7 +146,7 @@ void NucleoCubrirQuin::Disenar()
                         lado == 0 ? 320 : 335, numerosPleno[k], true);
     for (int lado = 0; lado < 2; ++lado)
         for (int k = 0; k < 4; ++k)
-            t.Cursor(idPleno_[std::size_t(lado)][std::size_t(k)], kCursorPincel);
+            t.Cursor(idPleno_[std::size_t(lado)][std::size_t(k)], kNumCursorPincel);
 
     // Bets, cost and Elige 8.
     const int apuestas = add(D(K::Panel, "PanelApuestas", g, 45, 352, 160, 25));

@@ -482,7 +482,7 @@ void NucleoCubrirQuin::SoltarImportadas()
 void NucleoCubrirQuin::CambiarVistaSignos(bool porcentajes, int c, int r)
 {
     TablaControles& t = Controles;
-    t.Cursor(idSigno_[std::size_t(c)][std::size_t(r)], porcentajes ? kCursorPorcentaje : kCursorPincel);
+    t.Cursor(idSigno_[std::size_t(c)][std::size_t(r)], porcentajes ? kNumCursorPorcentaje : kNumCursorPincel);
     entorno_->ProcesarMensajes();
     for (int k = 1; k <= 8; ++k)
         for (int f = 1; f <= 14; ++f)
@@ -505,7 +505,7 @@ void NucleoCubrirQuin::CambiarVistaSignos(bool porcentajes, int c, int r)
                         e.ActSig();
                     return true;
                 });
-                t.Cursor(id, porcentajes ? kCursorPorcentaje : kCursorPincel);
+                t.Cursor(id, porcentajes ? kNumCursorPorcentaje : kNumCursorPincel);
             }
     if (porcentajes) {
         CambiarSigno(c, r, [](EstadoSigno& s) {
@@ -550,7 +550,7 @@ void NucleoCubrirQuin::ResultQ12MouseEnter(int c, int r)
         t.Titulo(idEInfor_, escribible ? kTextoSignos : "");
     if (escribible) {
         const bool signos = celda.EsActSig();
-        t.Cursor(idSigno_[std::size_t(c)][std::size_t(r)], signos ? kCursorPincel : kCursorPorcentaje);
+        t.Cursor(idSigno_[std::size_t(c)][std::size_t(r)], signos ? kNumCursorPincel : kNumCursorPorcentaje);
         CursorPincel = signos ? 1 : 0;
     }
 }
@@ -576,7 +576,7 @@ void NucleoCubrirQuin::CPlenoL00MouseMove(int lado, int k)
 {
     const int id = IdPleno(lado, k);
     const EstadoCasilla& c = CasillaDe(id);
-    Controles.Cursor(id, !c.EsSelecionable() ? kCursorDefecto : c.EsActSig() ? kCursorPincel : kCursorPorcentaje);
+    Controles.Cursor(id, !c.EsSelecionable() ? kCursorDefecto : c.EsActSig() ? kNumCursorPincel : kNumCursorPorcentaje);
 }
 
 void NucleoCubrirQuin::CPlenoL00MouseEnter(int lado, int k)
@@ -587,11 +587,11 @@ void NucleoCubrirQuin::CPlenoL00MouseEnter(int lado, int k)
     if (!c.EsSelecionable())
         return;
     if (c.EsActSig()) {
-        Controles.Cursor(id, kCursorPincel);
+        Controles.Cursor(id, kNumCursorPincel);
         entorno_->ProcesarMensajes();
         CursorPincel = 1;
     } else if (FuenteEnUso != FuenteCuotas) {
-        Controles.Cursor(id, kCursorPorcentaje);
+        Controles.Cursor(id, kNumCursorPorcentaje);
         entorno_->ProcesarMensajes();
         CursorPincel = 0;
         for (int j = 0; j < 4; ++j)
@@ -630,7 +630,7 @@ void NucleoCubrirQuin::CambiarVistaPleno(bool porcentajes, int lado)
                     e.ActSig();
                 return true;
             });
-            Controles.Cursor(id, porcentajes ? kCursorPorcentaje : kCursorPincel);
+            Controles.Cursor(id, porcentajes ? kNumCursorPorcentaje : kNumCursorPincel);
         }
     entorno_->ProcesarMensajes();
     for (int j = 0; j < 4; ++j)
@@ -653,7 +653,7 @@ void NucleoCubrirQuin::CPlenoL00MouseUp(int lado, int k, BotonRaton boton)
         if (!Controles[idBtPrAct_].visible)
             return;
         const bool aPorcentajes = c.EsActSig();
-        Controles.Cursor(id, aPorcentajes ? kCursorPorcentaje : kCursorPincel);
+        Controles.Cursor(id, aPorcentajes ? kNumCursorPorcentaje : kNumCursorPincel);
         entorno_->ProcesarMensajes();
         CambiarVistaPleno(aPorcentajes, lado);
         return;

@@ -30,8 +30,8 @@ constexpr Color kColorNegro = Rgb(0, 0, 0), kColorBlanco = Rgb(255, 255, 255), k
 // cursors, and the standard ones.
 enum CursorEditor : int {
     kCursorDefecto = 0,
-    kCursorPorcentaje = 12,
-    kCursorPincel = 14,
+    kNumCursorPorcentaje = 12,
+    kNumCursorPincel = 14,
     kCursorEspera = -11,
     kCursorProhibido = -13,
     kCursorMano = -21,

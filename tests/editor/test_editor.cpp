@@ -158,7 +158,7 @@ TEST_F(Editor, ActivationInstallsTheClickFilterBoundToLibre)
     EXPECT_FALSE(g.libre()) << "presses are swallowed while busy";
     c->Libre = 1;
     for (const char* n : {"PAnulaSignos", "SSelec", "ShaPV", "ShapSV", "ShapTD", "SResult"})
-        EXPECT_EQ(c->C(n).cursor, kCursorPincel) << n;
+        EXPECT_EQ(c->C(n).cursor, kNumCursorPincel) << n;
     c->FormActivate();
     EXPECT_EQ(g.filtrosPuestos, 2) << "again at every activation";
     c->BtSalirClick();

@@ -227,7 +227,7 @@ TEST_F(Rejilla, RightButtonSwitchesBetweenSignsAndPercentages)
         for (int col = 1; col <= 8; ++col)
             EXPECT_FALSE(e->Signo(col, 9).EsActSig()) << c.que;
         EXPECT_TRUE(e->Signo(1, 3).PorcentajesDibujados()) << c.que;
-        EXPECT_EQ(e->C("ResultQ13").cursor, kCursorPorcentaje);
+        EXPECT_EQ(e->C("ResultQ13").cursor, kNumCursorPorcentaje);
         EXPECT_EQ(e->CasillaDe(e->IdPleno(1, 2)).EsActSig(), !c.plenos) << c.que;
         // The left button does nothing in percentage display.
         Clic(*e, 2, 4, 1);
@@ -238,7 +238,7 @@ TEST_F(Rejilla, RightButtonSwitchesBetweenSignsAndPercentages)
             EXPECT_TRUE(e->Signo(col, 9).EsActSig()) << c.que;
         EXPECT_TRUE(e->CasillaDe(e->IdPleno(1, 2)).EsActSig()) << c.que;
         EXPECT_TRUE(e->Signo(2, 4).SignosDibujados());
-        EXPECT_EQ(e->C("ResultQ24").cursor, kCursorPincel);
+        EXPECT_EQ(e->C("ResultQ24").cursor, kNumCursorPincel);
     }
     // Without a source in use the right button keeps the signs.
     propias = {};
