@@ -1,11 +1,16 @@
 // The bet editor's sign click: through the headless core, with the method's
 // refresh (Sencilla, the three multiples), on a program folder of its own with
-// the shipped bet-count tables.
+// the shipped bet-count tables; and through the offscreen window with the
+// repaint of what changed, and the grid's reset on the window.
+#include "controls/RsultadoQuiniela.h"
+#include "editor/CubrirQuin.h"
 #include "editor/NucleoCubrirQuin.h"
 #include "platform/ProgramDir.h"
 #include "platform/Servicio.h"
 #include "platform/Settings.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -131,5 +136,77 @@ void ClicMultiple(benchmark::State& st)
     st.SetLabel(e.C("LApuestas").titulo + " bets");
 }
 BENCHMARK(ClicMultiple)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMicrosecond);
+
+QApplication& Aplicacion()
+{
+    static int argc = 1;
+    static char nombre[] = "bench_editor";
+    static char* argv[] = {nombre, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+    return app;
+}
+
+// A release of the left button at x on a cell, as the window system gives it.
+void Soltar(QWidget* celda, int x)
+{
+    const QPointF p(x, 9);
+    QMouseEvent sube(QEvent::MouseButtonRelease, p, celda->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(celda, &sube);
+}
+
+struct VentanaAbierta {
+    std::array<FilaPronostico, 16> propio{};
+    PronosticoGoles pleno{4, 4, 4, 4};
+    TablaResultadosPartidos resultados{};
+    TablaConfianza confianza{};
+    std::unique_ptr<TFCubrirQuin> w;
+    VentanaAbierta()
+    {
+        Aplicacion();
+        for (int i = 1; i <= 14; ++i) {
+            propio[std::size_t(i)] = {50, 30, 20};
+            confianza[std::size_t(i)] = 80.0f;
+        }
+        w = std::make_unique<TFCubrirQuin>(nullptr, 15, 7, propio.data(), &pleno, &resultados, &confianza, 500, 100);
+        w->show();
+        QApplication::processEvents();
+    }
+};
+
+void ClicVentana(benchmark::State& st)
+{
+    Carpeta carpeta;
+    VentanaAbierta v;
+    for (int c = 1; c <= 7; ++c)
+        for (int r = 1; r <= 14; ++r)
+            Soltar(v.w->Control(("ResultQ" + std::to_string(c) + std::to_string(r)).c_str()), 5);
+    QApplication::processEvents();
+    int r = 1;
+    for (auto _ : st) {
+        Soltar(v.w->Control(("ResultQ8" + std::to_string(r)).c_str()), 25);
+        QApplication::processEvents();
+        r = r % 14 + 1;
+    }
+}
+BENCHMARK(ClicVentana)->Unit(benchmark::kMicrosecond);
+
+void RestaurarSignosVentana(benchmark::State& st)
+{
+    Carpeta carpeta;
+    VentanaAbierta v;
+    for (auto _ : st) {
+        st.PauseTiming();
+        for (int c = 1; c <= 8; ++c)
+            for (int r = 1; r <= 14; ++r)
+                Soltar(v.w->Control(("ResultQ" + std::to_string(c) + std::to_string(r)).c_str()), 5 + 20 * (r % 3));
+        QApplication::processEvents();
+        st.ResumeTiming();
+        v.w->Nucleo().RestaurarSignos();
+        v.w->Sincronizar();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(RestaurarSignosVentana)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "app/Arranque.h"
 #include "controls/Escritorio.h"
+#include "editor/CubrirQuin.h"
 #include "controls/Gancho.h"
 #include "controls/Imagenes.h"
 #include "app/Cronos.h"
@@ -1589,10 +1590,32 @@ void TFCrearQuiniela::Aviso(const std::string& texto)
 }
 
 // Seams: the windows of later parts of the program.
-int TFCrearQuiniela::AbrirEditorQuinielaCubrir() { return 2; }
+int TFCrearQuiniela::AbrirEditorQuinielaCubrir()
+{
+    const std::uint16_t temporada = QuinielaVista ? std::uint16_t(QuinielaVista->Temporada()) : Temporadas.TemporadaVista;
+    TFCubrirQuin editor(this, temporada, JornadaElegida, PronosticoPropio.get(), PronosticoPleno.get(),
+                        TablaResultados.get(), ConfianzaPronostico.get(), std::int16_t(x()), std::int16_t(y()));
+    return editor.exec();
+}
 int TFCrearQuiniela::AbrirEditorQuiniGolCubrir() { return 2; }
-int TFCrearQuiniela::AbrirEditorVer() { return 2; }
-int TFCrearQuiniela::AbrirEditorEscrutinio() { return 2; }
+int TFCrearQuiniela::AbrirEditorVer()
+{
+    if (!ModoQuiniela)
+        return 2;
+    TFCubrirQuin editor(this, Temporadas.TemporadaVista, JornadaElegida, NucleoCubrirQuin::ModoVer, std::int16_t(x()),
+                        std::int16_t(y()));
+    return editor.exec();
+}
+
+int TFCrearQuiniela::AbrirEditorEscrutinio()
+{
+    if (!ModoQuiniela)
+        return 2;
+    TFCubrirQuin editor(this, Temporadas.TemporadaVista, JornadaElegida, NucleoCubrirQuin::ModoEscrutinio,
+                        std::int16_t(x()), std::int16_t(y()));
+    return editor.exec();
+}
+
 bool TFCrearQuiniela::EscribirInformeTemporada()
 {
     const ResultadoInforme r = GenerarInformeTemporada(Temporadas.TemporadaVista);

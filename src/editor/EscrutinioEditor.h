@@ -10,6 +10,7 @@
 // The bet pages, printing, dictation and the season report stay with the
 // plain seam here; their parts derive from this class.
 #include "editor/NucleoCubrirQuin.h"
+#include "scrutiny/Escrutinio.h"
 
 #include <memory>
 

@@ -446,10 +446,16 @@ void NucleoCubrirQuin::Pulsar(std::string_view control, BotonRaton boton)
     if (PulsarMultiples(control, boton))
         return;
     const bool izquierdo = boton != BotonRaton::Derecho;
-    auto numero = [&](std::size_t desde) {
+    // The number of a family member ("LR12": 12), or -1 for another name.
+    auto miembro = [&](std::string_view prefijo) {
+        if (control.size() <= prefijo.size() || control.size() > prefijo.size() + 2 || control.substr(0, prefijo.size()) != prefijo)
+            return -1;
         int n = 0;
-        for (std::size_t k = desde; k < control.size(); ++k)
+        for (std::size_t k = prefijo.size(); k < control.size(); ++k) {
+            if (control[k] < '0' || control[k] > '9')
+                return -1;
             n = 10 * n + (control[k] - '0');
+        }
         return n;
     };
     if (control == "BtSalir") {
@@ -481,11 +487,11 @@ void NucleoCubrirQuin::Pulsar(std::string_view control, BotonRaton boton)
         Fuentes().FuenteMouseUp(*this, FuenteLae, boton);
     } else if (control == "BtPrCuot") {
         Fuentes().FuenteMouseUp(*this, FuenteCuotas, boton);
-    } else if (control.substr(0, 7) == "BPrAuto") {
-        Fuentes().BPrAutoMouseUp(*this, numero(7), boton);
-    } else if (control.substr(0, 6) == "BAleat") {
+    } else if (const int n = miembro("BPrAuto"); n > 0) {
+        Fuentes().BPrAutoMouseUp(*this, n, boton);
+    } else if (const int c = miembro("BAleat"); c > 0) {
         if (izquierdo)
-            Fuentes().BAleatClick(*this, numero(6));
+            Fuentes().BAleatClick(*this, c);
     } else if (control == "BtInter") {
         if (izquierdo)
             Fuentes().BtInterClick(*this);
@@ -495,6 +501,8 @@ void NucleoCubrirQuin::Pulsar(std::string_view control, BotonRaton boton)
                                             : control == "CUser" ? FuenteUsuarios
                                             : control == "CLAE" ? FuenteLae
                                                                 : FuenteCuotas);
+    } else if (const int lr = miembro("LR"); lr > 0) {
+        Escrutinio().LRMouseUp(*this, lr);
     } else if (Calculo().Pulsar(*this, control, boton)) {
         // the calculation's own controls
     } else if (izquierdo) {

@@ -30,7 +30,7 @@
 #include "editor/RefrescoDirecta.h"
 #include "editor/TablaControles.h"
 #include "model/TablasPronostico.h"
-#include "scrutiny/Escrutinio.h"
+#include "scrutiny/ContadorQuinielas.h"
 
 #include <array>
 #include <cstdint>

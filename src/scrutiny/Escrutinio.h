@@ -10,6 +10,7 @@
 // BtGuardar ("Calcular"), BtPremios, BtOnLine ("On Line") and BtEliminar (no
 // caption) to the operations below, and mirrors Mandos onto its controls
 // after each call. Messages go through the platform notifier.
+#include "scrutiny/ContadorQuinielas.h"
 #include "scrutiny/Aciertos.h"
 #include "scrutiny/VistaApuesta.h"
 #include "platform/Servicio.h"
@@ -104,15 +105,6 @@ inline constexpr const char* kHintRanking = "Enviar a Ranking";
 inline constexpr const char* kHintYaContabilizados = "Aciertos ya contabilizados";
 inline constexpr std::uint32_t kColorBarra = 0x5CB85C; // red 92, green 184, blue 92
 
-// The saved quinielas of the matchday and the one on show: the total and the
-// position (from 1), then per type S, D, R, C, M (index 1 to 5) the count and
-// the current file number.
-struct ContadorQuinielas {
-    int total = 0;
-    int posicion = 0;
-    std::array<int, 6> cuenta{};
-    std::array<int, 6> actual{};
-};
 
 class EscrutinioQuiniela {
 public:

@@ -2,6 +2,7 @@
 // buttons and the game switch, the matchday display with results, Pleno al 15
 // and jackpot, the referee hints, the countdown, and the safe link opener.
 #include "app/CreaQuiniela.h"
+#include "editor/CubrirQuin.h"
 #include "controls/Gancho.h"
 #include "app/Cronos.h"
 #include "platform/Servicio.h"
@@ -27,6 +28,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -566,6 +568,62 @@ TEST_F(VentanaServicio, PeticionDeCuotasDeLaJornadaQuinigolMostrada)
     EXPECT_EQ(v.Libre, 1);
     ASSERT_TRUE(v.PronosticoQuiniGol);
     EXPECT_EQ((*v.PronosticoQuiniGol)[1][0], 4);
+}
+
+// The three editor commands open the Quiniela bet editor in their mode, over
+// the matchday shown, and answer its modal result.
+class VentanaConEditor : public TFCrearQuiniela {
+public:
+    using TFCrearQuiniela::TFCrearQuiniela;
+    void TrabajoPronosticoQuiniela() override {}
+    void Aviso(const std::string&) override {}
+};
+
+TEST_F(VentanaPrincipal, SusTresOrdenesAbrenElEditor)
+{
+    Registro("24");
+    Temporada24("xnnnnnnnnnnnnnnnn");
+    entorno.Escribir("Dat/T24/Qu2401S01.prq", std::string("x"));
+    VentanaConEditor v;
+    v.RefrescarTemporada();
+    v.RTodas->click();
+    ASSERT_EQ(v.JornadaElegida, 1);
+    std::vector<std::pair<int, std::string>> vistos; // mode, row 1
+    // Once the editor is on the screen: note what it shows and press Salir.
+    std::function<void(int)> cerrar = [&](int intentos) {
+        QTimer::singleShot(10, [&, intentos] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* e = qobject_cast<TFCubrirQuin*>(w); e && e->isVisible() && !e->Nucleo().PrimeraVez) {
+                    vistos.emplace_back(e->Nucleo().Modo, e->Nucleo().C("Encuentro1").titulo);
+                    Pulsar(e->Control("BtSalir"));
+                    return;
+                }
+            if (intentos == 0) {
+                ADD_FAILURE() << "no editor";
+                if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                    d->done(0);
+                return;
+            }
+            cerrar(intentos - 1);
+        });
+    };
+    cerrar(300);
+    EXPECT_EQ(v.AbrirEditorQuinielaCubrir(), 2);
+    cerrar(300);
+    EXPECT_EQ(v.AbrirEditorVer(), 1);
+    cerrar(300);
+    EXPECT_EQ(v.AbrirEditorEscrutinio(), 2);
+    ASSERT_EQ(vistos.size(), 3u);
+    for (int m = 0; m < 3; ++m) {
+        EXPECT_EQ(vistos[std::size_t(m)].first, m + 1);
+        EXPECT_EQ(vistos[std::size_t(m)].second, "Sevilla-Betis" + std::string(16, '.'));
+    }
+    // Pronosticar opens the cover editor with the main window's tables.
+    cerrar(300);
+    v.BotPronosticarClick();
+    ASSERT_EQ(vistos.size(), 4u);
+    EXPECT_EQ(vistos[3].first, 1);
+    EXPECT_TRUE(v.isVisible() || !v.isHidden());
 }
 
 } // namespace

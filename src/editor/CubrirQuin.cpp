@@ -1,0 +1,237 @@
+#include "editor/CubrirQuin.h"
+
+#include "controls/CasillaNumerica.h"
+#include "controls/Gancho.h"
+#include "controls/RsultadoQuiniela.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QTimer>
+
+namespace brovena {
+
+namespace {
+BotonRaton Boton(Qt::MouseButton b)
+{
+    return b == Qt::RightButton ? BotonRaton::Derecho : b == Qt::MiddleButton ? BotonRaton::Medio : BotonRaton::Izquierdo;
+}
+} // namespace
+
+TFCubrirQuin::TFCubrirQuin(QWidget* owner) : TDialogoEditor(owner), entorno_(this, [this] { Sincronizar(); })
+{
+    Construir();
+}
+
+TFCubrirQuin::TFCubrirQuin(QWidget* owner, std::uint16_t temporada) : TFCubrirQuin(owner)
+{
+    nucleo_->CrearInforme(temporada);
+}
+
+TFCubrirQuin::TFCubrirQuin(QWidget* owner, std::uint16_t temporada, std::uint8_t jornada,
+                           FilaPronostico* pronosticoPropio, PronosticoGoles* pronosticoPleno,
+                           TablaResultadosPartidos* tablaResultados, TablaConfianza* confianzaPronostico,
+                           std::int16_t left, std::int16_t top)
+    : TFCubrirQuin(owner)
+{
+    nucleo_->CrearCubrir(temporada, jornada, pronosticoPropio, pronosticoPleno, tablaResultados, confianzaPronostico,
+                         left, top);
+    Sincronizar();
+    FijarPosicion(this, QPoint(nucleo_->LeftFormulario, nucleo_->TopFormulario));
+}
+
+TFCubrirQuin::TFCubrirQuin(QWidget* owner, std::uint16_t temporada, std::uint8_t jornada, std::uint8_t modo,
+                           std::int16_t left, std::int16_t top)
+    : TFCubrirQuin(owner)
+{
+    nucleo_->CrearVer(temporada, jornada, modo, left, top);
+    Sincronizar();
+    FijarPosicion(this, QPoint(nucleo_->LeftFormulario, nucleo_->TopFormulario));
+}
+
+TFCubrirQuin::~TFCubrirQuin() = default;
+
+void TFCubrirQuin::Construir()
+{
+    nucleo_ = std::make_unique<NucleoCubrirQuin>(&entorno_);
+    espejo_ = std::make_unique<EspejoControles>(
+        nucleo_->Controles, this, [this](int c, QWidget* p) { return CrearCelda(c, p); },
+        [this](int c, QWidget* w) { ActualizarCelda(c, w); });
+    espejo_->AlSoltar = [this](int control, BotonRaton boton) {
+        nucleo_->Pulsar(nucleo_->Controles[control].nombre, boton);
+        Tras();
+    };
+    setFixedSize(809, nucleo_->AltoFormulario);
+    for (int i = 1; i <= 16; ++i)
+        if (QWidget* w = Control(("EResult" + std::to_string(i)).c_str()))
+            w->installEventFilter(this);
+}
+
+QWidget* TFCubrirQuin::CrearCelda(int control, QWidget* padre)
+{
+    const brovena::Control& c = nucleo_->Controles[control];
+    if (c.clase == ClaseControl::CeldaSigno) {
+        auto* s = new TRsultadoQuiniela(padre);
+        s->PonerEstadoAjeno(true);
+        const int col = c.celda / 14 + 1, r = c.celda % 14 + 1;
+        connect(s, &TCeldaLienzo::OnMouseUp, this, [this, col, r](QObject*, Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) {
+            nucleo_->ResultQ11MouseUp(col, r, Boton(b), x, y);
+            Tras();
+        });
+        connect(s, &TCeldaLienzo::OnMouseEnter, this, [this, col, r](QObject*) {
+            nucleo_->ResultQ12MouseEnter(col, r);
+            Tras();
+        });
+        connect(s, &TCeldaLienzo::OnMouseLeave, this, [this, col, r](QObject*) {
+            nucleo_->ResultQMouseLeave(col, r);
+            Tras();
+        });
+        return s;
+    }
+    auto* n = new TCasillaNumerica(padre);
+    n->PonerEstadoAjeno(true);
+    if (c.nombre.rfind("CPleno", 0) == 0) {
+        const int lado = c.nombre[6] == 'L' ? 0 : 1, k = c.nombre[8] - '0';
+        connect(n, &TCeldaLienzo::OnMouseUp, this, [this, lado, k](QObject*, Qt::MouseButton b, Qt::KeyboardModifiers, int, int) {
+            nucleo_->CPlenoL00MouseUp(lado, k, Boton(b));
+            Tras();
+        });
+        connect(n, &TCeldaLienzo::OnMouseMove, this, [this, lado, k](QObject*, Qt::KeyboardModifiers, int, int) {
+            nucleo_->CPlenoL00MouseMove(lado, k);
+            Tras();
+        });
+        connect(n, &TCeldaLienzo::OnMouseEnter, this, [this, lado, k](QObject*) {
+            nucleo_->CPlenoL00MouseEnter(lado, k);
+            Tras();
+        });
+        connect(n, &TCeldaLienzo::OnMouseLeave, this, [this, lado, k](QObject*) {
+            nucleo_->CPlenoL00MouseLeave(lado, k);
+            Tras();
+        });
+    } else {
+        connect(n, &TCeldaLienzo::OnMouseEnter, this, [this, control](QObject*) {
+            nucleo_->EntrarCasilla(control);
+            Tras();
+        });
+        connect(n, &TCeldaLienzo::OnMouseLeave, this, [this, control](QObject*) {
+            nucleo_->SalirCasilla(control);
+            Tras();
+        });
+    }
+    return n;
+}
+
+void TFCubrirQuin::ActualizarCelda(int control, QWidget* celda)
+{
+    if (nucleo_->Controles[control].clase == ClaseControl::CeldaSigno)
+        static_cast<TRsultadoQuiniela*>(celda)->PonerEstado(nucleo_->SignoDe(control));
+    else
+        static_cast<TCasillaNumerica*>(celda)->PonerEstado(nucleo_->CasillaDe(control));
+}
+
+QWidget* TFCubrirQuin::Control(const char* nombre) const
+{
+    const int i = nucleo_->Id(nombre);
+    return i < 0 ? nullptr : espejo_->Widget(i);
+}
+
+void TFCubrirQuin::Sincronizar()
+{
+    if (!espejo_)
+        return;
+    espejo_->Aplicar();
+    if (height() != nucleo_->AltoFormulario)
+        setFixedSize(809, nucleo_->AltoFormulario);
+}
+
+void TFCubrirQuin::Tras()
+{
+    Sincronizar();
+    // A close asked while the window opens (its events are processed on the
+    // way) waits for the end of the opening.
+    if (nucleo_->Cerrado && isVisible() && !abriendo_)
+        Terminar(nucleo_->ResultadoModal);
+}
+
+bool TFCubrirQuin::eventFilter(QObject* o, QEvent* e)
+{
+    const QString nombre = o->objectName();
+    if (!nombre.startsWith(QLatin1String("EResult")) || (e->type() != QEvent::KeyPress && e->type() != QEvent::FocusOut))
+        return TDialogoEditor::eventFilter(o, e);
+    const int caja = nombre.mid(7).toInt();
+    EscrutinioCubrirQuin& s = nucleo_->Escrutinio();
+    if (e->type() == QEvent::FocusOut) {
+        s.EResultExit(*nucleo_, caja);
+        Tras();
+        return false;
+    }
+    const auto* k = static_cast<QKeyEvent*>(e);
+    if (k->key() == Qt::Key_Tab && caja == 16)
+        return false; // the last box lets Tab move the focus
+    int virtual_ = 0;
+    switch (k->key()) {
+    case Qt::Key_Left: virtual_ = 37; break;
+    case Qt::Key_Up: virtual_ = 38; break;
+    case Qt::Key_Right: virtual_ = 39; break;
+    case Qt::Key_Down: virtual_ = 40; break;
+    case Qt::Key_Delete: virtual_ = 46; break;
+    case Qt::Key_Backspace: virtual_ = 8; break;
+    default: break;
+    }
+    if (virtual_ != 0 && s.EResultKeyDown(*nucleo_, caja, virtual_)) {
+        Tras();
+        return true;
+    }
+    char tecla = 0;
+    if (k->key() == Qt::Key_Tab)
+        tecla = 9;
+    else if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
+        tecla = 13;
+    else if (k->key() == Qt::Key_Backspace)
+        tecla = 8;
+    else if (k->text().size() == 1 && k->text().at(0).unicode() < 0x80)
+        tecla = char(k->text().at(0).unicode());
+    if (tecla != 0)
+        s.EResultKeyPress(*nucleo_, caja, tecla);
+    Tras();
+    return true;
+}
+
+bool TFCubrirQuin::RetieneTab(QWidget* foco) const
+{
+    const QString n = foco->objectName();
+    if (!n.startsWith(QLatin1String("EResult")))
+        return false;
+    bool ok = false;
+    const int i = n.mid(7).toInt(&ok);
+    return ok && i >= 1 && i <= 15;
+}
+
+void TFCubrirQuin::CerrarDesdeSistema()
+{
+    nucleo_->BtSalirClick();
+    Tras();
+}
+
+void TFCubrirQuin::showEvent(QShowEvent* e)
+{
+    TDialogoEditor::showEvent(e);
+    abriendo_ = true;
+    nucleo_->FormShow();
+    abriendo_ = false;
+    Sincronizar();
+    // The modal loop starts after the show: a close is taken up there.
+    if (nucleo_->Cerrado)
+        QTimer::singleShot(0, this, [this] { Tras(); });
+}
+
+bool TFCubrirQuin::event(QEvent* e)
+{
+    const bool r = TDialogoEditor::event(e);
+    if (e->type() == QEvent::WindowActivate) {
+        nucleo_->FormActivate();
+        Tras();
+    }
+    return r;
+}
+
+} // namespace brovena

@@ -1,0 +1,181 @@
+#pragma once
+// What the windows of both bet editors share: the dialog with the editors'
+// key rules, the widgets built from a control table and mirrored from it, and
+// the screen environment their cores run on.
+//
+// Key rules: Esc never closes an editor and Enter never fires a default
+// button; Enter on a focused button acts as its click; Tab moves the focus
+// except while one of the boxes the editor names (its result boxes) has it,
+// and then reaches that box as an ordinary key. A close asked by the window
+// manager goes through the editor's own leaving.
+#include "editor/EntornoEditor.h"
+#include "editor/TablaControles.h"
+
+#include <QDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QCheckBox>
+#include <QRadioButton>
+
+#include <functional>
+#include <vector>
+
+namespace brovena {
+
+class TDialogoEditor : public QDialog {
+    Q_OBJECT
+public:
+    explicit TDialogoEditor(QWidget* owner);
+
+protected:
+    // Whether Tab stays in this focused widget (a result box).
+    virtual bool RetieneTab(QWidget* foco) const { return false; }
+    // The window manager asks to close: the editor's leaving decides.
+    virtual void CerrarDesdeSistema() {}
+
+    void keyPressEvent(QKeyEvent* e) override;
+    bool focusNextPrevChild(bool siguiente) override;
+    void closeEvent(QCloseEvent* e) override;
+    void reject() override {}
+
+    // done() through the editor's own leaving only.
+    void Terminar(int resultado);
+
+private:
+    bool terminando_ = false;
+};
+
+// A rectangle with a pen and a brush (the forms' shapes).
+class TForma : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+    QColor pluma = Qt::black, pincel = Qt::white;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+// A frame with its caption drawn in the middle.
+class TPanelEditor : public QFrame {
+    Q_OBJECT
+public:
+    using QFrame::QFrame;
+    QString titulo;
+    QColor fondo;
+    bool conFondo = false;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+// A label or picture that reports the button released over it and the
+// pointer's moves.
+class TEtiquetaEditor : public QLabel {
+    Q_OBJECT
+public:
+    explicit TEtiquetaEditor(QWidget* padre);
+signals:
+    void Soltado(Qt::MouseButton boton);
+    void Movido();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+};
+
+// A button that reports the right button too.
+class TBotonEditor : public QPushButton {
+    Q_OBJECT
+public:
+    explicit TBotonEditor(QWidget* padre);
+signals:
+    void Soltado(Qt::MouseButton boton);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
+// Tick boxes and radio buttons whose state the editor sets: a click reports
+// itself and changes nothing by its own.
+class TMarcaEditor : public QCheckBox {
+    Q_OBJECT
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void nextCheckState() override {}
+};
+class TRadioEditor : public QRadioButton {
+    Q_OBJECT
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void nextCheckState() override {}
+};
+
+// The widgets of a control table: one per entry, its object name the entry's
+// name, placed on its holder; Aplicar shows what changed.
+class EspejoControles {
+public:
+    // Builds a cell widget for a cell entry (the editor connects it).
+    using CreadorCelda = std::function<QWidget*(int control, QWidget* padre)>;
+    // Shows a cell's state.
+    using ActualizadorCelda = std::function<void(int control, QWidget* celda)>;
+
+    EspejoControles(TablaControles& tabla, QWidget* formulario, CreadorCelda crear, ActualizadorCelda actualizar);
+
+    QWidget* Widget(int control) const { return widgets_[std::size_t(control)]; }
+    // Every entry as it stands, then only the changes.
+    void AplicarTodo();
+    void Aplicar();
+
+    // A click or a button released on a control (buttons, labels, pictures,
+    // tick boxes, radio buttons).
+    std::function<void(int control, BotonRaton boton)> AlSoltar;
+
+private:
+    void Construir(int i);
+    // Shows the entry's fields that differ from what the widget shows
+    // (everything the first time).
+    void Aplicar(int i, bool todo = false);
+    void OrdenTabulacion(int padre);
+
+    TablaControles& tabla_;
+    QWidget* formulario_;
+    CreadorCelda crear_;
+    ActualizadorCelda actualizar_;
+    std::vector<QWidget*> widgets_;
+    std::vector<Control> mostrados_;
+};
+
+// The environment of an editor's core on its window: the mirror and the
+// event pump, the program's click filter, the screen cursor, pictures read
+// by content, links through the desktop opener.
+class EntornoVentana : public EntornoEditor {
+public:
+    EntornoVentana(QWidget* ventana, std::function<void()> mostrar) : ventana_(ventana), mostrar_(std::move(mostrar)) {}
+    ~EntornoVentana() override;
+    void ProcesarMensajes() override;
+    void PonerFiltroClics(std::function<bool()> libre) override;
+    void QuitarFiltroClics() override;
+    void CursorPantalla(int cursor) override;
+    bool ImagenLegible(const std::string& ruta) override;
+    bool AbrirEnlace(const std::string& url) override;
+    bool AbrirArchivo(const std::string& ruta) override;
+    void Ganancias(const std::uint32_t* aciertos, std::uint8_t temporada, std::uint8_t jornada, int left,
+                   int top) override;
+    void AltaUsuario(int left, int top) override;
+
+private:
+    QWidget* ventana_;
+    std::function<void()> mostrar_;
+    int cursores_ = 0; // hourglasses set on the screen
+};
+
+// The Qt colour of a table colour (system colours included).
+QColor ColorQt(Color c);
+
+} // namespace brovena

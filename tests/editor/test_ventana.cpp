@@ -1,0 +1,109 @@
+// The editor's window, headless: its controls by name, the mouse on the grid,
+// the keys, the busy state and the close.
+#include "FixturasEditor.h"
+
+#include "controls/Gancho.h"
+#include "controls/RsultadoQuiniela.h"
+#include "editor/CubrirQuin.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace brovena;
+using namespace brovena::prueba;
+
+namespace {
+
+class Ventana : public ConEditor {
+protected:
+    Ventana() { entorno.Escribir("Dat/T15/Qu1507.prq", ArchivoJornada(FilasSimples())); }
+    ~Ventana() override { QuitarGanchoAplicacion(); }
+    std::unique_ptr<TFCubrirQuin> Cubrir()
+    {
+        auto w = std::make_unique<TFCubrirQuin>(nullptr, 15, 7, propias.propio.data(), &propias.pleno,
+                                                &propias.resultados, &propias.confianza, 500, 100);
+        w->show();
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        return w;
+    }
+};
+
+TEST_F(Ventana, EveryControlIsBuiltUnderItsName)
+{
+    auto w = Cubrir();
+    const TablaControles& t = w->Nucleo().Controles;
+    for (int i = 0; i < t.Tamano(); ++i) {
+        QWidget* c = w->findChild<QWidget*>(QString::fromStdString(t[i].nombre));
+        ASSERT_TRUE(c) << t[i].nombre;
+        EXPECT_EQ(c->geometry(), QRect(t[i].izquierda, t[i].arriba, t[i].ancho, t[i].alto)) << t[i].nombre;
+        EXPECT_EQ(c->isVisibleTo(w.get()), t[i].visible && (t[i].padre < 0 || w->Control(t[i].nombre.c_str())->parentWidget()->isVisibleTo(w.get()))) << t[i].nombre;
+    }
+    EXPECT_EQ(w->size(), QSize(809, 524));
+    EXPECT_EQ(w->pos(), QPoint(306, 120));
+    EXPECT_TRUE(qobject_cast<TRsultadoQuiniela*>(w->Control("ResultQ814")));
+    EXPECT_EQ(static_cast<QPushButton*>(w->Control("BtSalir"))->text(), QStringLiteral("Salir"));
+    EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(Ventana, TheMouseWritesTheBetAndTheCellsShowIt)
+{
+    auto w = Cubrir();
+    auto* celda = static_cast<TRsultadoQuiniela*>(w->Control("ResultQ35"));
+    QTest::mouseClick(celda, Qt::LeftButton, Qt::NoModifier, QPoint(25, 9));
+    EXPECT_TRUE(w->Nucleo().Signo(3, 5).SiEquis());
+    EXPECT_EQ(celda->Estado(), w->Nucleo().Signo(3, 5));
+    EXPECT_TRUE(celda->SiEquis());
+    EXPECT_TRUE(w->Control("BtBorrar")->isEnabled());
+    QTest::mouseClick(celda, Qt::LeftButton, Qt::NoModifier, QPoint(25, 9));
+    EXPECT_FALSE(celda->SiEquis());
+    EXPECT_FALSE(w->Control("BtBorrar")->isEnabled());
+
+    // While busy the click filter swallows the press: nothing happens.
+    w->Nucleo().FormActivate();
+    w->Nucleo().Libre = 0;
+    QTest::mouseClick(w->Control("BtSalir"), Qt::LeftButton);
+    EXPECT_TRUE(w->isVisible());
+    w->Nucleo().Libre = 1;
+    QTest::mouseClick(w->Control("BtSalir"), Qt::LeftButton);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(w->result(), 2);
+}
+
+TEST_F(Ventana, KeysOfTheDialog)
+{
+    auto w = Cubrir();
+    QTest::keyClick(w.get(), Qt::Key_Escape);
+    EXPECT_TRUE(w->isVisible()) << "Esc never closes the editor";
+    // Tab leaves a button, and stays in a result box.
+    w->Control("BtSalir")->setFocus();
+    QTest::keyClick(w->Control("BtSalir"), Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), w->Control("BtSalir"));
+    NucleoCubrirQuin& n = w->Nucleo();
+    n.Controles.Visible(n.Id("EResult3"), true);
+    w->Sincronizar();
+    w->Control("EResult3")->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), w->Control("EResult3"));
+    QTest::keyClick(w->Control("EResult3"), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w->Control("EResult3"));
+    // Enter on a focused button is its click; no default button.
+    w->Control("BtSalir")->setFocus();
+    QTest::keyClick(w->Control("BtSalir"), Qt::Key_Return);
+    EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(Ventana, ViewModeAndTheWindowManagersClose)
+{
+    TFCubrirQuin w(nullptr, 15, 7, NucleoCubrirQuin::ModoVer, 500, 100);
+    w.show();
+    EXPECT_EQ(w.size(), QSize(809, 534));
+    EXPECT_EQ(w.pos(), QPoint(306, 109));
+    w.close();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(w.result(), 1) << "the close goes through Salir";
+}
+
+} // namespace
