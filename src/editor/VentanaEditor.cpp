@@ -481,6 +481,22 @@ void EntornoVentana::Ganancias(const std::uint32_t* aciertos, std::uint8_t tempo
         Trabajos().Ganancias(ventana_, aciertos, temporada, jornada, true, std::int16_t(left), std::int16_t(top));
 }
 
+void EntornoVentana::ImprimirQuiniela(const std::uint8_t* marcas, std::uint8_t tipo, std::uint8_t elige8,
+                                      std::uint8_t modo, int left, int top)
+{
+    if (Trabajos().ImprimirQuiniela)
+        Trabajos().ImprimirQuiniela(ventana_, marcas, tipo, elige8, modo, std::int16_t(left), std::int16_t(top));
+}
+
+void EntornoVentana::ImprimirDesarrollo(const MTApuestas* apuestas, std::uint32_t pagina, std::uint32_t total,
+                                        std::uint8_t pleno_local, std::uint8_t pleno_visitante, std::uint8_t modo,
+                                        int left, int top)
+{
+    if (Trabajos().ImprimirDesarrollo)
+        Trabajos().ImprimirDesarrollo(ventana_, apuestas, pagina, total, pleno_local, pleno_visitante, modo,
+                                      std::int16_t(left), std::int16_t(top));
+}
+
 void EntornoVentana::AltaUsuario(int left, int top)
 {
     if (Trabajos().AltaUsuario)

@@ -168,6 +168,11 @@ public:
     void Ganancias(const std::uint32_t* aciertos, std::uint8_t temporada, std::uint8_t jornada, int left,
                    int top) override;
     void AltaUsuario(int left, int top) override;
+    void ImprimirQuiniela(const std::uint8_t* marcas, std::uint8_t tipo, std::uint8_t elige8, std::uint8_t modo,
+                          int left, int top) override;
+    void ImprimirDesarrollo(const MTApuestas* apuestas, std::uint32_t pagina, std::uint32_t total,
+                            std::uint8_t pleno_local, std::uint8_t pleno_visitante, std::uint8_t modo, int left,
+                            int top) override;
 
 private:
     QWidget* ventana_;

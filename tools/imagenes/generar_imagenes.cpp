@@ -6,8 +6,8 @@
 // 32-bit colour with its mask and hot spot).
 #include <QColor>
 #include <QDir>
-#include <QFile>
 #include <QGuiApplication>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -422,6 +422,159 @@ bool GuardarCursor(const QImage& origen, QPoint punta, const QString& ruta)
     return true;
 }
 
+// ------------------------------------------------------------ bet editor
+
+// A league button: the colours of the country in three bands.
+QImage Liga(int liga)
+{
+    const QColor bandas[5][3] = {{QColor(170, 21, 27), QColor(241, 191, 0), QColor(170, 21, 27)},
+                                 {QColor(255, 255, 255), QColor(200, 16, 46), QColor(255, 255, 255)},
+                                 {QColor(0, 146, 70), QColor(255, 255, 255), QColor(206, 43, 55)},
+                                 {QColor(0, 0, 0), QColor(221, 0, 0), QColor(255, 206, 0)},
+                                 {QColor(0, 35, 149), QColor(255, 255, 255), QColor(237, 41, 57)}};
+    QImage img = Lienzo(30, 30, kFondo);
+    QPainter p(&img);
+    const bool vertical = liga == 3 || liga == 5;
+    for (int k = 0; k < 3; ++k) {
+        const QRect r = vertical ? QRect(2 + 9 * k, 2, 9, 26) : QRect(2, 2 + 9 * k, 26, 9);
+        p.fillRect(r, bandas[liga - 1][k]);
+    }
+    p.setPen(kNavy);
+    p.drawRect(1, 1, 27, 27);
+    return img;
+}
+
+// A sheet with a figure on it, grey when the source was not read.
+QImage Hoja(const QString& texto, bool leida)
+{
+    QImage img = Lienzo(36, 36, kFondo);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor tinta = leida ? kNavy : QColor(160, 160, 160);
+    p.setPen(QPen(tinta, 1.5));
+    p.setBrush(leida ? QColor(255, 255, 240) : QColor(230, 230, 230));
+    p.drawRect(QRectF(6.5, 3.5, 23, 29));
+    for (int y = 9; y <= 27; y += 6)
+        p.drawLine(QPointF(10, y), QPointF(26, y));
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(13);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(leida ? QColor(200, 30, 30) : QColor(140, 140, 140));
+    p.drawText(QRect(6, 3, 24, 30), Qt::AlignCenter, texto);
+    return img;
+}
+
+// A round badge with a short text (the active source's glyphs).
+QImage Insignia(const QString& texto, const QColor& color)
+{
+    return Glifo([&](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(color);
+        p.drawEllipse(QRectF(1, 1, 18, 18));
+        QFont f(QStringLiteral("Liberation Sans"));
+        f.setPixelSize(texto.size() > 1 ? 8 : 12);
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(Qt::white);
+        p.drawText(QRect(0, 0, 20, 20), Qt::AlignCenter, texto);
+    });
+}
+
+QImage Elige8()
+{
+    QImage img = Lienzo(36, 36, kFondo);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(kNavy, 2));
+    p.setBrush(QColor(51, 153, 204));
+    p.drawRoundedRect(QRectF(3, 3, 30, 30), 6, 6);
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(22);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QRect(3, 3, 30, 30), Qt::AlignCenter, QStringLiteral("8"));
+    return img;
+}
+
+// A page of text lines.
+QImage IcTexto()
+{
+    return Glifo([](QPainter& p) {
+        p.setPen(QPen(kNavy, 1));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(4.5, 1.5, 11, 17));
+        for (int y = 5; y <= 15; y += 3)
+            p.drawLine(QPointF(7, y), QPointF(13, y));
+    });
+}
+
+// A cup.
+QImage IcPremios()
+{
+    return Glifo([](QPainter& p) {
+        p.setPen(QPen(QColor(150, 110, 0), 1));
+        p.setBrush(QColor(230, 180, 30));
+        QPainterPath copa;
+        copa.moveTo(5, 3);
+        copa.lineTo(15, 3);
+        copa.cubicTo(15, 10, 12, 12, 10, 12);
+        copa.cubicTo(8, 12, 5, 10, 5, 3);
+        p.drawPath(copa);
+        p.drawRect(QRectF(9, 12, 2, 4));
+        p.drawRect(QRectF(6, 16, 8, 2));
+    });
+}
+
+// A pot on a flame.
+QImage IcCocer()
+{
+    return Glifo([](QPainter& p) {
+        p.setPen(QPen(QColor(60, 60, 60), 1));
+        p.setBrush(QColor(120, 120, 130));
+        p.drawRoundedRect(QRectF(3, 5, 14, 9), 2, 2);
+        p.drawLine(QPointF(1, 6), QPointF(3, 6));
+        p.drawLine(QPointF(17, 6), QPointF(19, 6));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(240, 120, 20));
+        p.drawEllipse(QRectF(6, 15, 3, 4));
+        p.drawEllipse(QRectF(11, 15, 3, 4));
+    });
+}
+
+// An open book.
+QImage IcLeer()
+{
+    return Glifo([](QPainter& p) {
+        p.setPen(QPen(kNavy, 1));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(2.5, 4.5, 7, 11));
+        p.drawRect(QRectF(10.5, 4.5, 7, 11));
+        for (int y = 7; y <= 13; y += 3) {
+            p.drawLine(QPointF(4, y), QPointF(8, y));
+            p.drawLine(QPointF(12, y), QPointF(16, y));
+        }
+    });
+}
+
+// The responsible-gambling banner of the Sencilla.
+QImage Banner()
+{
+    QImage img = Lienzo(150, 60, QColor(255, 255, 255));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0, 120, 60), 2));
+    p.drawRoundedRect(QRectF(2, 2, 146, 56), 8, 8);
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(14);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(QColor(0, 120, 60));
+    p.drawText(QRect(6, 6, 138, 48), Qt::AlignCenter | Qt::TextWordWrap, QStringLiteral("Juega con responsabilidad"));
+    return img;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -465,6 +618,19 @@ int main(int argc, char** argv)
     ok &= Guardar(Fuente(QStringLiteral("LAE"), QColor(0, 128, 0)), ruta("Lae.bmp"), "BMP");
     ok &= Guardar(Fuente(QStringLiteral("C"), QColor(200, 110, 0)), ruta("Cuotas.bmp"), "BMP");
     ok &= Guardar(Fuente(QString(), QColor(90, 90, 170)), ruta("User.bmp"), "BMP");
+    for (int k = 1; k <= 5; ++k)
+        ok &= Guardar(Liga(k), ruta((std::to_string(k) + "1.bmp").c_str()), "BMP");
+    ok &= Guardar(Hoja(QStringLiteral("1X2"), true), ruta("BolFich.bmp"), "BMP");
+    ok &= Guardar(Hoja(QStringLiteral("1X2"), false), ruta("BolFichN.bmp"), "BMP");
+    ok &= Guardar(Hoja(QStringLiteral("%"), true), ruta("BoLae.bmp"), "BMP");
+    ok &= Guardar(Hoja(QStringLiteral("%"), false), ruta("BoLaeN.bmp"), "BMP");
+    ok &= Guardar(Elige8(), ruta("Elige8.bmp"), "BMP");
+    ok &= Guardar(Insignia(QStringLiteral("i"), QColor(40, 90, 200)), ruta("infP.bmp"), "BMP");
+    ok &= Guardar(IcTexto(), ruta("Ictxt.bmp"), "BMP");
+    ok &= Guardar(IcPremios(), ruta("IcPremios.bmp"), "BMP");
+    ok &= Guardar(IcCocer(), ruta("icCocer.bmp"), "BMP");
+    ok &= Guardar(IcLeer(), ruta("IcLeer.bmp"), "BMP");
+    ok &= Guardar(Banner(), ruta("JBien.bmp"), "BMP");
     QPoint punta;
     const QImage pincel = Pincel(punta);
     ok &= GuardarCursor(pincel, punta, ruta("CrPen.cur"));
