@@ -3,8 +3,11 @@
 #include "controls/CasillaNumerica.h"
 #include "controls/Gancho.h"
 #include "controls/RsultadoQuiniela.h"
+#include "editor/VentanasFila.h"
+#include "league/Clasificacion.h"
 
 #include <QEvent>
+#include <QPointer>
 #include <QKeyEvent>
 #include <QTimer>
 
@@ -15,6 +18,31 @@ BotonRaton Boton(Qt::MouseButton b)
 {
     return b == Qt::RightButton ? BotonRaton::Derecho : b == Qt::MiddleButton ? BotonRaton::Medio : BotonRaton::Izquierdo;
 }
+
+// The windows of the match rows that exist: the standings of a league. The
+// core keeps the leagues' open flags; the window tells it when it closes.
+class FilasVentana : public VentanasFilaQuin {
+public:
+    FilasVentana(QWidget* editor, std::function<void(int)> cerrada) : editor_(editor), cerrada_(std::move(cerrada)) {}
+    bool AbrirClasificacion(std::int16_t temporada, std::int16_t liga, int division, std::int16_t top) override
+    {
+        auto* w = new TFClasif(editor_, temporada, liga, division, nullptr, top);
+        QObject::connect(w, &TFClasif::Cerrada, editor_, [this](int l) { cerrada_(l); });
+        w->show();
+        ultima_ = w;
+        return true;
+    }
+    void CerrarClasificacion() override
+    {
+        if (ultima_)
+            ultima_->close();
+    }
+
+private:
+    QWidget* editor_;
+    std::function<void(int)> cerrada_;
+    QPointer<TFClasif> ultima_;
+};
 } // namespace
 
 TFCubrirQuin::TFCubrirQuin(QWidget* owner) : TDialogoEditor(owner), entorno_(this, [this] { Sincronizar(); })
@@ -48,16 +76,34 @@ TFCubrirQuin::TFCubrirQuin(QWidget* owner, std::uint16_t temporada, std::uint8_t
     FijarPosicion(this, QPoint(nucleo_->LeftFormulario, nucleo_->TopFormulario));
 }
 
-TFCubrirQuin::~TFCubrirQuin() = default;
+TFCubrirQuin::~TFCubrirQuin()
+{
+    // The standings window goes first, while the core can hear of it.
+    if (filas_)
+        filas_->CerrarClasificacion();
+}
 
 void TFCubrirQuin::Construir()
 {
     nucleo_ = std::make_unique<NucleoCubrirQuin>(&entorno_);
+    filas_ = std::make_unique<FilasVentana>(this, [this](int liga) {
+        nucleo_->ClasificacionCerrada(liga);
+        Tras();
+    });
+    nucleo_->PonerVentanasFila(filas_.get());
     espejo_ = std::make_unique<EspejoControles>(
         nucleo_->Controles, this, [this](int c, QWidget* p) { return CrearCelda(c, p); },
         [this](int c, QWidget* w) { ActualizarCelda(c, w); });
     espejo_->AlSoltar = [this](int control, BotonRaton boton) {
         nucleo_->Pulsar(nucleo_->Controles[control].nombre, boton);
+        Tras();
+    };
+    espejo_->AlMover = [this](int control) {
+        nucleo_->MoverSobre(nucleo_->Controles[control].nombre);
+        Tras();
+    };
+    espejo_->AlEntrar = [this](int control) {
+        nucleo_->EntrarEn(nucleo_->Controles[control].nombre);
         Tras();
     };
     setFixedSize(809, nucleo_->AltoFormulario);
@@ -108,6 +154,14 @@ QWidget* TFCubrirQuin::CrearCelda(int control, QWidget* padre)
             Tras();
         });
     } else {
+        connect(n, &TCeldaLienzo::OnClick, this, [this, control](QObject*) {
+            nucleo_->Pulsar(nucleo_->Controles[control].nombre);
+            Tras();
+        });
+        connect(n, &TCeldaLienzo::OnMouseMove, this, [this, control](QObject*, Qt::KeyboardModifiers, int, int) {
+            nucleo_->MoverSobre(nucleo_->Controles[control].nombre);
+            Tras();
+        });
         connect(n, &TCeldaLienzo::OnMouseEnter, this, [this, control](QObject*) {
             nucleo_->EntrarCasilla(control);
             Tras();

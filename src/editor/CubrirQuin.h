@@ -51,6 +51,7 @@ private:
     EntornoVentana entorno_;
     std::unique_ptr<NucleoCubrirQuin> nucleo_;
     std::unique_ptr<EspejoControles> espejo_;
+    std::unique_ptr<VentanasFilaQuin> filas_;
     bool abriendo_ = false;
 };
 

@@ -123,7 +123,7 @@ void NucleoCubrirQuin::CPV0MouseMove(int control)
     if (!EditorOcupado())
         Controles.Titulo(idEInfor_, "ELIGE8: Selecciona ocho encuentros que tengan al menos un signo asignado");
     if (Controles[control].celda >= 0 && CasillaDe(control).EsSelecionable())
-        Controles.Cursor(control, kCursorPincel);
+        Controles.Cursor(control, kNumCursorPincel);
 }
 
 } // namespace brovena

@@ -82,6 +82,11 @@ void TDialogoEditor::Terminar(int resultado)
 
 // ------------------------------------------------------------ small widgets
 
+TForma::TForma(QWidget* padre) : QWidget(padre)
+{
+    setMouseTracking(true);
+}
+
 void TForma::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -104,6 +109,13 @@ void TPanelEditor::paintEvent(QPaintEvent* e)
     }
 }
 
+void TGrupoEditor::mouseMoveEvent(QMouseEvent* e)
+{
+    emit Movido();
+    QGroupBox::mouseMoveEvent(e);
+    e->accept();
+}
+
 TEtiquetaEditor::TEtiquetaEditor(QWidget* padre) : QLabel(padre)
 {
     setMouseTracking(true);
@@ -114,12 +126,20 @@ void TEtiquetaEditor::mouseReleaseEvent(QMouseEvent* e)
     if (rect().contains(e->position().toPoint()))
         emit Soltado(e->button());
     QLabel::mouseReleaseEvent(e);
+    e->accept();
 }
 
 void TEtiquetaEditor::mouseMoveEvent(QMouseEvent* e)
 {
     emit Movido();
     QLabel::mouseMoveEvent(e);
+    e->accept(); // the group under the label is not moved over
+}
+
+void TEtiquetaEditor::enterEvent(QEnterEvent* e)
+{
+    emit Entrado();
+    QLabel::enterEvent(e);
 }
 
 TBotonEditor::TBotonEditor(QWidget* padre) : QPushButton(padre)
@@ -165,6 +185,7 @@ QCursor Cursor(int k)
     case kNumCursorPorcentaje: c = CargarCursor(RutaPrograma(kCursorPorcentaje)); break;
     case kCursorMano: c = QCursor(Qt::PointingHandCursor); break;
     case kCursorEspera: c = QCursor(Qt::WaitCursor); break;
+    case kCursorProhibido: c = QCursor(Qt::ForbiddenCursor); break;
     default: c = QCursor(Qt::ArrowCursor); break;
     }
     return cache.emplace(k, c).first->second;
@@ -191,13 +212,27 @@ void EspejoControles::Construir(int i)
         if (AlSoltar)
             AlSoltar(i, Boton(b));
     };
+    auto mover = [this, i] {
+        if (AlMover)
+            AlMover(i);
+    };
     switch (c.clase) {
     case ClaseControl::Panel: w = new TPanelEditor(padre); break;
-    case ClaseControl::Grupo: w = new QGroupBox(padre); break;
+    case ClaseControl::Grupo: {
+        auto* g = new TGrupoEditor(padre);
+        QObject::connect(g, &TGrupoEditor::Movido, g, mover);
+        w = g;
+        break;
+    }
     case ClaseControl::Etiqueta:
     case ClaseControl::Imagen: {
         auto* e = new TEtiquetaEditor(padre);
         QObject::connect(e, &TEtiquetaEditor::Soltado, e, soltar);
+        QObject::connect(e, &TEtiquetaEditor::Movido, e, mover);
+        QObject::connect(e, &TEtiquetaEditor::Entrado, e, [this, i] {
+            if (AlEntrar)
+                AlEntrar(i);
+        });
         w = e;
         break;
     }
@@ -223,7 +258,12 @@ void EspejoControles::Construir(int i)
     }
     case ClaseControl::Edicion: w = new QLineEdit(padre); break;
     case ClaseControl::Lista: w = new QComboBox(padre); break;
-    case ClaseControl::Forma: w = new TForma(padre); break;
+    case ClaseControl::Forma: {
+        auto* f = new TForma(padre);
+        QObject::connect(f, &TForma::Movido, f, mover);
+        w = f;
+        break;
+    }
     case ClaseControl::Barra: w = new QProgressBar(padre); break;
     case ClaseControl::Rejilla: {
         auto* g = new QTableWidget(2, 6, padre);

@@ -13,6 +13,7 @@
 
 #include <QDialog>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QCheckBox>
@@ -46,15 +47,31 @@ private:
     bool terminando_ = false;
 };
 
-// A rectangle with a pen and a brush (the forms' shapes).
+// A rectangle with a pen and a brush (the forms' shapes); it reports the
+// pointer's moves.
 class TForma : public QWidget {
     Q_OBJECT
 public:
-    using QWidget::QWidget;
+    explicit TForma(QWidget* padre);
     QColor pluma = Qt::black, pincel = Qt::white;
+signals:
+    void Movido();
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override { emit Movido(); }
+};
+
+// A group box that reports the pointer's moves over its background.
+class TGrupoEditor : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit TGrupoEditor(QWidget* padre) : QGroupBox(padre) { setMouseTracking(true); }
+signals:
+    void Movido();
+
+protected:
+    void mouseMoveEvent(QMouseEvent* e) override;
 };
 
 // A frame with its caption drawn in the middle.
@@ -79,10 +96,12 @@ public:
 signals:
     void Soltado(Qt::MouseButton boton);
     void Movido();
+    void Entrado();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void enterEvent(QEnterEvent* e) override;
 };
 
 // A button that reports the right button too.
@@ -135,6 +154,8 @@ public:
     // A click or a button released on a control (buttons, labels, pictures,
     // tick boxes, radio buttons).
     std::function<void(int control, BotonRaton boton)> AlSoltar;
+    // The pointer moves over, or enters, a label, a picture, a shape or a group.
+    std::function<void(int control)> AlMover, AlEntrar;
 
 private:
     void Construir(int i);

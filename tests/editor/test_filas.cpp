@@ -531,7 +531,7 @@ TEST_F(Filas, TheInformationLine)
     // The match choice cells tell about Elige 8 and take the pen.
     e->MoverSobre("CReduc3");
     EXPECT_EQ(e->C("EInfor").titulo, "ELIGE8: Selecciona ocho encuentros que tengan al menos un signo asignado");
-    EXPECT_EQ(e->C("CReduc3").cursor, kCursorPincel);
+    EXPECT_EQ(e->C("CReduc3").cursor, kNumCursorPincel);
     e->Controles.Visible(e->Id("PInter"), true);
     e->MoverSobre("GQuiniela");
     EXPECT_FALSE(e->C("PInter").visible);

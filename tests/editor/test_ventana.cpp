@@ -5,9 +5,14 @@
 #include "controls/Gancho.h"
 #include "controls/RsultadoQuiniela.h"
 #include "editor/CubrirQuin.h"
+#include "league/Clasificacion.h"
+#include "support/FixturaTemporada.h"
+
+#include "controls/CasillaNumerica.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -104,6 +109,33 @@ TEST_F(Ventana, ViewModeAndTheWindowManagersClose)
     w.close();
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(w.result(), 1) << "the close goes through Salir";
+}
+
+TEST_F(Ventana, TheRowsDoorsAndTheNumberedCellsReachTheCore)
+{
+    DivisionLiga d1;
+    d1.equipos = {"SEVILLA", "BETIS"};
+    entorno.Escribir("Dat/T15/" + TTemporada::NombreArchivo(1, 15), ArchivoTemporada(15, d1, DivisionLiga{}));
+    auto w = Cubrir();
+    // A league image opens the standings window; its close clears the flag.
+    QTest::mouseClick(w->Control("L1"), Qt::LeftButton);
+    auto* clasif = w->findChild<TFClasif*>();
+    ASSERT_TRUE(clasif);
+    EXPECT_TRUE(w->Nucleo().FlagsClasificacion[1]);
+    clasif->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(w->Nucleo().FlagsClasificacion[1]);
+    // The pointer over a match label writes the information line.
+    QWidget* fila = w->Control("Encuentro3");
+    QMouseEvent mueve(QEvent::MouseMove, QPointF(5, 5), fila->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(fila, &mueve);
+    EXPECT_FALSE(w->Nucleo().C("EInfor").titulo.empty());
+    EXPECT_EQ(static_cast<QLabel*>(w->Control("EInfor"))->text().toStdString(), w->Nucleo().C("EInfor").titulo);
+    // A click on a match-choice cell is the core's choice (Elige 8 in a Sencilla).
+    auto* c = static_cast<TCasillaNumerica*>(w->Control("CReduc4"));
+    QTest::mouseClick(c, Qt::LeftButton, Qt::NoModifier, QPoint(7, 7));
+    EXPECT_EQ(c->Estado(), w->Nucleo().CasillaDe(w->Nucleo().Id("CReduc4")));
 }
 
 } // namespace
