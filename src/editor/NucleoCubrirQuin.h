@@ -475,6 +475,7 @@ private:
     void QuitaPleno(int lado, int k);
     void FinPleno();
     void LimpiarCeldasFamilia(const std::array<int, 15>& ids);
+    void MarcarContador(const std::array<int, 15>& ids, int byte, int n);
     // The multiples' own steps.
     void PonerTareaCocer(TareaCocer tarea);
     void VaciarCalculoDirecta();

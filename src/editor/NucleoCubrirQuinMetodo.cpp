@@ -250,40 +250,39 @@ void NucleoCubrirQuin::PrepararMetodo()
             t.Visible(Id("GDatReduc"), TipoQuiniela == 5);
             t.Visible(op, false);
             const int onLine = Id("BtOnLine"), salir = Id("BtSalir"), premios = Id("BtPremios");
-            t.Titulo(onLine, "On Line");
-            t.Izquierda(onLine, 6);
-            t.Arriba(onLine, 4);
-            t.Orden(onLine, 0);
-            t.Visible(onLine, true);
-            t.Titulo(idBtImpresion_, "Aciertos");
-            CargarImagen(idBtImpresion_, "Img/IcVer.bmp");
-            t.Izquierda(idBtImpresion_, 96);
-            t.Arriba(idBtImpresion_, 4);
-            t.Ancho(idBtImpresion_, 74);
-            t.Orden(idBtImpresion_, 1);
-            t.Visible(idBtImpresion_, false);
-            t.Titulo(idBtGuardar_, "Calcular");
-            TareaBtGuardar = TareaGuardar::Calcular;
-            CargarImagen(idBtGuardar_, "Img/IcGenerar.bmp");
-            t.Izquierda(idBtGuardar_, 130);
-            t.Arriba(idBtGuardar_, 4);
-            t.Ancho(idBtGuardar_, 74);
-            t.Orden(idBtGuardar_, 3);
-            t.Visible(idBtGuardar_, false);
+            // The buttons rearranged for scrutiny.
+            struct Boton {
+                int id;
+                const char* titulo; // null: unchanged
+                const char* glifo;
+                int x, y, ancho, orden; // -1: unchanged
+                bool visible;
+            } const botones[] = {
+                {onLine, "On Line", nullptr, 6, 4, -1, 0, true},
+                {idBtImpresion_, "Aciertos", "Img/IcVer.bmp", 96, 4, 74, 1, false},
+                {idBtGuardar_, "Calcular", "Img/IcGenerar.bmp", 130, 4, 74, 3, false},
+                {salir, nullptr, nullptr, 161, 4, -1, 4, true},
+                {premios, nullptr, nullptr, 87, -1, -1, -1, true},
+                {idBtBorrar_, "Volver", "Img/IcVolver.bmp", 2, 2, -1, -1, false},
+            };
+            for (const Boton& b : botones) {
+                if (b.titulo)
+                    t.Titulo(b.id, b.titulo);
+                if (b.glifo)
+                    CargarImagen(b.id, b.glifo);
+                t.Izquierda(b.id, b.x);
+                if (b.y >= 0)
+                    t.Arriba(b.id, b.y);
+                if (b.ancho >= 0)
+                    t.Ancho(b.id, b.ancho);
+                if (b.orden >= 0)
+                    t.Orden(b.id, b.orden);
+                t.Visible(b.id, b.visible);
+            }
             t.Habilitado(idBtGuardar_, false);
-            t.Izquierda(salir, 161);
-            t.Arriba(salir, 4);
-            t.Orden(salir, 4);
-            t.Visible(salir, true);
-            t.Izquierda(premios, 87);
-            t.Visible(premios, true);
-            t.Titulo(idBtBorrar_, "Volver");
-            TareaBtBorrar = TareaBorrar::Volver;
-            CargarImagen(idBtBorrar_, "Img/IcVolver.bmp");
-            t.Izquierda(idBtBorrar_, 2);
-            t.Arriba(idBtBorrar_, 2);
             t.Habilitado(idBtBorrar_, true);
-            t.Visible(idBtBorrar_, false);
+            TareaBtGuardar = TareaGuardar::Calcular;
+            TareaBtBorrar = TareaBorrar::Volver;
             t.Izquierda(op, 6);
             t.Arriba(op, 382);
             t.Ancho(op, 227);

@@ -213,28 +213,27 @@ void NucleoCubrirQuin::DeseleccionarTriples()
     entorno_->ProcesarMensajes();
 }
 
+// The counter cell n of a family selected alone (none for 0) and its ticket
+// mark (byte of EstadoCasillas) in row n only, rows 0 to 14.
+void NucleoCubrirQuin::MarcarContador(const std::array<int, 15>& ids, int byte, int n)
+{
+    LimpiarCeldasFamilia(ids);
+    entorno_->ProcesarMensajes();
+    if (n >= 1 && n <= 14)
+        CambiarCasilla(ids[std::size_t(n)], [](EstadoCasilla& c) { return c.Seleccionar(); });
+    for (int f = 0; f <= 14; ++f)
+        EstadoCasillas[std::size_t(f)][std::size_t(byte)] = f == n;
+    entorno_->ProcesarMensajes();
+}
+
 void NucleoCubrirQuin::MarcarNumDobles(int n)
 {
-    DeseleccionarDobles();
-    if (n >= 1 && n <= 14)
-        CambiarCasilla(idDobles_[std::size_t(n)], [](EstadoCasilla& c) { return c.Seleccionar(); });
-    for (int f = 0; f <= 14; ++f)
-        EstadoCasillas[std::size_t(f)][25] = 0;
-    if (n >= 0 && n <= 14)
-        EstadoCasillas[std::size_t(n)][25] = 1;
-    entorno_->ProcesarMensajes();
+    MarcarContador(idDobles_, 25, n);
 }
 
 void NucleoCubrirQuin::MarcarNumTriples(int n)
 {
-    DeseleccionarTriples();
-    if (n >= 1 && n <= 14)
-        CambiarCasilla(idTriples_[std::size_t(n)], [](EstadoCasilla& c) { return c.Seleccionar(); });
-    for (int f = 0; f <= 14; ++f)
-        EstadoCasillas[std::size_t(f)][26] = 0;
-    if (n >= 0 && n <= 14)
-        EstadoCasillas[std::size_t(n)][26] = 1;
-    entorno_->ProcesarMensajes();
+    MarcarContador(idTriples_, 26, n);
 }
 
 void NucleoCubrirQuin::LimpiarCondiciones()
