@@ -112,9 +112,9 @@ void NucleoCubrirQuiniG::FormActivate()
     TablaControles& t = Controles;
     if (Modo == ModoCubrir) {
         for (const char* n : {"Shapee1", "Shape15", "Shape16", "Shape17", "Shape18", "Shape19"})
-            t.Cursor(Id(n), kCursorPincel);
+            t.Cursor(Id(n), kNumCursorPincel);
         for (int k = 1; k <= 30; ++k)
-            t.Cursor(Id("L" + std::to_string(k)), kCursorPincel);
+            t.Cursor(Id("L" + std::to_string(k)), kNumCursorPincel);
     }
     t.Cursor(idGQuiniGol_, kCursorDefecto);
 }

@@ -95,7 +95,7 @@ void NucleoCubrirQuiniG::Disenar()
                 const int y = FilaPartido((s + 1) / 2) + (s % 2 == 0 ? 17 : 0);
                 const int id = casilla("R" + N2(s) + std::to_string(c) + std::to_string(gol), rejilla,
                                        6 + 72 * (c - 1) + 16 * gol, y, numeros[gol], true);
-                t.Cursor(id, kCursorPincel);
+                t.Cursor(id, kNumCursorPincel);
                 idGol_[IndiceGol(s, c, gol)] = id;
             }
 
