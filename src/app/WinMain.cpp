@@ -2,6 +2,7 @@
 
 #include "app/CreaQuiniela.h"
 #include "app/Transparencia.h"
+#include "editor/CalculoQuin.h"
 #include "editor/ImpresionEditor.h"
 
 #include <QApplication>
@@ -32,6 +33,8 @@ int WinMain(QApplication& app)
         PonerAbridoresTrabajo();
         // The bet editor's scrutiny.
         CosturasCubrirQuin::Programa().escrutinio = std::make_shared<ImpresionEditor>();
+        // Its generation and filtering, one calculation per editor.
+        CosturasCubrirQuin::Programa().nuevoCalculo = [] { return std::make_shared<CalculoQuin>(); };
         auto principal = std::make_unique<TFCrearQuiniela>();
         // The odds viewer, the operator's percentages viewer and the season
         // report viewer are created here, hidden, as their windows are added.

@@ -3,6 +3,7 @@
 // the editor's operations give are kept, the others follow their area.
 #include "editor/NucleoCubrirQuin.h"
 
+#include "editor/CalculoQuin.h"
 #include "editor/DisenoControles.h"
 
 #include <string>
@@ -284,6 +285,8 @@ void NucleoCubrirQuin::Disenar()
     add(D(K::Boton, "BtPremios", op, 87, 3, 31, 26).Oculto().Pista("Tus Ganancias"));
     add(D(K::Boton, "BtPlay", op, 124, 3, 31, 26).Oculto().Pista("Dictar Apuestas"));
     add(D(K::Boton, "BtPlayN", op, 124, 3, 31, 26).Oculto().Pista("Detener Dictado"));
+
+    DisenarPanelesCalculo(t);
 }
 
 } // namespace brovena

@@ -562,11 +562,15 @@ void NucleoCubrirQuin::ResultQMouseLeave(int c, int r)
 void NucleoCubrirQuin::EntrarCasilla(int control)
 {
     CambiarCasilla(control, [](EstadoCasilla& c) { return c.Entrar(); });
+    if (control >= 0)
+        Calculo().Entrar(*this, Controles[control].nombre);
 }
 
 void NucleoCubrirQuin::SalirCasilla(int control)
 {
     CambiarCasilla(control, [](EstadoCasilla& c) { return c.Salir(); });
+    if (control >= 0)
+        Calculo().Salir(*this, Controles[control].nombre);
 }
 
 // ------------------------------------------------------------ Pleno cells' mouse

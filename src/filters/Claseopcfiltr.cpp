@@ -180,7 +180,9 @@ void TFiltrOpc::DerivarAcoplados(int k)
             ActivarFiltro(7);
         if (!FiltroActivo(9) && celdaExcluida([&](int, int x, int d) { return EsSelecNumVariant(x + d) != 0; }))
             ActivarFiltro(9);
-        if (!FiltroActivo(10) && celdaExcluida([&](int, int x, int) { return EsSelecNumVariant(x) != 0; }))
+        // Kind 10 as kind 9: an excluded drawing whose variant count x + d is
+        // allowed (its box can reset every such exclusion).
+        if (!FiltroActivo(10) && celdaExcluida([&](int, int x, int d) { return EsSelecNumVariant(x + d) != 0; }))
             ActivarFiltro(10);
     } else if (k == 2) {
         if (!FiltroActivo(8) && figuraExcluida(0))

@@ -113,6 +113,19 @@ TEST(TFiltrOpc, ResettingKinds1And2DerivesTheCoupledKinds)
     EXPECT_EQ(p.EsSelecDibujo(6, 4, 4), 1);
     EXPECT_EQ(p.FiltroActivo(9), 1) << "the box of kind 9 keeps its state";
     EXPECT_EQ(p.FiltroActivo(8), 0);
+
+    // Kinds 9 and 10 come on alike: for an excluded drawing (10 ones, 2 X, 2
+    // twos) whose variant count 4 is allowed, not on the count of X alone.
+    for (const auto& [excluida, activo] : {std::pair{4, 0}, std::pair{2, 1}}) {
+        SCOPED_TRACE(excluida);
+        TFiltrOpc q;
+        q.ActivarFiltro(1);
+        q.DeSeleccionarDibujo(10, 2, 2);
+        q.DeSeleccionarNumVariant(excluida);
+        q.RestablecerFiltro(1);
+        EXPECT_EQ(q.FiltroActivo(9), activo);
+        EXPECT_EQ(q.FiltroActivo(10), activo);
+    }
 }
 
 // ---- figures ---------------------------------------------------------------
