@@ -11,7 +11,7 @@ int DobleMasProbable(int p1, int px, int p2)
     return 0b110;     // X2
 }
 
-int SignoMasProbable(int p1, int px, int p2)
+int SencilloMasProbable(int p1, int px, int p2)
 {
     if (p1 >= px && p1 >= p2)
         return 0;
@@ -49,7 +49,7 @@ SignosCalculo AsignarDoblesTriplesAuto(const std::int16_t (&porcentajes)[15][3],
         const int p1 = porcentajes[m][0], px = porcentajes[m][1], p2 = porcentajes[m][2];
         if (p1 == 0 && px == 0 && p2 == 0)
             continue;
-        const int g = SignoMasProbable(p1, px, p2);
+        const int g = SencilloMasProbable(p1, px, p2);
         s.Poner(m, g == 0, g == 1, g == 2);
     }
     return s;

@@ -19,6 +19,6 @@ SignosCalculo AsignarDoblesTriplesAuto(const std::int16_t (&porcentajes)[15][3],
 // before 2 on ties. Bits 0, 1, 2 = 1, X, 2.
 int DobleMasProbable(int p1, int px, int p2);
 // The single sign: 0 = 1, 1 = X, 2 = 2.
-int SignoMasProbable(int p1, int px, int p2);
+int SencilloMasProbable(int p1, int px, int p2);
 
 } // namespace brovena

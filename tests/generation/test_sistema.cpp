@@ -18,7 +18,7 @@ TEST(SistemaAutomatico, DoublesAndSinglesByPercentages)
     };
     for (const auto& c : casos) {
         EXPECT_EQ(DobleMasProbable(c.p1, c.px, c.p2), c.doble) << c.p1 << "/" << c.px << "/" << c.p2;
-        EXPECT_EQ(SignoMasProbable(c.p1, c.px, c.p2), c.sencillo) << c.p1 << "/" << c.px << "/" << c.p2;
+        EXPECT_EQ(SencilloMasProbable(c.p1, c.px, c.p2), c.sencillo) << c.p1 << "/" << c.px << "/" << c.p2;
     }
 }
 
