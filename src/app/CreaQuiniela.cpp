@@ -8,6 +8,7 @@
 #include "app/Cronos.h"
 #include "platform/Servicio.h"
 #include "app/Transparencia.h"
+#include "comparison/VentanaComparativa.h"
 #include "forecast/Factores.h"
 #include "controls/CasillaNumerica.h"
 #include "controls/RsultadoQuiniela.h"
@@ -1630,7 +1631,11 @@ void TFCrearQuiniela::AbrirInformeTemporada()
     TFINforme v(this, std::uint16_t(Temporadas.TemporadaVista));
     v.exec();
 }
-void TFCrearQuiniela::AbrirComparativa() {}
+void TFCrearQuiniela::AbrirComparativa()
+{
+    TFComparativa v(this, std::int16_t(Temporadas.TemporadaVista), std::int16_t(x()), std::int16_t(y()));
+    v.exec();
+}
 
 int TFCrearQuiniela::AbrirFactores(int jornada)
 {

@@ -3,6 +3,7 @@
 #include "app/CreaQuiniela.h"
 #include "app/Transparencia.h"
 #include "editor/CalculoQuin.h"
+#include "controls/NotificadorCajas.h"
 #include "editor/ImpresionEditor.h"
 
 #include <QApplication>
@@ -29,6 +30,12 @@ int WinMain(QApplication& app)
     std::setlocale(LC_NUMERIC, "C");
     try {
         app.setQuitOnLastWindowClosed(false);
+        // Messages and questions of the logic go to message boxes.
+        NotificadorCajas cajas;
+        PonerNotificador(&cajas);
+        struct Quitar {
+            ~Quitar() { PonerNotificador(nullptr); }
+        } quitar;
         // The overlay's jobs and the sign-up dialog for the windows below.
         PonerAbridoresTrabajo();
         // The bet editor's scrutiny.

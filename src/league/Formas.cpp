@@ -13,10 +13,51 @@ TForma::TForma(QWidget* padre, QColor pluma, int anchoPluma, QColor pincel, bool
         setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+void TForma::PonerPluma(QColor c)
+{
+    if (c != pluma_) {
+        pluma_ = c;
+        update();
+    }
+}
+
+void TForma::PonerPincel(QColor c)
+{
+    if (c != pincel_ || pincelVacio_) {
+        pincel_ = c;
+        pincelVacio_ = false;
+        update();
+    }
+}
+
+void TForma::PonerPincelVacio(bool vacio)
+{
+    if (vacio != pincelVacio_) {
+        pincelVacio_ = vacio;
+        update();
+    }
+}
+
+void TForma::PonerCirculo(bool circulo)
+{
+    if (circulo != circulo_) {
+        circulo_ = circulo;
+        update();
+    }
+}
+
 void TForma::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     const int a = anchoPluma_;
+    if (circulo_) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(pincelVacio_ ? QBrush(Qt::NoBrush) : QBrush(pincel_));
+        p.setPen(a > 0 ? QPen(pluma_, a) : QPen(Qt::NoPen));
+        const qreal m = a / 2.0;
+        p.drawEllipse(QRectF(rect()).adjusted(m, m, -m, -m));
+        return;
+    }
     if (!pincelVacio_)
         p.fillRect(rect(), pincel_);
     if (a <= 0)

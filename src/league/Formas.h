@@ -1,6 +1,7 @@
 #pragma once
-// Small pieces of the league windows' look: a frame shape with a pen and an
-// optional brush, fonts without antialiasing, text and background colours.
+// Small pieces of the look of the league and match comparison windows: a frame
+// shape with a pen and an optional brush, fonts without antialiasing, text and
+// background colours.
 #include <QColor>
 #include <QWidget>
 
@@ -8,11 +9,24 @@
 
 namespace brovena::liga {
 
-// A rectangle outlined with a pen of the given width, filled with the brush
-// unless the brush is clear.
+// A rectangle (or a circle) outlined with a pen of the given width, filled
+// with the brush unless the brush is clear. A shape built with a clear brush
+// lets the mouse through; one that reports the mouse says so with
+// setAttribute(Qt::WA_TransparentForMouseEvents, false).
 class TForma : public QWidget {
 public:
     TForma(QWidget* padre, QColor pluma, int anchoPluma, QColor pincel, bool pincelVacio = false);
+
+    // What the shape paints; each setter repaints when it changes something.
+    QColor Pluma() const { return pluma_; }
+    QColor Pincel() const { return pincel_; }
+    bool PincelVacio() const { return pincelVacio_; }
+    int AnchoPluma() const { return anchoPluma_; }
+    void PonerPluma(QColor c);
+    // A colour for the brush, which becomes solid.
+    void PonerPincel(QColor c);
+    void PonerPincelVacio(bool vacio);
+    void PonerCirculo(bool circulo);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -21,6 +35,7 @@ private:
     QColor pluma_, pincel_;
     int anchoPluma_;
     bool pincelVacio_;
+    bool circulo_ = false;
 };
 
 // The Liberation fonts stand for the program's own (Arial, Arial Narrow, MS

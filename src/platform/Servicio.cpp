@@ -300,8 +300,11 @@ bool EsperarArchivoFtp(ClienteFtp& ftp, const std::string& remoto, const std::st
                 ftp.Borrar(remoto);
             return true;
         }
-        if (!o.nulo.empty() && ftp.Tamano(o.nulo) > 0)
+        if (!o.nulo.empty() && ftp.Tamano(o.nulo) > 0) {
+            if (o.borrar_nulo)
+                ftp.Borrar(o.nulo);
             return false;
+        }
         if ((reloj.Milisegundos() - inicio) * 0.001 > limite_segundos)
             return false;
         reloj.Dormir(o.pausa_ms);

@@ -108,6 +108,8 @@ struct OpcionesEspera {
     std::string nulo;
     // Delete the server file right after fetching it (per-PC answer files).
     bool borrar = false;
+    // Delete the companion file on the server when it is seen.
+    bool borrar_nulo = false;
     // Asked before each pass; true stops the poll.
     std::function<bool()> detener;
     // Pause between two passes.

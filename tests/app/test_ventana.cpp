@@ -2,6 +2,7 @@
 // buttons and the game switch, the matchday display with results, Pleno al 15
 // and jackpot, the referee hints, the countdown, and the safe link opener.
 #include "app/CreaQuiniela.h"
+#include "comparison/VentanaComparativa.h"
 #include "editor/CubrirQuin.h"
 #include "controls/Gancho.h"
 #include "app/Cronos.h"
@@ -448,6 +449,36 @@ TEST_F(VentanaPrincipal, CalibrarPesosDeLaJornadaMasNuevaODeTodas)
     v.BotCalibrarClick();
     EXPECT_EQ(v.ImagenCalibrar, 4);
     EXPECT_EQ(v.PesosDesactivados, 0);
+}
+
+TEST_F(VentanaPrincipal, ApuestaAbreLaComparativaLibreDeLaTemporadaVista)
+{
+    Registro("24");
+    Temporada24("xnnnnnnnnnnnnnnnn");
+    Ventana v;
+    v.RefrescarTemporada();
+    v.move(400, 300);
+    std::int16_t temporada = -1, libre = -1;
+    QPoint pos;
+    // The window processes messages while it sets itself up: look for it
+    // until it is shown modally.
+    QTimer espera;
+    QObject::connect(&espera, &QTimer::timeout, &v, [&] {
+        auto* c = qobject_cast<TFComparativa*>(QApplication::activeModalWidget());
+        if (!c || !c->isVisible())
+            return;
+        temporada = c->Motor().Temporada;
+        libre = c->Motor().ModoLibre;
+        pos = c->pos();
+        c->close();
+    });
+    espera.start(10);
+    const QPoint donde = v.pos();
+    v.MClick();
+    espera.stop();
+    EXPECT_EQ(temporada, 24);
+    EXPECT_EQ(libre, 1);
+    EXPECT_EQ(pos, donde - QPoint(230, 60));
 }
 
 TEST_F(VentanaPrincipal, ElLoteDeSalidaNuncaSeEjecuta)

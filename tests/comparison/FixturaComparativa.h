@@ -164,4 +164,36 @@ inline PartidoQuiniela FilaQuiniela(int numero, const std::string& local, const 
     return p;
 }
 
+// Four clubs of league 1, first division, in three seasons.
+inline const std::vector<std::string> kCuatroClubes = {"ALBA", "BRIO", "CIMA", "DUNA"};
+
+// Seasons 23 and 24 complete, the current one (25) up to matchday 4.
+inline void TresTemporadas(const EntornoTemporal& entorno)
+{
+    GuardarTemporada(entorno, 1, 25,
+                     ArchivoTemporada(25,
+                                      Liga4(kCuatroClubes, {"2-1", "0-0", "1-1", "0-3", "0-2", "5-4", "1-3", "1-0"}),
+                                      DivisionLiga{}));
+    GuardarTemporada(entorno, 1, 24,
+                     ArchivoTemporada(24,
+                                      Liga4(kCuatroClubes, {"0-0", "1-0", "2-0", "1-1", "1-0", "2-2", "2-0", "0-1",
+                                                       "1-2", "3-0", "0-0", "0-1"}),
+                                      DivisionLiga{}));
+    GuardarTemporada(entorno, 1, 23,
+                     ArchivoTemporada(23,
+                                      Liga4(kCuatroClubes, {"1-0", "2-2", "3-3", "0-1", "1-2", "1-1", "0-1", "2-0",
+                                                       "0-0", "1-0", "4-1", "0-2"}),
+                                      DivisionLiga{}));
+}
+
+// The four clubs of the league, in every season; torneos: the
+// other-competition counts of ALBA and BRIO.
+inline std::vector<ClubFix> CuatroClubes(std::map<int, std::uint16_t> torneos = {})
+{
+    std::vector<ClubFix> c;
+    for (const std::string& n : kCuatroClubes)
+        c.push_back({n, 1, {{23, 1}, {24, 1}, {25, 1}}, n == "BRIO" || n == "ALBA" ? torneos : std::map<int, std::uint16_t>{}});
+    return c;
+}
+
 } // namespace brovena::prueba

@@ -13,36 +13,6 @@ using namespace brovena::prueba;
 
 namespace {
 
-const std::vector<std::string> kEquipos = {"ALBA", "BRIO", "CIMA", "DUNA"};
-
-// Seasons 23 and 24 complete, the current one (25) up to matchday 4.
-void TresTemporadas(const EntornoTemporal& entorno)
-{
-    GuardarTemporada(entorno, 1, 25,
-                     ArchivoTemporada(25,
-                                      Liga4(kEquipos, {"2-1", "0-0", "1-1", "0-3", "0-2", "5-4", "1-3", "1-0"}),
-                                      DivisionLiga{}));
-    GuardarTemporada(entorno, 1, 24,
-                     ArchivoTemporada(24,
-                                      Liga4(kEquipos, {"0-0", "1-0", "2-0", "1-1", "1-0", "2-2", "2-0", "0-1",
-                                                       "1-2", "3-0", "0-0", "0-1"}),
-                                      DivisionLiga{}));
-    GuardarTemporada(entorno, 1, 23,
-                     ArchivoTemporada(23,
-                                      Liga4(kEquipos, {"1-0", "2-2", "3-3", "0-1", "1-2", "1-1", "0-1", "2-0",
-                                                       "0-0", "1-0", "4-1", "0-2"}),
-                                      DivisionLiga{}));
-}
-
-// torneos: the other-competition counts of ALBA and BRIO.
-std::vector<ClubFix> Clubes(std::map<int, std::uint16_t> torneos = {})
-{
-    std::vector<ClubFix> c;
-    for (const std::string& n : kEquipos)
-        c.push_back({n, 1, {{23, 1}, {24, 1}, {25, 1}}, n == "BRIO" || n == "ALBA" ? torneos : std::map<int, std::uint16_t>{}});
-    return c;
-}
-
 void Asentar(TComparativa& m, bool local, const std::string& nombre)
 {
     if (m.ProponerEquipo(local, nombre))
@@ -65,7 +35,7 @@ class Estadistica : public ConEntorno {};
 TEST_F(Estadistica, MeetingsRecordsSeriesAndGrids)
 {
     TresTemporadas(entorno);
-    GuardarEquipos(entorno, Clubes());
+    GuardarEquipos(entorno, CuatroClubes());
     GuardarPesos(entorno, Pesos(0, 0, 0, 0, 0, 0, 1, 5, 3));
     TComparativa m(25);
     Asentar(m, true, "ALBA");
@@ -166,7 +136,7 @@ TEST_F(Estadistica, MeetingsRecordsSeriesAndGrids)
 TEST_F(Estadistica, RecordsWindowAndDuelsOption)
 {
     TresTemporadas(entorno);
-    GuardarEquipos(entorno, Clubes());
+    GuardarEquipos(entorno, CuatroClubes());
     for (auto [temporadas, duelos, jugados, total] : std::vector<std::array<int, 4>>{{0, 0, 3, 0}, {2, 5, 9, 130 + 130 + 128 + 128 + 127}}) {
         GuardarPesos(entorno, Pesos(0, 0, 0, 0, 0, 0, temporadas, 5, duelos));
         TComparativa m(25);
@@ -183,9 +153,9 @@ TEST_F(Estadistica, AMatchdayEndsAtTheMeeting)
 {
     // A matchday that holds the meeting and, after it, another match of the
     // local club: that one is not examined.
-    DivisionLiga d = Division(kEquipos, {{{"ALBA", "BRIO", 1, 0}, {"ALBA", "CIMA", 2, 0}}});
+    DivisionLiga d = Division(kCuatroClubes, {{{"ALBA", "BRIO", 1, 0}, {"ALBA", "CIMA", 2, 0}}});
     GuardarTemporada(entorno, 1, 25, ArchivoTemporada(25, d, DivisionLiga{}));
-    GuardarEquipos(entorno, Clubes());
+    GuardarEquipos(entorno, CuatroClubes());
     TComparativa m(25);
     Asentar(m, true, "ALBA");
     Asentar(m, false, "BRIO");
@@ -198,7 +168,7 @@ TEST_F(Estadistica, AMatchdayEndsAtTheMeeting)
 
 TEST_F(Estadistica, OtherCompetitionsAndAClubOutsideTheDatabase)
 {
-    GuardarTemporada(entorno, 1, 25, ArchivoTemporada(25, Liga4(kEquipos, {}), DivisionLiga{}));
+    GuardarTemporada(entorno, 1, 25, ArchivoTemporada(25, Liga4(kCuatroClubes, {}), DivisionLiga{}));
     GuardarEquipos(entorno, {{"ALBA", 1, {{25, 1}}, {{25, 3}}}});
     GuardarTorneos(entorno, 25,
                    {{1, "XENON", "ALBA", 2, 1},
@@ -242,7 +212,7 @@ TEST_F(Estadistica, OtherCompetitionsAndAClubOutsideTheDatabase)
 
 TEST_F(Estadistica, OtherCompetitionSeriesStopAt99)
 {
-    GuardarTemporada(entorno, 1, 25, ArchivoTemporada(25, Liga4(kEquipos, {}), DivisionLiga{}));
+    GuardarTemporada(entorno, 1, 25, ArchivoTemporada(25, Liga4(kCuatroClubes, {}), DivisionLiga{}));
     GuardarEquipos(entorno, {{"ALBA", 1, {{25, 1}}, {{25, 210}}}, {"BRIO", 1, {{25, 1}}, {{25, 105}}}});
     std::vector<PartidoOT> ps;
     for (int i = 0; i < 105; ++i) {
@@ -304,7 +274,7 @@ TEST_F(Estadistica, WeightsAcrossTheCentury)
 TEST_F(Estadistica, EditorModesNeverWriteTheCallersTable)
 {
     TresTemporadas(entorno);
-    GuardarEquipos(entorno, Clubes());
+    GuardarEquipos(entorno, CuatroClubes());
     TablaResultadosPartidos tabla{};
     tabla[3][9][0] = 5; // what the forecast generator left in the row
     tabla[3][20][1] = 2;
@@ -427,7 +397,7 @@ TEST_F(Estadistica, ARunAfterClearingASideIsAFirstRun)
 {
     TresTemporadas(entorno);
     // The side kept plays other competitions: they are not gathered twice.
-    GuardarEquipos(entorno, Clubes({{25, 2}, {24, 1}}));
+    GuardarEquipos(entorno, CuatroClubes({{25, 2}, {24, 1}}));
     GuardarTorneos(entorno, 25, {{1, "BRIO", "ZETA", 2, 0}, {2, "CIMA", "BRIO", 1, 1}, {3, "ZETA", "ALBA", 0, 2}});
     GuardarTorneos(entorno, 24, {{1, "ZETA", "BRIO", 0, 1}});
     GuardarArbitros(entorno, {{"ARBITRO UNO", 30, 12, 8, 10, {{"BRIO", 4, 3, 3}, {"CIMA", 5, 5, 1}, {"ALBA", 1, 1, 1}}}});
@@ -463,7 +433,7 @@ TEST_F(Estadistica, ARunAfterClearingASideIsAFirstRun)
 TEST_F(Estadistica, TheGateAndTheEndOfARun)
 {
     TresTemporadas(entorno);
-    GuardarEquipos(entorno, Clubes());
+    GuardarEquipos(entorno, CuatroClubes());
     TComparativa m(25);
     Asentar(m, true, "ALBA");
     // Only the local club settled: it is computed; the empty side waits.

@@ -1,6 +1,7 @@
 // Draws the program's pictures: the icons of the top panel, the matchday
 // arrows, the message icon, the logo, the download picture, the editors'
-// button glyphs and the grid cursors. Qt cannot write GIF, so the ".gif"
+// button glyphs, the grid cursors, and the match comparison's
+// other-competitions image and greyed bookmaker headers. Qt cannot write GIF, so the ".gif"
 // icons hold PNG data; the program's loader reads pictures by their content. Qt writes no cursor
 // files either: the .cur files are laid out here (one 32 x 32 picture of
 // 32-bit colour with its mask and hot spot).
@@ -577,6 +578,46 @@ QImage Banner()
 
 } // namespace
 
+// ------------------------------------------------------------ match comparison
+
+// The other competitions: a cup.
+QImage Torneo()
+{
+    QImage img = Lienzo(32, 32, Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor oro(214, 170, 40), borde(150, 110, 10);
+    p.setPen(QPen(borde, 1));
+    p.setBrush(oro);
+    QPainterPath copa;
+    copa.moveTo(8, 4);
+    copa.lineTo(24, 4);
+    copa.quadTo(24, 17, 16, 19);
+    copa.quadTo(8, 17, 8, 4);
+    p.drawPath(copa);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(oro, 2));
+    p.drawArc(QRect(3, 6, 8, 8), 90 * 16, 180 * 16);
+    p.drawArc(QRect(21, 6, 8, 8), 270 * 16, 180 * 16);
+    p.setPen(QPen(borde, 1));
+    p.setBrush(oro);
+    p.drawRect(QRect(14, 19, 4, 5));
+    p.drawRect(QRect(10, 24, 12, 4));
+    return img;
+}
+
+// A picture greyed: its lightness kept, lifted towards white.
+QImage Gris(const QImage& origen)
+{
+    QImage img = origen.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const int g = 128 + qGray(img.pixel(x, y)) / 2;
+            img.setPixel(x, y, qRgb(g, g, g));
+        }
+    return img;
+}
+
 int main(int argc, char** argv)
 {
     if (argc < 2) {
@@ -610,9 +651,12 @@ int main(int argc, char** argv)
     ok &= Guardar(IcBorrar(), ruta("IcBorrar.bmp"), "BMP");
     ok &= Guardar(IcVolver(), ruta("IcVolver.bmp"), "BMP");
     ok &= Guardar(IcVer(), ruta("IcVer.bmp"), "BMP");
-    for (int k = 1; k <= 4; ++k)
-        ok &= Guardar(Cabecera(QStringLiteral("CASA %1").arg(k), QStringLiteral("Cuota")),
-                      ruta(("Cuota" + std::to_string(k) + ".bmp").c_str()), "BMP");
+    for (int k = 1; k <= 4; ++k) {
+        const QImage casa = Cabecera(QStringLiteral("CASA %1").arg(k), QStringLiteral("Cuota"));
+        ok &= Guardar(casa, ruta(("Cuota" + std::to_string(k) + ".bmp").c_str()), "BMP");
+        ok &= Guardar(Gris(casa), ruta(("Cuota" + std::to_string(k) + "N.bmp").c_str()), "BMP");
+    }
+    ok &= Guardar(Torneo(), ruta("Torneo.bmp"), "BMP");
     ok &= Guardar(Cabecera(QStringLiteral("BV"), QStringLiteral("%")), ruta("EnBV.bmp"), "BMP");
     ok &= Guardar(Fuente(QStringLiteral("BV"), kNavy), ruta("BV.bmp"), "BMP");
     ok &= Guardar(Fuente(QStringLiteral("LAE"), QColor(0, 128, 0)), ruta("Lae.bmp"), "BMP");
