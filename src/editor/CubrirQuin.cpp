@@ -3,6 +3,7 @@
 #include "controls/CasillaNumerica.h"
 #include "controls/Gancho.h"
 #include "controls/RsultadoQuiniela.h"
+#include "editor/VentanaCalculo.h"
 #include "editor/VentanasFila.h"
 #include "league/Clasificacion.h"
 
@@ -106,6 +107,7 @@ void TFCubrirQuin::Construir()
         nucleo_->EntrarEn(nucleo_->Controles[control].nombre);
         Tras();
     };
+    ConectarListasCalculo(*this);
     setFixedSize(809, nucleo_->AltoFormulario);
     for (int i = 1; i <= 16; ++i)
         if (QWidget* w = Control(("EResult" + std::to_string(i)).c_str()))

@@ -21,6 +21,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
+#include <utility>
 
 namespace brovena {
 
@@ -409,6 +411,8 @@ void EspejoControles::Aplicar(int i, bool todo)
         if (c.clase != ClaseControl::Boton) {
             b->setCheckable(true);
             b->setChecked(c.marcado);
+        } else if (cambia(&Control::plano)) {
+            static_cast<QPushButton*>(w)->setFlat(c.plano);
         }
         break;
     }
@@ -438,7 +442,16 @@ void EspejoControles::Aplicar(int i, bool todo)
             f->update();
         break;
     }
-    case ClaseControl::Barra: static_cast<QProgressBar*>(w)->setValue(std::max(0, c.indice)); break;
+    case ClaseControl::Barra: {
+        auto* b = static_cast<QProgressBar*>(w);
+        if (cambia(&Control::color) && c.color != kSinColor) {
+            QPalette pal = b->palette();
+            pal.setColor(QPalette::Highlight, ColorQt(c.color));
+            b->setPalette(pal);
+        }
+        b->setValue(std::max(0, c.indice));
+        break;
+    }
     case ClaseControl::Rejilla: {
         if (!cambia(&Control::textos))
             break;
@@ -463,10 +476,45 @@ void EspejoControles::Aplicar(int i, bool todo)
 
 // ------------------------------------------------------------ environment
 
+// Notes Esc pressed anywhere in the program while the editor is busy (its
+// long steps ask for it between their blocks).
+class EntornoVentana::VigiaEscape : public QObject {
+public:
+    explicit VigiaEscape(EntornoVentana& e) : e_(e) { qApp->installEventFilter(this); }
+    ~VigiaEscape() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* ev) override
+    {
+        if (ev->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(ev)->key() == Qt::Key_Escape && e_.libre_ &&
+            !e_.libre_())
+            e_.escape_ = true;
+        return false;
+    }
+
+private:
+    EntornoVentana& e_;
+};
+
+EntornoVentana::EntornoVentana(QWidget* ventana, std::function<void()> mostrar)
+    : ventana_(ventana), mostrar_(std::move(mostrar)), vigia_(std::make_unique<VigiaEscape>(*this))
+{
+}
+
 EntornoVentana::~EntornoVentana()
 {
     while (cursores_-- > 0)
         QApplication::restoreOverrideCursor();
+}
+
+bool EntornoVentana::TeclaEscape()
+{
+    return std::exchange(escape_, false);
+}
+
+void EntornoVentana::OcultarVentana(bool oculta)
+{
+    // Transparent rather than hidden: hiding a modal dialog would end it.
+    if (ventana_)
+        ventana_->setWindowOpacity(oculta ? 0.0 : 1.0);
 }
 
 void EntornoVentana::ProcesarMensajes()
@@ -478,6 +526,7 @@ void EntornoVentana::ProcesarMensajes()
 
 void EntornoVentana::PonerFiltroClics(std::function<bool()> libre)
 {
+    libre_ = libre;
     PonerGanchoAplicacion(FiltroClics(std::move(libre), true));
 }
 
@@ -488,6 +537,8 @@ void EntornoVentana::QuitarFiltroClics()
 
 void EntornoVentana::CursorPantalla(int cursor)
 {
+    // A busy spell starts or ends: an Esc of an earlier one is forgotten.
+    escape_ = false;
     if (cursor == kCursorEspera) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         ++cursores_;

@@ -20,6 +20,7 @@
 #include <QRadioButton>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace brovena {
@@ -177,8 +178,10 @@ private:
 // by content, links through the desktop opener.
 class EntornoVentana : public EntornoEditor {
 public:
-    EntornoVentana(QWidget* ventana, std::function<void()> mostrar) : ventana_(ventana), mostrar_(std::move(mostrar)) {}
+    EntornoVentana(QWidget* ventana, std::function<void()> mostrar);
     ~EntornoVentana() override;
+    bool TeclaEscape() override;
+    void OcultarVentana(bool oculta) override;
     void ProcesarMensajes() override;
     void PonerFiltroClics(std::function<bool()> libre) override;
     void QuitarFiltroClics() override;
@@ -196,9 +199,13 @@ public:
                             int top) override;
 
 private:
+    class VigiaEscape;
     QWidget* ventana_;
     std::function<void()> mostrar_;
     int cursores_ = 0; // hourglasses set on the screen
+    std::function<bool()> libre_; // the editor's idle test of its click filter
+    bool escape_ = false;         // Esc pressed while busy, not asked yet
+    std::unique_ptr<VigiaEscape> vigia_;
 };
 
 // The Qt colour of a table colour (system colours included).

@@ -1,0 +1,198 @@
+// The bet editor's calculation through its headless core, on a Multiple
+// Directa of 14 triples (4,782,969 columns) with all ten filter kinds
+// restricting: a sign change with Inmediato (a new development, its
+// filtering and the summary), the same with an immunized match and sign, a
+// filter change that only filters again, a recalculation with nothing
+// changed, and how soon Esc stops a sign change's calculation. One core.
+#include "editor/CalculoQuin.h"
+#include "filters/Claseopcfiltr.h"
+#include "filters/Figuras.h"
+#include "platform/ProgramDir.h"
+#include "platform/Servicio.h"
+#include "platform/Settings.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+using namespace brovena;
+using Reloj = std::chrono::steady_clock;
+
+// A throwaway program folder with the settings key and the shipped tables.
+struct Carpeta {
+    std::string raiz;
+    Carpeta()
+    {
+        raiz = (std::filesystem::temp_directory_path() / ("brovena-calculo-" + std::to_string(::getpid()))).string();
+        std::filesystem::create_directories(raiz + "/Dat/T15");
+        std::filesystem::create_directories(raiz + "/Tmp");
+        for (const char* tabla : {"ApuestasMD.prq", "DiSigNulos.prq"}) {
+            std::error_code ec;
+            std::filesystem::copy_file(std::string(BROVENA_PROGRAM_DIR) + "/Dat/" + tabla, raiz + "/Dat/" + tabla, ec);
+        }
+        PonerDirAplicacion(raiz + "/");
+        PonerCarpetaTemporal(raiz + "/Tmp/");
+        Registro::PonerArchivo(raiz + "/Brovena.ini");
+        Registro(true).EscribirCadena("CosteQ", "0.75");
+    }
+    ~Carpeta() { std::filesystem::remove_all(raiz); }
+};
+
+// Esc pressed once a time has passed since the mark (never while unset).
+struct Pantalla : EntornoEditor {
+    Reloj::time_point desde{};
+    std::chrono::milliseconds tras{0};
+    bool armado = false;
+    Reloj::time_point visto{};
+    bool TeclaEscape() override
+    {
+        if (!armado || Reloj::now() - desde < tras)
+            return false;
+        visto = Reloj::now();
+        armado = false;
+        return true;
+    }
+};
+
+// Every kind restricting a few values, as a player sets them (the options of
+// the filter engine's own benchmark).
+void Restringir(TFiltrOpc& o)
+{
+    for (int k = 1; k <= 10; ++k)
+        o.ActivarFiltro(k);
+    for (int c : {0, 1, 2, 11, 12, 13, 14})
+        for (int s = 0; s < 3; ++s)
+            o.DeSeleccionarNumSignos(c, s);
+    for (int c : {0, 1, 2, 3, 12, 13, 14})
+        o.DeSeleccionarNumVariant(c);
+    for (int c = 8; c <= 14; ++c)
+        for (int s = 0; s < 3; ++s)
+            o.DeSeleccionarMaxSignoSeg(c, s);
+    o.DeSeleccionarMinVariantSeg(9);
+    o.DeSeleccionarMaxVariantSeg(12);
+    for (int c : {0, 1, 2, 3, 13})
+        o.DeSeleccionarInterrup(c);
+    for (int c = 11; c <= 14; ++c)
+        o.DeSeleccionarInterrupSeg(c);
+    for (const auto& f : ListarFiguras(6))
+        if (f.nombre.find("-1-1-1") != std::string::npos)
+            for (int t = 0; t < 4; ++t)
+                o.DeSeleccionarFigura(t, f.codigo);
+    o.DeSeleccionarDibujo(5, 5, 4);
+    o.DeSeleccionarDibujo(4, 5, 5);
+    o.DeSeleccionarDibujo(10, 2, 2);
+}
+
+// The cover editor with a Multiple Directa of 14 triples, filtered, up to date.
+struct Editor {
+    Carpeta carpeta;
+    Pantalla pantalla;
+    std::array<FilaPronostico, 16> propio{};
+    PronosticoGoles pleno{4, 4, 4, 4};
+    TablaResultadosPartidos resultados{};
+    TablaConfianza confianza{};
+    std::unique_ptr<NucleoCubrirQuin> e;
+
+    explicit Editor(bool inmunizado = false)
+    {
+        CosturasCubrirQuin c;
+        c.calculo = std::make_shared<CalculoQuin>();
+        e = std::make_unique<NucleoCubrirQuin>(&pantalla, c);
+        e->CrearCubrir(15, 7, propio.data(), &pleno, &resultados, &confianza, 500, 100);
+        e->FormShow();
+        e->FormActivate();
+        e->Pulsar("RMD");
+        Restringir(*e->OpcFiltros);
+        if (inmunizado) {
+            e->EncuentrosAfectados[0][4] = 0;
+            e->SignosInmunizados[0][7][1] = 0;
+        }
+        for (int m = 1; m <= 14; ++m)
+            for (int s : {5, 25, 45})
+                e->ResultQ11MouseUp(1, m, BotonRaton::Izquierdo, s, 9);
+        e->CPlenoL00MouseUp(0, 1, BotonRaton::Izquierdo);
+        e->CPlenoL00MouseUp(1, 2, BotonRaton::Izquierdo);
+    }
+    // Takes the X of match 14 out, or puts it back: a new development either way.
+    void Signo() { e->ResultQ11MouseUp(1, 14, BotonRaton::Izquierdo, 25, 9); }
+    CalculoQuin& K() { return *CalculoQuin::De(*e); }
+};
+
+void BM_CambioSignoInmediato(benchmark::State& st)
+{
+    Editor ed(st.range(0) != 0);
+    for (auto _ : st) {
+        ed.Signo();
+        benchmark::DoNotOptimize(ed.e->NumApuestas);
+    }
+    st.counters["bets"] = ed.e->NumApuestas;
+    st.counters["columns"] = ed.e->NumApuestasGeneradas;
+}
+// Argument: 1 with an immunized match and an immunized sign.
+BENCHMARK(BM_CambioSignoInmediato)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_CambioFiltro(benchmark::State& st)
+{
+    Editor ed;
+    const auto generadas = ed.e->Apuestas;
+    bool excluido = false;
+    for (auto _ : st) {
+        excluido = !excluido;
+        if (excluido)
+            ed.e->OpcFiltros->DeSeleccionarInterrup(4);
+        else
+            ed.e->OpcFiltros->SeleccionarInterrup(4);
+        ed.K().RecalcularDirecta(*ed.e);
+        benchmark::DoNotOptimize(ed.e->NumApuestas);
+    }
+    if (ed.e->Apuestas != generadas)
+        st.SkipWithError("the development was generated again");
+    st.counters["bets"] = ed.e->NumApuestas;
+}
+BENCHMARK(BM_CambioFiltro)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_RecalculoSinCambios(benchmark::State& st)
+{
+    Editor ed;
+    const auto filtradas = ed.e->ApuestasFiltradas;
+    for (auto _ : st) {
+        ed.K().RecalcularDirecta(*ed.e);
+        benchmark::DoNotOptimize(ed.e->NumApuestas);
+    }
+    if (ed.e->ApuestasFiltradas != filtradas)
+        st.SkipWithError("a pass ran");
+}
+BENCHMARK(BM_RecalculoSinCambios)->Unit(benchmark::kMicrosecond);
+
+// Esc pressed 10 ms (0) or 60 ms (1) into a sign change's calculation: the
+// time from the press to the editor idle again.
+void BM_Escape(benchmark::State& st)
+{
+    Editor ed;
+    double peor = 0;
+    for (auto _ : st) {
+        ed.pantalla.tras = std::chrono::milliseconds(st.range(0) ? 60 : 10);
+        ed.pantalla.desde = Reloj::now();
+        ed.pantalla.armado = true;
+        ed.Signo();
+        const auto fin = Reloj::now();
+        if (ed.pantalla.armado)
+            st.SkipWithError("the calculation ended before Esc");
+        const double ms = std::chrono::duration<double, std::milli>(fin - ed.pantalla.visto).count();
+        peor = std::max(peor, ms);
+        st.SetIterationTime(ms / 1000.0);
+        // Back to a calculated bet for the next press.
+        ed.e->Pulsar("BtGenerar");
+        ed.e->Pulsar("ChInmediato");
+    }
+    st.counters["worst_ms"] = peor;
+}
+BENCHMARK(BM_Escape)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(8);
+
+} // namespace
