@@ -264,8 +264,7 @@ void CalculoQuin::RestablecerFiltro(NucleoCubrirQuin& e, int k)
         CalculoPedido = 0;
     } else if (e.Apuestas && (e.ApuestasImportadas || !SignosCambiados(e))) {
         // No filter left: the generated set is the one on show.
-        e.ApuestasFiltradas = e.Apuestas;
-        e.NumApuestasFiltradas = 0;
+        SinFiltrar(e);
         e.NumApuestas = e.NumApuestasGeneradas;
         e.Controles.Habilitado(e.Id("BtBoletos"), e.NumApuestas != 0);
         MostrarResumenApuestas(e);

@@ -49,8 +49,10 @@ std::int64_t CalculoQuin::Desarrollo(const NucleoCubrirQuin& e)
 
 void CalculoQuin::SinFiltrar(NucleoCubrirQuin& e)
 {
+    // No pass stands behind the set on show any more.
     e.ApuestasFiltradas = e.Apuestas;
     e.NumApuestasFiltradas = 0;
+    e.OpcFiltrosAnterior.reset();
 }
 
 void CalculoQuin::TrasGenerar(NucleoCubrirQuin& e)

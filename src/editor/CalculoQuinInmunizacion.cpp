@@ -227,9 +227,7 @@ void CalculoQuin::BtAnularClick(NucleoCubrirQuin& e)
     TablaControles& t = e.Controles;
     // 1, 2.
     e.OpcFiltros = std::make_unique<TFiltrOpc>();
-    e.ApuestasFiltradas = e.Apuestas;
-    e.OpcFiltrosAnterior.reset();
-    e.NumApuestasFiltradas = 0;
+    SinFiltrar(e);
     e.NumApuestas = e.NumApuestasGeneradas;
     // 3.
     for (int k = 1; k <= 10; ++k)

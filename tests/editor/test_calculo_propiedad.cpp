@@ -19,19 +19,26 @@ TEST_F(Propiedad, AnUpToDateBetIsAFreshCalculation)
     std::mt19937 azar(16);
     auto uno = [&](int n) { return int(azar() % unsigned(n)); };
     // The filter editor edits its own kind: one value excluded or allowed
-    // again; with Inmediato it calculates as the window does.
+    // again (the next pass then reads the development, as the window says);
+    // with Inmediato it calculates as the window does.
     ventanas.editarFiltro = [&](NucleoCubrirQuin&, MotorFiltros& m, int tipo, float) {
         TFiltrOpc& o = m.Editadas();
+        bool permitido = false;
         if (tipo == 1) {
             const int c = 10 + uno(5), s = uno(3);
-            o.EsSelecNumSignos(c, s) ? o.DeSeleccionarNumSignos(c, s) : o.SeleccionarNumSignos(c, s);
+            permitido = !o.EsSelecNumSignos(c, s);
+            permitido ? o.SeleccionarNumSignos(c, s) : o.DeSeleccionarNumSignos(c, s);
         } else if (tipo == 2) {
             const int c = uno(5);
-            o.EsSelecNumVariant(c) ? o.DeSeleccionarNumVariant(c) : o.SeleccionarNumVariant(c);
+            permitido = !o.EsSelecNumVariant(c);
+            permitido ? o.SeleccionarNumVariant(c) : o.DeSeleccionarNumVariant(c);
         } else {
             const int c = 1 + uno(6);
-            o.EsSelecInterrup(c) ? o.DeSeleccionarInterrup(c) : o.SeleccionarInterrup(c);
+            permitido = !o.EsSelecInterrup(c);
+            permitido ? o.SeleccionarInterrup(c) : o.DeSeleccionarInterrup(c);
         }
+        if (permitido)
+            m.PonerDesdeDesarrollo(true);
         o.ActivarFiltro(tipo);
         if (m.CalculoInmediato() && uno(3) != 0)
             m.AplicarFiltro();
@@ -42,13 +49,12 @@ TEST_F(Propiedad, AnUpToDateBetIsAFreshCalculation)
     const char* const botones[3] = {"BtNSig", "BtNVar", "BtNumIntr"};
     const char* const cajas[3] = {"CSelCS", "CSelNV", "CNumInt"};
     int comprobados = 0;
-    for (int ronda = 0; ronda < 40; ++ronda) {
+    for (int ronda = 0; ronda < 60; ++ronda) {
         auto e = AbrirDirecta();
         Apostar(*e, ApuestaDosUno());
         for (int paso = 0; paso < 60; ++paso) {
             const int m = 1 + uno(5);
-            const int accion = uno(11);
-            switch (accion) {
+            switch (uno(11)) {
             case 0:
             case 1: {
                 // A sign of one of the first five matches, never its last.
