@@ -1,5 +1,6 @@
 #include "filters/VentanaArchFiltros.h"
 
+#include "controls/AvisosVentana.h"
 #include "controls/Gancho.h"
 
 #include <QApplication>
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 
 using namespace brovena;
@@ -18,33 +18,6 @@ using namespace brovena;
 namespace {
 
 const QColor kMarino(0, 0, 128);
-
-// The dialog's messages while one of its operations runs: a box owned by it
-// (empty caption, stop icon, OK; a question with a warning and OK / No).
-class AvisosDialogo : public Notificador {
-public:
-    AvisosDialogo(QWidget* dueno, const std::function<bool(const Mensaje&)>& destino)
-        : dueno_(dueno), destino_(destino), anterior_(&NotificadorActual())
-    {
-        PonerNotificador(this);
-    }
-    ~AvisosDialogo() override { PonerNotificador(anterior_); }
-    bool Mostrar(const Mensaje& m) override
-    {
-        if (destino_)
-            return destino_(m);
-        const bool pregunta = m.tipo == TipoMensaje::Pregunta;
-        QMessageBox caja(pregunta ? QMessageBox::Warning : QMessageBox::Critical, QString(),
-                         QString::fromStdString(m.texto),
-                         pregunta ? QMessageBox::Ok | QMessageBox::No : QMessageBox::Ok, dueno_);
-        return caja.exec() == QMessageBox::Ok;
-    }
-
-private:
-    QWidget* dueno_;
-    const std::function<bool(const Mensaje&)>& destino_;
-    Notificador* anterior_;
-};
 
 QPushButton* Boton(QWidget* padre, const char* nombre, const char* titulo, int x)
 {
@@ -205,7 +178,7 @@ bool TFArchFiltros::eventFilter(QObject* o, QEvent* e)
 void TFArchFiltros::Hacer(const std::function<void()>& op)
 {
     {
-        AvisosDialogo avisos(this, Mensajes);
+        AvisosVentana avisos(this, Mensajes);
         op();
     }
     Reflejar();
