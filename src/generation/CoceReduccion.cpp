@@ -342,7 +342,7 @@ std::int32_t TCoceReduccion::Mover(std::int32_t& entra, std::int32_t& sale)
     n_entra_ = ListarBola(entra, 1, 0, bola_entra_.data());
     PctNueva_ = NumUniverso_ ? (NumCubiertas_ + Ganancia(entra, bola_entra_.data(), n_entra_)) * 100.0 / NumUniverso_
                              : 0.0;
-    ++Movimientos_;
+    Movimientos_.store(Movimientos_.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
     return p;
 }
 
@@ -427,7 +427,7 @@ TCoceReduccion::Fin TCoceReduccion::CocerReduccion(MTApuestas& apuestas, std::in
     Objetivo_ = objetivo;
     Preparar(14 - nivel);
     PctActual_ = PctMejor_ = PctNueva_ = 0;
-    Movimientos_ = 0;
+    Movimientos_.store(0, std::memory_order_relaxed);
 
     ConjuntoInicial(objetivo, avance, inicial, letras);
     PctActual_ = PctMejor_ = PctNueva_ = Porcentaje();
@@ -452,6 +452,8 @@ TCoceReduccion::Fin TCoceReduccion::CocerReduccion(MTApuestas& apuestas, std::in
     PctActual_ = PctMejor_ = Porcentaje();
     LongEtapa_ = n > 0 ? n : 1;
     avance.Seguir(kCalentamiento, kCalentamiento);
+    if (AlCalentar)
+        AlCalentar();
 
     Fin fin = Fin::Parada;
     bool terminar = false;

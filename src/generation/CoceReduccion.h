@@ -34,6 +34,9 @@ public:
     std::atomic<bool> Parar{false};
     // Called at every new best with the best coverage and the covered count.
     std::function<void(double pct_mejor, std::int32_t cubiertas)> AlMejorar;
+    // Called once the warm-up has calibrated the first temperature, before the
+    // first pass (the window stops being busy there).
+    std::function<void()> AlCalentar;
 
     // Seeds the generator (the fixed seed of E1, or the time).
     void Sembrar(std::uint32_t semilla);
@@ -81,7 +84,8 @@ public:
     double PctActual() const { return PctActual_; }
     double TempRecocido() const { return TempRecocido_; }
     std::int32_t LongEtapa() const { return LongEtapa_; }
-    std::int64_t Movimientos() const { return Movimientos_; }
+    // Moves tried in the last search (may be read from another thread).
+    std::int64_t Movimientos() const { return Movimientos_.load(std::memory_order_relaxed); }
     const boost::dynamic_bitset<>& Universo() const { return Universo_; }
     const boost::dynamic_bitset<>& Mejor() const { return Mejor_; }
     const std::vector<std::int32_t>& Elegidas() const { return Elegidas_; }
@@ -130,7 +134,8 @@ private:
     std::int32_t Objetivo_ = 0, LongEtapa_ = 0;
     int Radio_ = 1;
     double PctNueva_ = 0, PctActual_ = 0, PctMejor_ = 0, TempRecocido_ = 1.0;
-    std::int64_t Movimientos_ = 0;
+    // Written by the searching thread alone (a plain store), read by any.
+    std::atomic<std::int64_t> Movimientos_{0};
     std::uint64_t estado_ = 0x9E3779B97F4A7C15ull;
     bool completo_ = false;
     // Matches whose sign varies in the universe, with the other digits allowed
