@@ -15,6 +15,8 @@ class MTApuestasQG;
 
 namespace brovena {
 
+class SumideroSonido;
+
 enum class BotonRaton : std::uint8_t { Izquierdo, Derecho, Medio };
 
 class EntornoEditor {
@@ -65,6 +67,9 @@ public:
     virtual void ImprimirQuiniGol(const std::uint8_t* marcas, std::uint8_t clase, int left, int top) {}
     virtual void ImprimirListaQG(const MTApuestasQG* lista, std::uint32_t paginas, std::uint32_t apuestas, int left,
                                  int top, std::uint8_t marca) {}
+    // Where the dictation of a page of bets plays its sounds (the WAV files
+    // of Img/ on the window); none: the dictation runs silent.
+    virtual SumideroSonido* Sonido() { return nullptr; }
 };
 
 // The plain environment: nothing on a screen.

@@ -141,6 +141,7 @@ struct EscrutinioEditor::Estado : LadoEscrutinio {
         s.EntradaEnCurso = e->EntradaResultados != 0;
         s.ResultadosMostrados = e->ResultadosMostrados != 0;
         s.AciertosMostrados = e->AciertosMostrados != 0;
+        s.Aciertos = e->Aciertos;
         MandosEscrutinio& m = s.Mandos;
         for (int i = 1; i <= 16; ++i) {
             const Control& caja = e->C(Nombre("EResult", i));
@@ -191,6 +192,7 @@ struct EscrutinioEditor::Estado : LadoEscrutinio {
         e->EntradaResultados = s.EntradaEnCurso;
         e->ResultadosMostrados = s.ResultadosMostrados;
         e->AciertosMostrados = s.AciertosMostrados;
+        e->Aciertos = s.Aciertos;
         if (s.ResultadosDescargados)
             e->ResultadosGuardados = 1; // official results taken: the editor closes with OK
         TablaControles& t = e->Controles;
@@ -356,10 +358,10 @@ void EscrutinioEditor::BtEliminarClick(NucleoCubrirQuin& e)
     Desocupar(e.Entorno(), e.Libre);
     switch (tras) {
     case TrasBorrado::Siguiente:
-        e.Pulsar("BotSiguiente");
+        e.BotSiguienteClick();
         break;
     case TrasBorrado::Anterior:
-        e.Pulsar("BotAnterior");
+        e.BotAnteriorClick();
         break;
     case TrasBorrado::Cerrar:
         e.Entorno().QuitarFiltroClics();

@@ -24,10 +24,10 @@ void ImpresionEditor::BtImpresionClick(NucleoCubrirQuin& e)
     if (e.TipoQuiniela >= 1 && e.TipoQuiniela <= 4) {
         t.ImprimirQuiniela(e.EstadoCasillas[0].data(), e.TipoQuiniela, e.Elige8Activo, e.Modo, e.PosLeft, e.PosTop);
     } else if (e.TipoQuiniela == 5) {
-        const MTApuestas* conjunto = e.ApuestasFiltradas ? e.ApuestasFiltradas.get() : e.Apuestas.get();
+        const MTApuestas* conjunto = e.ConjuntoMostrado();
         const auto& marcas = *reinterpret_cast<const MarcasBoleto*>(e.EstadoCasillas.data());
         if (conjunto)
-            t.ImprimirDesarrollo(conjunto, Pagina, std::uint32_t(std::max(0, e.NumApuestas)),
+            t.ImprimirDesarrollo(conjunto, std::uint32_t(e.PaginaApuestas), std::uint32_t(e.ApuestasMostradas()),
                                  ClasePlenoImpresion(marcas, true), ClasePlenoImpresion(marcas, false), e.Modo,
                                  e.PosLeft, e.PosTop);
     }

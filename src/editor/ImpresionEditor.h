@@ -2,7 +2,7 @@
 // The Quiniela bet editor's printing and season report over the scrutiny
 // seam: BtImpresion captioned "Impresion" hands the bet on show to the job
 // overlay's print job (types 1 to 4: the grid's marks; type 5: the shown set,
-// the page and the Pleno al 15 classes), and the report constructor writes the
+// the page on the grid and the Pleno al 15 classes), and the report constructor writes the
 // season report. The program sets it at start-up in place of the plain
 // scrutiny seam:
 //
@@ -15,10 +15,6 @@ class ImpresionEditor : public EscrutinioEditor {
 public:
     void GenerarInformeTemporada(NucleoCubrirQuin& e) override;
     void BtImpresionClick(NucleoCubrirQuin& e) override;
-
-    // The page of a developed set the print job starts from (1 until the page
-    // view of saved systems joins the editor).
-    std::uint32_t Pagina = 1;
 };
 
 } // namespace brovena

@@ -15,6 +15,7 @@
 #include "filters/Claseopcfiltr.h"
 #include "platform/Archivos.h"
 #include "scrutiny/Descargas.h"
+#include "scrutiny/Dictado.h"
 #include "platform/Formatos.h"
 #include "platform/Notificador.h"
 #include "platform/ProgramDir.h"
@@ -86,6 +87,7 @@ void CalculoCubrirQuin::DesactivarApuestasCoste(NucleoCubrirQuin& e)
     t.ColorFuente(e.Id("LCost2"), kColorPlata);
     t.Titulo(e.Id("LApuesta2"), "");
     t.Titulo(e.Id("LCoste2"), "");
+    e.HayDesarrollo = 0;
 }
 
 void CalculoCubrirQuin::DesactivarProbabilidades(NucleoCubrirQuin& e)
@@ -114,8 +116,30 @@ void CalculoCubrirQuin::HabilitarPanelFiltros(NucleoCubrirQuin& e)
 
 void CalculoCubrirQuin::InhabilitarPanelFiltros(NucleoCubrirQuin& e)
 {
+    TablaControles& t = e.Controles;
+    const Color gris = DesdeBGR(0xC8C8C8);
     e.FiltrosHabilitados = false;
-    e.Controles.ColorFuente(e.Id("GFiltros"), DesdeBGR(0xC8C8C8));
+    t.ColorFuente(e.Id("GFiltros"), gris);
+    for (const char* g : {"GCantidad", "GLimiteSeg", "GInterrup", "GFiguras", "GDibujos"})
+        t.ColorFuente(e.Id(g), gris);
+    for (const char* b : {"BtNSig", "BtNVar", "BtSSeg", "BtVSeg", "BtNumIntr", "BtNumIntSeg", "BtNFigSig", "BtNFigVar",
+                          "BtNDibjSig", "BtNDibjVar", "CSelCS", "CSelNV", "CSelSS", "CSelVS", "CNumInt", "CNumIntS",
+                          "CFigSig", "CFigVar", "CDibjSig", "CDibjVar"})
+        t.Habilitado(e.Id(b), false);
+}
+
+CalculoCubrirQuin::NivelesReduccion CalculoCubrirQuin::Niveles(NucleoCubrirQuin& e)
+{
+    NivelesReduccion n;
+    const char* const cajas[3] = {"CReducc13", "CReducc12", "CReducc11"};
+    for (int k = 0; k < 3; ++k) {
+        const int i = e.Id(cajas[k]);
+        n.ofrecido[std::size_t(k)] = i >= 0 && e.Controles[i].habilitado;
+    }
+    const int dist = e.Id("ComDist");
+    if (dist >= 0 && e.Controles[dist].indice >= 0 && !e.Controles[dist].elementos.empty())
+        n.distancia = std::uint8_t(e.Controles[dist].indice + 1);
+    return n;
 }
 
 void CalculoCubrirQuin::LimpiarCalculo(NucleoCubrirQuin& e, bool borrar)
@@ -370,6 +394,8 @@ void NucleoCubrirQuin::BtSalirClick()
 {
     TablaControles& t = Controles;
     Ocupar(*entorno_, Libre);
+    if (dictado_)
+        dictado_->Detener();
     auto conocido = [](char c) { return c != 'n' && c != 0; };
     if (Modo == ModoEscrutinio) {
         if (conocido(Resultados[15]) && !conocido(Resultados[16])) {
@@ -429,8 +455,10 @@ void NucleoCubrirQuin::BtSalirClick()
         ResultadoModal = ResultadosGuardados ? 1 : 2;
         Cerrado = true;
     }
-    // (In cover mode with a developed system on show the editor stays open:
-    // the return from the system view belongs to that view.)
+    // In cover mode with a development on show as a system the editor stays
+    // open: back to the Multiple Directa.
+    if (Modo == ModoCubrir && TipoQuiniela == 5)
+        VolverDeSistema();
     Quiniela.reset();
     Desocupar(*entorno_, Libre);
     entorno_->QuitarFiltroClics();
@@ -443,7 +471,7 @@ void NucleoCubrirQuin::Pulsar(std::string_view control, BotonRaton boton)
     const int i = Id(control);
     if (i < 0 || !Controles[i].visible || !Controles[i].habilitado)
         return;
-    if (PulsarMultiples(control, boton))
+    if (PulsarMultiples(control, boton) || PulsarGuardadas(control, boton))
         return;
     const bool izquierdo = boton != BotonRaton::Derecho;
     // The number of a family member ("LR12": 12), or -1 for another name.
@@ -515,10 +543,6 @@ void NucleoCubrirQuin::Pulsar(std::string_view control, BotonRaton boton)
             s.BtOnLineClick(*this);
         else if (control == "BtPremios")
             s.BtPremiosClick(*this);
-        else if (control == "BtPlay")
-            s.BtPlayClick(*this);
-        else if (control == "BtPlayN")
-            s.BtPlayNClick(*this);
     }
 }
 

@@ -55,7 +55,9 @@ struct PartidoQuiniela;
 namespace brovena {
 
 class NucleoCubrirQuin;
+class TDictado;
 class VentanasFilaQuin;
+struct CambioControl;
 
 // The percentage sources, as the editor numbers them.
 enum Fuente : std::uint8_t { FuenteNinguna = 0, FuentePropia = 1, FuenteUsuarios = 2, FuenteLae = 3, FuenteCuotas = 4 };
@@ -113,6 +115,19 @@ public:
     virtual bool Salir(NucleoCubrirQuin&, std::string_view control) { return false; }
     virtual bool ElegirLista(NucleoCubrirQuin&, std::string_view control, int indice) { return false; }
     virtual bool EntrarLista(NucleoCubrirQuin&, std::string_view control) { return false; }
+    // The reduction levels and the covering-errors distance a saved system
+    // records. The plain seam takes the levels the CReducc boxes offer
+    // (enabled) and the Max. Fallos chosen in ComDist.
+    struct NivelesReduccion {
+        // Per level al 13, al 12, al 11 (index 0, 1, 2): the library offers it
+        // for the forecast's doubles and triples, and the two flags of a
+        // development at that level.
+        std::array<bool, 3> ofrecido{};
+        std::array<std::array<bool, 2>, 3> desarrollado{};
+        std::uint16_t cobertura = 100; // of the developed reduction, 100 = full
+        std::uint8_t distancia = 0;    // Max. Fallos (0 none)
+    };
+    virtual NivelesReduccion Niveles(NucleoCubrirQuin& e);
 };
 
 // The percentage-source buttons and the sign assignment from the sources.
@@ -141,7 +156,6 @@ public:
     virtual void ContarAciertos(NucleoCubrirQuin&) {}
     virtual void LimpiarAciertos(NucleoCubrirQuin&) {}
     virtual void MostrarAciertos(NucleoCubrirQuin&) {}
-    virtual void MostrarPaginaApuestas(NucleoCubrirQuin&) {}
     virtual void GenerarInformeTemporada(NucleoCubrirQuin&) {}
     // The print job: EstadoCasillas, TipoQuiniela, Elige8Activo, Modo and the
     // position go to the ticket printer.
@@ -158,8 +172,6 @@ public:
     virtual bool EResultKeyDown(NucleoCubrirQuin&, int caja, int tecla_virtual) { return false; }
     virtual void EResultExit(NucleoCubrirQuin&, int caja) {}
     virtual void LRMouseUp(NucleoCubrirQuin&, int etiqueta) {}
-    virtual void BtPlayClick(NucleoCubrirQuin&) {}
-    virtual void BtPlayNClick(NucleoCubrirQuin&) {}
 };
 
 struct CosturasCubrirQuin {
@@ -309,6 +321,44 @@ public:
     // Leaving.
     void BtSalirClick();
 
+    // --- The saved bets, saving, the system views, clearing ----------------
+    // Showing a saved bet of types 1 to 4 on the grid, read-only
+    // (NucleoCubrirQuinGuardadas.cpp, with the view branches of the four
+    // methods' views).
+    void MostrarApuestasGuardadas();
+    // Navigation over the saved quinielas (NucleoCubrirQuinNavegacion.cpp):
+    // the position and the type's current file numbers of NumQuinielas keep
+    // their invariant (the type on show at its file, the types before it at
+    // their counts, the types after it at 0).
+    void EstadoNavegacion();
+    void BotPrimeraClick();
+    void BotAnteriorClick();
+    void BotSiguienteClick();
+    void BotUltimaClick();
+    // BtGuardar or BGuardaR pressed (boton: its name), or the hit count with
+    // no button (boton empty) (NucleoCubrirQuinGuardar.cpp).
+    void BtGuardarClick(std::string_view boton);
+    void BtGuardarKeyPress(char tecla);
+    void BGuardaRMouseMove();
+    // The tickets view of a development and the saved system view, the page
+    // view of a system's columns with its dictation, clearing and the return
+    // to the Directa (NucleoCubrirQuinSistema.cpp).
+    void BtBoletosClick();
+    void VerSistemaGuardado();
+    void MostrarBoletos();
+    void MostrarPaginaApuestas();
+    void EstadoFlechasPaginas();
+    // The page buttons: 1 first, 2 previous, 3 next, 4 last.
+    void PaginaClick(int boton);
+    void PlayClick();
+    void BtPlayNClick();
+    void BtBorrarClick();
+    void BtBorrarKeyPress(char tecla);
+    void VolverDeSistema();
+    // The system on show (type 5): its columns and their number; null when none.
+    const MTApuestas* ConjuntoMostrado() const;
+    std::int32_t ApuestasMostradas() const;
+
     // --- State -----------------------------------------------------------------
     // Context and life cycle.
     std::uint16_t Temporada = 0;
@@ -376,7 +426,7 @@ public:
     bool FiltrosHabilitados = false;
     bool SistemaPorcentajes = false;
     // What BtGuardar and BtBorrar do now.
-    enum class TareaGuardar : std::uint8_t { Guardar, Calcular } TareaBtGuardar = TareaGuardar::Guardar;
+    enum class TareaGuardar : std::uint8_t { Guardar, GuardaR, Calcular } TareaBtGuardar = TareaGuardar::Guardar;
     enum class TareaBorrar : std::uint8_t { Borrar, Volver } TareaBtBorrar = TareaBorrar::Borrar;
     // LECostAcrt shows a cost.
     bool CosteMostrado = false;
@@ -412,6 +462,25 @@ public:
 
     // The forecast document (cover mode only).
     std::unique_ptr<DocumentoPronostico> Documento;
+
+    // The saved bets and the systems on show. The six winning-column counts
+    // (15 to 10 hits) of the bet on show. The page of the system's columns
+    // on the grid and their pages. The saved system on show is loaded (its
+    // view shown once since the last PrepararMetodo). A development of the
+    // Directa is summarised in the calculation's box (LApuesta2): the
+    // calculation's summary sets it, the bets and cost box's inactive state
+    // clears it. BtImpresion was enabled when Boletos opened the tickets
+    // view. The grid's column 1 and Pleno al 15 (17 x 4, as SignosCalculo)
+    // when Boletos opened it, for the return to the Directa.
+    std::array<std::uint32_t, 6> Aciertos{};
+    std::int32_t PaginaApuestas = 1, NumPaginas = 0;
+    bool SistemaCargado = false;
+    std::uint8_t HayDesarrollo = 0;
+    std::uint8_t ImpresionHabilitada = 0;
+    Tabla17x4 SignosBoletos{};
+    // The name of the last forecast document written and handed to the upload
+    // (empty when none, as offline).
+    std::string PronosticoEnviado;
 
     // --- Controls and cells ------------------------------------------------------
     TablaControles Controles;
@@ -498,6 +567,25 @@ private:
     void DevolverFila(int r, const std::array<std::uint8_t, 3>& signos, int antes);
     void DevolverPleno(const MarcadorPleno& marcador);
     bool PulsarMultiples(std::string_view control, BotonRaton boton);
+    // The saved bets' views, saving and the system views.
+    bool PulsarGuardadas(std::string_view control, BotonRaton boton);
+    void VerSencillaGuardada();
+    void VerDirectaGuardada();
+    void VerReducidaGuardada();
+    void VerCondicionadaGuardada();
+    void CajaElige8Guardada(const TQuiniela& q);
+    void MostrarGuardada(int tipo, int flecha);
+    void MostrarTipo(int tipo);
+    void BotonesAutoPorFuente(bool borrar);
+    void LimpiarInmunidad();
+    bool GuardarMetodo();
+    bool GuardarSistema(bool desdeGuardaR);
+    void MarcarSistema(TQuinielaRM& q);
+    void EnviarPronosticoGuardado();
+    void AplicarCambios(const std::vector<CambioControl>& cambios);
+    void CargarSistemaEnRejilla(const TQuinielaRM& q);
+    void PanelMetodoSistema(const TQuinielaRM& q);
+    std::unique_ptr<TDictado> dictado_;
 
     EntornoEditor* entorno_;
     CosturasCubrirQuin costuras_;

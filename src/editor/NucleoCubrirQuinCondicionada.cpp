@@ -55,9 +55,10 @@ void NucleoCubrirQuin::VerCondicionada()
     Columna1Todos();
     QuinielaMC = std::make_unique<TQuinielaMC>(Temporada, Jornada);
     DoblesApuesta = TriplesApuesta = 0;
-    // A saved Condicionada is shown by the views of the saved bets.
-    if (Modo != ModoCubrir)
+    if (Modo != ModoCubrir) {
+        VerCondicionadaGuardada();
         return;
+    }
     QuinielaMC->PonerNumFichero(std::uint16_t(NumQuinielas.cuenta[4] + 1));
     t.Habilitado(idBtImpresion_, false);
 }

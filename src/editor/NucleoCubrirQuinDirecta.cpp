@@ -78,9 +78,10 @@ void NucleoCubrirQuin::VerDirecta()
     QuinielaMD = std::make_unique<TQuinielaMD>(Temporada, Jornada);
     DoblesApuesta = TriplesApuesta = 0;
     estadoDirecta_ = EstadoDirecta::Vacia;
-    // A saved Directa is shown by the views of the saved bets.
-    if (Modo != ModoCubrir)
+    if (Modo != ModoCubrir) {
+        VerDirectaGuardada();
         return;
+    }
 
     QuinielaMD->PonerNumFichero(std::uint16_t(NumQuinielas.cuenta[2] + 1));
     QuinielaMD->CargarApuestasMD();

@@ -46,6 +46,7 @@ void NucleoCubrirQuin::Disenar()
     const int barr2 = add(D(K::Panel, "BarrArrow2", pMenu, 712, 4, 62, 28).Oculto());
     add(D(K::Boton, "BotSiguiente", barr2, 2, 2, 28, 24, ">").Pista("Siguiente"));
     add(D(K::Boton, "BotUltima", barr2, 32, 2, 28, 24, ">|").Pista("Ultima"));
+    add(D(K::Etiqueta, "LNQui", pMenu, 440, 10, 190, 16, "QUINIELA   NUMERO :  ").Oculto().Letra(kColorBlanco, 9, true));
 
     const int metodos = add(D(K::Grupo, "GroupMetodos", -1, 5, 38, 798, 36, "   METODO  APUESTA"));
     const char* const nombresMetodo[4][3] = {{"RSencilla", "LSencilla", "Sencilla"},
@@ -243,6 +244,25 @@ void NucleoCubrirQuin::Disenar()
         add(std::move(lista));
     }
     const int gfil = add(D(K::Grupo, "GFiltros", sis, 4, 142, 364, 110, "FILTROS").Letra(kGrisFiltros, 8, true));
+    // The ten filter kinds, two a group: the kind's button and its box.
+    const char* const gruposFiltro[5][5] = {{"GCantidad", "BtNSig", "CSelCS", "BtNVar", "CSelNV"},
+                                            {"GLimiteSeg", "BtSSeg", "CSelSS", "BtVSeg", "CSelVS"},
+                                            {"GInterrup", "BtNumIntr", "CNumInt", "BtNumIntSeg", "CNumIntS"},
+                                            {"GFiguras", "BtNFigSig", "CFigSig", "BtNFigVar", "CFigVar"},
+                                            {"GDibujos", "BtNDibjSig", "CDibjSig", "BtNDibjVar", "CDibjVar"}};
+    const char* const titulosFiltro[5][3] = {{"Cantidad", "Signos", "Variantes"},
+                                             {"Limites", "Signos", "Variantes"},
+                                             {"Interrupc.", "Cantidad", "Sucesivas"},
+                                             {"Figuras", "Signos", "Variantes"},
+                                             {"Dibujos", "Signos", "Variantes"}};
+    for (int k = 0; k < 5; ++k) {
+        const int grupo = add(D(K::Grupo, gruposFiltro[k][0], gfil, 4 + 71 * k, 12, 69, 46, titulosFiltro[k][0]).Letra(kGrisFiltros));
+        for (int f = 0; f < 2; ++f) {
+            const int y = 14 + 15 * f;
+            add(D(K::Boton, gruposFiltro[k][1 + 2 * f], grupo, 3, y, 46, 14, titulosFiltro[k][1 + f]).Inactivo().Letra(kColorNegro, 7));
+            add(D(K::Casilla, gruposFiltro[k][2 + 2 * f], grupo, 52, y, 14, 14).Inactivo());
+        }
+    }
     const int gact = add(D(K::Grupo, "GEnActivos", gfil, 4, 58, 356, 46, "Encuentros afectados por todos los filtros "));
     for (int i = 1; i <= 14; ++i) {
         idEAct_[std::size_t(i)] = casilla("EAct" + N2(i), gact, 6 + 24 * (i - 1), 20, short(i), true);
@@ -269,7 +289,17 @@ void NucleoCubrirQuin::Disenar()
     idPBTemp_ = add(D(K::Barra, "PBTemp", sis, 4, 312, 250, 14).Oculto());
 
     // Scrutiny, pages of the developed bets, the responsible-gambling banner.
-    add(D(K::Panel, "PFlchasRedc", g, 420, 325, 200, 26).Oculto());
+    // The pages of a system's columns: the four page buttons around the
+    // page-number grid (the page, then the pages).
+    const int flechas = add(D(K::Panel, "PFlchasRedc", g, 420, 322, 170, 32).Oculto());
+    add(D(K::Boton, "TBRPrimera", flechas, 2, 4, 26, 24, "|<").Pista("Primera"));
+    add(D(K::Boton, "TBUnaRMenos", flechas, 30, 4, 26, 24, "<").Pista("Anterior"));
+    D paginas(K::Rejilla, "StriNumApts", flechas, 57, 1, 57, 30);
+    paginas.Letra(kColorMarino, 8, true);
+    paginas.c.textos = {{""}, {""}};
+    add(std::move(paginas));
+    add(D(K::Boton, "TBUnaRMas", flechas, 115, 4, 26, 24, ">").Pista("Siguiente"));
+    add(D(K::Boton, "TBRUltima", flechas, 143, 4, 26, 24, ">|").Pista("Ultima"));
     add(D(K::Rejilla, "StringPrem", g, 420, 355, 330, 40).Oculto());
     add(D(K::Imagen, "ImgJS", g, 640, 352, 150, 60).Oculto().Cursor(kCursorMano));
 

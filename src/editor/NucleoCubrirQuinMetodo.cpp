@@ -38,12 +38,15 @@ void NucleoCubrirQuin::PrepararMetodo()
     QuinielaMR.reset();
     QuinielaMC.reset();
     if (QuinielaRM) {
+        // A saved system's columns are its own; the filtered set only
+        // referred to them while it was shown.
         QuinielaRM.reset();
         ApuestasFiltradas.reset();
     } else {
         Apuestas.reset();
         ApuestasFiltradas.reset();
     }
+    SistemaCargado = false;
     OpcFiltros.reset();
     OpcFiltrosAnterior.reset();
     Distancias.reset();
@@ -145,64 +148,8 @@ void NucleoCubrirQuin::PrepararMetodo()
         AsignacionAutomatica = 0;
         GuardaInmunizacion = 0;
         t.Titulo(Id("GEnActivos"), "Encuentros afectados por todos los filtros ");
-        for (int i = 1; i <= 14; ++i) {
-            const int b = idBPrAuto_[std::size_t(i)], s = idSPrAuto_[std::size_t(i)];
-            PrAutoHabilitado[std::size_t(i)] = 1;
-            if (FuenteEnUso == FuentePropia && ConfianzaPronostico && (*ConfianzaPronostico)[std::size_t(i)] != 0.0f) {
-                t.Habilitado(b, true);
-                t.Visible(b, true);
-                t.Habilitado(s, true);
-                t.Visible(s, true);
-                ColorConfianza(s, (*ConfianzaPronostico)[std::size_t(i)]);
-            } else if (FuenteEnUso == FuenteCuotas || FuenteEnUso == FuenteLae || FuenteEnUso == FuenteUsuarios) {
-                const PorcentajesSignos& f = FuenteEnUso == FuenteCuotas ? PorcentCuotas
-                                             : FuenteEnUso == FuenteLae  ? PorcentLAE
-                                                                         : PorcentUsuarios;
-                const auto& fila = f[std::size_t(i)];
-                if (fila[0] != 0 || fila[1] != 0 || fila[2] != 0) {
-                    t.Habilitado(b, true);
-                    t.Visible(b, true);
-                    t.Habilitado(s, true);
-                    t.Visible(s, true);
-                    t.Colores(s, kColorVerde);
-                }
-            }
-            const int act = idEAct_[std::size_t(i)];
-            t.Visible(act, false);
-            CambiarCasilla(act, [](EstadoCasilla& c) {
-                c.DesAnular();
-                c.Encender();
-                return c.DesHabilitarCasilla();
-            });
-        }
-        for (int i = 0; i < 15; ++i)
-            for (int j = 0; j < 15; ++j) {
-                EncuentrosAfectados[i][j] = 1;
-                for (int k = 0; k < 3; ++k)
-                    SignosInmunizados[i][j][k] = 1;
-            }
-        if (FuenteEnUso == FuentePropia) {
-            for (int lado = 0; lado < 2; ++lado) {
-                const int b = idBPrAuto_[std::size_t(15 + lado)], s = idSPrAuto_[std::size_t(15 + lado)];
-                if (!PronosticoPleno || (*PronosticoPleno)[std::size_t(2 * lado)] == 4) {
-                    (lado == 0 ? PlenoProbableL : PlenoProbableF) = 4;
-                    t.Habilitado(b, false);
-                    t.Visible(b, false);
-                    t.Visible(s, false);
-                } else {
-                    t.Habilitado(b, true);
-                    t.Visible(b, true);
-                    t.Visible(s, true);
-                    if (ConfianzaPronostico)
-                        ColorConfianza(s, (*ConfianzaPronostico)[std::size_t(15 + lado)]);
-                }
-            }
-        } else if (FuenteEnUso == FuenteUsuarios) {
-            t.Habilitado(idBPrAuto_[15], true);
-            t.Visible(idBPrAuto_[15], true);
-            t.Visible(idSPrAuto_[15], true);
-            t.Colores(idSPrAuto_[15], kColorVerde);
-        }
+        BotonesAutoPorFuente(false);
+        LimpiarInmunidad();
         ActualizarBotonesAuto();
         t.Alto(Id("PAnulaSignos"), 250);
         Calculo().OcultarPanelDistancia(*this);
@@ -372,8 +319,9 @@ void NucleoCubrirQuin::VerSencilla()
         const int js = Id("ImgJS");
         CargarImagen(js, "Img/JBien.bmp");
         t.Visible(js, true);
+    } else {
+        VerSencillaGuardada();
     }
-    // A saved Sencilla is shown by the views of the saved bets.
 }
 
 void NucleoCubrirQuin::ContarApuestasSencilla()
@@ -434,21 +382,6 @@ void NucleoCubrirQuin::ImgJSClick()
     };
     if (empieza("http://") || empieza("https://"))
         entorno_->AbrirEnlace(url);
-}
-
-// ------------------------------------------------------------ until built
-//
-// The saved bets' views come with their own part of the editor; until then
-// the view and scrutiny modes show the loaded matchday in their layout.
-
-void NucleoCubrirQuin::AbrirPrimeraQuiniela()
-{
-    PrepararMetodo();
-}
-
-void NucleoCubrirQuin::IniciarEscrutinio()
-{
-    PrepararMetodo();
 }
 
 } // namespace brovena

@@ -63,9 +63,10 @@ void NucleoCubrirQuin::VerReducida()
     QuinielaMR = std::make_unique<TQuinielaMR>(Temporada, Jornada);
     DoblesApuesta = TriplesApuesta = 0;
     CodigoReducciones = MaxDoblesReduccion = MaxTriplesReduccion = 0;
-    // A saved Reducida is shown by the views of the saved bets.
-    if (Modo != ModoCubrir)
+    if (Modo != ModoCubrir) {
+        VerReducidaGuardada();
         return;
+    }
     QuinielaMR->PonerNumFichero(std::uint16_t(NumQuinielas.cuenta[3] + 1));
     QuinielaMR->CargarApuestasMR();
     t.Habilitado(idBtImpresion_, false);

@@ -126,7 +126,8 @@ TEST_F(Escrutinio, ViewModeDeletesTheOnlyBetAndExportsTheShownSet)
     auto e = Abrir(NucleoCubrirQuin::ModoVer);
     EXPECT_EQ(e->NumQuinielas.total, 1);
 
-    // The shown set as text: two columns, Pleno 1-M.
+    // The shown set as text: two columns, Pleno 1-M (over the empty bet on show).
+    e->RestaurarSignos();
     Apostar(*e);
     auto set = std::make_shared<MTApuestas>(2);
     for (char m = 1; m <= 14; ++m) {
@@ -147,9 +148,10 @@ TEST_F(Escrutinio, ViewModeDeletesTheOnlyBetAndExportsTheShownSet)
     e->NumQuinielas.posicion = 1;
     e->NumQuinielas.actual[1] = 1;
     e->TipoQuiniela = 1;
+    const int quitados = pantalla.filtrosQuitados;
     e->Escrutinio().BtEliminarClick(*e);
     EXPECT_FALSE(entorno.Existe("Dat/T15/Qu1507S01.prq"));
     EXPECT_TRUE(e->Cerrado);
     EXPECT_EQ(e->ResultadoModal, 2);
-    EXPECT_EQ(pantalla.filtrosQuitados, 1);
+    EXPECT_EQ(pantalla.filtrosQuitados, quitados + 1);
 }
