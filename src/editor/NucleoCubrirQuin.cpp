@@ -120,12 +120,12 @@ void CalculoCubrirQuin::InhabilitarPanelFiltros(NucleoCubrirQuin& e)
     const Color gris = DesdeBGR(0xC8C8C8);
     e.FiltrosHabilitados = false;
     t.ColorFuente(e.Id("GFiltros"), gris);
-    for (const char* g : {"GCantidad", "GLimiteSeg", "GInterrup", "GFiguras", "GDibujos"})
-        t.ColorFuente(e.Id(g), gris);
-    for (const char* b : {"BtNSig", "BtNVar", "BtSSeg", "BtVSeg", "BtNumIntr", "BtNumIntSeg", "BtNFigSig", "BtNFigVar",
-                          "BtNDibjSig", "BtNDibjVar", "CSelCS", "CSelNV", "CSelSS", "CSelVS", "CNumInt", "CNumIntS",
-                          "CFigSig", "CFigVar", "CDibjSig", "CDibjVar"})
-        t.Habilitado(e.Id(b), false);
+    for (int k = 1; k <= 10; ++k) {
+        const ControlesFiltro& c = kControlesFiltro[std::size_t(k)];
+        t.ColorFuente(e.Id(c.grupo), gris);
+        t.Habilitado(e.Id(c.boton), false);
+        t.Habilitado(e.Id(c.caja), false);
+    }
 }
 
 CalculoCubrirQuin::NivelesReduccion CalculoCubrirQuin::Niveles(NucleoCubrirQuin& e)
@@ -154,6 +154,8 @@ void CalculoCubrirQuin::LimpiarCalculo(NucleoCubrirQuin& e, bool borrar)
         e.ApuestasImportadas = 0;
     OcultarPanelDistancia(e);
     OcultarPanelReducciones(e);
+    for (int k = 1; k <= 10; ++k)
+        e.Controles.Marcado(e.Id(kControlesFiltro[std::size_t(k)].caja), false);
     e.Controles.Titulo(e.Id("GEnActivos"), "Encuentros afectados por todos los filtros ");
     InhabilitarPanelFiltros(e);
     DesactivarApuestasCoste(e);

@@ -18,12 +18,6 @@
 
 namespace brovena {
 
-namespace {
-
-constexpr const char* kCajasFiltro[10] = {"CSelCS", "CSelNV",  "CSelSS",  "CSelVS",   "CNumInt",
-                                          "CNumIntS", "CFigSig", "CFigVar", "CDibjSig", "CDibjVar"};
-
-} // namespace
 
 // The automatic-forecast buttons of the matches and of the Pleno al 15 by the
 // source in use; after clearing (borrar) every match's button is enabled first
@@ -137,15 +131,11 @@ void NucleoCubrirQuin::BtBorrarClick()
     RestaurarSignos();
     for (int c = 1; c <= 8; ++c)
         t.Habilitado(idBAleat_[std::size_t(c)], true);
-    for (const char* n : {"BtGuardar", "BtImpresion", "BtBorrar", "BtBoletos"})
-        t.Habilitado(Id(n), false);
+    SinApuestas();
+    t.Habilitado(idBtBorrar_, false);
+    t.Habilitado(Id("BtBoletos"), false);
     if (TipoQuiniela == 2)
         t.Visible(Id("SPSist"), false);
-    t.Izquierda(idLECostAcrt_, 109);
-    t.Titulo(idLECostAcrt_, "");
-    CosteMostrado = false;
-    t.Izquierda(idLApuestas_, 130);
-    t.Titulo(idLApuestas_, "0");
     t.Titulo(Id("LAptEleg8"), "0");
     k.DeshabilitarCalculo(*this);
     BotonesAutoPorFuente(true);
@@ -168,20 +158,7 @@ void NucleoCubrirQuin::BtBorrarClick()
         k.Reiniciar(*this);
         if (HayDesarrollo) {
             // The development and its filters go with the bet.
-            OpcFiltros = std::make_unique<TFiltrOpc>();
-            OpcFiltrosAnterior.reset();
-            ApuestasFiltradas.reset();
-            Apuestas.reset();
-            SignosCalculo.reset();
-            NumApuestas = NumApuestasGeneradas = NumApuestasFiltradas = 0;
-            for (const char* n : kCajasFiltro)
-                t.Marcado(Id(n), false);
-            k.OcultarPanelDistancia(*this);
-            k.OcultarPanelReducciones(*this);
-            k.InhabilitarPanelFiltros(*this);
-            t.Titulo(Id("GEnActivos"), "Encuentros afectados por todos los filtros ");
-            k.DesactivarApuestasCoste(*this);
-            k.DesactivarProbabilidades(*this);
+            k.LimpiarCalculo(*this, true);
             NumEncuentrosConSigno = 0;
             t.Visible(Id("LDirect"), true);
         }

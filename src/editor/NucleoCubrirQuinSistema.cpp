@@ -30,14 +30,6 @@ public:
     void Reproducir(char) override {}
 };
 
-// The group box and button of each filter kind 1 to 10.
-constexpr const char* kFiltros[11][2] = {{nullptr, nullptr},         {"GCantidad", "BtNSig"},
-                                         {"GCantidad", "BtNVar"},    {"GLimiteSeg", "BtSSeg"},
-                                         {"GLimiteSeg", "BtVSeg"},   {"GInterrup", "BtNumIntr"},
-                                         {"GInterrup", "BtNumIntSeg"}, {"GFiguras", "BtNFigSig"},
-                                         {"GFiguras", "BtNFigVar"},  {"GDibujos", "BtNDibjSig"},
-                                         {"GDibujos", "BtNDibjVar"}};
-
 } // namespace
 
 // ------------------------------------------------------------ the set on show
@@ -365,8 +357,8 @@ void NucleoCubrirQuin::VerSistemaGuardado()
     for (int f = 1; f <= 10; ++f)
         if (OpcFiltros->FiltroActivo(f)) {
             alguno = true;
-            t.ColorFuente(Id(kFiltros[f][0]), kColorRojo);
-            t.Habilitado(Id(kFiltros[f][1]), true);
+            t.ColorFuente(Id(kControlesFiltro[std::size_t(f)].grupo), kColorRojo);
+            t.Habilitado(Id(kControlesFiltro[std::size_t(f)].boton), true);
         }
     if (alguno)
         t.ColorFuente(Id("GFiltros"), kColorRojo);
@@ -424,9 +416,14 @@ void NucleoCubrirQuin::PanelMetodoSistema(const TQuinielaRM& q)
         k.MostrarResumenApuestas(*this);
     } else if (q.HayReduccion()) {
         k.MostrarReduccionesPosibles(*this);
-        t.Marcado(Id("CReducc11"), q.Reduccion11() != 0);
-        t.Marcado(Id("CReducc12"), q.Reduccion12() != 0);
-        t.Marcado(Id("CReducc13"), q.Reduccion13() != 0);
+        // A level without a library reduction was the user's own.
+        const CalculoCubrirQuin::NivelesReduccion libreria = k.Niveles(*this);
+        const bool niveles[3] = {q.Reduccion13() != 0, q.Reduccion12() != 0, q.Reduccion11() != 0};
+        for (int n = 0; n < 3; ++n) {
+            t.Marcado(Id("CReducc" + std::to_string(13 - n)), niveles[n]);
+            if (niveles[n] && !libreria.ofrecido[std::size_t(n)])
+                k.LeerReduccionUsuario(*this, 13 - n);
+        }
         k.MostrarPanelReducciones(*this);
         t.Habilitado(Id("BtCocer"), false);
         for (int i = 11; i <= 14; ++i)

@@ -199,6 +199,46 @@ TEST_F(GuardaR, TheSystemFileHoldsWhatTheCalculationLeft)
     EXPECT_FALSE(q.HayReduccion());
 }
 
+namespace {
+// A Generar button that develops the Directa on show, noting how it was asked.
+class CalculoGenerar : public CalculoNiveles {
+public:
+    int generaciones = 0;
+    bool generando = false, inmediato = false;
+    bool Pulsar(NucleoCubrirQuin& e, std::string_view control, BotonRaton) override
+    {
+        if (control != "BtGenerar")
+            return false;
+        ++generaciones;
+        generando = e.Generando != 0;
+        inmediato = e.Inmediato != 0;
+        e.Apuestas = std::make_shared<MTApuestas>(Desarrollar("1X X2 1X2 1 1 1 1 1 1 1 1 1 1 1").apuestas);
+        e.ApuestasFiltradas.reset();
+        e.NumApuestas = e.Apuestas->UltimaFila();
+        return true;
+    }
+};
+} // namespace
+
+TEST_F(GuardaR, TheColumnsBehindTheSignsAreGeneratedFirst)
+{
+    auto generar = std::make_shared<CalculoGenerar>();
+    calculo = generar;
+    auto e = Abrir(2);
+    Escribir(*e, Y({"1X", "X2", "1X2"}, Veces(11, "1")));
+    Pleno(*e, 1, 3);
+    e->Inmediato = 0;
+    e->Controles.Habilitado(e->Id("BtGenerar"), true);
+    e->Pulsar("BGuardaR");
+    EXPECT_EQ(generar->generaciones, 1);
+    EXPECT_TRUE(generar->generando);
+    EXPECT_TRUE(generar->inmediato);
+    EXPECT_EQ(e->Generando, 0);
+    EXPECT_EQ(e->Inmediato, 0) << "ChInmediato unticked";
+    EXPECT_FALSE(e->C("BtGenerar").habilitado);
+    EXPECT_EQ(TQuinielaRM(15, 7, std::uint16_t(1)).NumApuestas(), 12);
+}
+
 TEST_F(GuardaR, ReductionMarksAndTheSetChosen)
 {
     struct Caso {
