@@ -88,6 +88,9 @@ public:
     void MostrarSistemaAutomatico(NucleoCubrirQuin& e) override;
     void LimpiarCalculo(NucleoCubrirQuin& e, bool borrar) override;
     void LeerReduccionUsuario(NucleoCubrirQuin& e, int nivel) override;
+    // What a saved system records: the library's levels as offered, a user
+    // reduction or the search's set as developed with its coverage, Max. Fallos.
+    NivelesReduccion Niveles(NucleoCubrirQuin& e) override;
     bool Pulsar(NucleoCubrirQuin& e, std::string_view control, BotonRaton boton) override;
     bool Mover(NucleoCubrirQuin& e, std::string_view control) override;
     bool Entrar(NucleoCubrirQuin& e, std::string_view control) override;

@@ -288,4 +288,24 @@ void CalculoQuin::MostrarPanelDirecto(NucleoCubrirQuin& e)
     t.Visible(grupo, true);
 }
 
+CalculoCubrirQuin::NivelesReduccion CalculoQuin::Niveles(NucleoCubrirQuin& e)
+{
+    NivelesReduccion n;
+    n.cobertura = 0;
+    for (int nivel = 13; nivel >= 11; --nivel) {
+        const std::size_t p = P(nivel);
+        n.ofrecido[p] = ReduccionLibreria[p] != 0;
+        // A user reduction stands where the library has none.
+        n.desarrollado[p][0] = !ReduccionLibreria[p] && ReduccionUsuario[p] && ReduccionElegida[p];
+        n.desarrollado[p][1] = ReduccionCocida[p] != 0 && NumApuestasCocer != 0;
+        if (n.desarrollado[p][1])
+            n.cobertura = std::uint16_t(CoberturaCocida);
+        else if (n.desarrollado[p][0] && n.cobertura == 0)
+            n.cobertura = std::uint16_t(CoberturaUsuario[p]);
+    }
+    const int fallos = MaxFallos(e);
+    n.distancia = std::uint8_t(fallos > 0 ? fallos : 0);
+    return n;
+}
+
 } // namespace brovena

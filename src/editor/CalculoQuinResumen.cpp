@@ -34,6 +34,7 @@ void CalculoQuin::DesactivarApuestasCoste(NucleoCubrirQuin& e)
     t.ColorFuente(e.Id("LCost2"), kColorPlata);
     t.Titulo(e.Id("LApuesta2"), "");
     t.Titulo(e.Id("LCoste2"), "");
+    e.HayDesarrollo = 0;
 }
 
 void CalculoQuin::ActivarProbabilidades(NucleoCubrirQuin& e)
@@ -78,11 +79,13 @@ void CalculoQuin::MostrarResumenApuestas(NucleoCubrirQuin& e)
         activar();
         t.Titulo(apuesta2, "");
         t.Titulo(coste2, "");
+        e.HayDesarrollo = 0;
         DesactivarProbabilidades(e);
         return;
     }
     // 2, 3.
     TituloAlineado(t, apuesta2, std::to_string(e.NumApuestas), 70, 70);
+    e.HayDesarrollo = 1;
     const TQuinielaMD* precio = e.Modo == NucleoCubrirQuin::ModoCubrir || !e.QuinielaRM
                                     ? e.QuinielaMD.get()
                                     : static_cast<const TQuinielaMD*>(e.QuinielaRM.get());

@@ -116,16 +116,8 @@ void CalculoCubrirQuin::HabilitarPanelFiltros(NucleoCubrirQuin& e)
 
 void CalculoCubrirQuin::InhabilitarPanelFiltros(NucleoCubrirQuin& e)
 {
-    TablaControles& t = e.Controles;
-    const Color gris = DesdeBGR(0xC8C8C8);
     e.FiltrosHabilitados = false;
-    t.ColorFuente(e.Id("GFiltros"), gris);
-    for (int k = 1; k <= 10; ++k) {
-        const ControlesFiltro& c = kControlesFiltro[std::size_t(k)];
-        t.ColorFuente(e.Id(c.grupo), gris);
-        t.Habilitado(e.Id(c.boton), false);
-        t.Habilitado(e.Id(c.caja), false);
-    }
+    e.Controles.ColorFuente(e.Id("GFiltros"), DesdeBGR(0xC8C8C8));
 }
 
 CalculoCubrirQuin::NivelesReduccion CalculoCubrirQuin::Niveles(NucleoCubrirQuin& e)
@@ -154,8 +146,6 @@ void CalculoCubrirQuin::LimpiarCalculo(NucleoCubrirQuin& e, bool borrar)
         e.ApuestasImportadas = 0;
     OcultarPanelDistancia(e);
     OcultarPanelReducciones(e);
-    for (int k = 1; k <= 10; ++k)
-        e.Controles.Marcado(e.Id(kControlesFiltro[std::size_t(k)].caja), false);
     e.Controles.Titulo(e.Id("GEnActivos"), "Encuentros afectados por todos los filtros ");
     InhabilitarPanelFiltros(e);
     DesactivarApuestasCoste(e);

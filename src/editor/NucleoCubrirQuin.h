@@ -59,15 +59,6 @@ class TDictado;
 class VentanasFilaQuin;
 struct CambioControl;
 
-// The controls of filter kind k (1 to 10) in the filters group GFiltros: its
-// group box (two kinds a group), its button and its tick box; entry 0 unused.
-struct ControlesFiltro {
-    const char* grupo;
-    const char* boton;
-    const char* caja;
-};
-extern const std::array<ControlesFiltro, 11> kControlesFiltro;
-
 // The percentage sources, as the editor numbers them.
 enum Fuente : std::uint8_t { FuenteNinguna = 0, FuentePropia = 1, FuenteUsuarios = 2, FuenteLae = 3, FuenteCuotas = 4 };
 

@@ -231,7 +231,7 @@ void NucleoCubrirQuin::VolverDeSistema()
     // the other columns empty again, every cell with the pen.
     for (int c = 1; c <= 8; ++c)
         for (int m = 1; m <= 14; ++m) {
-            t.Cursor(IdSigno(c, m), kCursorPincel);
+            t.Cursor(IdSigno(c, m), kNumCursorPincel);
             if (c >= 2)
                 CambiarSigno(c, m, [](EstadoSigno& s) {
                     s.Liberar();
@@ -265,10 +265,10 @@ void NucleoCubrirQuin::VolverDeSistema()
                 c.EscrituraSi();
                 return elegida ? c.Seleccionar() : c.DeSeleccionar();
             });
-            t.Cursor(id, kCursorPincel);
+            t.Cursor(id, kNumCursorPincel);
             EstadoCasillas[15][std::size_t(10 * lado + k)] = elegida ? 1 : 0;
         }
-    t.Cursor(Id("SResult"), kCursorPincel);
+    t.Cursor(Id("SResult"), kNumCursorPincel);
 
     for (int lado = 0; lado < 2; ++lado)
         if (!PronosticoPleno || (*PronosticoPleno)[std::size_t(2 * lado)] == 4) {

@@ -19,18 +19,6 @@ const Color kGrisFiltros = DesdeBGR(0xC8C8C8);
 
 } // namespace
 
-const std::array<ControlesFiltro, 11> kControlesFiltro = {{{nullptr, nullptr, nullptr},
-                                                           {"GCantidad", "BtNSig", "CSelCS"},
-                                                           {"GCantidad", "BtNVar", "CSelNV"},
-                                                           {"GLimiteSeg", "BtSSeg", "CSelSS"},
-                                                           {"GLimiteSeg", "BtVSeg", "CSelVS"},
-                                                           {"GInterrup", "BtNumIntr", "CNumInt"},
-                                                           {"GInterrup", "BtNumIntSeg", "CNumIntS"},
-                                                           {"GFiguras", "BtNFigSig", "CFigSig"},
-                                                           {"GFiguras", "BtNFigVar", "CFigVar"},
-                                                           {"GDibujos", "BtNDibjSig", "CDibjSig"},
-                                                           {"GDibujos", "BtNDibjVar", "CDibjVar"}}};
-
 void NucleoCubrirQuin::Disenar()
 {
     TablaControles& t = Controles;
@@ -256,23 +244,6 @@ void NucleoCubrirQuin::Disenar()
         add(std::move(lista));
     }
     const int gfil = add(D(K::Grupo, "GFiltros", sis, 4, 142, 364, 110, "FILTROS").Letra(kGrisFiltros, 8, true));
-    // The ten filter kinds, two a group: the kind's button and its box.
-    const char* const titulosFiltro[5][3] = {{"Cantidad", "Signos", "Variantes"},
-                                             {"Limites", "Signos", "Variantes"},
-                                             {"Interrupc.", "Cantidad", "Sucesivas"},
-                                             {"Figuras", "Signos", "Variantes"},
-                                             {"Dibujos", "Signos", "Variantes"}};
-    for (int k = 0; k < 5; ++k) {
-        const int grupo = add(D(K::Grupo, kControlesFiltro[std::size_t(2 * k + 1)].grupo, gfil, 4 + 71 * k, 12, 69, 46,
-                                titulosFiltro[k][0])
-                                  .Letra(kGrisFiltros));
-        for (int f = 0; f < 2; ++f) {
-            const ControlesFiltro& c = kControlesFiltro[std::size_t(2 * k + 1 + f)];
-            const int y = 14 + 15 * f;
-            add(D(K::Boton, c.boton, grupo, 3, y, 46, 14, titulosFiltro[k][1 + f]).Inactivo().Letra(kColorNegro, 7));
-            add(D(K::Casilla, c.caja, grupo, 52, y, 14, 14).Inactivo());
-        }
-    }
     const int gact = add(D(K::Grupo, "GEnActivos", gfil, 4, 58, 356, 46, "Encuentros afectados por todos los filtros "));
     for (int i = 1; i <= 14; ++i) {
         idEAct_[std::size_t(i)] = casilla("EAct" + N2(i), gact, 6 + 24 * (i - 1), 20, short(i), true);

@@ -9,6 +9,7 @@
 // when it deletes the system.
 #include "editor/NucleoCubrirQuin.h"
 
+#include "editor/CalculoQuin.h"
 #include "filters/Claseopcfiltr.h"
 #include "model/Claseapuestas.h"
 #include "model/Clasequinielarm.h"
@@ -29,6 +30,9 @@ class Silencio : public SumideroSonido {
 public:
     void Reproducir(char) override {}
 };
+
+// The group boxes of the filter kinds, two kinds a group.
+constexpr const char* kGruposFiltro[5] = {"GCantidad", "GLimiteSeg", "GInterrup", "GFiguras", "GDibujos"};
 
 } // namespace
 
@@ -353,12 +357,17 @@ void NucleoCubrirQuin::VerSistemaGuardado()
 
     // The filter kinds applied.
     Calculo().SincronizarFiltros(*this);
+    // The previous system's kinds go grey first, whatever the calculation greys.
+    for (const char* g : kGruposFiltro)
+        t.ColorFuente(Id(g), DesdeBGR(0xC8C8C8));
+    for (int f = 1; f <= 10; ++f)
+        t.Habilitado(Id(CalculoQuin::BotonFiltro(f)), false);
     bool alguno = false;
     for (int f = 1; f <= 10; ++f)
         if (OpcFiltros->FiltroActivo(f)) {
             alguno = true;
-            t.ColorFuente(Id(kControlesFiltro[std::size_t(f)].grupo), kColorRojo);
-            t.Habilitado(Id(kControlesFiltro[std::size_t(f)].boton), true);
+            t.ColorFuente(Id(kGruposFiltro[(f - 1) / 2]), kColorRojo);
+            t.Habilitado(Id(CalculoQuin::BotonFiltro(f)), true);
         }
     if (alguno)
         t.ColorFuente(Id("GFiltros"), kColorRojo);

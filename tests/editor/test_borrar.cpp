@@ -89,12 +89,10 @@ TEST_F(ConGuardadas, ClearingADirectaDropsItsDevelopmentOnlyWhenThereIsOne)
     con->NumApuestas = 12;
     con->HayDesarrollo = 1;
     con->OpcFiltros->ActivarFiltro(3);
-    con->Controles.Marcado(con->Id("CSelSS"), true);
     con->Pulsar("BtBorrar");
     EXPECT_FALSE(con->Apuestas);
     EXPECT_FALSE(con->ApuestasFiltradas);
     EXPECT_EQ(con->NumApuestas, 0);
     EXPECT_FALSE(con->OpcFiltros->FiltroActivo(3));
-    EXPECT_FALSE(con->C("CSelSS").marcado);
     EXPECT_EQ(con->C("GEnActivos").titulo, "Encuentros afectados por todos los filtros ");
 }
