@@ -129,6 +129,15 @@ public:
     CambiosVentana ActualizarEstado();
     CambiosVentana AplicarFiltro();
     void CopiarOpciones();
+    // Drops the result of the last pass and the options kept with it: the next
+    // pass narrows the caller's filtered set again.
+    void DescartarResultado()
+    {
+        resultado_.reset();
+        aplicadas_.reset();
+        numResultado_ = numFiltradas_;
+        desdeDesarrollo_ = false;
+    }
     bool OpcionesIguales() const;
     bool HayRestricciones() const;
 

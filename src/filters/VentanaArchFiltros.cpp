@@ -55,6 +55,10 @@ void TFArchFiltros::Construir()
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(NucleoArchFiltros::kAncho, NucleoArchFiltros::kAlto);
     setModal(true);
+    QFont letra(QStringLiteral("Liberation Sans"));
+    letra.setPixelSize(11);
+    letra.setStyleStrategy(QFont::NoAntialias);
+    setFont(letra);
 
     Shape2 = new QFrame(this);
     Shape2->setObjectName(QStringLiteral("Shape2"));

@@ -1,6 +1,7 @@
 // Statistics of past winning quinielas on hand-laid results bases and on the
 // real results of the demo data, against a count made here from the raw files.
 #include "filters/EstadisticasQuinielas.h"
+#include "filters/FixturaResultados.h"
 #include "platform/Archivos.h"
 #include "platform/ProgramDir.h"
 #include "support/Entorno.h"
@@ -15,26 +16,9 @@ using brovena::prueba::ConEntorno;
 
 namespace {
 
-struct Jornada {
-    bool liga;
-    std::string resultados; // 14 signs "1X2", or 'n' / '0' (NUL) for unknown
-};
-
-std::vector<std::uint8_t> Base(const std::vector<Jornada>& jornadas)
-{
-    std::vector<std::uint8_t> b{std::uint8_t(jornadas.size())};
-    for (const auto& j : jornadas) {
-        b.push_back(j.liga ? 1 : 0);
-        for (char c : j.resultados)
-            b.push_back(c == '1' ? 'a' : c == 'X' ? 'b' : c == '2' ? 'c' : c == '0' ? 0 : std::uint8_t(c));
-        b.push_back('1');
-        b.push_back('2');
-    }
-    b.insert(b.end(), 17, 0);
-    return b;
-}
-
-std::string Carpeta(int s) { return "Dat/T" + brovena::DosDigitos(s) + "/BDQui" + brovena::DosDigitos(s) + ".prq"; }
+using Jornada = brovena::prueba::JornadaResultados;
+auto Base(const std::vector<Jornada>& j) { return brovena::prueba::BaseResultados(j); }
+std::string Carpeta(int s) { return brovena::prueba::RutaBaseResultados(s); }
 
 } // namespace
 
