@@ -535,14 +535,16 @@ bool MotorFiltros::FiltrarApuestas()
     // Room first, advice on the pages, then the rows laid out in that room.
     auto nuevo = std::make_unique<MTApuestas>(cuenta, 0);
     brovena::PedirPaginasGrandes(nuevo->Fila(0), (std::size_t(cuenta) + 1) * MTApuestas::kAncho);
-    nuevo->Redimensionar(cuenta);
+    nuevo->RedimensionarSinBlancos(cuenta); // every row is written whole below
     auto copiar = [&](int bloque) {
         int k = cuentas[std::size_t(bloque)];
         const std::uint64_t* bits = &veredictos[std::size_t(bloque) * (kBloque / 64)];
         for (int w = 0; w < kBloque / 64; ++w)
             for (std::uint64_t palabra = bits[w]; palabra; palabra &= palabra - 1) {
                 const int i = 1 + bloque * kBloque + w * 64 + std::countr_zero(palabra);
-                std::memcpy(nuevo->Fila(++k) + 1, entrada->Fila(i) + 1, 14);
+                char* fila = nuevo->Fila(++k);
+                std::memcpy(fila, entrada->Fila(i), 15);
+                fila[0] = ' ';
             }
     };
     siguiente = 0;

@@ -6,6 +6,7 @@
 #include "generation/Resumen.h"
 
 #include <charconv>
+#include <chrono>
 
 using namespace colores;
 using K = ClaseControlFiltro;
@@ -82,9 +83,15 @@ NucleoFiltros::NucleoFiltros(MotorFiltros& motor, int left, int top, std::uint8_
             entorno_->Espera(true);
             CursoresEspera();
         }
-        Controles.Poner("PBCalculo", &ControlFiltro::maximo, total);
-        Controles.Poner("PBCalculo", &ControlFiltro::posicion, hechas);
-        entorno_->ProcesarMensajes();
+        // The bar and the events every few hundredths of a second: often
+        // enough for a prompt Esc, seldom enough to cost the pass nothing.
+        const auto ahora = std::chrono::steady_clock::now();
+        if (hechas == 0 || ahora - ultimoAvance_ >= std::chrono::milliseconds(20)) {
+            ultimoAvance_ = ahora;
+            Controles.Poner("PBCalculo", &ControlFiltro::maximo, total);
+            Controles.Poner("PBCalculo", &ControlFiltro::posicion, hechas);
+            entorno_->ProcesarMensajes();
+        }
         return !entorno_->EscPulsada();
     });
     IniciarFiltro();

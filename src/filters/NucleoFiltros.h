@@ -15,6 +15,7 @@
 #include "filters/Filtros.h"
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -216,6 +217,7 @@ private:
     MotorFiltros& motor_;
     EntornoFiltros* entorno_;
     bool primeraPasoFiltro_ = false; // the current pass has reported once
+    std::chrono::steady_clock::time_point ultimoAvance_{};
     bool empaquetadoSignos_ = false, empaquetadoCant_ = false;
 };
 

@@ -9,9 +9,26 @@
 #include <cassert>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <utility>
 #include <vector>
 
 class MTApuestas {
+    // Storage whose growth without a value leaves the new bytes as they come,
+    // for rows a caller writes whole.
+    template <class T> struct SinIniciar : std::allocator<T> {
+        template <class U> struct rebind {
+            using other = SinIniciar<U>;
+        };
+        SinIniciar() = default;
+        template <class U> SinIniciar(const SinIniciar<U>&) noexcept {}
+        template <class U> void construct(U* p) noexcept { ::new (static_cast<void*>(p)) U; }
+        template <class U, class... A> void construct(U* p, A&&... a)
+        {
+            ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+        }
+    };
+
 public:
     static constexpr int kAncho = 15;
 
@@ -76,6 +93,18 @@ public:
         ultima_ = n;
     }
     void Reservar(int capacidad) { datos_.reserve(std::size_t(capacidad + 1) * kAncho); }
+    // Rows 0 to n where rows 1 to n hold whatever was in memory: for a caller
+    // that writes every byte of them (the filter's result). Row 0 is blank.
+    void RedimensionarSinBlancos(int n)
+    {
+        if (n < 0)
+            n = 0;
+        datos_.clear();
+        datos_.resize(std::size_t(n + 1) * kAncho);
+        std::memset(datos_.data(), ' ', kAncho);
+        ultima_ = n;
+        ancho_ = kAncho;
+    }
 
 private:
     std::size_t Indice(int fila, int partido) const
@@ -83,7 +112,7 @@ private:
         assert(fila >= 0 && fila <= ultima_ && partido >= 0 && partido < kAncho);
         return std::size_t(fila) * kAncho + std::size_t(partido);
     }
-    std::vector<char> datos_;
+    std::vector<char, SinIniciar<char>> datos_;
     std::int32_t ultima_ = 0;
     std::int16_t ancho_ = 0;
 };

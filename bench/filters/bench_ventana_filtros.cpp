@@ -1,0 +1,142 @@
+// The filter editor through its offscreen window, over the demo data's
+// results bases: opening each kind (statistics of every season, the page,
+// the chart drawn), a cell click with Inmediato over a full development of 14
+// triples (from the development, narrowing the previous pass, with immunized
+// signs) and a change of the quiniela type. One core, as a player's machine.
+#include "controls/Graficas.h"
+#include "filters/VentanaFiltros.h"
+#include "platform/Archivos.h"
+#include "platform/ProgramDir.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+QApplication& Aplicacion()
+{
+    static int argc = 1;
+    static char nombre[] = "bench_ventana_filtros";
+    static char* argv[] = {nombre, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+    return app;
+}
+
+bool DatosDemo(benchmark::State& state)
+{
+    brovena::PonerDirAplicacion(BROVENA_PROGRAM_DIR);
+    for (const auto& c : brovena::ListarCarpetas(brovena::RutaPrograma("Dat")))
+        if (c.size() == 3 && c[0] == 'T')
+            return true;
+    state.SkipWithError("no results bases in the program folder");
+    return false;
+}
+
+const MTApuestas& DesarrolloCompleto()
+{
+    static const MTApuestas a = [] {
+        int n = 1;
+        for (int m = 0; m < 14; ++m)
+            n *= 3;
+        MTApuestas r(n, 0);
+        char f[15] = {' '};
+        for (int i = 0; i < n; ++i) {
+            int v = i;
+            for (int m = 14; m >= 1; --m, v /= 3)
+                f[m] = char('a' + v % 3);
+            r.AnadirFila(f);
+        }
+        return r;
+    }();
+    return a;
+}
+
+void Clic(TFFiltros& v, const char* nombre)
+{
+    static_cast<QAbstractButton*>(v.Control(nombre))->click();
+}
+
+// Opening the window of a kind (argument), the first count picked on kinds 7-10.
+void BM_AbrirVentana(benchmark::State& state)
+{
+    Aplicacion();
+    if (!DatosDemo(state))
+        return;
+    const int tipo = int(state.range(0));
+    TFiltrOpc o;
+    for (auto _ : state) {
+        MotorFiltros m(25, nullptr, &o, nullptr, nullptr);
+        TFFiltros v(nullptr, 0, 0, std::uint8_t(tipo), 25, 0.75f, 0, m);
+        v.show();
+        if (tipo >= 7)
+            Clic(v, "BtNFD06");
+        benchmark::DoNotOptimize(v.Grafica()->Imagen().constBits());
+    }
+}
+BENCHMARK(BM_AbrirVentana)->DenseRange(1, 10)->Unit(benchmark::kMillisecond);
+
+// A cell click with Inmediato: 0 from the development, 1 narrowing a
+// previous pass, 2 with immunized signs (every column walked in partial mode).
+void BM_ClicInmediato(benchmark::State& state)
+{
+    Aplicacion();
+    if (!DatosDemo(state))
+        return;
+    const MTApuestas& a = DesarrolloCompleto();
+    const int caso = int(state.range(0));
+    static TablaInmunizados si;
+    static TablaAfectados ea;
+    std::memset(si, 1, sizeof si);
+    std::memset(ea, 1, sizeof ea);
+    si[0][4][1] = 0;
+    si[1][9][2] = 0;
+    TFiltrOpc o;
+    int kept = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto m = std::make_unique<MotorFiltros>(25, nullptr, &o, caso == 2 ? &si : nullptr, nullptr);
+        m->AsigNumApuestas(a.UltimaFila());
+        m->AsigApuestas(&a);
+        auto v = std::make_unique<TFFiltros>(nullptr, 0, 0, std::uint8_t(1), 25, 0.75f, 1, *m);
+        v->show();
+        if (caso == 1)
+            Clic(*v, "CEquis06");
+        state.ResumeTiming();
+        Clic(*v, "CUno05");
+        kept = m->NumApuestasResultado();
+        state.PauseTiming();
+        v.reset();
+        m.reset();
+        state.ResumeTiming();
+    }
+    state.counters["kept"] = kept;
+}
+BENCHMARK(BM_ClicInmediato)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The quiniela type changed on a kind's page (statistics again, chart redrawn).
+void BM_CambioTipo(benchmark::State& state)
+{
+    Aplicacion();
+    if (!DatosDemo(state))
+        return;
+    TFiltrOpc o;
+    MotorFiltros m(25, nullptr, &o, nullptr, nullptr);
+    TFFiltros v(nullptr, 0, 0, std::uint8_t(state.range(0)), 25, 0.75f, 0, m);
+    v.show();
+    if (state.range(0) >= 7)
+        Clic(v, "BtNFD06");
+    bool liga = false;
+    for (auto _ : state) {
+        liga = !liga;
+        Clic(v, liga ? "RBLiga" : "RBTodas");
+        benchmark::DoNotOptimize(v.Grafica()->Imagen().constBits());
+    }
+}
+BENCHMARK(BM_CambioTipo)->Arg(1)->Arg(7)->Arg(9)->Unit(benchmark::kMillisecond);
+
+} // namespace
