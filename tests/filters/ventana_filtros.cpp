@@ -4,6 +4,7 @@
 #include "controls/Graficas.h"
 #include "filters/FixturaResultados.h"
 #include "filters/VentanaFiltros.h"
+#include "platform/Archivos.h"
 #include "support/Entorno.h"
 
 #include <QApplication>
@@ -170,4 +171,20 @@ TEST_F(Ventana, ABlockedCellTellsWhyAndStaysOff)
     EXPECT_TRUE(W("BAplicar")->isEnabled()) << "without bets a change enables Aplicar";
     Clic("C06");
     EXPECT_FALSE(W("BAplicar")->isEnabled());
+}
+
+TEST_F(Ventana, TheFigureArrowsAreTheBuildsPicturesAndAMissingOneStaysBlank)
+{
+    const std::string dibujada = std::string(BROVENA_PROGRAM_DIR) + "/Img/FlechD.bmp";
+    std::vector<std::uint8_t> datos;
+    ASSERT_TRUE(brovena::LeerArchivo(dibujada, datos)) << "drawn by the build";
+    entorno.Escribir("Img/FlechD.bmp", datos); // FlechI.bmp is missing
+    Abrir(7, true);
+    Clic("BtNFD06"); // eleven figures: the arrows show
+    ASSERT_TRUE(W("PFD")->isVisible());
+    EXPECT_FALSE(W<QLabel>("ImgFD")->pixmap().isNull());
+    EXPECT_TRUE(W<QLabel>("ImgFI")->pixmap().isNull());
+    const std::string antes = Texto("LNomF").toStdString();
+    Clic("ImgFI");
+    EXPECT_NE(Texto("LNomF").toStdString(), antes) << "a blank arrow still browses";
 }

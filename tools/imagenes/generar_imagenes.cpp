@@ -544,6 +544,21 @@ QImage IcCocer()
     });
 }
 
+// The filter editor's arrows for browsing figures: a navy head on a clear
+// (magenta) ground, pointing right or left.
+QImage FlechaFiguras(bool derecha)
+{
+    QImage img = Lienzo(24, 20, QColor(255, 0, 255));
+    QPainter p(&img);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kNavy);
+    if (derecha)
+        p.drawPolygon(QPolygon({QPoint(6, 3), QPoint(6, 17), QPoint(18, 10)}));
+    else
+        p.drawPolygon(QPolygon({QPoint(18, 3), QPoint(18, 17), QPoint(6, 10)}));
+    return img;
+}
+
 // An open book.
 QImage IcLeer()
 {
@@ -674,6 +689,8 @@ int main(int argc, char** argv)
     ok &= Guardar(IcPremios(), ruta("IcPremios.bmp"), "BMP");
     ok &= Guardar(IcCocer(), ruta("icCocer.bmp"), "BMP");
     ok &= Guardar(IcLeer(), ruta("IcLeer.bmp"), "BMP");
+    ok &= Guardar(FlechaFiguras(true), ruta("FlechD.bmp"), "BMP");
+    ok &= Guardar(FlechaFiguras(false), ruta("FlechI.bmp"), "BMP");
     ok &= Guardar(Banner(), ruta("JBien.bmp"), "BMP");
     QPoint punta;
     const QImage pincel = Pincel(punta);
