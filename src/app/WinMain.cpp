@@ -2,6 +2,7 @@
 
 #include "app/CreaQuiniela.h"
 #include "app/Transparencia.h"
+#include "app/VentanasFiltros.h"
 #include "editor/CalculoQuin.h"
 #include "controls/NotificadorCajas.h"
 #include "editor/ImpresionEditor.h"
@@ -42,6 +43,8 @@ int WinMain(QApplication& app)
         CosturasCubrirQuin::Programa().escrutinio = std::make_shared<ImpresionEditor>();
         // Its generation and filtering, one calculation per editor.
         CosturasCubrirQuin::Programa().nuevoCalculo = [] { return std::make_shared<CalculoQuin>(); };
+        // Its filter editor and filter-set dialog.
+        PonerVentanasFiltros();
         auto principal = std::make_unique<TFCrearQuiniela>();
         // The odds viewer, the operator's percentages viewer and the season
         // report viewer are created here, hidden, as their windows are added.

@@ -1,0 +1,90 @@
+// The program's filter windows in the bet editor: a filter button opens the
+// filter editor and takes its options and bets back; the filter-set commands
+// open the dialog.
+#include "app/VentanasFiltros.h"
+#include "editor/FixturasCalculo.h"
+#include "filters/GestorBDFiltros.h"
+#include "filters/VentanaArchFiltros.h"
+#include "filters/VentanaFiltros.h"
+
+#include <QApplication>
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace brovena::prueba {
+namespace {
+
+class VentanasPrograma : public ConCalculo {
+protected:
+    void SetUp() override
+    {
+        PonerVentanasFiltros();
+        ventanas = VentanasCalculoQuin::Programa();
+    }
+    // Runs accion on the modal window the next call opens.
+    template <class T> void EnLaModal(std::function<void(T&)> accion)
+    {
+        QTimer::singleShot(0, [this, accion] {
+            auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
+            abierta = w != nullptr;
+            if (w)
+                accion(*w);
+            if (w && w->isVisible())
+                w->done(2); // a failed check must not leave the loop running
+        });
+    }
+    bool abierta = false;
+};
+
+TEST_F(VentanasPrograma, AFilterButtonOpensTheFilterEditorOfItsKind)
+{
+    auto e = AbrirDirecta();
+    Apostar(*e, ApuestaDosUno()); // 12 columns, 11 to 13 ones
+    ASSERT_EQ(e->NumApuestas, 12);
+    EnLaModal<TFFiltros>([](TFFiltros& f) {
+        EXPECT_EQ(f.Nucleo().TipoFiltro, 1);
+        EXPECT_EQ(f.pos(), QPoint(500 - 194 + 25, 100 + 20 + 5));
+        qobject_cast<QAbstractButton*>(f.Control("CUno13"))->click();
+        qobject_cast<QAbstractButton*>(f.Control("BAplicar"))->click();
+    });
+    e->Pulsar("BtNSig");
+    ASSERT_TRUE(abierta);
+    EXPECT_FALSE(e->OpcFiltros->EsSelecNumSignos(13, 0));
+    EXPECT_TRUE(e->OpcFiltros->FiltroActivo(1));
+    EXPECT_EQ(e->NumApuestas, 10) << "the two columns with 13 ones are gone";
+}
+
+TEST_F(VentanasPrograma, TheFilterSetCommandsOpenTheDialog)
+{
+    TFiltrOpc guardado;
+    Excluir(guardado, 13, 0);
+    entorno.Escribir("Dat/Filtros/Lunes.pqf", ImagenFiltros(guardado));
+    auto e = AbrirDirecta();
+    Apostar(*e, ApuestaDosUno());
+    EnLaModal<TFArchFiltros>([](TFArchFiltros& d) {
+        EXPECT_EQ(d.ArchFiltros->count(), 1);
+        d.BtSelec->click();
+    });
+    e->Pulsar("BtCargar");
+    ASSERT_TRUE(abierta);
+    EXPECT_TRUE(e->OpcFiltros->MismasOpciones(guardado));
+    EXPECT_EQ(e->NumApuestas, 10) << "Inmediato: filtered at once";
+
+    EnLaModal<TFArchFiltros>([](TFArchFiltros& d) {
+        d.ENArchFilt->insert("Martes");
+        d.BtSelec->click();
+    });
+    e->Pulsar("BtGuardFltr");
+    ASSERT_TRUE(abierta);
+    EXPECT_EQ(entorno.Leer("Dat/Filtros/Martes.pqf"), ImagenFiltros(guardado));
+}
+
+} // namespace
+} // namespace brovena::prueba
