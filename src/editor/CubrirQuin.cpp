@@ -1,5 +1,6 @@
 #include "editor/CubrirQuin.h"
 
+#include "comparison/VentanaComparativa.h"
 #include "controls/CasillaNumerica.h"
 #include "controls/Gancho.h"
 #include "controls/RsultadoQuiniela.h"
@@ -20,8 +21,9 @@ BotonRaton Boton(Qt::MouseButton b)
     return b == Qt::RightButton ? BotonRaton::Derecho : b == Qt::MiddleButton ? BotonRaton::Medio : BotonRaton::Izquierdo;
 }
 
-// The windows of the match rows that exist: the standings of a league. The
-// core keeps the leagues' open flags; the window tells it when it closes.
+// The windows of the match rows that exist: the standings of a league and the
+// match comparison of a row. The core keeps the leagues' open flags; the
+// window tells it when it closes.
 class FilasVentana : public VentanasFilaQuin {
 public:
     FilasVentana(QWidget* editor, std::function<void(int)> cerrada) : editor_(editor), cerrada_(std::move(cerrada)) {}
@@ -37,6 +39,15 @@ public:
     {
         if (ultima_)
             ultima_->close();
+    }
+    // The comparison writes the row's signs (rows 1-14) into signos when it
+    // closes and the exact score picked into marcador; it always answers 1.
+    int Comparar(const PeticionComparativa& p, std::array<std::uint8_t, 3>& signos, MarcadorPleno& marcador) override
+    {
+        static const TablaResultadosPartidos vacia{};
+        TFComparativa v(editor_, p.temporada, std::int8_t(p.fila), p.partido, p.soloUnSigno, signos, p.porcentajes,
+                        p.resultados ? *p.resultados : vacia, marcador, p.cuotas, p.left, p.top);
+        return v.exec();
     }
 
 private:

@@ -2,6 +2,7 @@
 // the keys, the busy state and the close.
 #include "FixturasEditor.h"
 
+#include "comparison/VentanaComparativa.h"
 #include "controls/Gancho.h"
 #include "controls/RsultadoQuiniela.h"
 #include "editor/CubrirQuin.h"
@@ -15,7 +16,10 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace brovena;
 using namespace brovena::prueba;
@@ -136,6 +140,48 @@ TEST_F(Ventana, TheRowsDoorsAndTheNumberedCellsReachTheCore)
     auto* c = static_cast<TCasillaNumerica*>(w->Control("CReduc4"));
     QTest::mouseClick(c, Qt::LeftButton, Qt::NoModifier, QPoint(7, 7));
     EXPECT_EQ(c->Estado(), w->Nucleo().CasillaDe(w->Nucleo().Id("CReduc4")));
+}
+
+TEST_F(Ventana, ARowsComparisonHandsItsSignsAndScoreBack)
+{
+    auto w = Cubrir();
+    // The comparison opens modally over the row clicked; what the user does in
+    // it (act) comes back to the editor when it closes.
+    std::int8_t fila = 0;
+    std::function<void(TFComparativa&)> act;
+    QTimer espera;
+    QObject::connect(&espera, &QTimer::timeout, w.get(), [&] {
+        auto* c = qobject_cast<TFComparativa*>(QApplication::activeModalWidget());
+        if (!c || !c->isVisible())
+            return;
+        fila = c->Motor().Fila;
+        act(*c);
+        c->close();
+    });
+    espera.start(10);
+
+    // Row 3: X alone chosen in the sign cell.
+    act = [](TFComparativa& c) {
+        c.RsultQui->RestaurarC();
+        c.RsultQuiMouseUp(Qt::LeftButton, 27);
+    };
+    QTest::mouseClick(w->Control("Encuentro3"), Qt::LeftButton);
+    EXPECT_EQ(fila, 3);
+    const EstadoSigno& s = w->Nucleo().Signo(1, 3);
+    EXPECT_TRUE(!s.SiUno() && s.SiEquis() && !s.SiDos());
+
+    // Row 15: the exact score 2-1 picked on the grid lands on the editor's cells.
+    // (the clubs of this matchday have no results, so the grid is greyed: the
+    // choice is made through the window's own operation)
+    act = [](TFComparativa& c) { c.RB00Click(2, 1); };
+    QTest::mouseClick(w->Control("Encuentro15"), Qt::LeftButton);
+    espera.stop();
+    EXPECT_EQ(fila, 15);
+    NucleoCubrirQuin& n = w->Nucleo();
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(n.CasillaDe(n.Id("CPlenoL0" + std::to_string(k))).EstaSeleccionada(), k == 2) << k;
+        EXPECT_EQ(n.CasillaDe(n.Id("CPlenoF0" + std::to_string(k))).EstaSeleccionada(), k == 1) << k;
+    }
 }
 
 } // namespace
