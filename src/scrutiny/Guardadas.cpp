@@ -72,18 +72,7 @@ TrasBorrado EliminarQuiniela(ContadorQuinielas& q, TipoQuiniela tipo, int tempor
         MostrarError(error.empty() ? std::string("No se ha podido eliminar la quiniela..") : error);
         return TrasBorrado::Fallo;
     }
-    if (q.total <= 1)
-        return TrasBorrado::Cerrar;
-    if (q.posicion < q.total) {
-        --q.total;
-        --q.posicion;
-        --q.cuenta[std::size_t(k)];
-        --q.actual[std::size_t(k)];
-        return TrasBorrado::Siguiente;
-    }
-    --q.total;
-    --q.cuenta[std::size_t(k)];
-    return TrasBorrado::Anterior;
+    return ContarBorrado(q, k);
 }
 
 std::string TextoExportacion(const MTApuestas& apuestas, int n, const std::array<bool, 4>& pleno_local,

@@ -3,6 +3,7 @@
 // them outside the count: deleting the one on show, and writing a set of
 // columns as the text file ApTemp.txt.
 #include "scrutiny/Escrutinio.h"
+#include "scrutiny/RecorridoGuardadas.h"
 
 #include <array>
 #include <string>
@@ -11,13 +12,6 @@ class MTApuestas;
 
 namespace brovena {
 
-// What the editor does after a deletion.
-enum class TrasBorrado {
-    Siguiente, // show the quiniela that now holds the deleted one's place (BotSiguienteClick)
-    Anterior,  // it was the last: show the one before it (BotAnteriorClick)
-    Cerrar,    // it was the only one: the editor closes with Cancel
-    Fallo,     // nothing was deleted; the reason was told
-};
 
 // Deletes the saved quiniela on show (its type and the type's current file
 // number in quinielas), renumbering the following files of its letter, and

@@ -1,0 +1,100 @@
+#include "scrutiny/RecorridoGuardadas.h"
+
+#include <algorithm>
+
+namespace brovena {
+
+namespace {
+int Acotar(int bloques)
+{
+    return std::clamp(bloques, 1, 5);
+}
+std::size_t I(int k)
+{
+    return std::size_t(k);
+}
+} // namespace
+
+int PrimeraGuardada(ContadorQuinielas& q, int bloques)
+{
+    bloques = Acotar(bloques);
+    q.posicion = 1;
+    q.actual = {};
+    int bloque = bloques; // no file anywhere: the last block, as the editors did
+    for (int k = 1; k <= bloques; ++k)
+        if (q.cuenta[I(k)] >= 1) {
+            bloque = k;
+            break;
+        }
+    q.actual[I(bloque)] = 1;
+    return bloque;
+}
+
+int UltimaGuardada(ContadorQuinielas& q, int bloques)
+{
+    bloques = Acotar(bloques);
+    q.posicion = q.total;
+    int bloque = 1;
+    for (int k = 1; k <= bloques; ++k) {
+        q.actual[I(k)] = q.cuenta[I(k)];
+        if (q.cuenta[I(k)] >= 1)
+            bloque = k;
+    }
+    return bloque;
+}
+
+int SiguienteGuardada(ContadorQuinielas& q, int bloque, int bloques)
+{
+    bloques = Acotar(bloques);
+    ++q.posicion;
+    if (bloque < 1 || bloque > bloques)
+        return bloque;
+    if (q.actual[I(bloque)] < q.cuenta[I(bloque)]) {
+        ++q.actual[I(bloque)];
+        return bloque;
+    }
+    for (int k = bloque + 1; k <= bloques; ++k)
+        if (q.cuenta[I(k)] >= 1) {
+            q.actual[I(k)] = 1;
+            return k;
+        }
+    return bloque;
+}
+
+int AnteriorGuardada(ContadorQuinielas& q, int bloque)
+{
+    --q.posicion;
+    if (bloque < 1 || bloque > 5)
+        return bloque;
+    if (q.actual[I(bloque)] > 1) {
+        --q.actual[I(bloque)];
+        return bloque;
+    }
+    for (int k = bloque - 1; k >= 1; --k)
+        if (q.cuenta[I(k)] >= 1) {
+            q.actual[I(bloque)] = 0;
+            q.actual[I(k)] = q.cuenta[I(k)];
+            return k;
+        }
+    return bloque;
+}
+
+TrasBorrado ContarBorrado(ContadorQuinielas& q, int bloque)
+{
+    if (bloque < 1 || bloque > 5)
+        return TrasBorrado::Fallo;
+    if (q.total <= 1)
+        return TrasBorrado::Cerrar;
+    if (q.posicion < q.total) {
+        --q.total;
+        --q.posicion;
+        --q.cuenta[I(bloque)];
+        --q.actual[I(bloque)];
+        return TrasBorrado::Siguiente;
+    }
+    --q.total;
+    --q.cuenta[I(bloque)];
+    return TrasBorrado::Anterior;
+}
+
+} // namespace brovena

@@ -1,0 +1,40 @@
+#pragma once
+// The walk over the saved bets of a matchday that both bet editors show in
+// view and scrutiny mode: block by block (the Quiniela's S, D, R, C, M; the
+// Quinigol's S, M, R), and within a block by file number. The counter holds
+// the position among all of them and, per block 1..bloques, the count and the
+// current file number, with one invariant that every move keeps: the block on
+// show is at the file shown, every block before it at its count, every block
+// after it at 0.
+//
+// Each move returns the block to show now (its file is actual[block]); the
+// caller shows it. Moves are only asked for where the arrows allow them.
+#include "scrutiny/ContadorQuinielas.h"
+
+namespace brovena {
+
+// The first saved bet: the first block with a file, at its file 1.
+int PrimeraGuardada(ContadorQuinielas& q, int bloques);
+// The last saved bet: every block at its count; the last block with a file.
+int UltimaGuardada(ContadorQuinielas& q, int bloques);
+// From the bet of block bloque one on: the next file of the block, or the
+// first file of the next block with files (the block left stays at its count).
+// Without a later bet the position moves and the block stays as it is.
+int SiguienteGuardada(ContadorQuinielas& q, int bloque, int bloques);
+// One back: the previous file of the block, or the last file of the nearest
+// block before with files (the block left goes back to 0).
+int AnteriorGuardada(ContadorQuinielas& q, int bloque);
+
+// What the editor does once the bet on show has been deleted.
+enum class TrasBorrado {
+    Siguiente, // show the bet that now holds the deleted one's place (the next arrow)
+    Anterior,  // it was the last: show the one before it (the previous arrow)
+    Cerrar,    // it was the only one: the editor closes with Cancel
+    Fallo,     // nothing was deleted; the reason was told
+};
+
+// The counters after the bet on show of block bloque was deleted (the files
+// after it renumbered down): lowered as the following move expects.
+TrasBorrado ContarBorrado(ContadorQuinielas& q, int bloque);
+
+} // namespace brovena
