@@ -1,6 +1,8 @@
 // The Quinigol editor's largest runs, every goal marked: the direct
 // development and the AL k reductions of 16^6 = 16,777,216 candidates, and
-// saving that list as a reduced bet beside a plain write of the same bytes.
+// saving that list as a reduced bet beside a plain write of the same bytes;
+// loading that saved bet beside a plain read, and counting its hits by
+// category ("Calcular" in scrutiny).
 #include "editor/GeneracionQuiniGol.h"
 #include "platform/Archivos.h"
 #include "platform/ProgramDir.h"
@@ -106,5 +108,63 @@ void EscrituraPlana(benchmark::State& st)
     st.SetBytesProcessed(st.iterations() * std::int64_t(bytes.size()));
 }
 BENCHMARK(EscrituraPlana)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The saved reduced bet of every combination, once per run.
+struct ReducidaGuardada : Carpeta {
+    std::int32_t apuestas = 0;
+    ReducidaGuardada()
+    {
+        auto l = GenerarDirectoQG(Todos());
+        apuestas = l->UltimaFila();
+        TQuiniGolR r(15, 7);
+        r.PonerApuestasQG(l.get());
+        r.SetApuestas(apuestas);
+        r.GuardarQuiniGolR();
+    }
+    std::string Ruta() const { return raiz + "/Dat/T15/QuG1507R01.prq"; }
+};
+
+void CargarReducida(benchmark::State& st)
+{
+    ReducidaGuardada g;
+    for (auto _ : st) {
+        TQuiniGolR r(15, 7);
+        r.PonerNumFichero(1);
+        if (!r.CargarQuiniGolR())
+            st.SkipWithError("not loaded");
+        auto l = r.SoltarApuestasQG();
+        benchmark::DoNotOptimize(l->Fila(l->UltimaFila()));
+    }
+    st.SetBytesProcessed(st.iterations() * (164 + 12 * std::int64_t(g.apuestas)));
+}
+BENCHMARK(CargarReducida)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void LecturaPlana(benchmark::State& st)
+{
+    ReducidaGuardada g;
+    for (auto _ : st) {
+        std::vector<std::uint8_t> bytes;
+        if (!LeerArchivo(g.Ruta(), bytes, TQuiniGolR::kMaximoArchivoR))
+            st.SkipWithError("not read");
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    st.SetBytesProcessed(st.iterations() * (164 + 12 * std::int64_t(g.apuestas)));
+}
+BENCHMARK(LecturaPlana)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void CalcularReducida(benchmark::State& st)
+{
+    ReducidaGuardada g;
+    TQuiniGolR r(15, 7);
+    r.PonerNumFichero(1);
+    r.CargarQuiniGolR();
+    const char resultados[14] = {'n', 'n', '0', '1', '2', '2', '3', '0', '1', '1', '0', '0', '2', '3'};
+    for (auto _ : st) {
+        r.CalcularAciertos(resultados);
+        benchmark::DoNotOptimize(r.Aciertos(4));
+    }
+    st.counters["dos"] = double(r.Aciertos(4));
+}
+BENCHMARK(CalcularReducida)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -52,6 +52,9 @@ public:
     // both modal, at the place given (the job openers of controls/Trabajos.h).
     virtual void Ganancias(const std::uint32_t* aciertos, std::uint8_t temporada, std::uint8_t jornada, int left,
                            int top) {}
+    // The same overlay for a Quinigol matchday (categories 6 to 2 right).
+    virtual void GananciasQuiniGol(const std::uint32_t* aciertos, std::uint8_t temporada, std::uint8_t jornada,
+                                   int left, int top) {}
     virtual void AltaUsuario(int left, int top) {}
     // The print jobs of the overlay (controls/Trabajos.h): a bet of types 1
     // to 4 from the grid's marks (16 rows of 44 bytes), or the developed set

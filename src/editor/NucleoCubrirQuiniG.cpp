@@ -130,6 +130,13 @@ void NucleoCubrirQuiniG::PrepararApuesta()
     QuiniGolS.reset();
     QuiniGolM.reset();
     MarcasColumna1.reset();
+    // In view and scrutiny the saved reduced bet and its list go too, so no
+    // list outlives the bet it came with.
+    if (Modo != ModoCubrir) {
+        QuiniGolR.reset();
+        Apuestas.reset();
+        Origen = OrigenLista::Ninguno;
+    }
     if (Modo == ModoCubrir) {
         Apuestas.reset();
         Origen = OrigenLista::Ninguno;
@@ -296,6 +303,9 @@ void NucleoCubrirQuiniG::Pulsar(std::string_view control)
         BtOnLineClick();
     else if (control == "BtPremios")
         BtPremiosClick();
+    else if (control.size() >= 3 && control.size() <= 4 && control.substr(0, 2) == "LR" && control[2] >= '0' &&
+             control[2] <= '9')
+        LR1MouseUp(numero(2));
 }
 
 void NucleoCubrirQuiniG::TeclaBoton(std::string_view control, char tecla)

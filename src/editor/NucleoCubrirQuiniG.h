@@ -28,6 +28,7 @@
 #include "editor/TablaControles.h"
 #include "model/TablasPronostico.h"
 #include "scrutiny/Boleto.h"
+#include "scrutiny/ContadorQuinielas.h"
 
 #include <array>
 #include <atomic>
@@ -44,8 +45,11 @@ class TQuiniGol;
 class TQuiniGolM;
 class TQuiniGolR;
 class TQuiniGolS;
+struct PartidoQuiniGol;
 
 namespace brovena {
+
+class VentanasFilaQuin;
 
 class NucleoCubrirQuiniG {
 public:
@@ -190,8 +194,29 @@ public:
     void BotUltimaClick();
     void BtOnLineClick();
     void BtPremiosClick();
-    // A click on the match area Encuentro<m>: the match comparison.
+    // The saved-bet arrows' states (BarrArrow); removes the click filter.
+    void ActualizarFlechasApuestas();
+    // Scrutiny's result boxes EResult<n> and labels LR<n> (n = team slot 1-12).
+    // A key down (virtual key): true when it is swallowed (the arrows).
+    bool EResult1KeyDown(int n, int tecla);
+    // A key typed (the character, Tab 9, Enter 13); what the box shows is its caption.
+    void EResult1KeyPress(int n, char tecla);
+    void EResult1Exit(int n);
+    void LR1MouseUp(int n);
+    void MostrarResultados();
+    // The five category counts (6 to 2 right) into StringPrem.
+    void MostrarCategorias(const std::array<std::uint32_t, 6>& cuentas);
+    // A click on the match area Encuentro<m>: the match comparison (cover mode).
     void EncuentroClick(int m);
+    // The pointer over Encuentro<m>: the hand in cover mode, else the default.
+    void EncuentroMouseMove(int m);
+    // The season whose statistics the comparison of a match shows: s0 (the
+    // matchday's season, or the next one by the record's shift byte) when the
+    // match's league has a played matchday in its division that season, else
+    // the season before; s0 itself for a match of no league.
+    static int TemporadaComparativa(const PartidoQuiniGol& partido, int temporada);
+    // The windows of the match rows (the comparison); not owned, null: none.
+    void PonerVentanasFila(VentanasFilaQuin* v) { ventanas_ = v; }
 
     // --- State -----------------------------------------------------------------------
     // Context and life cycle.
@@ -293,6 +318,8 @@ public:
         Color fondo, texto;
     };
     static CeldaPagina DibujoCeldaPagina(int fila);
+    // The prize grid StringPrem as it draws a cell of the row with that text.
+    static CeldaPagina DibujoCeldaPremios(int fila, std::string_view texto);
 
 private:
     static std::size_t IndiceGol(int t, int c, int g) { return std::size_t((t - 1) * 24 + (c - 1) * 4 + g); }
@@ -339,8 +366,22 @@ private:
     bool GuardarReducida();
     void ExportarApuestas();
     void LiberarTodo();
+    // View and scrutiny.
+    ContadorQuinielas Contador() const;
+    void PonerContador(const ContadorQuinielas& q);
+    void MostrarBloque(int bloque);
+    int TipoBloque() const;
+    int NumResultadosConocidos() const;
+    void ContarCategorias();
+    void MostrarEtiquetaResultado(int n, int izquierda);
+    bool GuardarResultado(int n, const std::string& texto);
+    void HabilitarPremios();
+    void SalirResultado(int n, const std::string& texto);
+    void ElegirGolColumna1(int t, int g);
+    void TomarMarcador(int m, const MarcadorPleno& marcador);
 
     EntornoEditor* entorno_;
+    VentanasFilaQuin* ventanas_ = nullptr;
     std::vector<EstadoCasilla> casillas_; // 288 goal cells, then D1-12, T1-12, C1-12
     std::array<EstadoResultado, 96> resultados_{};
     std::array<int, 288> idGol_{};

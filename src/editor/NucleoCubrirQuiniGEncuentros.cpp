@@ -74,6 +74,8 @@ void NucleoCubrirQuiniG::MostrarEncuentros()
     NumGuardadasTipo[0][0] = QuiniGol->GetNumSencillas();
     NumGuardadasTipo[1][0] = QuiniGol->GetNumMultiples();
     NumGuardadasTipo[2][0] = QuiniGol->GetNumReducidas();
+    // The editor walks the simple, multiple and reduced bets only.
+    NumGuardadas[0] = NumGuardadasTipo[0][0] + NumGuardadasTipo[1][0] + NumGuardadasTipo[2][0];
     if (NumGuardadasTipo[0][0] > 0)
         TipoQuiniela = 1;
     else if (NumGuardadasTipo[1][0] > 0)

@@ -119,6 +119,42 @@ void NucleoCubrirQuiniG::MostrarSencilla()
             t.Izquierda(Id("PanelOpciones"), 443);
             MostrarCoste("LECostAcrt", QuiniGolS->GetApuestas(), 110, 112);
         } else if (Modo == ModoEscrutinio) {
+            const int op = Id("PanelOpciones"), sop = Id("SOpciones"), coste = Id("PanelCoste");
+            t.Arriba(Id("PanelApuestas"), 413);
+            t.Arriba(coste, 413);
+            t.Izquierda(coste, 219);
+            for (int i : {op, sop}) {
+                t.Ancho(i, 228);
+                t.Alto(i, 32);
+            }
+            t.Arriba(op, 441);
+            const int online = Id("BtOnLine"), premios = Id("BtPremios"), salir = Id("BtSalir");
+            t.Izquierda(online, 6);
+            t.Arriba(online, 4);
+            t.Visible(online, true);
+            t.Orden(online, 0);
+            t.Izquierda(premios, 105);
+            t.Visible(premios, true);
+            t.Arriba(salir, 4);
+            t.Izquierda(salir, 160);
+            t.Visible(salir, true);
+            t.Orden(salir, 4);
+            t.Visible(op, true);
+            t.Visible(idBtGuardar_, false);
+            t.Visible(idBtImpresion_, false);
+            t.Visible(idBtBorrar_, false); // no list view: the result labels take clicks
+            // The hit panel as wide as the bet's columns.
+            int ancho = 77;
+            for (int c = 1; c <= 6; ++c)
+                if (TieneGol(1, c)) {
+                    ancho += 72;
+                    if (c >= 2)
+                        t.Titulo(Id("LEAcrT" + std::to_string(c)), " ");
+                }
+            t.Ancho(coste, ancho);
+            t.Ancho(Id("SCostes"), ancho);
+            t.Visible(coste, true);
+            t.Izquierda(op, 62);
             ContarAciertos();
         }
     }
@@ -242,7 +278,36 @@ void NucleoCubrirQuiniG::MostrarMultiple()
             t.Titulo(idBtImpresion_, "Impresion");
             TareaBtImpresion = TareaImpresion::Impresion;
         } else if (Modo == ModoEscrutinio) {
-            ContarAciertos();
+            const int op = Id("PanelOpciones"), sop = Id("SOpciones"), coste = Id("PanelCoste");
+            t.Arriba(Id("PResult"), 89);
+            t.Visible(Id("PResult"), true);
+            t.Arriba(Id("PanelReduSel"), 89);
+            for (int i : {op, sop}) {
+                t.Ancho(i, 274);
+                t.Alto(i, 32);
+            }
+            t.Izquierda(op, 10);
+            t.Arriba(op, 441);
+            CargarImagenControl(*entorno_, t, idBtGuardar_, "Img/IcGenerar.bmp");
+            t.Titulo(idBtGuardar_, "Calcular");
+            TareaBtGuardar = TareaGuardar::Calcular;
+            for (const auto& [b, x] : {std::pair{Id("BtOnLine"), 5}, std::pair{Id("BtPremios"), 88},
+                                       std::pair{idBtGuardar_, 128}, std::pair{Id("BtSalir"), 208}}) {
+                t.Izquierda(b, x);
+                t.Visible(b, true);
+            }
+            t.Arriba(idBtGuardar_, 4);
+            t.Visible(idBtBorrar_, false);
+            t.Visible(idBtImpresion_, false);
+            t.Visible(op, true);
+            t.Ancho(coste, 148);
+            t.Ancho(Id("SCostes"), 148);
+            t.Izquierda(coste, 165);
+            t.Arriba(Id("PanelApuestas"), 413);
+            t.Arriba(coste, 413);
+            t.Visible(coste, true);
+            if (NumResultadosConocidos() != 0)
+                ContarAciertos();
         }
     }
     t.Tocar(idGQuiniGol_);

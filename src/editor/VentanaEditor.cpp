@@ -572,6 +572,13 @@ void EntornoVentana::Ganancias(const std::uint32_t* aciertos, std::uint8_t tempo
         Trabajos().Ganancias(ventana_, aciertos, temporada, jornada, true, std::int16_t(left), std::int16_t(top));
 }
 
+void EntornoVentana::GananciasQuiniGol(const std::uint32_t* aciertos, std::uint8_t temporada, std::uint8_t jornada,
+                                       int left, int top)
+{
+    if (Trabajos().Ganancias)
+        Trabajos().Ganancias(ventana_, aciertos, temporada, jornada, false, std::int16_t(left), std::int16_t(top));
+}
+
 void EntornoVentana::ImprimirQuiniela(const std::uint8_t* marcas, std::uint8_t tipo, std::uint8_t elige8,
                                       std::uint8_t modo, int left, int top)
 {

@@ -191,6 +191,8 @@ public:
     bool AbrirArchivo(const std::string& ruta) override;
     void Ganancias(const std::uint32_t* aciertos, std::uint8_t temporada, std::uint8_t jornada, int left,
                    int top) override;
+    void GananciasQuiniGol(const std::uint32_t* aciertos, std::uint8_t temporada, std::uint8_t jornada, int left,
+                           int top) override;
     void AltaUsuario(int left, int top) override;
     void ImprimirQuiniela(const std::uint8_t* marcas, std::uint8_t tipo, std::uint8_t elige8, std::uint8_t modo,
                           int left, int top) override;

@@ -7,6 +7,7 @@
 // answers 2, so nothing is taken back).
 #include "editor/FuentesPorcentajes.h"
 #include "model/Clasequiniela.h"
+#include "quinigol/Clasequinigol.h"
 #include "model/TablasPronostico.h"
 
 #include <array>
@@ -26,6 +27,16 @@ struct PeticionComparativa {
     const TablaResultadosPartidos* resultados = nullptr;   // the main window's table, handed on
     std::array<std::array<std::string, 3>, 4> cuotas{};     // bookmaker 1-4 x sign 1, X, 2
     std::int16_t left = 0, top = 0;                        // the editor's place
+};
+
+// What the comparison window of a Quinigol match receives.
+struct PeticionComparativaQG {
+    std::int16_t temporada = 0;                           // the season whose statistics are shown
+    std::uint8_t fila = 0;                                // the match, 1 to 6
+    PartidoQuiniGol partido{};                            // the record as the matchday file holds it
+    const TablaResultadosPartidos* resultados = nullptr;  // the main window's table, handed on
+    std::array<std::uint8_t, 2> goles{4, 4};              // the program's own goal forecast (4 none)
+    std::int16_t left = 0, top = 0;                       // the editor's place
 };
 
 class VentanasFilaQuin {
@@ -62,6 +73,11 @@ public:
     {
         return 2;
     }
+    // The comparison window of a Quinigol match, modal: the marcador holds
+    // the scores the editor's column 1 gives (at most one per local goal) and
+    // comes back with the score picked (exactly one cell at 1 when the user
+    // picked one); the answer is the modal result.
+    virtual int CompararQG(const PeticionComparativaQG& peticion, MarcadorPleno& marcador) { return 2; }
 };
 
 // The plain opener: nothing opens.

@@ -66,6 +66,40 @@ Descarga DescargarPremios(ClienteFtp& ftp, int temporada, int jornada)
                      [](const std::string& ruta) { return LeerPremiosJornada(ruta).has_value(); });
 }
 
+std::string RemotoBaseResultadosQG(int temporada)
+{
+    const std::string ss = DosDigitos(temporada);
+    return "//public_ftp//NewDatos//Dat//T" + ss + "//BDQuiG" + ss + ".prq";
+}
+
+std::string RemotoPremiosQG(int temporada, int jornada)
+{
+    return "//public_ftp//NewDatos//Dat//T" + DosDigitos(temporada) + "/" +
+           NombrePremiosJornada(false, temporada, jornada);
+}
+
+bool BaseResultadosQGLegible(const std::vector<std::uint8_t>& datos)
+{
+    return !datos.empty() && datos[0] <= 99 && datos.size() == 1 + std::size_t(14) * datos[0];
+}
+
+Descarga DescargarBaseResultadosQG(ClienteFtp& ftp, int temporada)
+{
+    const std::string nombre = "BDQuiG" + DosDigitos(temporada) + ".prq";
+    return Descargar(ftp, RemotoBaseResultadosQG(temporada), nombre, CarpetaLocal(temporada) + "/" + nombre,
+                     [](const std::string& ruta) {
+                         std::vector<std::uint8_t> datos;
+                         return LeerArchivo(ruta, datos, 1 + 14 * 99) && BaseResultadosQGLegible(datos);
+                     });
+}
+
+Descarga DescargarPremiosQG(ClienteFtp& ftp, int temporada, int jornada)
+{
+    return Descargar(ftp, RemotoPremiosQG(temporada, jornada), NombrePremiosJornada(false, temporada, jornada),
+                     RutaPremiosJornada(false, temporada, jornada),
+                     [](const std::string& ruta) { return LeerPremiosJornada(ruta).has_value(); });
+}
+
 std::string RutaMarcadorRanking(int temporada, int jornada)
 {
     return CarpetaLocal(temporada) + "/" + std::to_string(jornada) + "UPrm.prq";

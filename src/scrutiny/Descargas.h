@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 class TBDQuinielas;
 
@@ -35,6 +36,19 @@ enum class Descarga {
 Descarga DescargarBaseResultados(ClienteFtp& ftp, int temporada, TBDQuinielas* leida = nullptr);
 // Fetches the prize document over Dat/T<ss>/PreTQ<ss>J<jj>.xml; the same rules.
 Descarga DescargarPremios(ClienteFtp& ftp, int temporada, int jornada);
+
+// The Quinigol's copies, paths as the service lays them out (doubled slashes
+// kept): //public_ftp//NewDatos//Dat//T08//BDQuiG08.prq and
+// //public_ftp//NewDatos//Dat//T08/PreTQG08J05.xml.
+std::string RemotoBaseResultadosQG(int temporada);
+std::string RemotoPremiosQG(int temporada, int jornada);
+// Whether bytes read as a Quinigol results base: a count of at most 99
+// matchdays, then exactly that many of 14 bytes.
+bool BaseResultadosQGLegible(const std::vector<std::uint8_t>& datos);
+// Fetches the Quinigol results base over Dat/T<ss>/BDQuiG<ss>.prq, and the
+// Quinigol prize document over Dat/T<ss>/PreTQG<ss>J<jj>.xml; the same rules.
+Descarga DescargarBaseResultadosQG(ClienteFtp& ftp, int temporada);
+Descarga DescargarPremiosQG(ClienteFtp& ftp, int temporada, int jornada);
 
 // The ranking marker of a matchday: <jornada>UPrm.prq (matchday in decimal, no
 // leading zero) in the season folder Dat/T<ss>/. Its existence says that the

@@ -1,0 +1,693 @@
+// The Quinigol editor's view and scrutiny modes through its headless core:
+// walking the saved bets, deleting one, the saved reduced bet, the result
+// boxes, hits and categories, "On Line" and the winnings against the test
+// service, leaving scrutiny, and the match comparison of cover mode.
+#include "FixturasQuiniGol.h"
+
+#include "editor/GeneracionQuiniGol.h"
+#include "editor/VentanasFila.h"
+#include "platform/Ajustes.h"
+#include "quinigol/Claseapuestasqg.h"
+#include "quinigol/Clasebdquinigol.h"
+#include "quinigol/Clasequinigolm.h"
+#include "quinigol/Clasequinigolr.h"
+#include "quinigol/Clasequinigols.h"
+#include "service/ServicioPrueba.h"
+#include "support/FixturaTemporada.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace brovena;
+using namespace brovena::prueba;
+
+// The screen, with the links opened and the winnings asked for.
+struct EntornoVer : EntornoRegistrado {
+    std::vector<std::string> enlaces;
+    std::vector<std::array<std::uint32_t, 36>> ganancias;
+    bool AbrirEnlace(const std::string& url) override
+    {
+        enlaces.push_back(url);
+        return true;
+    }
+    void GananciasQuiniGol(const std::uint32_t* a, std::uint8_t, std::uint8_t, int, int) override
+    {
+        std::array<std::uint32_t, 36> t{};
+        std::copy(a, a + 36, t.begin());
+        ganancias.push_back(t);
+    }
+};
+
+// Goals of twelve slots as characters '0'-'3' (one per slot), or the goal
+// sets of a multiple ("01" = goals 0 and 1).
+using Columna12 = std::string;
+
+class QuiniGolVer : public ConEditorQG {
+protected:
+    // A simple bet of the given columns (1 to 6), saved through the model.
+    static void GuardarSencilla(const std::vector<Columna12>& columnas)
+    {
+        TQuiniGolS s(15, 7);
+        s.LimpiarMarcas();
+        for (std::size_t c = 0; c < columnas.size(); ++c)
+            for (int m = 1; m <= 6; ++m) {
+                s.MarcarLocal(short(m), short(c + 1), short(columnas[c][std::size_t(2 * m - 2)] - '0'));
+                s.MarcarVisitante(short(m), short(c + 1), short(columnas[c][std::size_t(2 * m - 1)] - '0'));
+            }
+        s.SetApuestas(std::int32_t(columnas.size()));
+        ASSERT_GT(s.GuardarQuiniGolS(), 0);
+    }
+    static GolesQG Goles(const std::array<std::string, 12>& goles)
+    {
+        GolesQG g{};
+        for (int t = 1; t <= 12; ++t)
+            for (char c : goles[std::size_t(t - 1)])
+                g[std::size_t(t)] |= std::uint8_t(1u << (c - '0'));
+        return g;
+    }
+    template <class Apuesta>
+    static void Marcar(Apuesta& a, const std::array<std::string, 12>& goles)
+    {
+        for (int t = 1; t <= 12; ++t) {
+            const std::size_t n = goles[std::size_t(t - 1)].size();
+            for (char c : goles[std::size_t(t - 1)]) {
+                if (t % 2)
+                    a.MarcarLocal(short((t + 1) / 2), 1, short(c - '0'));
+                else
+                    a.MarcarVisitante(short((t + 1) / 2), 1, short(c - '0'));
+            }
+            if (n == 2)
+                a.SumarDoble();
+            else if (n == 3)
+                a.SumarTriple();
+            else if (n == 4)
+                a.SumarCuadruple();
+        }
+    }
+    // A multiple bet with its developed list.
+    static void GuardarMultiple(const std::array<std::string, 12>& goles)
+    {
+        TQuiniGolM m(15, 7);
+        Marcar(m, goles);
+        auto lista = DesarrollarMultipleQG(Goles(goles));
+        m.SetApuestas(lista->UltimaFila());
+        m.PonerApuestasQG(lista.get());
+        ASSERT_GT(m.GuardarQuiniGolM(), 0);
+    }
+    // A reduced bet: the list given, with the level flag (0 = a direct list).
+    static void GuardarReducida(const std::array<std::string, 12>& goles, MTApuestasQG& lista, int nivel)
+    {
+        TQuiniGolR r(15, 7);
+        Marcar(r, goles);
+        if (nivel == 3)
+            r.MarcarAl3();
+        r.SetApuestas(lista.UltimaFila());
+        r.PonerApuestasQG(&lista);
+        ASSERT_GT(r.GuardarQuiniGolR(), 0);
+    }
+    static constexpr std::array<const char*, 12> kUno = {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"};
+    static std::array<std::string, 12> Uno()
+    {
+        std::array<std::string, 12> g;
+        for (std::size_t i = 0; i < 12; ++i)
+            g[i] = kUno[i];
+        return g;
+    }
+    void PonerResultados(const std::string& doce)
+    {
+        char pares[14];
+        pares[0] = pares[1] = 'n';
+        for (int i = 0; i < 12; ++i)
+            pares[2 + i] = doce[std::size_t(i)];
+        TBDQuiniGol base(15, 7);
+        ASSERT_TRUE(base.SetResultados(pares));
+    }
+    std::unique_ptr<NucleoCubrirQuiniG> AbrirVer(std::uint8_t modo)
+    {
+        auto n = std::make_unique<NucleoCubrirQuiniG>(&ver);
+        n->CrearVer(15, 7, modo, 500, 100);
+        n->FormShow();
+        n->FormActivate();
+        return n;
+    }
+    static std::string Titulo(const NucleoCubrirQuiniG& e) { return e.C("GQuiniGol").titulo; }
+    static bool Habilitado(const NucleoCubrirQuiniG& e, const char* n) { return e.C(n).habilitado; }
+    static bool Visible(const NucleoCubrirQuiniG& e, const char* n) { return e.C(n).visible; }
+    static void Teclear(NucleoCubrirQuiniG& e, int n, const std::string& teclas)
+    {
+        for (char c : teclas)
+            e.EResult1KeyPress(n, c);
+    }
+
+    EntornoVer ver;
+};
+
+// ------------------------------------------------------------ the walk
+
+TEST_F(QuiniGolVer, ViewWalksSimpleMultipleAndReducedBetsBothWays)
+{
+    GuardarSencilla({"000000000000"});
+    GuardarSencilla({"111111111111", "222222222222"});
+    GuardarMultiple({"01", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "2"});
+    auto lista = DesarrollarMultipleQG(Goles(Uno()));
+    GuardarReducida(Uno(), *lista, 0);
+    GuardarReducida(Uno(), *lista, 0);
+    // A stray file of letter D is no bet of this editor.
+    entorno.Escribir("Dat/T15/QuG1507D01.prq", std::string(20, 'x'));
+
+    auto e = AbrirVer(NucleoCubrirQuiniG::ModoVer);
+    EXPECT_EQ(e->NumGuardadas[0], 5);
+    EXPECT_EQ(e->C("LNQui").titulo, "QUINIGOL   NUMERO :  07");
+    EXPECT_GE(ver.quitados, 1) << "the first bet shown removes the click filter";
+    const std::vector<std::string> orden = {"  S E N C I L L A   ( 1 / 2 )  ", "  S E N C I L L A   ( 2 / 2 )  ",
+                                            "  M U L T I P L E  ( 1 / 1 )  ", "  R E D U C I D O   ( 1 / 2 )  ",
+                                            "  R E D U C I D O   ( 2 / 2 )  "};
+    std::vector<std::string> vistos{Titulo(*e)};
+    EXPECT_FALSE(Habilitado(*e, "BotPrimera"));
+    EXPECT_FALSE(Habilitado(*e, "BotAnterior"));
+    EXPECT_TRUE(Habilitado(*e, "BotSiguiente"));
+    for (int i = 1; i < 5; ++i) {
+        e->Pulsar("BotSiguiente");
+        vistos.push_back(Titulo(*e));
+    }
+    EXPECT_EQ(vistos, orden);
+    EXPECT_FALSE(Habilitado(*e, "BotSiguiente"));
+    EXPECT_FALSE(Habilitado(*e, "BotUltima"));
+    EXPECT_TRUE(Habilitado(*e, "BotAnterior"));
+    // The second simple bet shows its two columns; the multiple its goals.
+    std::vector<std::string> atras{Titulo(*e)};
+    for (int i = 1; i < 5; ++i) {
+        e->Pulsar("BotAnterior");
+        atras.insert(atras.begin(), Titulo(*e));
+        if (i == 3) {
+            EXPECT_TRUE(e->Gol(1, 1, 1).EstaSeleccionada());
+            EXPECT_TRUE(e->Gol(1, 2, 2).EstaSeleccionada());
+        }
+        if (i == 2) {
+            EXPECT_TRUE(e->Gol(1, 1, 0).EstaSeleccionada());
+            EXPECT_TRUE(e->Gol(1, 1, 1).EstaSeleccionada());
+            EXPECT_TRUE(e->Doble(1).EstaSeleccionada()) << "one double";
+        }
+    }
+    EXPECT_EQ(atras, orden);
+    e->Pulsar("BotUltima");
+    EXPECT_EQ(Titulo(*e), orden.back());
+    e->Pulsar("BotPrimera");
+    EXPECT_EQ(Titulo(*e), orden.front());
+}
+
+TEST_F(QuiniGolVer, OneBetHidesTheArrowsAndTwoDigitMatchdaysKeepTheirDigits)
+{
+    auto lista = DesarrollarMultipleQG(Goles(Uno()));
+    GuardarReducida(Uno(), *lista, 0);
+    auto e = AbrirVer(NucleoCubrirQuiniG::ModoVer);
+    EXPECT_FALSE(Visible(*e, "BarrArrow"));
+    EXPECT_EQ(Titulo(*e), "  R E D U C I D O   ( 1 / 1 )  ");
+
+    entorno.Escribir("Dat/T15/QuG1512.prq", ArchivoJornadaQG());
+    TQuiniGolS s(15, 12);
+    s.SetApuestas(1);
+    ASSERT_GT(s.GuardarQuiniGolS(), 0);
+    NucleoCubrirQuiniG f(&ver);
+    f.CrearVer(15, 12, NucleoCubrirQuiniG::ModoVer, 500, 100);
+    f.FormShow();
+    EXPECT_EQ(f.C("LNQui").titulo, "QUINIGOL   NUMERO :  12");
+}
+
+// ------------------------------------------------------------ deleting
+
+TEST_F(QuiniGolVer, DeletingInTheMiddleAtTheEndAndTheOnlyBet)
+{
+    GuardarSencilla({"000000000000"});
+    GuardarSencilla({"111111111111"});
+    GuardarSencilla({"222222222222"});
+    auto e = AbrirVer(NucleoCubrirQuiniG::ModoVer);
+    e->Pulsar("BotSiguiente");
+    e->Pulsar("BtEliminar");
+    // The third bet took number 2 and shows in its place.
+    EXPECT_EQ(Titulo(*e), "  S E N C I L L A   ( 2 / 2 )  ");
+    EXPECT_TRUE(e->Gol(1, 1, 2).EstaSeleccionada());
+    EXPECT_TRUE(entorno.Existe("Dat/T15/QuG1507S02.prq"));
+    EXPECT_FALSE(entorno.Existe("Dat/T15/QuG1507S03.prq"));
+    EXPECT_EQ(e->NumGuardadas[0], 2);
+
+    e->Pulsar("BtEliminar"); // the last: the one before shows
+    EXPECT_EQ(Titulo(*e), "  S E N C I L L A   ( 1 / 1 )  ");
+    EXPECT_FALSE(Visible(*e, "BarrArrow"));
+    EXPECT_FALSE(e->Cerrado);
+
+    e->Pulsar("BtEliminar"); // the only one: the editor closes with Cancel
+    EXPECT_TRUE(e->Cerrado);
+    EXPECT_EQ(e->ResultadoModal, 2);
+    EXPECT_FALSE(entorno.Existe("Dat/T15/QuG1507S01.prq"));
+    EXPECT_TRUE(mensajes.mensajes.empty());
+}
+
+TEST_F(QuiniGolVer, ADeletionThatFailsChangesNothing)
+{
+    GuardarSencilla({"000000000000"});
+    GuardarSencilla({"111111111111"});
+    auto e = AbrirVer(NucleoCubrirQuiniG::ModoVer);
+    const auto antes = e->NumGuardadasTipo;
+    PonerPruebaRenombrar([](const std::string&, const std::string&) { return false; });
+    e->Pulsar("BtEliminar");
+    PonerPruebaRenombrar(nullptr);
+    ASSERT_EQ(mensajes.mensajes.size(), 1u);
+    EXPECT_EQ(e->NumGuardadas[0], 2);
+    EXPECT_EQ(e->NumGuardadasTipo, antes);
+    EXPECT_EQ(Titulo(*e), "  S E N C I L L A   ( 1 / 2 )  ");
+    EXPECT_TRUE(entorno.Existe("Dat/T15/QuG1507S01.prq"));
+    EXPECT_TRUE(entorno.Existe("Dat/T15/QuG1507S02.prq"));
+    EXPECT_FALSE(e->Cerrado);
+    EXPECT_EQ(e->Libre, 1);
+}
+
+// ------------------------------------------------------------ the saved reduced bet
+
+TEST_F(QuiniGolVer, TheReducedViewShowsItsStoredLevelAndOwnsItsList)
+{
+    auto g = Uno();
+    g[0] = "012";
+    g[1] = "01";
+    auto lista = DesarrollarMultipleQG(Goles(g)); // 6 bets
+    lista->Truncar(4);
+    GuardarReducida(g, *lista, 3);
+    auto directa = DesarrollarMultipleQG(Goles(g));
+    GuardarReducida(g, *directa, 0);
+    GuardarSencilla({"000000000000"});
+
+    auto e = AbrirVer(NucleoCubrirQuiniG::ModoVer);
+    e->Pulsar("BotSiguiente");
+    EXPECT_EQ(Titulo(*e), "  R E D U C I D O   ( 1 / 2 )  ");
+    EXPECT_TRUE(e->C("CReduc3").marcado);
+    for (const char* n : {"CReduc5", "CReduc4", "CReduc2", "BtAl5", "BtAl4", "BtAl2"})
+        EXPECT_FALSE(Habilitado(*e, n)) << n;
+    EXPECT_EQ(e->NumApuestasReducidas, 4);
+    EXPECT_EQ(e->NumApuestasLista, 4);
+    ASSERT_TRUE(e->Apuestas);
+    EXPECT_EQ(e->TareaBtImpresion, NucleoCubrirQuiniG::TareaImpresion::Apuestas);
+    EXPECT_TRUE(e->Triple(1).EstaSeleccionada());
+    EXPECT_TRUE(e->Doble(1).EstaSeleccionada());
+
+    e->Pulsar("BotSiguiente");
+    EXPECT_EQ(Titulo(*e), "  R E D U C I D O   ( 2 / 2 )  ");
+    EXPECT_EQ(e->NumApuestas, 6);
+    for (int k = 2; k <= 5; ++k) {
+        EXPECT_FALSE(e->C("CReduc" + std::to_string(k)).marcado);
+        EXPECT_FALSE(e->C("CReduc" + std::to_string(k)).habilitado);
+    }
+    // Apuestas opens the list view; its pages show the saved bets.
+    e->Pulsar("BtImpresion");
+    EXPECT_EQ(e->TipoQuiniela, 3);
+    EXPECT_TRUE(e->Gol(1, 6, 2).EstaSeleccionada()) << "bet 6: local 2, visitor 1";
+    EXPECT_TRUE(e->Gol(2, 6, 1).EstaSeleccionada());
+
+    // Back to a simple bet: the reduced bet and its list are gone.
+    e->Pulsar("BtBorrar"); // Volver
+    e->Pulsar("BotPrimera");
+    EXPECT_FALSE(e->Apuestas);
+    EXPECT_FALSE(e->QuiniGolR);
+}
+
+TEST_F(QuiniGolVer, AReducedFileThatDoesNotReadGivesNoList)
+{
+    auto lista = DesarrollarMultipleQG(Goles(Uno()));
+    GuardarReducida(Uno(), *lista, 0);
+    auto d = entorno.Leer("Dat/T15/QuG1507R01.prq");
+    d.resize(d.size() - 8);
+    entorno.Escribir("Dat/T15/QuG1507R01.prq", d);
+    auto e = AbrirVer(NucleoCubrirQuiniG::ModoEscrutinio);
+    EXPECT_FALSE(e->Apuestas);
+    const int tipo = e->TipoQuiniela;
+    e->Pulsar("BtImpresion"); // Aciertos: nothing without a list
+    EXPECT_EQ(e->TipoQuiniela, tipo);
+    EXPECT_EQ(e->Libre, 1);
+}
+
+// ------------------------------------------------------------ results and hits
+
+TEST_F(QuiniGolVer, TheResultBoxesKeyRulesAndFocusWrap)
+{
+    GuardarSencilla({"000000000000"});
+    auto e = AbrirVer(NucleoCubrirQuiniG::ModoEscrutinio);
+    for (int n = 1; n <= 12; ++n)
+        ASSERT_TRUE(e->C("EResult" + std::to_string(n)).visible);
+
+    Teclear(*e, 1, "mx");
+    EXPECT_EQ(e->C("EResult1").titulo, "M") << "m shows M, anything else is swallowed";
+    Teclear(*e, 1, "\r");
+    EXPECT_EQ(e->Resultados[1][0], '3');
+    EXPECT_FALSE(Visible(*e, "EResult1"));
+    EXPECT_TRUE(Visible(*e, "LR1"));
+    EXPECT_EQ(e->C("LR1").titulo, "M");
+    EXPECT_EQ(e->Controles.Foco(), e->Id("EResult2"));
+
+    Teclear(*e, 2, "12\r");
+    EXPECT_EQ(e->Resultados[1][1], 'n') << "two characters store nothing";
+    EXPECT_TRUE(Visible(*e, "EResult2"));
+    EXPECT_EQ(e->C("EResult2").titulo, "");
+    EXPECT_EQ(e->Controles.Foco(), e->Id("EResult3"));
+
+    Teclear(*e, 3, "\r");
+    EXPECT_EQ(e->Controles.Foco(), e->Id("EResult3")) << "Enter in an empty box stays";
+    Teclear(*e, 3, "\t");
+    EXPECT_EQ(e->Controles.Foco(), e->Id("EResult4")) << "Tab moves on";
+
+    EXPECT_TRUE(e->EResult1KeyDown(5, 37));
+    Teclear(*e, 12, "0\r");
+    EXPECT_EQ(e->Controles.Foco(), e->Id("EResult2")) << "box 12 wraps to the first open box";
+
+    // A label click opens its box again and forgets that side.
+    e->Pulsar("LR1");
+    EXPECT_EQ(e->Resultados[1][0], 'n');
+    EXPECT_TRUE(Visible(*e, "EResult1"));
+    EXPECT_EQ(e->Controles.Foco(), e->Id("EResult1"));
+}
+
+TEST_F(QuiniGolVer, HitsOfASimpleBetByColumnAndCategory)
+{
+    // Results 0-0, 1-1, 2-2, M-M, 0-1, 1-0.
+    const std::string oficial = "001122330110";
+    std::vector<Columna12> columnas = {oficial, oficial, oficial, oficial, oficial, oficial};
+    columnas[1][0] = '1';                     // 5 right
+    columnas[2].replace(0, 4, "1100");        // 4
+    columnas[3].replace(0, 6, "212121");      // 3
+    columnas[4].replace(0, 8, "21212121");    // 2
+    columnas[5].replace(0, 10, "2121212121"); // 1
+    GuardarSencilla(columnas);
+    PonerResultados(oficial);
+    auto e = AbrirVer(NucleoCubrirQuiniG::ModoEscrutinio);
+    EXPECT_EQ(e->Aciertos, (std::array<std::uint32_t, 6>{1, 1, 1, 1, 1, 0}));
+    EXPECT_EQ(e->C("LECostAcrt").titulo, "6");
+    EXPECT_EQ(e->C("LEAcrT6").titulo, "1");
+    EXPECT_EQ(e->C("Shape5").color, Rgb(0, 255, 255)) << "2 hits: aqua";
+    EXPECT_EQ(e->C("Shape6").color, Rgb(255, 255, 255)) << "1 hit: white";
+    EXPECT_TRUE(Habilitado(*e, "BtPremios"));
+    EXPECT_TRUE(Visible(*e, "LR12"));
+
+    // Five complete results: no prizes; the labels blank without any.
+    e->Pulsar("LR12");
+    EXPECT_FALSE(Habilitado(*e, "BtPremios"));
+    EXPECT_EQ(e->NumResultados, 5);
+    Teclear(*e, 12, "0\r");
+    EXPECT_TRUE(Habilitado(*e, "BtPremios")) << "the sixth result enables the prizes";
+    for (int n = 1; n <= 12; ++n)
+        e->Pulsar("LR" + std::to_string(n));
+    EXPECT_EQ(e->C("LECostAcrt").titulo, " ");
+    EXPECT_EQ(e->C("LEAcrT3").titulo, " ");
+}
+
+TEST_F(QuiniGolVer, CalcularCountsAMultipleByCategoryAgainstItsBets)
+{
+    std::array<std::string, 12> g = Uno();
+    g[0] = "012";
+    g[3] = "13";
+    g[6] = "0123";
+    g[11] = "02";
+    GuardarMultiple(g);
+    const std::string oficial = "000100000000"; // match 2 is 0-1, the others 0-0
+    PonerResultados(oficial);
+    auto e = AbrirVer(NucleoCubrirQuiniG::ModoEscrutinio);
+    EXPECT_EQ(e->TareaBtGuardar, NucleoCubrirQuiniG::TareaGuardar::Calcular);
+    EXPECT_TRUE(Habilitado(*e, "BtGuardar"));
+    // A match half known keeps Calcular disabled.
+    e->Pulsar("LR4");
+    EXPECT_FALSE(Habilitado(*e, "BtGuardar"));
+    Teclear(*e, 4, "1\r");
+    EXPECT_TRUE(Habilitado(*e, "BtGuardar"));
+
+    e->Pulsar("BtGuardar");
+    // The count by hand over the developed bets.
+    auto lista = DesarrollarMultipleQG(Goles(g));
+    std::array<std::uint32_t, 6> cuenta{};
+    for (std::int32_t i = 1; i <= lista->UltimaFila(); ++i) {
+        int bien = 0;
+        for (int m = 1; m <= 6; ++m)
+            bien += lista->GetSigno(i, short(2 * m - 1)) == oficial[std::size_t(2 * m - 2)] &&
+                    lista->GetSigno(i, short(2 * m)) == oficial[std::size_t(2 * m - 1)];
+        if (bien >= 2)
+            ++cuenta[std::size_t(6 - bien)];
+    }
+    EXPECT_EQ(e->Aciertos, cuenta);
+    EXPECT_EQ(cuenta[0], 1u);
+    EXPECT_TRUE(Visible(*e, "StringPrem"));
+    EXPECT_EQ(e->C("StringPrem").textos.at(1).at(0), std::to_string(cuenta[0]));
+    EXPECT_FALSE(Habilitado(*e, "BtGuardar"));
+    EXPECT_EQ(NucleoCubrirQuiniG::DibujoCeldaPremios(1, "1").texto, Rgb(0, 0, 255));
+    EXPECT_EQ(NucleoCubrirQuiniG::DibujoCeldaPremios(1, "0").fondo, Rgb(255, 255, 255));
+}
+
+// ------------------------------------------------------------ the service
+
+class QuiniGolServicio : public QuiniGolVer {
+protected:
+    static std::string Base(int jornadas, int jornada, const std::string& doce)
+    {
+        std::string b(1 + 14 * std::size_t(jornadas), 'n');
+        b[0] = char(jornadas);
+        if (jornada >= 1)
+            b.replace(1 + 14 * std::size_t(jornada - 1) + 2, 12, doce);
+        return b;
+    }
+    static std::string PremiosQG()
+    {
+        std::string x = "<?xml version=\"1.0\"?>\n<Premios>";
+        for (int k = 0; k < 6; ++k)
+            x += "<C><A>" + std::to_string(k) + "</A><P>10,50</P></C>";
+        return x + "</Premios>\n";
+    }
+    std::string Local(const std::string& relativa)
+    {
+        const auto d = entorno.Leer(relativa);
+        return std::string(d.begin(), d.end());
+    }
+};
+
+TEST_F(QuiniGolServicio, OnLineFindsTheResultsAndOpensOnlyAnAcceptedLink)
+{
+    ServicioPrueba servicio;
+    servicio.EscribirAjustes();
+    Registro(true).EscribirCadena(ajustes::DEUrl, "http://resultados.invalid/qg");
+    GuardarSencilla({"001122330110"});
+    servicio.Escribir("public_ftp/NewDatos/Dat/T15/BDQuiG15.prq", Base(8, 7, "001122330110"));
+    auto e = AbrirVer(NucleoCubrirQuiniG::ModoEscrutinio);
+    e->Pulsar("BtOnLine");
+    EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos()[0];
+    EXPECT_EQ(ver.enlaces, (std::vector<std::string>{"http://resultados.invalid/qg"}));
+    EXPECT_EQ(Local("Dat/T15/BDQuiG15.prq"), Base(8, 7, "001122330110"));
+    EXPECT_EQ(e->ResultadosGuardados, 1);
+    EXPECT_EQ(e->Resultados[3], (std::array<char, 2>{'2', '2'}));
+    EXPECT_EQ(e->ResultadosOficiales, e->Resultados);
+    EXPECT_EQ(e->C("LECostAcrt").titulo, "6");
+    EXPECT_TRUE(Habilitado(*e, "BtPremios"));
+    EXPECT_EQ(e->Libre, 1);
+
+    // A link that is no web address is not opened.
+    Registro(true).EscribirCadena(ajustes::DEUrl, "file:///etc/passwd");
+    ver.enlaces.clear();
+    e->Pulsar("BtOnLine");
+    EXPECT_TRUE(ver.enlaces.empty());
+}
+
+TEST_F(QuiniGolServicio, NoMatchdayACutTransferAndOffline)
+{
+    ServicioPrueba servicio;
+    servicio.EscribirAjustes();
+    GuardarSencilla({"001122330110"});
+    PonerResultados("111111111111");
+    const std::string antes = Local("Dat/T15/BDQuiG15.prq");
+
+    // A base without matchday 7: the warning, every result unknown.
+    servicio.Escribir("public_ftp/NewDatos/Dat/T15/BDQuiG15.prq", Base(5, 3, "000000000000"));
+    auto e = AbrirVer(NucleoCubrirQuiniG::ModoEscrutinio);
+    e->Pulsar("BtOnLine");
+    ASSERT_EQ(mensajes.Textos(), (std::vector<std::string>{"Aun NO hay Resultados"}));
+    EXPECT_EQ(e->Resultados[1], (std::array<char, 2>{'n', 'n'}));
+    EXPECT_EQ(e->ResultadosGuardados, 0);
+
+    // A transfer cut half way leaves the local base byte for byte.
+    entorno.Escribir("Dat/T15/BDQuiG15.prq", antes);
+    servicio.Escribir("public_ftp/NewDatos/Dat/T15/BDQuiG15.prq", Base(8, 7, "222222222222"));
+    servicio.Configurar(R"({"cortar": ["BDQuiG15.prq"]})");
+    mensajes.mensajes.clear();
+    e->Pulsar("BtOnLine");
+    EXPECT_EQ(mensajes.Textos(), (std::vector<std::string>{"Se ha producido un error en la conexion.."}));
+    EXPECT_EQ(Local("Dat/T15/BDQuiG15.prq"), antes);
+    EXPECT_EQ(e->Libre, 1);
+
+    // A file that is no base is refused the same way.
+    servicio.Configurar(R"({"cortar": []})");
+    servicio.Escribir("public_ftp/NewDatos/Dat/T15/BDQuiG15.prq", "no es una base");
+    mensajes.mensajes.clear();
+    e->Pulsar("BtOnLine");
+    EXPECT_EQ(mensajes.Textos(), (std::vector<std::string>{"Se ha producido un error en la conexion.."}));
+    EXPECT_EQ(Local("Dat/T15/BDQuiG15.prq"), antes);
+
+    PonerPruebaConexion([] { return false; });
+    mensajes.mensajes.clear();
+    e->Pulsar("BtOnLine");
+    EXPECT_EQ(mensajes.Textos(), (std::vector<std::string>{"Parece que el Pc no esta conectado a internet.."}));
+}
+
+TEST_F(QuiniGolServicio, WinningsOfAMultipleFromADownloadedPrizeFile)
+{
+    ServicioPrueba servicio;
+    servicio.EscribirAjustes();
+    Registro(true).EscribirCadena(ajustes::DPUrl, "https://premios.invalid/");
+    // One bet of six right and two of four: match 1 goals 0 and 1 on both
+    // sides, match 2 right; matches 3-6 right.
+    std::array<std::string, 12> g = Uno();
+    g[0] = "01";
+    GuardarMultiple(g); // bets 0-0 (6 right) and 1-0 (5 right)
+    PonerResultados("000000000000");
+    auto e = AbrirVer(NucleoCubrirQuiniG::ModoEscrutinio);
+
+    // Not published yet.
+    e->Pulsar("BtPremios");
+    EXPECT_EQ(mensajes.Textos(), (std::vector<std::string>{"Aun no hay datos sobre importe de los premios.."}));
+    EXPECT_TRUE(ver.ganancias.empty());
+    EXPECT_EQ(ver.enlaces, (std::vector<std::string>{"https://premios.invalid/"}));
+
+    servicio.Escribir("public_ftp/NewDatos/Dat/T15/PreTQG15J07.xml", PremiosQG());
+    mensajes.mensajes.clear();
+    e->Pulsar("BtPremios");
+    EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.Textos()[0];
+    ASSERT_EQ(ver.ganancias.size(), 1u);
+    EXPECT_EQ(ver.ganancias[0][0], 1u);
+    EXPECT_EQ(ver.ganancias[0][6], 1u);
+    EXPECT_EQ(ver.ganancias[0][12], 0u);
+    EXPECT_TRUE(Visible(*e, "StringPrem")) << "the categories were counted on the way";
+
+    // Present now: offline, the winnings come without a message or a link.
+    PonerPruebaConexion([] { return false; });
+    ver.enlaces.clear();
+    e->Pulsar("BtPremios");
+    EXPECT_EQ(ver.ganancias.size(), 2u);
+    EXPECT_TRUE(ver.enlaces.empty());
+    EXPECT_TRUE(mensajes.mensajes.empty());
+}
+
+// ------------------------------------------------------------ leaving scrutiny
+
+TEST_F(QuiniGolVer, LeavingScrutinyStoresChangedResults)
+{
+    GuardarSencilla({"001122330110"});
+    PonerResultados("0011223301nn");
+    {
+        // Only the local goals of a match without a result: half a result
+        // is none, so nothing changed and nothing is asked.
+        auto e = AbrirVer(NucleoCubrirQuiniG::ModoEscrutinio);
+        Teclear(*e, 11, "2\r");
+        EXPECT_EQ(e->Resultados[6][0], '2');
+        e->Pulsar("BtSalir");
+        EXPECT_TRUE(mensajes.mensajes.empty());
+        EXPECT_EQ(e->ResultadoModal, 2);
+    }
+    // Matchday 9, beyond the stored ones: OK stores it and the base grows.
+    entorno.Escribir("Dat/T15/QuG1509.prq", ArchivoJornadaQG());
+    TQuiniGolS s(15, 9);
+    s.SetApuestas(1);
+    ASSERT_GT(s.GuardarQuiniGolS(), 0);
+    NucleoCubrirQuiniG e(&ver);
+    e.CrearVer(15, 9, NucleoCubrirQuiniG::ModoEscrutinio, 500, 100);
+    e.FormShow();
+    Teclear(e, 1, "2\r");
+    Teclear(e, 2, "1\r");
+    e.Pulsar("BtSalir");
+    EXPECT_EQ(mensajes.Textos(), (std::vector<std::string>{"Los Resultados han variado, quiere Guardarlos?"}));
+    EXPECT_EQ(e.ResultadoModal, 1);
+    const TBDQuiniGol base(15, 9);
+    EXPECT_EQ(base.NumJornadas(), 9);
+    EXPECT_EQ(base.GetResultado(1, 0), '2');
+    EXPECT_EQ(base.GetResultado(1, 1), '1');
+    EXPECT_EQ(TBDQuiniGol(15, 7).GetResultado(3, 0), '2') << "the other matchdays stay";
+}
+
+// ------------------------------------------------------------ the match comparison
+
+struct ComparacionElegida : VentanasFilaQuin {
+    std::vector<PeticionComparativaQG> peticiones;
+    std::vector<MarcadorPleno> recibidos;
+    int local = -1, visitante = -1; // the score picked; -1 none
+    int CompararQG(const PeticionComparativaQG& p, MarcadorPleno& m) override
+    {
+        peticiones.push_back(p);
+        recibidos.push_back(m);
+        if (local >= 0) {
+            m = {};
+            m[std::size_t(local)][std::size_t(visitante)] = 1;
+        }
+        return 1;
+    }
+};
+
+TEST_F(QuiniGolVer, TheComparisonHandsColumnOneAndTakesThePickedScoreBack)
+{
+    auto e = Abrir();
+    ComparacionElegida v;
+    v.local = v.visitante = 0;
+    e->PonerVentanasFila(&v);
+    e->R0720Click(3, 1, 1);
+    e->R0720Click(4, 1, 2);
+    e->Pulsar("Encuentro2");
+    ASSERT_EQ(v.peticiones.size(), 1u);
+    EXPECT_EQ(v.peticiones[0].fila, 2);
+    MarcadorPleno esperado{};
+    esperado[1][2] = 1;
+    EXPECT_EQ(v.recibidos[0], esperado);
+    EXPECT_EQ(v.peticiones[0].temporada, 14) << "league 1 without a season file: the season before";
+    for (int g = 0; g < 4; ++g) {
+        EXPECT_EQ(e->Gol(3, 1, g).EstaSeleccionada(), g == 0);
+        EXPECT_EQ(e->Gol(4, 1, g).EstaSeleccionada(), g == 0);
+        EXPECT_EQ((*e->Marcas)[3][std::size_t(g + 1)], g == 0 ? 1 : 0);
+    }
+
+    // Multiple: 0 and 1 against 2; picking 2-2 makes the local team a triple.
+    e->Pulsar("LMultiple");
+    e->R0720Click(1, 1, 0);
+    e->R0720Click(1, 1, 1);
+    e->R0720Click(2, 1, 2);
+    v.local = v.visitante = 2;
+    e->Pulsar("Encuentro1");
+    MarcadorPleno dos{};
+    dos[0][2] = dos[1][2] = 1;
+    EXPECT_EQ(v.recibidos.back(), dos);
+    EXPECT_TRUE(e->Gol(1, 1, 2).EstaSeleccionada());
+    EXPECT_TRUE(e->Triple(1).EstaSeleccionada());
+
+    // No comparison in view mode.
+    GuardarSencilla({"000000000000"});
+    auto f = AbrirVer(NucleoCubrirQuiniG::ModoVer);
+    f->PonerVentanasFila(&v);
+    f->EncuentroClick(1);
+    EXPECT_EQ(v.peticiones.size(), 2u);
+}
+
+TEST_F(QuiniGolVer, TheComparisonSeasonRule)
+{
+    PartidoQuiniGol p;
+    p.Liga = 0;
+    p.Desplazamiento = 101;
+    EXPECT_EQ(NucleoCubrirQuiniG::TemporadaComparativa(p, 12), 13) << "no league: s0 itself";
+    p.Liga = 1;
+    p.Division = 4;
+    EXPECT_EQ(NucleoCubrirQuiniG::TemporadaComparativa(p, 12), 12) << "no division: the season before s0";
+    p.Division = 1;
+    EXPECT_EQ(NucleoCubrirQuiniG::TemporadaComparativa(p, 12), 12) << "no season file for 13";
+    // Season 13 of league 1 has a played matchday in its first division only.
+    DivisionLiga d1{{"A", "B"}, {}, {}, 0xFFFF, {0, 1}};
+    GuardarTemporada(entorno, 1, 13, ArchivoTemporada(13, d1, DivisionLiga{}));
+    EXPECT_EQ(NucleoCubrirQuiniG::TemporadaComparativa(p, 12), 13);
+    p.Division = 2;
+    EXPECT_EQ(NucleoCubrirQuiniG::TemporadaComparativa(p, 12), 12);
+    p.Division = 1;
+    p.Desplazamiento = 0;
+    EXPECT_EQ(NucleoCubrirQuiniG::TemporadaComparativa(p, 13), 13);
+    DivisionLiga sin{{"A", "B"}, {}, {}, 0xFFFF, {}};
+    GuardarTemporada(entorno, 2, 13, ArchivoTemporada(13, sin, DivisionLiga{}));
+    p.Liga = 2;
+    EXPECT_EQ(NucleoCubrirQuiniG::TemporadaComparativa(p, 13), 12) << "nothing played yet";
+}
+
+} // namespace
