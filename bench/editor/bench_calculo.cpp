@@ -170,20 +170,30 @@ void BM_RecalculoSinCambios(benchmark::State& st)
 }
 BENCHMARK(BM_RecalculoSinCambios)->Unit(benchmark::kMicrosecond);
 
-// Esc pressed 10 ms (0) or 60 ms (1) into a sign change's calculation: the
-// time from the press to the editor idle again.
+// Esc pressed 10 ms (0) or 40 ms (1) into a sign change's calculation: the
+// time from the press to the editor idle again. A calculation that ends
+// before the press (a loaded machine shifts the timing) is a miss and the
+// sign is changed again.
 void BM_Escape(benchmark::State& st)
 {
     Editor ed;
     double peor = 0;
     for (auto _ : st) {
-        ed.pantalla.tras = std::chrono::milliseconds(st.range(0) ? 60 : 10);
-        ed.pantalla.desde = Reloj::now();
-        ed.pantalla.armado = true;
-        ed.Signo();
-        const auto fin = Reloj::now();
-        if (ed.pantalla.armado)
-            st.SkipWithError("the calculation ended before Esc");
+        bool visto = false;
+        Reloj::time_point fin{};
+        for (int intento = 0; intento < 6 && !visto; ++intento) {
+            ed.pantalla.tras = std::chrono::milliseconds(st.range(0) ? 40 : 10);
+            ed.pantalla.desde = Reloj::now();
+            ed.pantalla.armado = true;
+            ed.Signo();
+            fin = Reloj::now();
+            visto = !ed.pantalla.armado;
+            ed.pantalla.armado = false;
+        }
+        if (!visto) {
+            st.SkipWithError("the calculation always ended before Esc");
+            break;
+        }
         const double ms = std::chrono::duration<double, std::milli>(fin - ed.pantalla.visto).count();
         peor = std::max(peor, ms);
         st.SetIterationTime(ms / 1000.0);
