@@ -3,8 +3,13 @@
 #include "platform/Archivos.h"
 #include "platform/ProgramDir.h"
 
-#include <QSoundEffect>
-#include <QUrl>
+#include <QAudioDevice>
+#include <QAudioSink>
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QMediaDevices>
+
+#include <cstring>
 
 namespace brovena {
 
@@ -14,24 +19,69 @@ int Indice(char signo)
     return signo == 'a' ? 0 : signo == 'b' ? 1 : signo == 'c' ? 2 : -1;
 }
 const char* const kArchivos[] = {"Img/1.wav", "Img/x.wav", "Img/2.wav"};
+// A spoken sign lasts about a second; anything far larger is not ours.
+constexpr std::size_t kMaxOnda = std::size_t(4) << 20;
 } // namespace
+
+bool LeerOndaPcm(const QByteArray& archivo, QAudioFormat& formato, QByteArray& muestras)
+{
+    const auto* b = reinterpret_cast<const unsigned char*>(archivo.constData());
+    const std::size_t n = std::size_t(archivo.size());
+    if (n < 12 || std::memcmp(b, "RIFF", 4) != 0 || std::memcmp(b + 8, "WAVE", 4) != 0)
+        return false;
+    auto u16 = [&](std::size_t p) { return std::uint32_t(b[p] | b[p + 1] << 8); };
+    auto u32 = [&](std::size_t p) { return u16(p) | u16(p + 2) << 16; };
+    std::uint32_t codigo = 0, canales = 0, tasa = 0, bits = 0;
+    bool hayFormato = false;
+    for (std::size_t p = 12; p + 8 <= n;) {
+        const std::size_t largo = u32(p + 4);
+        if (std::memcmp(b + p, "fmt ", 4) == 0) {
+            if (largo < 16 || p + 8 + 16 > n)
+                return false;
+            codigo = u16(p + 8);
+            canales = u16(p + 10);
+            tasa = u32(p + 12);
+            bits = u16(p + 22);
+            hayFormato = true;
+        } else if (std::memcmp(b + p, "data", 4) == 0) {
+            if (!hayFormato || codigo != 1 || bits != 16 || canales < 1 || canales > 2 || tasa < 1000 || tasa > 192000)
+                return false;
+            // A header that claims more than the file holds keeps what is there,
+            // in whole frames.
+            std::size_t tamano = std::min(largo, n - (p + 8));
+            tamano -= tamano % (2 * canales);
+            if (tamano == 0)
+                return false;
+            formato = QAudioFormat();
+            formato.setSampleRate(int(tasa));
+            formato.setChannelCount(int(canales));
+            formato.setSampleFormat(QAudioFormat::Int16);
+            muestras = archivo.mid(qsizetype(p + 8), qsizetype(tamano));
+            return true;
+        }
+        if (largo > n - (p + 8))
+            return false;
+        p += 8 + largo + (largo & 1);
+    }
+    return false;
+}
 
 SonidoWav::SonidoWav()
 {
     for (int i = 0; i < 3; ++i) {
-        const std::string ruta = RutaPrograma(kArchivos[i]);
-        if (!ExisteArchivo(ruta))
+        std::vector<std::uint8_t> datos;
+        if (!LeerArchivo(RutaPrograma(kArchivos[i]), datos, kMaxOnda))
             continue;
-        auto* e = new QSoundEffect;
-        e->setSource(QUrl::fromLocalFile(QString::fromStdString(ruta)));
-        efectos_[std::size_t(i)] = e;
+        Onda& o = ondas_[std::size_t(i)];
+        const QByteArray archivo(reinterpret_cast<const char*>(datos.data()), qsizetype(datos.size()));
+        if (!LeerOndaPcm(archivo, o.formato, o.muestras))
+            o = Onda{};
     }
 }
 
 SonidoWav::~SonidoWav()
 {
-    for (QSoundEffect* e : efectos_)
-        delete e;
+    Detener();
 }
 
 void SonidoWav::Reproducir(char signo)
@@ -40,21 +90,35 @@ void SonidoWav::Reproducir(char signo)
     if (i < 0)
         return;
     Detener();
-    if (QSoundEffect* e = efectos_[std::size_t(i)])
-        e->play();
+    const Onda& o = ondas_[std::size_t(i)];
+    // An audio sink needs the application's event loop; without one, or
+    // without an output device, the sign is silent.
+    if (o.muestras.isEmpty() || !QCoreApplication::instance())
+        return;
+    const QAudioDevice dispositivo = QMediaDevices::defaultAudioOutput();
+    if (dispositivo.isNull())
+        return;
+    fuente_ = std::make_unique<QBuffer>();
+    fuente_->setData(o.muestras);
+    fuente_->open(QIODevice::ReadOnly);
+    salida_ = std::make_unique<QAudioSink>(dispositivo, o.formato);
+    salida_->start(fuente_.get());
+    if (salida_->error() != QAudio::NoError)
+        Detener();
 }
 
 void SonidoWav::Detener()
 {
-    for (QSoundEffect* e : efectos_)
-        if (e && e->isPlaying())
-            e->stop();
+    if (salida_)
+        salida_->stop();
+    salida_.reset();
+    fuente_.reset();
 }
 
 bool SonidoWav::Disponible(char signo) const
 {
     const int i = Indice(signo);
-    return i >= 0 && efectos_[std::size_t(i)] != nullptr;
+    return i >= 0 && !ondas_[std::size_t(i)].muestras.isEmpty();
 }
 
 } // namespace brovena

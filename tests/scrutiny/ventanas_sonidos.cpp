@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -56,4 +60,80 @@ TEST(Sonidos, EachSignIsAShortAudiblePcmWave)
     EXPECT_TRUE(s.Disponible('a') && s.Disponible('b') && s.Disponible('c'));
     s.Reproducir('b'); // no audio device here: nothing is heard, nothing breaks
     s.Reproducir('z');
+}
+
+namespace {
+// A RIFF wave of the given encoding and bits with n frames of mono samples.
+QByteArray Onda(int codigo, int bits, int frames, int datosDeclarados = -1)
+{
+    QByteArray fmt(16, '\0');
+    auto pon16 = [](QByteArray& a, int p, int v) { a[p] = char(v & 0xff); a[p + 1] = char(v >> 8 & 0xff); };
+    auto pon32 = [&](QByteArray& a, int p, int v) { pon16(a, p, v & 0xffff); pon16(a, p + 2, v >> 16 & 0xffff); };
+    pon16(fmt, 0, codigo);
+    pon16(fmt, 2, 1);
+    pon32(fmt, 4, 22050);
+    pon32(fmt, 8, 22050 * bits / 8);
+    pon16(fmt, 12, bits / 8);
+    pon16(fmt, 14, bits);
+    const QByteArray muestras(frames * bits / 8, '\x40');
+    QByteArray r = "RIFF" + QByteArray(4, '\0') + "WAVE";
+    r += "fmt " + QByteArray(4, '\0') + fmt;
+    pon32(r, 16, 16);
+    r += "LIST" + QByteArray(4, '\0') + "abcd"; // a chunk the reader steps over
+    pon32(r, r.size() - 8, 4);
+    const int p = int(r.size());
+    r += "data" + QByteArray(4, '\0') + muestras;
+    pon32(r, p + 4, datosDeclarados < 0 ? int(muestras.size()) : datosDeclarados);
+    pon32(r, 4, int(r.size()) - 8);
+    return r;
+}
+} // namespace
+
+TEST(Sonidos, OnlyWholePcmWavesAreTakenAndABadFileIsSilent)
+{
+    struct Caso {
+        const char* que;
+        QByteArray archivo;
+        bool valida;
+        qsizetype bytes;
+    };
+    const QByteArray buena = Onda(1, 16, 100);
+    const Caso casos[] = {
+        {"16-bit PCM", buena, true, 200},
+        {"data longer than the file: whole frames kept", Onda(1, 16, 100, 1000).left(buena.size() - 3), true, 196},
+        {"8-bit", Onda(1, 8, 100), false, 0},
+        {"not PCM", Onda(3, 16, 100), false, 0},
+        {"no samples", Onda(1, 16, 0), false, 0},
+        {"cut in the header", buena.left(30), false, 0},
+        {"not a wave", QByteArray("RIFF\x10\0\0\0AVI LIST", 16), false, 0},
+        {"empty", QByteArray(), false, 0},
+    };
+    for (const Caso& c : casos) {
+        QAudioFormat f;
+        QByteArray m;
+        EXPECT_EQ(LeerOndaPcm(c.archivo, f, m), c.valida) << c.que;
+        if (c.valida) {
+            EXPECT_EQ(m.size(), c.bytes) << c.que;
+            EXPECT_EQ(f.sampleRate(), 22050) << c.que;
+            EXPECT_EQ(f.sampleFormat(), QAudioFormat::Int16) << c.que;
+        }
+    }
+
+    // In the program folder: a good 1.wav, a corrupt x.wav, no 2.wav.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QDir(dir.path()).mkdir("Img");
+    for (const auto& [nombre, datos] : {std::pair{"Img/1.wav", buena}, std::pair{"Img/x.wav", buena.left(40)}}) {
+        QFile f(dir.filePath(nombre));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(datos);
+    }
+    PonerDirAplicacion(dir.path().toStdString() + "/");
+    SonidoWav s;
+    EXPECT_TRUE(s.Disponible('a'));
+    EXPECT_FALSE(s.Disponible('b'));
+    EXPECT_FALSE(s.Disponible('c'));
+    for (char signo : {'a', 'b', 'c', 'a'})
+        s.Reproducir(signo);
+    s.Detener();
 }
