@@ -23,6 +23,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QPointer>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -34,28 +35,34 @@ using brovena::prueba::ConEntorno;
 
 namespace {
 
-// While alive, runs accion on the first visible top-level window of type T, once.
-template <class T> class AlAbrirse {
+// While alive, runs accion once on the first top-level window of type T that
+// is shown. The show itself is caught (a timer's poll can miss a window that
+// opens and closes between two ticks, as a quick run does); the action runs
+// from the event loop right after, so a modal dialog is inside its exec.
+template <class T> class AlAbrirse : public QObject {
 public:
     explicit AlAbrirse(std::function<void(T*)> accion) : accion_(std::move(accion))
     {
-        QObject::connect(&t_, &QTimer::timeout, [this] {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                if (auto* d = dynamic_cast<T*>(w); d && d->isVisible()) {
-                    t_.stop();
-                    abierto = true;
-                    accion_(d);
-                    return;
-                }
-            }
-        });
-        t_.start(10);
+        qApp->installEventFilter(this);
     }
+    ~AlAbrirse() override { qApp->removeEventFilter(this); }
     bool abierto = false;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (!abierto && e->type() == QEvent::Show) {
+            if (auto* d = dynamic_cast<T*>(o); d && d->isWindow()) {
+                abierto = true;
+                QMetaObject::invokeMethod(
+                    d, [this, p = QPointer<T>(d)] { if (p) accion_(p.data()); }, Qt::QueuedConnection);
+            }
+        }
+        return false;
+    }
 
 private:
     std::function<void(T*)> accion_;
-    QTimer t_;
 };
 
 class Capa : public ConEntorno {
