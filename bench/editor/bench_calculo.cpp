@@ -5,44 +5,17 @@
 // filter change that only filters again, a recalculation with nothing
 // changed, and how soon Esc stops a sign change's calculation. One core.
 #include "editor/CalculoQuin.h"
-#include "filters/Claseopcfiltr.h"
-#include "filters/Figuras.h"
-#include "platform/ProgramDir.h"
-#include "platform/Servicio.h"
-#include "platform/Settings.h"
+#include "support/Banco.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
 #include <memory>
-#include <string>
-#include <unistd.h>
 
 namespace {
 
 using namespace brovena;
 using Reloj = std::chrono::steady_clock;
-
-// A throwaway program folder with the settings key and the shipped tables.
-struct Carpeta {
-    std::string raiz;
-    Carpeta()
-    {
-        raiz = (std::filesystem::temp_directory_path() / ("brovena-calculo-" + std::to_string(::getpid()))).string();
-        std::filesystem::create_directories(raiz + "/Dat/T15");
-        std::filesystem::create_directories(raiz + "/Tmp");
-        for (const char* tabla : {"ApuestasMD.prq", "DiSigNulos.prq"}) {
-            std::error_code ec;
-            std::filesystem::copy_file(std::string(BROVENA_PROGRAM_DIR) + "/Dat/" + tabla, raiz + "/Dat/" + tabla, ec);
-        }
-        PonerDirAplicacion(raiz + "/");
-        PonerCarpetaTemporal(raiz + "/Tmp/");
-        Registro::PonerArchivo(raiz + "/Brovena.ini");
-        Registro(true).EscribirCadena("CosteQ", "0.75");
-    }
-    ~Carpeta() { std::filesystem::remove_all(raiz); }
-};
 
 // Esc pressed once a time has passed since the mark (never while unset).
 struct Pantalla : EntornoEditor {
@@ -60,38 +33,9 @@ struct Pantalla : EntornoEditor {
     }
 };
 
-// Every kind restricting a few values, as a player sets them (the options of
-// the filter engine's own benchmark).
-void Restringir(TFiltrOpc& o)
-{
-    for (int k = 1; k <= 10; ++k)
-        o.ActivarFiltro(k);
-    for (int c : {0, 1, 2, 11, 12, 13, 14})
-        for (int s = 0; s < 3; ++s)
-            o.DeSeleccionarNumSignos(c, s);
-    for (int c : {0, 1, 2, 3, 12, 13, 14})
-        o.DeSeleccionarNumVariant(c);
-    for (int c = 8; c <= 14; ++c)
-        for (int s = 0; s < 3; ++s)
-            o.DeSeleccionarMaxSignoSeg(c, s);
-    o.DeSeleccionarMinVariantSeg(9);
-    o.DeSeleccionarMaxVariantSeg(12);
-    for (int c : {0, 1, 2, 3, 13})
-        o.DeSeleccionarInterrup(c);
-    for (int c = 11; c <= 14; ++c)
-        o.DeSeleccionarInterrupSeg(c);
-    for (const auto& f : ListarFiguras(6))
-        if (f.nombre.find("-1-1-1") != std::string::npos)
-            for (int t = 0; t < 4; ++t)
-                o.DeSeleccionarFigura(t, f.codigo);
-    o.DeSeleccionarDibujo(5, 5, 4);
-    o.DeSeleccionarDibujo(4, 5, 5);
-    o.DeSeleccionarDibujo(10, 2, 2);
-}
-
 // The cover editor with a Multiple Directa of 14 triples, filtered, up to date.
 struct Editor {
-    Carpeta carpeta;
+    banco::CarpetaPrograma carpeta{"ApuestasMD.prq", "DiSigNulos.prq"};
     Pantalla pantalla;
     std::array<FilaPronostico, 16> propio{};
     PronosticoGoles pleno{4, 4, 4, 4};
@@ -108,7 +52,7 @@ struct Editor {
         e->FormShow();
         e->FormActivate();
         e->Pulsar("RMD");
-        Restringir(*e->OpcFiltros);
+        banco::Restringir(*e->OpcFiltros);
         if (inmunizado) {
             e->EncuentrosAfectados[0][4] = 0;
             e->SignosInmunizados[0][7][1] = 0;

@@ -5,9 +5,7 @@
 #include "controls/RsultadoQuiniela.h"
 #include "editor/CubrirQuin.h"
 #include "editor/NucleoCubrirQuin.h"
-#include "platform/ProgramDir.h"
-#include "platform/Servicio.h"
-#include "platform/Settings.h"
+#include "support/Banco.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -21,26 +19,6 @@
 namespace {
 
 using namespace brovena;
-
-// A throwaway program folder with the settings key, so prices are read.
-struct Carpeta {
-    std::string raiz;
-    Carpeta()
-    {
-        raiz = (std::filesystem::temp_directory_path() / ("brovena-bench-" + std::to_string(::getpid()))).string();
-        std::filesystem::create_directories(raiz + "/Dat/T15");
-        std::filesystem::create_directories(raiz + "/Tmp");
-        for (const char* tabla : {"ApuestasMD.prq", "ApuestasMR.prq"}) {
-            std::error_code ec;
-            std::filesystem::copy_file(std::string(BROVENA_PROGRAM_DIR) + "/Dat/" + tabla, raiz + "/Dat/" + tabla, ec);
-        }
-        PonerDirAplicacion(raiz + "/");
-        PonerCarpetaTemporal(raiz + "/Tmp/");
-        Registro::PonerArchivo(raiz + "/Brovena.ini");
-        Registro(true).EscribirCadena("CosteQ", "0.75");
-    }
-    ~Carpeta() { std::filesystem::remove_all(raiz); }
-};
 
 // The main window's tables the cover editor borrows.
 struct Tablas {
@@ -67,7 +45,7 @@ constexpr int kX[3] = {5, 25, 45};
 
 void ClicSencilla(benchmark::State& st)
 {
-    Carpeta carpeta;
+    banco::CarpetaPrograma carpeta{"ApuestasMD.prq", "ApuestasMR.prq"};
     NucleoCubrirQuin e;
     Tablas tablas;
     tablas.Abrir(e);
@@ -98,7 +76,7 @@ BENCHMARK(ClicSencilla)->Unit(benchmark::kMicrosecond);
 void ClicMultiple(benchmark::State& st)
 {
     const int metodo = int(st.range(0));
-    Carpeta carpeta;
+    banco::CarpetaPrograma carpeta{"ApuestasMD.prq", "ApuestasMR.prq"};
     NucleoCubrirQuin e;
     Tablas tablas;
     tablas.Abrir(e);
@@ -176,7 +154,7 @@ struct VentanaAbierta {
 
 void ClicVentana(benchmark::State& st)
 {
-    Carpeta carpeta;
+    banco::CarpetaPrograma carpeta{"ApuestasMD.prq", "ApuestasMR.prq"};
     VentanaAbierta v;
     for (int c = 1; c <= 7; ++c)
         for (int r = 1; r <= 14; ++r)
@@ -193,7 +171,7 @@ BENCHMARK(ClicVentana)->Unit(benchmark::kMicrosecond);
 
 void RestaurarSignosVentana(benchmark::State& st)
 {
-    Carpeta carpeta;
+    banco::CarpetaPrograma carpeta{"ApuestasMD.prq", "ApuestasMR.prq"};
     VentanaAbierta v;
     for (auto _ : st) {
         st.PauseTiming();

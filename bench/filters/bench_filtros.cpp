@@ -6,6 +6,7 @@
 #include "filters/Filtros.h"
 #include "platform/Archivos.h"
 #include "platform/ProgramDir.h"
+#include "support/Banco.h"
 
 #include <benchmark/benchmark.h>
 
@@ -33,40 +34,10 @@ const MTApuestas& DesarrolloCompleto()
     return a;
 }
 
-// Every kind active, each excluding a few values the way a player would.
-TFiltrOpc OpcionesDeJuego()
-{
-    TFiltrOpc o;
-    for (int k = 1; k <= 10; ++k)
-        o.ActivarFiltro(k);
-    for (int c : {0, 1, 2, 11, 12, 13, 14})
-        for (int s = 0; s < 3; ++s)
-            o.DeSeleccionarNumSignos(c, s);
-    for (int c : {0, 1, 2, 3, 12, 13, 14})
-        o.DeSeleccionarNumVariant(c);
-    for (int c = 8; c <= 14; ++c)
-        for (int s = 0; s < 3; ++s)
-            o.DeSeleccionarMaxSignoSeg(c, s);
-    o.DeSeleccionarMinVariantSeg(9);
-    o.DeSeleccionarMaxVariantSeg(12);
-    for (int c : {0, 1, 2, 3, 13})
-        o.DeSeleccionarInterrup(c);
-    for (int c = 11; c <= 14; ++c)
-        o.DeSeleccionarInterrupSeg(c);
-    for (const auto& f : ListarFiguras(6))
-        if (f.nombre.find("-1-1-1") != std::string::npos)
-            for (int t = 0; t < 4; ++t)
-                o.DeSeleccionarFigura(t, f.codigo);
-    o.DeSeleccionarDibujo(5, 5, 4);
-    o.DeSeleccionarDibujo(4, 5, 5);
-    o.DeSeleccionarDibujo(10, 2, 2);
-    return o;
-}
-
 void BM_FiltrarDesarrolloCompleto(benchmark::State& state)
 {
     const MTApuestas& a = DesarrolloCompleto();
-    const TFiltrOpc o = OpcionesDeJuego();
+    const TFiltrOpc o = brovena::banco::OpcionesDeJuego();
     int kept = 0;
     // The bet editor keeps the previous filtered set until the new one is
     // taken, so every pass lays its result out in fresh memory.
@@ -90,7 +61,7 @@ BENCHMARK(BM_FiltrarDesarrolloCompleto)->Arg(1)->Arg(2)->Arg(4)->Arg(0)->Unit(be
 void BM_FiltrarParcial(benchmark::State& state)
 {
     const MTApuestas& a = DesarrolloCompleto();
-    const TFiltrOpc o = OpcionesDeJuego();
+    const TFiltrOpc o = brovena::banco::OpcionesDeJuego();
     static TablaInmunizados si;
     static TablaAfectados ea;
     std::memset(si, 1, sizeof si);
