@@ -313,81 +313,45 @@ void TFComparativa::InhabilitarResultados(bool local)
         Pluma(C<TForma>(QStringLiteral("SEnf")), kPlata);
 }
 
+namespace {
+
+// The next view of a side's final-score grid. The three views turn in the
+// side's order (orden, with the index of each one's total in totales); the
+// next one is skipped when it has no results. 0: the view is none of them.
+char SiguienteVista(char actual, const char (&orden)[4], const int (&indice)[3],
+                    const std::array<std::uint16_t, 8>& totales)
+{
+    for (int k = 0; k < 3; ++k)
+        if (orden[k] == actual) {
+            const int siguiente = (k + 1) % 3;
+            return totales[std::size_t(indice[siguiente])] != 0 ? orden[siguiente] : orden[(k + 2) % 3];
+        }
+    return 0;
+}
+
+} // namespace
+
 void TFComparativa::Label29MouseUp()
 {
     TComparativa& m = Motor();
-    const auto& T = m.TotalesResultados;
-    switch (m.LetraResultadosL) {
-    case 'L':
-        if (T[3] != 0) {
-            m.LetraResultadosL = 'F';
-            m.ResultadosFueraL();
-        } else {
-            m.LetraResultadosL = 'T';
-            m.ResultadosTotalL();
-        }
-        break;
-    case 'F':
-        if (T[4] != 0) {
-            m.LetraResultadosL = 'T';
-            m.ResultadosTotalL();
-        } else {
-            m.LetraResultadosL = 'L';
-            m.ResultadosCasaL();
-        }
-        break;
-    case 'T':
-        if (T[2] != 0) {
-            m.LetraResultadosL = 'L';
-            m.ResultadosCasaL();
-        } else {
-            m.LetraResultadosL = 'F';
-            m.ResultadosFueraL();
-        }
-        break;
-    default:
+    const char v = SiguienteVista(m.LetraResultadosL, "LFT", {2, 3, 4}, m.TotalesResultados);
+    if (v == 0)
         return;
-    }
-    Titulo(C<QLabel>(QStringLiteral("Label29")), QString(QLatin1Char(m.LetraResultadosL)));
+    m.LetraResultadosL = v;
+    v == 'L' ? m.ResultadosCasaL() : v == 'F' ? m.ResultadosFueraL() : m.ResultadosTotalL();
+    Titulo(C<QLabel>(QStringLiteral("Label29")), QString(QLatin1Char(v)));
     MostrarResultadosL();
 }
 
 void TFComparativa::Label52MouseUp()
 {
     TComparativa& m = Motor();
-    const auto& T = m.TotalesResultados;
-    switch (m.LetraResultadosF) {
-    case 'F':
-        if (T[6] != 0) {
-            m.LetraResultadosF = 'L';
-            m.ResultadosCasaF();
-        } else {
-            m.LetraResultadosF = 'T';
-            m.ResultadosTotalF();
-        }
-        break;
-    case 'L':
-        if (T[7] != 0) {
-            m.LetraResultadosF = 'T';
-            m.ResultadosTotalF();
-        } else {
-            m.LetraResultadosF = 'F';
-            m.ResultadosFueraF();
-        }
-        break;
-    case 'T':
-        if (T[5] != 0) {
-            m.LetraResultadosF = 'F';
-            m.ResultadosFueraF();
-        } else {
-            m.LetraResultadosF = 'L';
-            m.ResultadosCasaF();
-        }
-        break;
-    default:
+    const char v = SiguienteVista(m.LetraResultadosF, "FLT", {5, 6, 7}, m.TotalesResultados);
+    if (v == 0)
         return;
-    }
-    Titulo(C<QLabel>(QStringLiteral("Label52")), QString(QLatin1Char(m.LetraResultadosF)));
+    m.LetraResultadosF = v;
+    v == 'L' ? m.ResultadosCasaF() : v == 'F' ? m.ResultadosFueraF() : m.ResultadosTotalF();
+    Titulo(C<QLabel>(QStringLiteral("Label52")), QString(QLatin1Char(v)));
     MostrarResultadosF();
 }
 
