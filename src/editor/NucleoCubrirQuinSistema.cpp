@@ -120,7 +120,9 @@ void NucleoCubrirQuin::VerSistemaGuardado()
         QuinielaRM.reset();
         const bool filtrado = ApuestasFiltradas && (!OpcFiltrosAnterior || !Calculo().FiltrosCambiados(*this));
         const MTApuestas* conjunto = filtrado ? ApuestasFiltradas.get() : Apuestas.get();
-        QuinielaRM = std::make_unique<TQuinielaRM>(Temporada, Jornada, conjunto ? *conjunto : MTApuestas());
+        // One copy of the columns: the system owns them, the development stays.
+        static const MTApuestas ninguno;
+        QuinielaRM = std::make_unique<TQuinielaRM>(Temporada, Jornada, conjunto ? *conjunto : ninguno);
         TQuinielaRM& q = *QuinielaRM;
         q.PonerNumApuestas(q.Apuestas().Vacia() ? 0 : q.Apuestas().UltimaFila());
         TQuinielaRM::TablaSignosRM tabla{};
@@ -479,7 +481,8 @@ void NucleoCubrirQuin::MostrarPaginaApuestas()
     for (int m = 1; m <= 14; ++m)
         std::fill(EstadoCasillas[std::size_t(m)].begin() + 1, EstadoCasillas[std::size_t(m)].begin() + 25, std::uint8_t(0));
     static_assert(sizeof(EstadoCasillas) == sizeof(MarcasBoleto), "the grid's marks are a ticket's marks");
-    const VistaPagina v = MostrarPagina(set ? *set : MTApuestas(), n, PaginaApuestas, precio, tabla,
+    static const MTApuestas ninguno; // a page of no set, read in place
+    const VistaPagina v = MostrarPagina(set ? *set : ninguno, n, PaginaApuestas, precio, tabla,
                                         reinterpret_cast<MarcasBoleto*>(EstadoCasillas.data()));
     for (int c = 1; c <= 8; ++c)
         for (int m = 1; m <= 14; ++m) {

@@ -601,4 +601,11 @@ void EntornoVentana::AltaUsuario(int left, int top)
         Trabajos().AltaUsuario(ventana_, std::string(), left, top);
 }
 
+SumideroSonido* EntornoVentana::Sonido()
+{
+    if (!sonido_)
+        sonido_ = std::make_unique<SonidoWav>();
+    return sonido_.get();
+}
+
 } // namespace brovena

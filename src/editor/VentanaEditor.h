@@ -10,6 +10,7 @@
 // manager goes through the editor's own leaving.
 #include "editor/EntornoEditor.h"
 #include "editor/TablaControles.h"
+#include "scrutiny/SonidoQt.h"
 
 #include <QDialog>
 #include <QFrame>
@@ -24,6 +25,7 @@
 #include <vector>
 
 namespace brovena {
+
 
 class TDialogoEditor : public QDialog {
     Q_OBJECT
@@ -175,7 +177,8 @@ private:
 
 // The environment of an editor's core on its window: the mirror and the
 // event pump, the program's click filter, the screen cursor, pictures read
-// by content, links through the desktop opener.
+// by content, links through the desktop opener, the jobs of controls/Trabajos.h
+// and the dictation's sounds.
 class EntornoVentana : public EntornoEditor {
 public:
     EntornoVentana(QWidget* ventana, std::function<void()> mostrar);
@@ -199,6 +202,8 @@ public:
     void ImprimirDesarrollo(const MTApuestas* apuestas, std::uint32_t pagina, std::uint32_t total,
                             std::uint8_t pleno_local, std::uint8_t pleno_visitante, std::uint8_t modo, int left,
                             int top) override;
+    // The WAV files of Img/, opened at the first dictation.
+    SumideroSonido* Sonido() override;
 
 private:
     class VigiaEscape;
@@ -208,6 +213,7 @@ private:
     std::function<bool()> libre_; // the editor's idle test of its click filter
     bool escape_ = false;         // Esc pressed while busy, not asked yet
     std::unique_ptr<VigiaEscape> vigia_;
+    std::unique_ptr<SonidoWav> sonido_;
 };
 
 // The Qt colour of a table colour (system colours included).

@@ -1,0 +1,190 @@
+// The editor's window over the saved bets, headless: a Directa saved twice by
+// clicks, the view window walking through the matchday's bets with its
+// arrows, a saved system's page view with its page buttons, and the
+// dictation on the window's sounds started and stopped; the scrutiny window
+// with the results typed into its boxes.
+#include "FixturasEditor.h"
+
+#include "controls/Gancho.h"
+#include "editor/CubrirQuin.h"
+#include "editor/EscrutinioEditor.h"
+#include "model/Claseapuestas.h"
+#include "model/Clasequinielarm.h"
+#include "platform/Servicio.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace brovena;
+using namespace brovena::prueba;
+
+namespace {
+
+class VentanaGuardadas : public ConEditor {
+protected:
+    VentanaGuardadas()
+    {
+        entorno.Escribir("Dat/T15/Qu1507.prq", ArchivoJornada(FilasSimples()));
+        entorno.CopiarTablas({"ApuestasMD.prq", "ApuestasMR.prq"});
+        PonerPruebaConexion([] { return false; });
+    }
+    ~VentanaGuardadas() override
+    {
+        PonerPruebaConexion(nullptr);
+        QuitarGanchoAplicacion();
+    }
+    static void Mostrar(TFCubrirQuin& w)
+    {
+        w.show();
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+    }
+    static void Pulsar(TFCubrirQuin& w, const std::string& nombre, QPoint donde = QPoint(7, 7))
+    {
+        QWidget* c = w.Control(nombre.c_str());
+        ASSERT_TRUE(c) << nombre;
+        ASSERT_TRUE(c->isVisibleTo(&w)) << nombre;
+        ASSERT_TRUE(c->isEnabled()) << nombre;
+        QTest::mouseClick(c, Qt::LeftButton, Qt::NoModifier, donde);
+    }
+    static void Signo(TFCubrirQuin& w, int m, char ch)
+    {
+        Pulsar(w, "ResultQ1" + std::to_string(m), QPoint(ch == '1' ? 5 : ch == 'X' ? 25 : 45, 9));
+    }
+    static std::string Titulo(TFCubrirQuin& w, const char* grupo)
+    {
+        return static_cast<QGroupBox*>(w.Control(grupo))->title().toStdString();
+    }
+    // A Directa of two doubles and a triple, Pleno 1 - 2, by clicks in a cover window.
+    static void EscribirDirecta(TFCubrirQuin& w)
+    {
+        Mostrar(w);
+        Pulsar(w, "RMD");
+        const char* const partidos[3] = {"1X", "X2", "1X2"};
+        for (int m = 1; m <= 14; ++m)
+            for (const char* ch = m <= 3 ? partidos[m - 1] : "1"; *ch; ++ch)
+                Signo(w, m, *ch);
+        Pulsar(w, "CPlenoL01");
+        Pulsar(w, "CPlenoF02");
+    }
+    std::unique_ptr<TFCubrirQuin> Cubrir()
+    {
+        return std::make_unique<TFCubrirQuin>(nullptr, 15, 7, propias.propio.data(), &propias.pleno,
+                                              &propias.resultados, &propias.confianza, 500, 100);
+    }
+    bool Archivo(const std::string& nombre) const { return entorno.Existe("Dat/T15/Qu1507" + nombre + ".prq"); }
+};
+
+TEST_F(VentanaGuardadas, SavedByClicksAndWalkedThroughInTheViewWindow)
+{
+    {
+        auto c = Cubrir();
+        TFCubrirQuin& w = *c;
+        EscribirDirecta(w);
+        Pulsar(w, "BtGuardar");
+        EXPECT_TRUE(Archivo("D01"));
+        EXPECT_FALSE(w.Control("BtGuardar")->isEnabled());
+        EXPECT_EQ(w.Nucleo().QuinielaGuardada, 1);
+        // Another sign: the same editor saves a second file.
+        Signo(w, 14, 'X');
+        Pulsar(w, "BtGuardar");
+        EXPECT_TRUE(Archivo("D02"));
+        EXPECT_TRUE(mensajes.mensajes.empty());
+    }
+    // A saved system after them.
+    MTApuestas columnas(0);
+    for (const char* fila : {" aaaaaaaaaaaaaa", " bbbbbbbbbbbbbb", " cccccccccccccc"})
+        columnas.AnadirFila(fila);
+    for (int i = 0; i < 9; ++i)
+        columnas.AnadirFila(" abcabcabcabcab");
+    TQuinielaRM q(15, 7, columnas);
+    q.PonerNumApuestas(columnas.UltimaFila());
+    TQuinielaRM::TablaSignosRM tabla{};
+    for (int m = 1; m <= 14; ++m)
+        tabla[m][1] = tabla[m][2] = tabla[m][3] = 1;
+    tabla[15][1] = tabla[16][2] = 1;
+    q.PonerTablaSignos(tabla);
+    ASSERT_TRUE(q.GuardarQuinielaRM());
+
+    TFCubrirQuin v(nullptr, 15, 7, NucleoCubrirQuin::ModoVer, 500, 100);
+    Mostrar(v);
+    EXPECT_NE(Titulo(v, "GQuiniela").find("( 1 / 2 )"), std::string::npos) << Titulo(v, "GQuiniela");
+    Pulsar(v, "BotSiguiente");
+    EXPECT_NE(Titulo(v, "GQuiniela").find("( 2 / 2 )"), std::string::npos) << Titulo(v, "GQuiniela");
+    EXPECT_EQ(v.Nucleo().Signo(1, 14).SiEquis(), true) << "the second file on show";
+    Pulsar(v, "BotSiguiente");
+    ASSERT_EQ(v.Nucleo().TipoQuiniela, 5);
+
+    // The system's page view: pages of eight columns, the second page by its button.
+    ASSERT_EQ(static_cast<QPushButton*>(v.Control("BtImpresion"))->text().toStdString(), "Boletos");
+    Pulsar(v, "BtImpresion");
+    EXPECT_EQ(v.Nucleo().NumPaginas, 2);
+    EXPECT_EQ(v.Nucleo().PaginaApuestas, 1);
+    EXPECT_TRUE(v.Nucleo().Signo(2, 1).SiEquis());
+    EXPECT_FALSE(v.Control("TBUnaRMenos")->isEnabled());
+    Pulsar(v, "TBUnaRMas");
+    EXPECT_EQ(v.Nucleo().PaginaApuestas, 2);
+    EXPECT_TRUE(v.Nucleo().Signo(4, 14).SiEquis()) << "column 12 on the second page";
+    EXPECT_EQ(v.Nucleo().Signo(5, 1).NumeroResultados(), 0);
+    EXPECT_FALSE(v.Control("TBUnaRMas")->isEnabled());
+
+    // Dictation on the window's sound sink: started, then stopped by its button.
+    ASSERT_NE(v.Nucleo().Entorno().Sonido(), nullptr);
+    Pulsar(v, "BtPlay");
+    EXPECT_EQ(v.Nucleo().Dictado, 1);
+    EXPECT_TRUE(v.Control("BtPlayN")->isVisibleTo(&v));
+    Pulsar(v, "BtPlayN");
+    EXPECT_EQ(v.Nucleo().Dictado, 0);
+}
+
+TEST_F(VentanaGuardadas, ResultsTypedIntoTheScrutinyWindowCountTheHits)
+{
+    {
+        auto c = Cubrir();
+        EscribirDirecta(*c);
+        Pulsar(*c, "BtGuardar");
+    }
+    ASSERT_TRUE(Archivo("D01"));
+    auto& programa = CosturasCubrirQuin::Programa();
+    const auto antes = programa.escrutinio;
+    programa.escrutinio = std::make_shared<EscrutinioEditor>();
+    struct Restaurar {
+        std::shared_ptr<EscrutinioCubrirQuin> s;
+        ~Restaurar() { CosturasCubrirQuin::Programa().escrutinio = s; }
+    } restaurar{antes};
+
+    TFCubrirQuin v(nullptr, 15, 7, NucleoCubrirQuin::ModoEscrutinio, 500, 100);
+    Mostrar(v);
+    NucleoCubrirQuin& e = v.Nucleo();
+    auto teclear = [&](int caja, Qt::Key tecla) {
+        QWidget* box = v.Control(("EResult" + std::to_string(caja)).c_str());
+        ASSERT_TRUE(box->isVisibleTo(&v)) << caja;
+        box->setFocus();
+        QTest::keyClick(box, tecla);
+    };
+    // Every match a 1; the Pleno 1 - 2 as the bet has it.
+    for (int caja = 1; caja <= 14; ++caja) {
+        teclear(caja, Qt::Key_1);
+        teclear(caja, Qt::Key_Return);
+    }
+    EXPECT_EQ(e.NumEncuentrosConSigno, 14);
+    EXPECT_EQ(static_cast<QLabel*>(v.Control("LR1"))->text().toStdString(), "1");
+    teclear(15, Qt::Key_1);
+    teclear(15, Qt::Key_Return);
+    teclear(16, Qt::Key_2);
+    teclear(16, Qt::Key_Return);
+    EXPECT_TRUE(e.PlenoCompleto);
+    // The best column misses match 2 (X2): 13 hits, once.
+    EXPECT_EQ(static_cast<QLabel*>(v.Control("LECostAcrt"))->text().toStdString(), "13");
+    EXPECT_TRUE(v.Control("StringPrem")->isVisibleTo(&v)) << "the grid of the categories";
+    EXPECT_TRUE(v.Control("BtPremios")->isEnabled());
+
+    // A click on a result's label makes it unknown again and gives its box back.
+    Pulsar(v, "LR3");
+    EXPECT_EQ(e.Resultados[3], 'n');
+    EXPECT_TRUE(v.Control("EResult3")->isVisibleTo(&v));
+}
+
+} // namespace
