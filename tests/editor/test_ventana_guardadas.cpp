@@ -1,13 +1,15 @@
 // The editor's window over the saved bets, headless: a Directa saved twice by
 // clicks, the view window walking through the matchday's bets with its
 // arrows, a saved system's page view with its page buttons, and the
-// dictation on the window's sounds started and stopped; the scrutiny window
-// with the results typed into its boxes.
+// dictation on the window's sounds started and stopped, its printing handed to
+// the overlay's job; the scrutiny window with the results typed into its boxes
+// and the winnings handed to their overlay.
 #include "FixturasEditor.h"
 
 #include "controls/Gancho.h"
 #include "editor/CubrirQuin.h"
-#include "editor/EscrutinioEditor.h"
+#include "controls/Trabajos.h"
+#include "editor/ImpresionEditor.h"
 #include "model/Claseapuestas.h"
 #include "model/Clasequinielarm.h"
 #include "platform/Servicio.h"
@@ -27,11 +29,28 @@ protected:
     VentanaGuardadas()
     {
         entorno.Escribir("Dat/T15/Qu1507.prq", ArchivoJornada(FilasSimples()));
-        entorno.CopiarTablas({"ApuestasMD.prq", "ApuestasMR.prq"});
+        entorno.CopiarTablas({"ApuestasMD.prq", "ApuestasMR.prq", "PremiosMD.prq"});
         PonerPruebaConexion([] { return false; });
+        // The program's scrutiny and the overlay's jobs, as the program sets them.
+        escrutinioAntes_ = CosturasCubrirQuin::Programa().escrutinio;
+        CosturasCubrirQuin::Programa().escrutinio = std::make_shared<ImpresionEditor>();
+        trabajosAntes_ = Trabajos();
+        Trabajos().ImprimirDesarrollo = [this](QWidget*, const MTApuestas* a, std::uint32_t pagina, std::uint32_t total,
+                                               std::uint8_t local, std::uint8_t foraneo, std::uint8_t, std::int16_t,
+                                               std::int16_t) {
+            impreso = {a ? a->UltimaFila() : -1, int(pagina), int(total), local, foraneo};
+        };
+        Trabajos().Ganancias = [this](QWidget*, const std::uint32_t* a, std::uint8_t temporada, std::uint8_t jornada,
+                                      bool quiniela, std::int16_t, std::int16_t) {
+            ganancias.assign(a, a + 36);
+            gananciasDe = temporada * 100 + jornada;
+            EXPECT_TRUE(quiniela);
+        };
     }
     ~VentanaGuardadas() override
     {
+        Trabajos() = trabajosAntes_;
+        CosturasCubrirQuin::Programa().escrutinio = escrutinioAntes_;
         PonerPruebaConexion(nullptr);
         QuitarGanchoAplicacion();
     }
@@ -75,6 +94,16 @@ protected:
                                               &propias.resultados, &propias.confianza, 500, 100);
     }
     bool Archivo(const std::string& nombre) const { return entorno.Existe("Dat/T15/Qu1507" + nombre + ".prq"); }
+
+    // What the print job of a development was handed: the set's rows, page,
+    // count and Pleno classes.
+    std::array<int, 5> impreso{};
+    std::vector<std::uint32_t> ganancias;
+    int gananciasDe = 0;
+
+private:
+    std::shared_ptr<EscrutinioCubrirQuin> escrutinioAntes_;
+    AbridoresTrabajo trabajosAntes_;
 };
 
 TEST_F(VentanaGuardadas, SavedByClicksAndWalkedThroughInTheViewWindow)
@@ -129,6 +158,9 @@ TEST_F(VentanaGuardadas, SavedByClicksAndWalkedThroughInTheViewWindow)
     EXPECT_TRUE(v.Nucleo().Signo(4, 14).SiEquis()) << "column 12 on the second page";
     EXPECT_EQ(v.Nucleo().Signo(5, 1).NumeroResultados(), 0);
     EXPECT_FALSE(v.Control("TBUnaRMas")->isEnabled());
+    ASSERT_EQ(static_cast<QPushButton*>(v.Control("BtImpresion"))->text().toStdString(), "Impresion");
+    Pulsar(v, "BtImpresion");
+    EXPECT_EQ(impreso, (std::array<int, 5>{12, 2, 12, 1, 2})) << "the page on show of the whole set";
 
     // Dictation on the window's sound sink: started, then stopped by its button.
     ASSERT_NE(v.Nucleo().Entorno().Sonido(), nullptr);
@@ -147,13 +179,6 @@ TEST_F(VentanaGuardadas, ResultsTypedIntoTheScrutinyWindowCountTheHits)
         Pulsar(*c, "BtGuardar");
     }
     ASSERT_TRUE(Archivo("D01"));
-    auto& programa = CosturasCubrirQuin::Programa();
-    const auto antes = programa.escrutinio;
-    programa.escrutinio = std::make_shared<EscrutinioEditor>();
-    struct Restaurar {
-        std::shared_ptr<EscrutinioCubrirQuin> s;
-        ~Restaurar() { CosturasCubrirQuin::Programa().escrutinio = s; }
-    } restaurar{antes};
 
     TFCubrirQuin v(nullptr, 15, 7, NucleoCubrirQuin::ModoEscrutinio, 500, 100);
     Mostrar(v);
@@ -176,10 +201,19 @@ TEST_F(VentanaGuardadas, ResultsTypedIntoTheScrutinyWindowCountTheHits)
     teclear(16, Qt::Key_2);
     teclear(16, Qt::Key_Return);
     EXPECT_TRUE(e.PlenoCompleto);
-    // The best column misses match 2 (X2): 13 hits, once.
+    // The best columns miss only match 2 (X2): 13 hits.
     EXPECT_EQ(static_cast<QLabel*>(v.Control("LECostAcrt"))->text().toStdString(), "13");
     EXPECT_TRUE(v.Control("StringPrem")->isVisibleTo(&v)) << "the grid of the categories";
-    EXPECT_TRUE(v.Control("BtPremios")->isEnabled());
+    // The winnings overlay with the matchday's prize document.
+    std::string xml = "<Premios>";
+    for (int k = 0; k < 6; ++k)
+        xml += "<C><A>1</A><P>2,5</P></C>";
+    entorno.Escribir("Dat/T15/PreTQ15J07.xml", xml + "</Premios>");
+    Pulsar(v, "BtPremios");
+    ASSERT_EQ(ganancias.size(), 36u);
+    EXPECT_EQ(gananciasDe, 1507);
+    EXPECT_EQ(ganancias[12], 2u) << "the two 13s: either sign of match 2";
+    EXPECT_EQ(ganancias[6], 0u);
 
     // A click on a result's label makes it unknown again and gives its box back.
     Pulsar(v, "LR3");
