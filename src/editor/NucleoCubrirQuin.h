@@ -571,6 +571,7 @@ private:
     bool PulsarGuardadas(std::string_view control, BotonRaton boton);
     void VerSencillaGuardada();
     void VerDirectaGuardada();
+    void PanelMultipleGuardada(std::int32_t apuestas, float coste);
     void VerReducidaGuardada();
     void VerCondicionadaGuardada();
     void CajaElige8Guardada(const TQuiniela& q);

@@ -249,14 +249,12 @@ void NucleoCubrirQuin::VerDirectaGuardada()
     }
 }
 
-void NucleoCubrirQuin::VerReducidaGuardada()
+// The panel of a saved Reducida or Condicionada: its bets, the reduction
+// panel framed, the cost in view mode, then the bet on the grid.
+void NucleoCubrirQuin::PanelMultipleGuardada(std::int32_t apuestas, float coste)
 {
     TablaControles& t = Controles;
-    const int k = NumQuinielas.actual[3], n = NumQuinielas.cuenta[3];
-    t.Titulo(idGQuiniela_, "  M U L T I P L E   R E D U C I D A   " + Posicion(k, n));
-    QuinielaMR->PonerNumFichero(std::uint16_t(k));
-    QuinielaMR->CargarQuinielaMR();
-    AlinearNumero(idLApuestas_, std::to_string(QuinielaMR->NumApuestas()), 130, 130);
+    AlinearNumero(idLApuestas_, std::to_string(apuestas), 130, 130);
     const int reduSel = Id("PanelReduSel"), sp = Id("SPSist");
     t.Alto(reduSel, 273);
     t.Visible(reduSel, true);
@@ -267,13 +265,23 @@ void NucleoCubrirQuin::VerReducidaGuardada()
     t.Visible(sp, true);
     t.Visible(Id("PReducM"), false);
     if (Modo == ModoVer) {
-        AlinearNumero(idLECostAcrt_, TextoCentimos(QuinielaMR->CosteTotal()), 109, 112);
+        AlinearNumero(idLECostAcrt_, TextoCentimos(coste), 109, 112);
         CosteMostrado = true;
     } else {
         t.Izquierda(Id("BtEliminar"), 124);
     }
     MostrarApuestasGuardadas();
-    t.Izquierda(reduSel, 415);
+}
+
+void NucleoCubrirQuin::VerReducidaGuardada()
+{
+    TablaControles& t = Controles;
+    const int k = NumQuinielas.actual[3], n = NumQuinielas.cuenta[3];
+    t.Titulo(idGQuiniela_, "  M U L T I P L E   R E D U C I D A   " + Posicion(k, n));
+    QuinielaMR->PonerNumFichero(std::uint16_t(k));
+    QuinielaMR->CargarQuinielaMR();
+    PanelMultipleGuardada(QuinielaMR->NumApuestas(), QuinielaMR->CosteTotal());
+    t.Izquierda(Id("PanelReduSel"), 415);
     const int codigo = QuinielaMR->NumReduccion();
     if (codigo >= 1 && codigo <= 6)
         t.ColorFuente(Id("LReduc" + std::to_string(codigo)), kColorAzul);
@@ -290,23 +298,7 @@ void NucleoCubrirQuin::VerCondicionadaGuardada()
     t.Titulo(idGQuiniela_, "  M U L T I P L E   C O N D I C I O N A D A   " + Posicion(k, n));
     QuinielaMC->PonerNumFichero(std::uint16_t(k));
     QuinielaMC->CargarQuinielaMC();
-    AlinearNumero(idLApuestas_, std::to_string(QuinielaMC->NumApuestas()), 130, 130);
-    const int reduSel = Id("PanelReduSel"), sp = Id("SPSist");
-    t.Alto(reduSel, 273);
-    t.Visible(reduSel, true);
-    t.ColorPluma(sp, kColorMarino);
-    t.Izquierda(sp, 0);
-    t.Arriba(sp, 0);
-    t.Alto(sp, 273);
-    t.Visible(sp, true);
-    t.Visible(Id("PReducM"), false);
-    if (Modo == ModoVer) {
-        AlinearNumero(idLECostAcrt_, TextoCentimos(QuinielaMC->CosteTotal()), 109, 112);
-        CosteMostrado = true;
-    } else {
-        t.Izquierda(Id("BtEliminar"), 124);
-    }
-    MostrarApuestasGuardadas();
+    PanelMultipleGuardada(QuinielaMC->NumApuestas(), QuinielaMC->CosteTotal());
     DoblesApuesta = QuinielaMC->NumDobles();
     TriplesApuesta = QuinielaMC->NumTriples();
     if (Modo == ModoEscrutinio)
