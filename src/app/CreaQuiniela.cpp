@@ -3,6 +3,7 @@
 #include "app/Arranque.h"
 #include "controls/Escritorio.h"
 #include "editor/CubrirQuin.h"
+#include "editor/CubrirQuiniG.h"
 #include "controls/Gancho.h"
 #include "controls/Imagenes.h"
 #include "app/Cronos.h"
@@ -1598,7 +1599,13 @@ int TFCrearQuiniela::AbrirEditorQuinielaCubrir()
                         TablaResultados.get(), ConfianzaPronostico.get(), std::int16_t(x()), std::int16_t(y()));
     return editor.exec();
 }
-int TFCrearQuiniela::AbrirEditorQuiniGolCubrir() { return 2; }
+int TFCrearQuiniela::AbrirEditorQuiniGolCubrir()
+{
+    const std::uint16_t temporada = QuiniGolVista ? QuiniGolVista->GetTemporada() : std::uint16_t(Temporadas.TemporadaVista);
+    TFCubrirQuiniG editor(this, temporada, JornadaElegida, PronosticoQuiniGol.get(), TablaResultados.get(),
+                          ConfianzaPronostico.get(), std::int16_t(x()), std::int16_t(y()));
+    return editor.exec();
+}
 int TFCrearQuiniela::AbrirEditorVer()
 {
     if (!ModoQuiniela)

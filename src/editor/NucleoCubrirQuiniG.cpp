@@ -308,19 +308,6 @@ void NucleoCubrirQuiniG::Pulsar(std::string_view control)
         LR1MouseUp(numero(2));
 }
 
-void NucleoCubrirQuiniG::TeclaBoton(std::string_view control, char tecla)
-{
-    if (tecla != 13)
-        return;
-    for (const char* n : {"BtGenerar", "BtGRedcAl", "BtGuardar", "BtSalir", "BtBorrar", "BtImpresion"})
-        if (control == n) {
-            Pulsar(control);
-            return;
-        }
-    if (control.substr(0, 4) == "BtAl")
-        Pulsar(control);
-}
-
 // ------------------------------------------------------------ leaving
 
 void NucleoCubrirQuiniG::LiberarTodo()

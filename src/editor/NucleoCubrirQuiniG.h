@@ -89,11 +89,9 @@ public:
     void BPrT1Click(int m);
     void BtPUsersClick();
     // A click on the control named so (buttons, labels, radio buttons, page
-    // arrows); one that is hidden, disabled or has no handler does nothing.
+    // arrows, cells); one that is hidden, disabled or has no handler does
+    // nothing. Enter on a focused button is its click (the window's rule).
     void Pulsar(std::string_view control);
-    // A key typed on a focused button: Enter (13) acts as its click on the
-    // buttons whose Enter the editor answers.
-    void TeclaBoton(std::string_view control, char tecla);
     // Esc pressed in the program while a run goes on: the run stops.
     void PedirParada() { Parar = true; }
 

@@ -51,10 +51,9 @@ void NucleoCubrirQuiniG::Disenar()
     // --- The group of the match rows and the goal grid ---------------------------------
     const int g = idGQuiniGol_ =
         add(D(K::Grupo, "GQuiniGol", -1, 62, 68, 778, 364, "  Q U I N I G O L   N\u00ba :  ").Letra(kColorMarino, 8, true));
-    add(D(K::Boton, "BtPUsers", g, 2, 40, 25, 25).Inactivo().Pista("Pronosticos Usuarios"));
+    add(D(K::Boton, "BtPUsers", g, 2, 40, 25, 25, "U").Inactivo().Pista("Pronosticos Usuarios"));
     for (int m = 1; m <= 6; ++m) {
         const int y = 41 + FilaPartido(m);
-        add(D(K::Forma, "Encuentro" + std::to_string(m), g, 20, y - 2, 184, 33).Cursor(kCursorMano));
         add(D(K::Forma, "SPrD" + std::to_string(m), g, 2, y - 1, 17, 15).Fondo(kColorRojo).Pluma(kColorRojo));
         add(D(K::Boton, "BPrD" + std::to_string(m), g, 4, y, 13, 13, "D").Letra(kColorNegro, 7, true).Pista("Resultado tomando Duelos"));
         add(D(K::Forma, "SPrT" + std::to_string(m), g, 2, y + 16, 17, 15).Fondo(kColorRojo).Pluma(kColorRojo));
@@ -72,6 +71,9 @@ void NucleoCubrirQuiniG::Disenar()
         caja.c.fuente = "Lucida Console";
         add(std::move(caja.Oculto().Letra(kColorAzul, 8, true)));
     }
+    // The clickable area of each match, over its two rows.
+    for (int m = 1; m <= 6; ++m)
+        add(D(K::Etiqueta, "Encuentro" + std::to_string(m), g, 20, 41 + FilaPartido(m) - 2, 184, 33).Cursor(kCursorMano));
 
     // The goal grid: six columns of 12 teams x 4 goals.
     const int rejilla = add(D(K::Panel, "PanelResult", g, 232, 41, 435, 320));
@@ -142,15 +144,15 @@ void NucleoCubrirQuiniG::Disenar()
     // Direct development and reductions.
     const int sel = add(D(K::Panel, "PanelReduSel", -1, 686, 109, 206, 316).Oculto());
     add(D(K::Forma, "SPSist", sel, 0, 0, 206, 316).Pluma(kColorPlata).Fondo(kColorCaraBoton));
-    const int dir = add(D(K::Grupo, "GDirecto", sel, 4, 4, 198, 142, " D I R E C T A S ").Inactivo().Letra(kColorPlata, 8, true));
+    const int dir = add(D(K::Grupo, "GDirecto", sel, 4, 4, 198, 140, " D I R E C T A S ").Inactivo().Letra(kColorPlata, 8, true));
     add(D(K::Forma, "ShapApst2", dir, 60, 24, 80, 20).Fondo(kColorCaraBoton).Pluma(kColorPlata));
     add(D(K::Etiqueta, "LApuest2", dir, 8, 28, 50, 13, "Apuestas").Letra(kColorPlata));
     add(D(K::Etiqueta, "LApuesta2", dir, 116, 28, 40, 13).Letra(kColorMarino, 8, true));
     add(D(K::Forma, "ShapCost2", dir, 60, 54, 80, 20).Fondo(kColorCaraBoton).Pluma(kColorPlata));
     add(D(K::Etiqueta, "LCost2", dir, 8, 58, 50, 13, "Coste").Letra(kColorPlata));
     add(D(K::Etiqueta, "LCoste2", dir, 116, 58, 40, 13).Letra(kColorMarino, 8, true));
-    add(D(K::Boton, "BtGenerar", dir, 60, 111, 80, 24, "Generar").Inactivo().Cursor(kCursorMano));
-    const int red = add(D(K::Grupo, "GReducciones", sel, 4, 150, 198, 80, " R  E  D  U  C  C  I  O  N  E  S ")
+    add(D(K::Boton, "BtGenerar", dir, 60, 109, 80, 24, "Generar").Inactivo().Cursor(kCursorMano));
+    const int red = add(D(K::Grupo, "GReducciones", sel, 4, 146, 198, 80, " R  E  D  U  C  C  I  O  N  E  S ")
                             .Letra(kColorPlata, 8, true));
     add(D(K::Etiqueta, "LReduc", red, 8, 16, 180, 13, "Aciertos garantizados").Letra(kColorPlata, 8, true));
     for (int k = 5; k >= 2; --k) {
@@ -158,15 +160,15 @@ void NucleoCubrirQuiniG::Disenar()
         add(D(K::Boton, "BtAl" + std::to_string(k), red, x, 34, 42, 22, "AL  " + std::to_string(k)).Inactivo());
         add(D(K::Casilla, "CReduc" + std::to_string(k), red, x + 14, 60, 14, 14).Inactivo());
     }
-    const int datos = add(D(K::Panel, "GDatAptCost", sel, 4, 232, 198, 46).Oculto());
-    const int cost = add(D(K::Grupo, "GCostR", datos, 0, 0, 198, 46).Inactivo());
-    add(D(K::Forma, "ShapApst3", cost, 8, 20, 86, 20).Fondo(kColorCaraBoton).Pluma(kColorPlata));
-    add(D(K::Etiqueta, "LApuest3", cost, 10, 6, 60, 13, "Apuestas").Letra(kColorPlata));
-    add(D(K::Etiqueta, "LApuestas3", cost, 116, 24, 40, 13).Letra(kColorMarino, 8, true));
-    add(D(K::Forma, "ShapCost3", cost, 104, 20, 86, 20).Fondo(kColorCaraBoton).Pluma(kColorPlata));
-    add(D(K::Etiqueta, "LCost3", cost, 106, 6, 60, 13, "Coste").Letra(kColorPlata));
-    add(D(K::Etiqueta, "LCoste3", cost, 116, 24, 40, 13).Letra(kColorMarino, 8, true));
-    add(D(K::Boton, "BtGRedcAl", sel, 60, 281, 80, 26, "Boletos").Inactivo());
+    const int datos = add(D(K::Panel, "GDatAptCost", sel, 4, 228, 198, 56).Oculto());
+    const int cost = add(D(K::Grupo, "GCostR", datos, 0, 0, 198, 56).Inactivo());
+    add(D(K::Forma, "ShapApst3", cost, 60, 8, 80, 18).Fondo(kColorCaraBoton).Pluma(kColorPlata));
+    add(D(K::Etiqueta, "LApuest3", cost, 8, 11, 50, 13, "Apuestas").Letra(kColorPlata));
+    add(D(K::Etiqueta, "LApuestas3", cost, 116, 11, 40, 13).Letra(kColorMarino, 8, true));
+    add(D(K::Forma, "ShapCost3", cost, 60, 31, 80, 18).Fondo(kColorCaraBoton).Pluma(kColorPlata));
+    add(D(K::Etiqueta, "LCost3", cost, 8, 34, 50, 13, "Coste").Letra(kColorPlata));
+    add(D(K::Etiqueta, "LCoste3", cost, 116, 34, 40, 13).Letra(kColorMarino, 8, true));
+    add(D(K::Boton, "BtGRedcAl", sel, 60, 286, 80, 26, "Boletos").Inactivo());
     idPBTemp_ = add(D(K::Barra, "PBTemp", sel, 8, 119, 190, 16).Oculto());
 
     // --- Bets, cost, commands ----------------------------------------------------------

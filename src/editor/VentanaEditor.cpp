@@ -276,7 +276,8 @@ void EspejoControles::Construir(int i)
         break;
     }
     case ClaseControl::CeldaSigno:
-    case ClaseControl::CeldaNumerica: w = crear_(i, padre); break;
+    case ClaseControl::CeldaNumerica:
+    case ClaseControl::CeldaResultado: w = crear_(i, padre); break;
     }
     w->setObjectName(QString::fromStdString(c.nombre));
     widgets_[std::size_t(i)] = w;
@@ -335,7 +336,8 @@ void EspejoControles::Aplicar(int i, bool todo)
         return;
     Control& m = mostrados_[std::size_t(i)];
     auto cambia = [&](auto Control::*campo) { return todo || !(c.*campo == m.*campo); };
-    const bool celda = c.clase == ClaseControl::CeldaSigno || c.clase == ClaseControl::CeldaNumerica;
+    const bool celda = c.clase == ClaseControl::CeldaSigno || c.clase == ClaseControl::CeldaNumerica ||
+                       c.clase == ClaseControl::CeldaResultado;
     if (cambia(&Control::izquierda) || cambia(&Control::arriba) || cambia(&Control::ancho) || cambia(&Control::alto))
         w->setGeometry(c.izquierda, c.arriba, c.ancho, c.alto);
     if (cambia(&Control::habilitado))
@@ -467,7 +469,8 @@ void EspejoControles::Aplicar(int i, bool todo)
         break;
     }
     case ClaseControl::CeldaSigno:
-    case ClaseControl::CeldaNumerica: actualizar_(i, w); break;
+    case ClaseControl::CeldaNumerica:
+    case ClaseControl::CeldaResultado: actualizar_(i, w); break;
     }
     if (cambia(&Control::visible))
         w->setVisible(c.visible);

@@ -1,0 +1,165 @@
+// The Quinigol editor's window, headless: its controls by name, the mouse on
+// the cells, the keys, a run stopped with Esc, the print jobs through the
+// openers of the job overlay, and the close.
+#include "FixturasQuiniGol.h"
+
+#include "controls/CasillaNumerica.h"
+#include "controls/CasillasResult.h"
+#include "controls/Gancho.h"
+#include "controls/Trabajos.h"
+#include "editor/CubrirQuiniG.h"
+
+#include <QApplication>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace brovena;
+using namespace brovena::prueba;
+
+namespace {
+
+class VentanaQG : public ConEditorQG {
+protected:
+    ~VentanaQG() override
+    {
+        Trabajos() = {};
+        QuitarGanchoAplicacion();
+    }
+    std::unique_ptr<TFCubrirQuiniG> Cubrir()
+    {
+        auto w = std::make_unique<TFCubrirQuiniG>(nullptr, 15, 7, &tablas.goles, &tablas.resultados,
+                                                  &tablas.confianza, 500, 100);
+        w->Nucleo().SembrarAleatorio(3);
+        w->show();
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        return w;
+    }
+    static void Clic(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(6, 6)); }
+};
+
+TEST_F(VentanaQG, EveryControlIsBuiltUnderItsName)
+{
+    auto w = Cubrir();
+    const TablaControles& t = w->Nucleo().Controles;
+    for (int i = 0; i < t.Tamano(); ++i) {
+        QWidget* c = w->findChild<QWidget*>(QString::fromStdString(t[i].nombre));
+        ASSERT_TRUE(c) << t[i].nombre;
+        EXPECT_EQ(c->geometry(), QRect(t[i].izquierda, t[i].arriba, t[i].ancho, t[i].alto)) << t[i].nombre;
+    }
+    EXPECT_EQ(w->size(), QSize(902, 480));
+    EXPECT_EQ(w->pos(), QPoint(275, 100));
+    EXPECT_TRUE(qobject_cast<TCasillaNumerica*>(w->Control("R1263")));
+    EXPECT_TRUE(qobject_cast<TCasillaResult*>(w->Control("CRP6")));
+    EXPECT_EQ(static_cast<QPushButton*>(w->Control("BtEliminar"))->text(), QStringLiteral(".TXT"));
+    EXPECT_FALSE(w->Control("PResult")->isVisibleTo(w.get()));
+}
+
+TEST_F(VentanaQG, TheMouseMarksGoalsAndTheCellsShowThem)
+{
+    auto w = Cubrir();
+    auto* celda = static_cast<TCasillaNumerica*>(w->Control("R0311"));
+    Clic(celda);
+    EXPECT_TRUE(w->Nucleo().Gol(3, 1, 1).EstaSeleccionada());
+    EXPECT_TRUE(celda->EstaSeleccionada());
+    Clic(w->Control("BAleat1"));
+    EXPECT_TRUE(w->Nucleo().ColumnaCompleta(1));
+    EXPECT_TRUE(w->Control("BtGuardar")->isEnabled());
+    // The multiple: result cells chosen with the mouse.
+    Clic(w->Control("LMultiple"));
+    ASSERT_EQ(w->Nucleo().TipoQuiniela, 2);
+    EXPECT_TRUE(w->Control("PResult")->isVisible());
+    auto* l = static_cast<TCasillaResult*>(w->Control("CRL3"));
+    Clic(l);
+    EXPECT_TRUE(l->EstaSeleccionada());
+    EXPECT_TRUE(static_cast<TCasillaNumerica*>(w->Control("R0512"))->EstaSeleccionada());
+    // While busy the click filter swallows presses.
+    w->Nucleo().Libre = 0;
+    Clic(w->Control("BtSalir"));
+    EXPECT_TRUE(w->isVisible());
+    w->Nucleo().Libre = 1;
+}
+
+TEST_F(VentanaQG, KeysNeverCloseAndEscStopsARun)
+{
+    auto w = Cubrir();
+    QTest::keyClick(w.get(), Qt::Key_Escape);
+    QTest::keyClick(w.get(), Qt::Key_Return);
+    EXPECT_TRUE(w->isVisible()) << "Esc and Enter never close the editor";
+    Clic(w->Control("LMultiple"));
+    NucleoCubrirQuiniG& n = w->Nucleo();
+    for (int t = 1; t <= 12; ++t)
+        for (int g = 0; g < (t <= 2 ? 4 : 2); ++g)
+            n.R0720Click(t, 1, g);
+    w->Sincronizar(); // 16 x 4^5 combinations, no multiple plays them: the direct group offers them
+    ASSERT_TRUE(w->Control("BtGenerar")->isEnabled());
+    // Esc pressed while the run serves the window stops it.
+    bool pulsada = false;
+    QTimer::singleShot(0, w.get(), [&] {
+        auto* barra = qobject_cast<QProgressBar*>(w->Control("PBTemp"));
+        EXPECT_TRUE(barra && barra->isVisible());
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.get(), Qt::Key_Escape);
+        pulsada = true;
+    });
+    w->Control("BtGenerar")->setFocus();
+    QTest::keyClick(w->Control("BtGenerar"), Qt::Key_Return); // Enter on a button is its click
+    EXPECT_TRUE(pulsada);
+    EXPECT_FALSE(n.Apuestas);
+    EXPECT_EQ(n.TipoQuiniela, 2);
+    EXPECT_EQ(n.Libre, 1);
+    EXPECT_FALSE(w->Control("PBTemp")->isVisible());
+    EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(VentanaQG, PrintJobsGoThroughTheOverlaysOpeners)
+{
+    std::vector<std::pair<int, std::uint32_t>> trabajos;
+    Trabajos().ImprimirQuiniGol = [&](QWidget* owner, const void* marcas, std::uint8_t clase, std::int16_t left,
+                                      std::int16_t) {
+        EXPECT_TRUE(owner);
+        EXPECT_EQ(static_cast<const std::uint8_t*>(marcas)[28 + 1], 1); // slot 1, column 1, goal 0
+        EXPECT_EQ(left, 275);
+        trabajos.emplace_back(clase, 0);
+    };
+    Trabajos().ImprimirListaQG = [&](QWidget*, const MTApuestasQG*, std::uint32_t paginas, std::uint32_t apuestas,
+                                     std::int16_t, std::int16_t, std::uint8_t) { trabajos.emplace_back(3, apuestas * 10 + paginas); };
+    auto w = Cubrir();
+    Columna(w->Nucleo(), 1, "000000000000");
+    w->Sincronizar();
+    Clic(w->Control("BtGuardar"));
+    Clic(w->Control("BtImpresion"));
+    ASSERT_EQ(trabajos.size(), 1u);
+    EXPECT_EQ(trabajos[0].first, 1);
+    EXPECT_TRUE(w->Control("PanelOpciones")->isVisible());
+
+    Clic(w->Control("LMultiple"));
+    NucleoCubrirQuiniG& n = w->Nucleo();
+    Columna(n, 1, "000000000000");
+    Columna(n, 1, "11          ");
+    n.CRA1Click(5, 1); // 1-1 out: 3 direct bets
+    w->Sincronizar();
+    Clic(w->Control("BtGenerar"));
+    ASSERT_EQ(n.TipoQuiniela, 3);
+    auto* paginas = qobject_cast<QTableWidget*>(w->Control("StriNumApts"));
+    ASSERT_TRUE(paginas);
+    EXPECT_EQ(paginas->item(0, 0)->text(), QStringLiteral("1"));
+    Clic(w->Control("BtGuardar"));
+    Clic(w->Control("BtImpresion"));
+    ASSERT_EQ(trabajos.size(), 2u);
+    EXPECT_EQ(trabajos[1], (std::pair<int, std::uint32_t>{3, 31}));
+}
+
+TEST_F(VentanaQG, TheWindowManagersCloseGoesThroughSalir)
+{
+    auto w = Cubrir();
+    w->close();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(w->result(), 2);
+    EXPECT_FALSE(HayGanchoAplicacion());
+}
+
+} // namespace
