@@ -22,6 +22,10 @@ void PonerVentanasFiltros()
         TFArchFiltros d(QApplication::activeWindow(), std::uint8_t(modo), e.PosLeft, e.PosTop, &opciones);
         return d.exec();
     };
+    v.importarApuestas = [](NucleoCubrirQuin& e, MTApuestas& apuestas, std::uint8_t (*signos)[4], int& cuenta) {
+        TFArchFiltros d(QApplication::activeWindow(), &apuestas, signos, &cuenta, e.PosLeft, e.PosTop);
+        return d.exec();
+    };
 }
 
 } // namespace brovena

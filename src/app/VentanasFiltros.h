@@ -3,7 +3,8 @@
 // filter-set dialog, set into the editor's calculation at start-up.
 namespace brovena {
 
-// Fills VentanasCalculoQuin::Programa() with TFFiltros and TFArchFiltros.
+// Fills VentanasCalculoQuin::Programa() with TFFiltros and TFArchFiltros
+// (filter sets and the import of bets).
 void PonerVentanasFiltros();
 
 } // namespace brovena

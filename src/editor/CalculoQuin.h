@@ -51,6 +51,13 @@ struct VentanasCalculoQuin {
     // The filter-set dialog: modo 1 saves `opciones`, modo 2 reads a set into
     // it. Returns the modal result: 1 when a set was read.
     std::function<int(NucleoCubrirQuin& e, int modo, TFiltrOpc& opciones)> archivoFiltros;
+    // The same dialog over bet text files (the import of bets): the bets in
+    // rows 1 to `cuenta` of `apuestas`, the Pleno al 15 marks in row 0 and
+    // signos[m][1..3] the signs met in match m (rows 1-14, cleared by the
+    // caller). Returns the modal result: 1 when bets were read; with 2 (Salir
+    // or a file that breaks a rule, already reported) take nothing.
+    std::function<int(NucleoCubrirQuin& e, MTApuestas& apuestas, std::uint8_t (*signos)[4], int& cuenta)>
+        importarApuestas;
 
     static VentanasCalculoQuin& Programa();
 };

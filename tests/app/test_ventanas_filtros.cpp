@@ -86,5 +86,25 @@ TEST_F(VentanasPrograma, TheFilterSetCommandsOpenTheDialog)
     EXPECT_EQ(entorno.Leer("Dat/Filtros/Martes.pqf"), ImagenFiltros(guardado));
 }
 
+TEST_F(VentanasPrograma, TheImportOpensTheDialogOverBetFiles)
+{
+    entorno.Escribir("Dat/Filtros/Jornada.txt", std::string("1X21X21X21X21X\r\n11111111111111\r\n"));
+    auto e = AbrirDirecta();
+    MTApuestas apuestas;
+    std::uint8_t signos[17][4] = {};
+    int cuenta = 0;
+    EnLaModal<TFArchFiltros>([&e](TFArchFiltros& d) {
+        EXPECT_EQ(d.pos(), QPoint(e->PosLeft + 460, e->PosTop + 142));
+        EXPECT_EQ(d.ArchFiltros->count(), 1) << "the bet files, not the sets";
+        d.BtSelec->click();
+    });
+    ASSERT_TRUE(ventanas.importarApuestas);
+    EXPECT_EQ(ventanas.importarApuestas(*e, apuestas, signos, cuenta), 1);
+    ASSERT_TRUE(abierta);
+    ASSERT_EQ(cuenta, 2);
+    EXPECT_EQ(std::string(apuestas.Fila(2) + 1, 14), std::string(14, 'a'));
+    EXPECT_EQ(signos[2][1] + signos[2][2] + signos[2][3], 2) << "match 2 met X and 1";
+}
+
 } // namespace
 } // namespace brovena::prueba
