@@ -4,6 +4,7 @@
 // triples (from the development, narrowing the previous pass, with immunized
 // signs) and a change of the quiniela type. One core, as a player's machine.
 #include "controls/Graficas.h"
+#include "filters/DesarrolloCompleto.h"
 #include "filters/VentanaFiltros.h"
 #include "platform/Archivos.h"
 #include "platform/ProgramDir.h"
@@ -35,25 +36,6 @@ bool DatosDemo(benchmark::State& state)
             return true;
     state.SkipWithError("no results bases in the program folder");
     return false;
-}
-
-const MTApuestas& DesarrolloCompleto()
-{
-    static const MTApuestas a = [] {
-        int n = 1;
-        for (int m = 0; m < 14; ++m)
-            n *= 3;
-        MTApuestas r(n, 0);
-        char f[15] = {' '};
-        for (int i = 0; i < n; ++i) {
-            int v = i;
-            for (int m = 14; m >= 1; --m, v /= 3)
-                f[m] = char('a' + v % 3);
-            r.AnadirFila(f);
-        }
-        return r;
-    }();
-    return a;
 }
 
 void Clic(TFFiltros& v, const char* nombre)

@@ -2,6 +2,7 @@
 // Hand-laid results bases Dat/T<ss>/BDQui<ss>.prq for the statistics of past
 // winning quinielas.
 #include "platform/ProgramDir.h"
+#include "support/Entorno.h"
 
 #include <cstdint>
 #include <string>
@@ -31,6 +32,16 @@ inline std::vector<std::uint8_t> BaseResultados(const std::vector<JornadaResulta
 inline std::string RutaBaseResultados(int s)
 {
     return "Dat/T" + DosDigitos(s) + "/BDQui" + DosDigitos(s) + ".prq";
+}
+
+// The filter editor's two seasons: 20 (the one it is opened on) with two
+// league quinielas and a mixed one, and 19 with one league quiniela.
+inline void EscribirDosTemporadas(EntornoTemporal& entorno)
+{
+    entorno.Escribir(RutaBaseResultados(20), BaseResultados({{true, "11X2221XX111X2"},
+                                                             {false, "11111111111111"},
+                                                             {true, "1X21X21X21X21X"}}));
+    entorno.Escribir(RutaBaseResultados(19), BaseResultados({{true, "1111XXXXX22222"}}));
 }
 
 } // namespace brovena::prueba

@@ -50,11 +50,7 @@ class Editor : public ConEntorno {
 protected:
     void SetUp() override
     {
-        // Two seasons: 20 (the window's) and 19.
-        entorno.Escribir(RutaBaseResultados(20), BaseResultados({{true, "11X2221XX111X2"},
-                                                                 {false, "11111111111111"},
-                                                                 {true, "1X21X21X21X21X"}}));
-        entorno.Escribir(RutaBaseResultados(19), BaseResultados({{true, "1111XXXXX22222"}}));
+        EscribirDosTemporadas(entorno);
     }
     // The editor of a kind; with bets, a development of 2^6 columns.
     NucleoFiltros& Abrir(int tipo, bool conBets = true)

@@ -28,10 +28,7 @@ class Ventana : public ConEntorno {
 protected:
     void SetUp() override
     {
-        entorno.Escribir(RutaBaseResultados(20), BaseResultados({{true, "11X2221XX111X2"},
-                                                                 {false, "11111111111111"},
-                                                                 {true, "1X21X21X21X21X"}}));
-        entorno.Escribir(RutaBaseResultados(19), BaseResultados({{true, "1111XXXXX22222"}}));
+        EscribirDosTemporadas(entorno);
         char f[15] = {' '};
         for (int i = 0; i < 32; ++i) {
             for (int m = 1; m <= 14; ++m)
