@@ -7,41 +7,27 @@
 #include "generation/Desarrollo.h"
 #include "model/Clasebdquinielas.h"
 #include "model/Clasequinielarm.h"
-#include "platform/ProgramDir.h"
 #include "platform/Servicio.h"
-#include "platform/Settings.h"
+#include "support/Banco.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
 using namespace brovena;
 
-// A throwaway program folder with the settings key, so prices are read.
-struct Carpeta {
-    std::string raiz;
-    Carpeta()
-    {
-        raiz = (std::filesystem::temp_directory_path() / ("brovena-bench-sis-" + std::to_string(::getpid()))).string();
-        std::filesystem::create_directories(raiz + "/Dat/T15");
-        std::filesystem::create_directories(raiz + "/Tmp");
-        PonerDirAplicacion(raiz + "/");
-        PonerCarpetaTemporal(raiz + "/Tmp/");
-        Registro::PonerArchivo(raiz + "/Brovena.ini");
-        Registro(true).EscribirCadena("CosteQ", "0.75");
-        PonerPruebaConexion([] { return false; });
-    }
-    ~Carpeta()
-    {
-        PonerPruebaConexion(nullptr);
-        std::filesystem::remove_all(raiz);
-    }
+// The program folder of the benchmarks, offline, whose saved systems can be
+// removed between two saves.
+struct Carpeta : banco::CarpetaPrograma {
+    Carpeta() : banco::CarpetaPrograma({}) { PonerPruebaConexion([] { return false; }); }
+    ~Carpeta() { PonerPruebaConexion(nullptr); }
     void BorrarSistemas() const
     {
         for (const auto& f : std::filesystem::directory_iterator(raiz + "/Dat/T15"))
