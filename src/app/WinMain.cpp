@@ -5,6 +5,7 @@
 #include "app/VentanasFiltros.h"
 #include "editor/CalculoQuin.h"
 #include "controls/NotificadorCajas.h"
+#include "editor/FuentesEditor.h"
 #include "editor/ImpresionEditor.h"
 
 #include <QApplication>
@@ -45,6 +46,8 @@ int WinMain(QApplication& app)
         CosturasCubrirQuin::Programa().nuevoCalculo = [] { return std::make_shared<CalculoQuin>(); };
         // Its filter editor and filter-set dialog.
         PonerVentanasFiltros();
+        // Its percentage sources and sign assignment.
+        CosturasCubrirQuin::Programa().fuentes = std::make_shared<FuentesEditor>();
         auto principal = std::make_unique<TFCrearQuiniela>();
         // The odds viewer, the operator's percentages viewer and the season
         // report viewer are created here, hidden, as their windows are added.

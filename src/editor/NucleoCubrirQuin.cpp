@@ -515,6 +515,8 @@ void NucleoCubrirQuin::Pulsar(std::string_view control, BotonRaton boton)
     } else if (control == "BtInter") {
         if (izquierdo)
             Fuentes().BtInterClick(*this);
+        else
+            Fuentes().BtInterMouseUp(*this, boton);
     } else if (control == "CBV" || control == "CUser" || control == "CLAE" || control == "CCuot") {
         if (izquierdo)
             Fuentes().SincroniaClick(*this, control == "CBV" ? FuentePropia

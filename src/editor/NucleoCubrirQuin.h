@@ -29,6 +29,7 @@
 #include "editor/FuentesPorcentajes.h"
 #include "editor/RefrescoDirecta.h"
 #include "editor/TablaControles.h"
+#include "forecast/ReglasSignos.h"
 #include "model/TablasPronostico.h"
 #include "scrutiny/ContadorQuinielas.h"
 
@@ -143,8 +144,13 @@ public:
     // BAleat1 to BAleat8.
     virtual void BAleatClick(NucleoCubrirQuin&, int columna) {}
     virtual void BtInterClick(NucleoCubrirQuin&) {}
+    // BtInter released with the right (or middle) button.
+    virtual void BtInterMouseUp(NucleoCubrirQuin&, BotonRaton b) {}
     // The Sincronia tick boxes CBV, CUser, CLAE, CCuot.
     virtual void SincroniaClick(NucleoCubrirQuin&, Fuente f) {}
+    // The pointer moves over a control of the sources (their hints); true
+    // when the control is one of them.
+    virtual bool MoverSobre(NucleoCubrirQuin&, std::string_view control) { return false; }
 };
 
 // Scrutiny, the saved bets' pages, printing and the season report. The plain
@@ -318,6 +324,17 @@ public:
     void LimpiarPronosticosXML();
     void AjustarPanelCoste();
     void AsignarSignoFila(int m, int c, int s);
+    // A Pleno side (0 home, 1 away) takes goal class k (0 to 3): its cell
+    // alone selected, the ticket marks, the document, the bet of the method,
+    // the side entered, its label blue (and the match label once both are).
+    void AnotarPleno(int lado, int k);
+    // The end of a Pleno change: the method's refresh.
+    void FinPleno();
+    // The shape of an automatic button in the colour of the own forecast's
+    // confidence (75 green, 50 yellow, 10 red; others leave it).
+    void ColorConfianza(int forma, float confianza);
+    // Whether the information line may explain the element under the pointer.
+    bool PermiteInforme() const;
     // Leaving.
     void BtSalirClick();
 
@@ -407,6 +424,10 @@ public:
     std::array<std::uint16_t, 17> OrdenTriples{}, OrdenDobles{};
     // The matches the most-probable-sign assignment gave a sign (14: all).
     std::uint8_t NumEncuentrosAuto = 0;
+    // Makes the automatic system's next recalculation run without immediate mode.
+    std::uint8_t ForzarRecalculo = 0;
+    // The random forecasts' numbers, seeded once per editor.
+    AzarPronosticos Azar{AzarPronosticos::SemillaNueva()};
     std::array<std::uint8_t, 17> PrAutoHabilitado{};
     std::array<std::array<std::uint8_t, 44>, 16> EstadoCasillas{};
 
@@ -535,14 +556,12 @@ private:
     void Disenar();
     void ConfiguracionComun();
     void PonerFuenteEnUso(Fuente f);
-    void ColorConfianza(int forma, float confianza);
     void RefrescoMetodo();
     void SoltarImportadas();
     void CambiarVistaSignos(bool porcentajes, int c, int r);
     void CambiarVistaPleno(bool porcentajes, int lado);
     void EligePleno(int lado, int k);
     void QuitaPleno(int lado, int k);
-    void FinPleno();
     void LimpiarCeldasFamilia(const std::array<int, 15>& ids);
     void MarcarContador(const std::array<int, 15>& ids, int byte, int n);
     // The multiples' own steps.
@@ -562,7 +581,6 @@ private:
     void AportarCondicionado(const std::array<std::uint8_t, 3>& signos, int delta);
     void RetirarCondiciones();
     void FijarMarcaCondicion(int tipo, int i, bool v);
-    bool PermiteInforme() const;
     bool EditorOcupado() const;
     void DevolverFila(int r, const std::array<std::uint8_t, 3>& signos, int antes);
     void DevolverPleno(const MarcadorPleno& marcador);

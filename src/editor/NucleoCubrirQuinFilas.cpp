@@ -479,8 +479,8 @@ void NucleoCubrirQuin::MoverSobre(std::string_view control)
     else if (Miembro(control, "CReduc") >= 0 || Miembro(control, "CPV") >= 0 || Miembro(control, "CSE") >= 0 ||
              Miembro(control, "CTD") >= 0 || (control.size() == 5 && control.substr(0, 2) == "As"))
         CPV0MouseMove(Id(control));
-    else
-        Calculo().Mover(*this, control);
+    else if (!Calculo().Mover(*this, control))
+        Fuentes().MoverSobre(*this, control);
 }
 
 void NucleoCubrirQuin::EntrarEn(std::string_view control)

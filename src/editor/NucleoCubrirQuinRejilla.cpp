@@ -381,7 +381,8 @@ void NucleoCubrirQuin::AsignarSignoFila(int m, int c, int s)
 {
     TablaControles& t = Controles;
     // A Reducida holds at most 13 triples: a 14th is refused before anything changes.
-    if (RechazarTripleReducida(m, c, s))
+    // Sign 0 (none to give) toggles nothing.
+    if (s < 1 || s > 3 || RechazarTripleReducida(m, c, s))
         return;
     SignoPulsado = {0, 0, 0};
     CambiarSigno(c, m, [s](EstadoSigno& e) { return s == 1 ? e.ResultUno() : s == 2 ? e.ResultEquis() : e.ResultDos(); });
@@ -682,7 +683,7 @@ TQuiniela* ApuestaDelMetodo(std::uint8_t tipo, TQuinielaSN* sn, TQuinielaMD* md,
 }
 } // namespace
 
-void NucleoCubrirQuin::EligePleno(int lado, int k)
+void NucleoCubrirQuin::AnotarPleno(int lado, int k)
 {
     TablaControles& t = Controles;
     const int fila = lado == 0 ? 15 : 16, base = lado == 0 ? 0 : 10;
@@ -713,7 +714,12 @@ void NucleoCubrirQuin::EligePleno(int lado, int k)
     } else {
         t.ColorFuente(idEncuentro_[15], kColorGris);
     }
+}
 
+void NucleoCubrirQuin::EligePleno(int lado, int k)
+{
+    TablaControles& t = Controles;
+    AnotarPleno(lado, k);
     auto elegidas = [&](int l, int f) {
         return l >= 0 && l <= 3 && f >= 0 && f <= 3 && CasillaDe(IdPleno(0, l)).EstaSeleccionada() &&
                CasillaDe(IdPleno(1, f)).EstaSeleccionada();

@@ -5,6 +5,7 @@
 // forecasts, and what the odds and operator viewers mark and show.
 //
 // Signs are coded as the grid takes them: 1 = "1", 2 = "X", 3 = "2"; 0 = none.
+#include "generation/SistemaAutomatico.h"
 #include "model/TablasPronostico.h"
 
 #include <array>
@@ -14,10 +15,11 @@
 
 namespace brovena {
 
-// The most probable sign of a row: none when all three are 0; 1 when p1 is
-// not below the other two; X when pX is above p1 and not below p2; else 2.
-// Ties go to 1, then to X.
-int SignoMasProbable(int p1, int pX, int p2);
+// The most probable sign of a row (SignoMasProbable of generation/
+// SistemaAutomatico.h: 1 when p1 is not below the other two; X when pX is
+// above p1 and not below p2; else 2; ties to 1, then X) in the grid's coding,
+// none for a row of zeros.
+int SignoFila(int p1, int pX, int p2);
 
 // What the viewers mark: the most probable sign, and 1 for a row of zeros.
 int SignoMarcado(int p1, int pX, int p2);

@@ -106,9 +106,10 @@ protected:
     }
     bool EnTemporal(const std::string& nombre) const { return ExisteArchivo(temporal + nombre); }
     // A cover editor of season 15, matchday 7, opened.
-    std::unique_ptr<NucleoCubrirQuin> AbrirCubrir(EntornoEditor* e = nullptr)
+    std::unique_ptr<NucleoCubrirQuin> AbrirCubrir(EntornoEditor* e = nullptr,
+                                                  CosturasCubrirQuin costuras = CosturasCubrirQuin::Programa())
     {
-        auto n = std::make_unique<NucleoCubrirQuin>(e);
+        auto n = std::make_unique<NucleoCubrirQuin>(e, std::move(costuras));
         n->CrearCubrir(15, 7, propias.propio.data(), &propias.pleno, &propias.resultados, &propias.confianza,
                        500, 100);
         n->FormShow();
