@@ -5,6 +5,7 @@
 #include "controls/Gancho.h"
 #include "controls/RsultadoQuiniela.h"
 #include "editor/VentanaCalculo.h"
+#include "editor/VentanaVisores.h"
 #include "editor/VentanasFila.h"
 #include "league/Clasificacion.h"
 
@@ -21,12 +22,15 @@ BotonRaton Boton(Qt::MouseButton b)
     return b == Qt::RightButton ? BotonRaton::Derecho : b == Qt::MiddleButton ? BotonRaton::Medio : BotonRaton::Izquierdo;
 }
 
-// The windows of the match rows that exist: the standings of a league and the
-// match comparison of a row. The core keeps the leagues' open flags; the
-// window tells it when it closes.
-class FilasVentana : public VentanasFilaQuin {
+// The windows of the match rows that exist: the standings of a league, the
+// match comparison of a row and the two viewers. The core keeps the leagues'
+// open flags; the window tells it when it closes.
+class FilasVentana : public VentanasVisores {
 public:
-    FilasVentana(QWidget* editor, std::function<void(int)> cerrada) : editor_(editor), cerrada_(std::move(cerrada)) {}
+    FilasVentana(QWidget* editor, std::function<void(int)> cerrada)
+        : VentanasVisores(editor), editor_(editor), cerrada_(std::move(cerrada))
+    {
+    }
     bool AbrirClasificacion(std::int16_t temporada, std::int16_t liga, int division, std::int16_t top) override
     {
         auto* w = new TFClasif(editor_, temporada, liga, division, nullptr, top);

@@ -108,7 +108,7 @@ void ModoPleno(NucleoCubrirQuin& e, bool signos)
                     c.DesActSig();
                 return true;
             });
-            e.Controles.Cursor(id, signos ? kCursorPincel : kCursorPorcentaje);
+            e.Controles.Cursor(id, signos ? kNumCursorPincel : kNumCursorPorcentaje);
         }
 }
 
@@ -269,7 +269,7 @@ void FuentesEditor::ActivarFuente(NucleoCubrirQuin& e, Fuente f)
                     c.AsignarPorcent(fuente[std::size_t(15 + lado)][std::size_t(k)]);
                     return true;
                 });
-        if (e.C("ResultQ11").cursor == kCursorPorcentaje)
+        if (e.C("ResultQ11").cursor == kNumCursorPorcentaje)
             ModoPleno(e, false);
     } else {
         // The odds give nothing for the Pleno al 15.
@@ -367,7 +367,7 @@ void FuentesEditor::BtPrActClick(NucleoCubrirQuin& e)
         const std::array<int, 3> p = Activa(e, m);
         if (e.PrAutoHabilitado[std::size_t(m)] == 1) {
             if (!Ceros(p)) {
-                const int s = SignoFila(p[0], p[1], p[2]);
+                const int s = SignoMasProbable(p[0], p[1], p[2]);
                 if (!(e.Controles[b].visible && !e.Controles[b].habilitado))
                     e.AsignarSignoFila(m, 1, s);
                 ++e.NumEncuentrosAuto;

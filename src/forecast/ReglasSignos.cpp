@@ -7,16 +7,16 @@
 
 namespace brovena {
 
-int SignoFila(int p1, int pX, int p2)
+int SignoMasProbable(int p1, int pX, int p2)
 {
     if (p1 == 0 && pX == 0 && p2 == 0)
         return 0;
-    return SignoMasProbable(p1, pX, p2) + 1;
+    return SencilloMasProbable(p1, pX, p2) + 1;
 }
 
 int SignoMarcado(int p1, int pX, int p2)
 {
-    const int s = SignoFila(p1, pX, p2);
+    const int s = SignoMasProbable(p1, pX, p2);
     return s == 0 ? 1 : s;
 }
 
@@ -97,7 +97,7 @@ int SignoConcordante(const std::vector<std::array<int, 3>>& filas)
 {
     int valor = -1;
     for (const auto& f : filas) {
-        const int s = SignoFila(f[0], f[1], f[2]);
+        const int s = SignoMasProbable(f[0], f[1], f[2]);
         if (valor == -1)
             valor = s;
         else if (valor != 0 && s != valor)

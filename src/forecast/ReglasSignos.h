@@ -15,11 +15,11 @@
 
 namespace brovena {
 
-// The most probable sign of a row (SignoMasProbable of generation/
-// SistemaAutomatico.h: 1 when p1 is not below the other two; X when pX is
-// above p1 and not below p2; else 2; ties to 1, then X) in the grid's coding,
-// none for a row of zeros.
-int SignoFila(int p1, int pX, int p2);
+// The most probable sign of a row in the grid's coding: none when all three
+// are 0; else the automatic system's single sign (SencilloMasProbable of
+// generation/SistemaAutomatico.h: 1 when p1 is not below the other two; X
+// when pX is above p1 and not below p2; else 2; ties to 1, then X).
+int SignoMasProbable(int p1, int pX, int p2);
 
 // What the viewers mark: the most probable sign, and 1 for a row of zeros.
 int SignoMarcado(int p1, int pX, int p2);

@@ -1,13 +1,18 @@
 // The viewers the editor's match rows open through the window's opener: a new
-// modeless window on every click, owned by the editor, over copies.
+// modeless window on every click, owned by the editor, over copies; and the
+// sources' buttons clicked on the editor's window.
 #include "FixturasEditor.h"
 
+#include "controls/Gancho.h"
+#include "editor/CubrirQuin.h"
+#include "editor/FuentesEditor.h"
 #include "editor/VentanaVisores.h"
 #include "forecast/Cuotas.h"
 #include "forecast/Lae.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -49,6 +54,36 @@ TEST_F(Visores, EveryClickOpensANewViewerOverCopies)
     // Closing hides a viewer; the editor's window destroys them with itself.
     cuotas[0]->close();
     EXPECT_EQ(ventana.findChildren<TFCuotas*>().size(), 2);
+}
+
+TEST_F(Visores, TheEditorsWindowWiresTheSourcesAndTheViewers)
+{
+    entorno.Escribir("Dat/T15/Qu1507.prq", ArchivoJornada(FilasSimples()));
+    std::vector<std::vector<OddsCasa>> cuotas(15, std::vector<OddsCasa>{{"4", "3,4", "1,5"}});
+    Temporal("Cuotas.xml", XmlCuotas(cuotas));
+    Temporal("ArchP.txt", TextoLae(std::vector<int>(50, 5)));
+    auto& programa = CosturasCubrirQuin::Programa();
+    const auto antes = programa.fuentes;
+    programa.fuentes = std::make_shared<FuentesEditor>();
+    {
+        TFCubrirQuin w(nullptr, 15, 7, propias.propio.data(), &propias.pleno, &propias.resultados,
+                       &propias.confianza, 500, 100);
+        w.show();
+        QApplication::processEvents();
+        QTest::mouseClick(w.Control("BtPrCuot"), Qt::LeftButton);
+        EXPECT_EQ(w.Nucleo().FuenteEnUso, FuenteCuotas);
+        QTest::mouseClick(w.Control("BtPrAct"), Qt::LeftButton);
+        for (int m = 1; m <= 14; ++m)
+            EXPECT_TRUE(w.Nucleo().Signo(1, m).SiDos()) << m;
+        QTest::mouseClick(w.Control("ImgCt"), Qt::LeftButton);
+        QTest::mouseClick(w.Control("ImgCt"), Qt::LeftButton);
+        EXPECT_EQ(w.findChildren<TFCuotas*>().size(), 2);
+        QTest::mouseClick(w.Control("ImgLae"), Qt::LeftButton);
+        EXPECT_EQ(w.findChildren<TFLae*>().size(), 1);
+        w.Nucleo().BtSalirClick();
+    }
+    programa.fuentes = antes;
+    QuitarGanchoAplicacion();
 }
 
 } // namespace

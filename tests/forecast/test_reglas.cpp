@@ -24,7 +24,7 @@ TEST(Reglas, MostProbableSignGoesTo1ThenX)
     } casos[] = {{{40, 40, 20}, 1}, {{20, 40, 40}, 2}, {{50, 0, 50}, 1}, {{0, 100, 0}, 2}, {{40, 20, 40}, 1},
                  {{33, 33, 33}, 1}, {{20, 30, 50}, 3}, {{0, 0, 1}, 3},    {{0, 0, 0}, 0}};
     for (const auto& c : casos) {
-        EXPECT_EQ(SignoFila(c.f.p1, c.f.pX, c.f.p2), c.signo) << c.f.p1 << "/" << c.f.pX << "/" << c.f.p2;
+        EXPECT_EQ(SignoMasProbable(c.f.p1, c.f.pX, c.f.p2), c.signo) << c.f.p1 << "/" << c.f.pX << "/" << c.f.p2;
         // The viewers mark 1 where there is nothing to mark.
         EXPECT_EQ(SignoMarcado(c.f.p1, c.f.pX, c.f.p2), c.signo == 0 ? 1 : c.signo);
     }
