@@ -40,11 +40,10 @@ int TFCuotas::PosicionCuota(int columna, int longitud) { return brovena::Posicio
 
 TFCuotas::TFCuotas(QWidget* owner, std::uint16_t temporada, std::uint16_t jornada, const TextosCuotas& textos,
                    const PorcentajesSignos& porcentajes, std::int16_t, std::int16_t)
-    : QDialog(owner), Temporada(temporada), Jornada(jornada), Textos(textos), Porcentajes(porcentajes)
+    : TVisorFormulario(owner), Temporada(temporada), Jornada(jornada), Textos(textos), Porcentajes(porcentajes)
 {
     setObjectName(QStringLiteral("FCuotas"));
     setWindowTitle(QStringLiteral("FCuotas"));
-    setModal(false);
     resize(kAncho, kAlto);
     setStyleSheet(QStringLiteral("QDialog#FCuotas { background: white; }"));
     QFont letra(QStringLiteral("Liberation Sans"));
@@ -117,17 +116,6 @@ void TFCuotas::FormShow()
                         Pintar(l, "#008080");
         }
     }
-}
-
-void TFCuotas::showEvent(QShowEvent* e)
-{
-    if (!lleno_) {
-        lleno_ = true;
-        if (QWidget* w = parentWidget() ? parentWidget()->window() : nullptr)
-            move(w->geometry().center() - rect().center());
-        FormShow();
-    }
-    QDialog::showEvent(e);
 }
 
 } // namespace brovena

@@ -6,7 +6,7 @@
 // and owns it. It is handed copies of the editor's tables.
 #include "model/TablasPronostico.h"
 
-#include <QDialog>
+#include "forecast/VisorFormulario.h"
 
 #include <cstdint>
 
@@ -14,7 +14,7 @@ class QScrollArea;
 
 namespace brovena {
 
-class TFCuotas : public QDialog {
+class TFCuotas : public TVisorFormulario {
     Q_OBJECT
 public:
     static constexpr int kAncho = 700, kAlto = 520;
@@ -33,11 +33,7 @@ public:
     QWidget* Contenido = nullptr;
 
 protected:
-    void showEvent(QShowEvent* e) override;
-
-private:
-    void FormShow();
-    bool lleno_ = false;
+    void FormShow() override;
 };
 
 } // namespace brovena

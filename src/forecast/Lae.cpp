@@ -29,11 +29,10 @@ QString Nombre(const std::string& n) { return QString::fromStdString(n); }
 
 TFLae::TFLae(QWidget* owner, std::uint16_t temporada, std::uint16_t jornada, const PorcentajesSignos& lae,
              std::int16_t, std::int16_t)
-    : QDialog(owner), Temporada(temporada), Jornada(jornada), Lae(lae)
+    : TVisorFormulario(owner), Temporada(temporada), Jornada(jornada), Lae(lae)
 {
     setObjectName(QStringLiteral("FLae"));
     setWindowTitle(QStringLiteral("FLae"));
-    setModal(false);
     setFixedSize(kAncho, kAlto);
     setStyleSheet(QStringLiteral("QDialog#FLae { background: white; }"));
     QFont letra(QStringLiteral("Liberation Sans"));
@@ -94,17 +93,6 @@ void TFLae::FormShow()
                 azul(findChild<QLabel*>(Nombre("R" + l + std::to_string(k))));
             }
         }
-}
-
-void TFLae::showEvent(QShowEvent* e)
-{
-    if (!lleno_) {
-        lleno_ = true;
-        if (QWidget* w = parentWidget() ? parentWidget()->window() : nullptr)
-            move(w->geometry().center() - rect().center());
-        FormShow();
-    }
-    QDialog::showEvent(e);
 }
 
 } // namespace brovena

@@ -6,13 +6,13 @@
 // its operator image and owns it. It is handed a copy of the editor's table.
 #include "model/TablasPronostico.h"
 
-#include <QDialog>
+#include "forecast/VisorFormulario.h"
 
 #include <cstdint>
 
 namespace brovena {
 
-class TFLae : public QDialog {
+class TFLae : public TVisorFormulario {
     Q_OBJECT
 public:
     static constexpr int kAncho = 558, kAlto = 397;
@@ -25,11 +25,7 @@ public:
     PorcentajesSignos Lae;
 
 protected:
-    void showEvent(QShowEvent* e) override;
-
-private:
-    void FormShow();
-    bool lleno_ = false;
+    void FormShow() override;
 };
 
 } // namespace brovena

@@ -145,22 +145,8 @@ void NucleoFactores::CargarPesos()
     PonerLista(kCNEc, Pesos.EncuentrosRacha);
     PonerLista(kCArG, Pesos.PorcentArbitroGeneral);
     PonerLista(kCArP, Pesos.PorcentArbitroParticular);
-    if (Pesos.TemporadasCampo == 0) {
-        if (!RTCamp.marcado)
-            RTCampClick();
-    } else {
-        PonerLista(kCNTemp, Pesos.TemporadasCampo);
-        if (!RNTCamp.marcado)
-            RNTCampClick();
-    }
-    if (Pesos.DuelosHistorial == 0) {
-        if (!REnfrenT.marcado)
-            REnfrenTClick();
-    } else {
-        PonerLista(kCNEnfr, Pesos.DuelosHistorial);
-        if (!RDuelos.marcado)
-            RDuelosClick();
-    }
+    OpcionesDelRegistro(true);
+    OpcionesDelRegistro(false);
     AplicarHabilitado = SumaPesos == 100;
 }
 
@@ -322,14 +308,7 @@ void NucleoFactores::MostrarRangoCampo()
     Poner(Lista(kCNTemp), true, 130, 57);
     Poner(LTemporadas, true, 134, 96);
     PRangoAlto = 160;
-    if (Pesos.TemporadasCampo == 0) {
-        if (!RTCamp.marcado)
-            RTCampClick();
-    } else {
-        PonerLista(kCNTemp, Pesos.TemporadasCampo);
-        if (!RNTCamp.marcado)
-            RNTCampClick();
-    }
+    OpcionesDelRegistro(true);
 }
 
 void NucleoFactores::MostrarRangoRacha()
@@ -358,14 +337,7 @@ void NucleoFactores::MostrarRangoHistorial()
     Poner(Lista(kCNEnfr), true, 125, 67);
     Poner(LDuelos, true, 129, 109);
     PRangoAlto = 160;
-    if (Pesos.DuelosHistorial == 0) {
-        if (!REnfrenT.marcado)
-            REnfrenTClick();
-    } else {
-        PonerLista(kCNEnfr, Pesos.DuelosHistorial);
-        if (!RDuelos.marcado)
-            RDuelosClick();
-    }
+    OpcionesDelRegistro(false);
 }
 
 void NucleoFactores::MostrarRangoArbitros()
@@ -393,52 +365,57 @@ void NucleoFactores::Comprobar()
         AplicarHabilitado = true;
 }
 
+void NucleoFactores::ElegirOpcion(bool ultimas, RadioFactores& todas, RadioFactores& unas, int lista,
+                                  MandoFactores& etiquetaTodas, MandoFactores& etiquetaUnas, MandoFactores& etiquetaFin,
+                                  std::uint8_t& campo)
+{
+    todas.marcado = !ultimas;
+    unas.marcado = ultimas;
+    Lista(lista).habilitado = ultimas;
+    if (!ultimas)
+        campo = 0;
+    else if (const int n = NumeroLista(Lista(lista).texto); n >= 0)
+        campo = std::uint8_t(n);
+    etiquetaUnas.color = etiquetaFin.color = ultimas ? kFactoresNegro : kFactoresPlata;
+    etiquetaTodas.color = ultimas ? kFactoresPlata : kFactoresNegro;
+    Comprobar();
+}
+
 void NucleoFactores::RTCampClick()
 {
-    RTCamp.marcado = true;
-    RNTCamp.marcado = false;
-    Pesos.TemporadasCampo = 0;
-    Lista(kCNTemp).habilitado = false;
-    LUltimas.color = LTemporadas.color = kFactoresPlata;
-    LTempActual.color = kFactoresNegro;
-    Comprobar();
+    ElegirOpcion(false, RTCamp, RNTCamp, kCNTemp, LTempActual, LUltimas, LTemporadas, Pesos.TemporadasCampo);
 }
 
 void NucleoFactores::RNTCampClick()
 {
-    RNTCamp.marcado = true;
-    RTCamp.marcado = false;
-    Lista(kCNTemp).habilitado = true;
-    const int n = NumeroLista(Lista(kCNTemp).texto);
-    if (n >= 0)
-        Pesos.TemporadasCampo = std::uint8_t(n);
-    LUltimas.color = LTemporadas.color = kFactoresNegro;
-    LTempActual.color = kFactoresPlata;
-    Comprobar();
+    ElegirOpcion(true, RTCamp, RNTCamp, kCNTemp, LTempActual, LUltimas, LTemporadas, Pesos.TemporadasCampo);
 }
 
 void NucleoFactores::REnfrenTClick()
 {
-    REnfrenT.marcado = true;
-    RDuelos.marcado = false;
-    Pesos.DuelosHistorial = 0;
-    Lista(kCNEnfr).habilitado = false;
-    LUltimos.color = LDuelos.color = kFactoresPlata;
-    LTodos.color = kFactoresNegro;
-    Comprobar();
+    ElegirOpcion(false, REnfrenT, RDuelos, kCNEnfr, LTodos, LUltimos, LDuelos, Pesos.DuelosHistorial);
 }
 
 void NucleoFactores::RDuelosClick()
 {
-    RDuelos.marcado = true;
-    REnfrenT.marcado = false;
-    Lista(kCNEnfr).habilitado = true;
-    const int n = NumeroLista(Lista(kCNEnfr).texto);
-    if (n >= 0)
-        Pesos.DuelosHistorial = std::uint8_t(n);
-    LUltimos.color = LDuelos.color = kFactoresNegro;
-    LTodos.color = kFactoresPlata;
-    Comprobar();
+    ElegirOpcion(true, REnfrenT, RDuelos, kCNEnfr, LTodos, LUltimos, LDuelos, Pesos.DuelosHistorial);
+}
+
+void NucleoFactores::OpcionesDelRegistro(bool campo)
+{
+    // The radio pair from the held value (0: the first radio), the list on
+    // the held number; a radio checked from code runs its click.
+    const std::uint8_t valor = campo ? Pesos.TemporadasCampo : Pesos.DuelosHistorial;
+    RadioFactores& todas = campo ? RTCamp : REnfrenT;
+    RadioFactores& unas = campo ? RNTCamp : RDuelos;
+    if (valor == 0) {
+        if (!todas.marcado)
+            campo ? RTCampClick() : REnfrenTClick();
+        return;
+    }
+    PonerLista(campo ? kCNTemp : kCNEnfr, valor);
+    if (!unas.marcado)
+        campo ? RNTCampClick() : RDuelosClick();
 }
 
 void NucleoFactores::PonerLista(int lista, int numero)

@@ -167,6 +167,11 @@ private:
     void MostrarRangoArbitros();
     void OcultarPanel();
     void CambioLista(int lista);
+    // A radio pair of Campo (seasons) or Historial (duels): ultimas chooses the
+    // second radio and the number in its list.
+    void ElegirOpcion(bool ultimas, RadioFactores& todas, RadioFactores& unas, int lista, MandoFactores& etiquetaTodas,
+                      MandoFactores& etiquetaUnas, MandoFactores& etiquetaFin, std::uint8_t& campo);
+    void OpcionesDelRegistro(bool campo);
     void PonerLista(int lista, int numero);
     void Indicador(int barra, int posicion);
 };
