@@ -1393,14 +1393,20 @@ void TFCrearQuiniela::BotPronosticarClick()
         show();
         QuitarGanchoAplicacion();
     }
-    if (resultado == 1 && FiltroJornadas == kPronosticable) {
+    if (resultado == 1) {
         if (ModoQuiniela)
             LeerJornadasQuiniela();
         else
             LeerJornadasQuiniGol();
-        FiltroJornadas = kMantener;
-        RConPronost->setChecked(false);
-        Marcar(RConPronost);
+        if (FiltroJornadas == kPronosticable) {
+            FiltroJornadas = kMantener;
+            RConPronost->setChecked(false);
+            Marcar(RConPronost);
+        } else {
+            // Saved from another view: the browser stays as it was, but the
+            // matchday's buttons know its new bets (Ver, Escrutinio).
+            EstadoBotones();
+        }
     }
     ToolBarMas->hide();
     show();
