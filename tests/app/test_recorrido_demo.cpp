@@ -1,0 +1,323 @@
+// The program as a player starts it on the build's demo data: the entry runs
+// its message loop over a copy of the program folder, offline, printing to
+// PDF, and a walk opens every window the main window reaches, does one
+// typical thing in each and closes it. Each window must open and close, the
+// main window must come back, only the message boxes a step expects may
+// appear, and nothing may hang.
+#include "app/CreaQuiniela.h"
+#include "app/WinMain.h"
+#include "editor/CubrirQuin.h"
+#include "platform/Servicio.h"
+#include "scrutiny/Impresoras.h"
+#include "support/Entorno.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPointer>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace brovena;
+namespace fs = std::filesystem;
+
+namespace {
+
+using Accion = std::function<void(QWidget*)>;
+
+// Every top-level window shown while it lives: its class, the text of each
+// message box (answered by its escape button, else its first), and the
+// step's action on the window of a class the step names, run once the window
+// has had a moment to settle (its show may process messages itself).
+class Vigia : public QObject {
+public:
+    Vigia() { qApp->installEventFilter(this); }
+    ~Vigia() override { qApp->removeEventFilter(this); }
+
+    std::vector<std::string> abiertas;
+    std::vector<std::string> mensajes;
+    std::map<std::string, Accion> acciones;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::Show || !o->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (!w->isWindow() || w->inherits("QMenu") || w->inherits("QComboBoxPrivateContainer") ||
+            w->inherits("QToolTip") || w->inherits("QTipLabel"))
+            return false;
+        const std::string clase = w->metaObject()->className();
+        abiertas.push_back(clase);
+        if (auto* caja = qobject_cast<QMessageBox*>(w)) {
+            mensajes.push_back(caja->text().toStdString());
+            QTimer::singleShot(0, caja, [caja] {
+                if (QAbstractButton* b = caja->escapeButton())
+                    b->click();
+                else if (!caja->buttons().isEmpty())
+                    caja->buttons().front()->click();
+            });
+        } else if (auto a = acciones.find(clase); a != acciones.end()) {
+            QTimer::singleShot(50, w, [w, accion = a->second] { accion(w); });
+        }
+        return false;
+    }
+};
+
+// A copy of the build's program folder (its data and tables; the pictures,
+// the reduction library and the manuals linked), so what the walk saves is
+// its own.
+bool CopiarPrograma(const std::string& destino)
+{
+    const fs::path origen(BROVENA_PROGRAM_DIR);
+    if (!fs::exists(origen / "Dat" / "BDEquipos.prq"))
+        return false;
+    fs::remove_all(fs::path(destino) / "Dat");
+    fs::copy(origen / "Dat", fs::path(destino) / "Dat", fs::copy_options::recursive);
+    for (const char* d : {"Img", "Rdc", "Inf"}) {
+        fs::remove_all(fs::path(destino) / d);
+        fs::create_directory_symlink(origen / d, fs::path(destino) / d);
+    }
+    return true;
+}
+
+QWidget* Hijo(QWidget* w, const char* nombre)
+{
+    return w->findChild<QWidget*>(QString::fromLatin1(nombre));
+}
+
+// Pushes the button of that name of w, which must be there and enabled.
+void Pulsar(QWidget* w, const char* nombre)
+{
+    auto* b = qobject_cast<QAbstractButton*>(Hijo(w, nombre));
+    ASSERT_TRUE(b) << w->metaObject()->className() << " has no " << nombre;
+    ASSERT_TRUE(b->isEnabled()) << w->metaObject()->className() << ": " << nombre << " is disabled";
+    b->click();
+}
+
+void Clic(QWidget* w, const std::string& nombre, QPoint p)
+{
+    QWidget* c = Hijo(w, nombre.c_str());
+    ASSERT_TRUE(c) << nombre;
+    QTest::mouseClick(c, Qt::LeftButton, {}, p);
+}
+
+void Cerrar(QWidget* w) { w->close(); }
+
+// The factor weights: 40 standings and 60 home ground, applied.
+void Pesos(QWidget* w)
+{
+    w->findChild<QSlider*>(QStringLiteral("BarClas"))->setValue(40);
+    w->findChild<QSlider*>(QStringLiteral("BarCampo"))->setValue(60);
+    Pulsar(w, "BtAplicar");
+    Pulsar(w, "BtSalir");
+}
+
+// Cover: a Sencilla of two columns (all ones, all draws) and a Pleno 1-1,
+// saved; the standings of the first league image opened and
+// closed; then the editor is left.
+void ApostarSencilla(QWidget* w)
+{
+    Clic(w, "CPlenoL01", QPoint(7, 7));
+    Clic(w, "CPlenoF01", QPoint(7, 7));
+    for (int fila = 1; fila <= 14; ++fila) {
+        Clic(w, "ResultQ1" + std::to_string(fila), QPoint(9, 9));
+        Clic(w, "ResultQ2" + std::to_string(fila), QPoint(27, 9));
+    }
+    Pulsar(w, "BtGuardar");
+    Clic(w, "L1", QPoint(5, 5));
+    if (QWidget* clasif = w->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        clasif && clasif->inherits("brovena::TFClasif"))
+        clasif->close();
+    Pulsar(w, "BtSalir");
+}
+
+// The ticket window: one print, then Salir.
+void Imprimir(QWidget* w)
+{
+    Pulsar(w, "BtImprimir");
+    Pulsar(w, "Salir");
+}
+
+void ImprimirInforme(QWidget* w)
+{
+    Pulsar(w, "BtImprimir");
+    w->close();
+}
+
+void Salir(QWidget* w) { Pulsar(w, "BtSalir"); }
+
+// View: the saved Sencilla printed, then the editor left.
+void ImprimirGuardada(QWidget* w)
+{
+    Pulsar(w, "BtImpresion");
+    Pulsar(w, "BtSalir");
+}
+
+// Picks a matchday from the list of all matchdays.
+void Elegir(TFCrearQuiniela& v, int jornada)
+{
+    v.RTodas->click();
+    const int i = v.CNListQui->findText(QString::number(jornada), Qt::MatchContains);
+    ASSERT_GE(i, 0) << jornada;
+    v.CNListQui->setCurrentIndex(i);
+    emit v.CNListQui->activated(i);
+    ASSERT_EQ(v.JornadaElegida, jornada);
+}
+
+void Pulsar(QToolButton* b)
+{
+    ASSERT_TRUE(b->isEnabled()) << b->objectName().toStdString() << " is disabled";
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+struct Paso {
+    const char* nombre;
+    std::function<void(TFCrearQuiniela&)> hacer; // what the player does in the main window
+    std::map<std::string, Accion> acciones;      // what is done in each window it opens
+    std::vector<std::string> ventanas;           // the windows that must open (besides those acted on)
+    std::vector<std::string> mensajes;           // the message boxes that must appear, in order
+};
+
+const std::string kRecordatorio =
+    "Recuerda que la suma del Peso Porcetual de todos los Factores, sin contar Factor Otras Competiciones tiene "
+    "que ser 100%";
+const std::string kSinConexion = "Parece que el Pc no esta conectado a internet..";
+
+TEST(RecorridoDemo, EveryWindowOfTheMainWindowOpensAndClosesOnTheDemoData)
+{
+    prueba::EntornoTemporal entorno;
+    if (!CopiarPrograma(entorno.Carpeta()))
+        GTEST_SKIP() << "no demo data in " << BROVENA_PROGRAM_DIR;
+    PonerPruebaConexion([] { return false; });
+    auto pdf = std::make_unique<ImpresorasPdf>(entorno.Carpeta() + "pdf", 150);
+    ImpresorasPdf* impresora = pdf.get();
+    fs::create_directories(entorno.Carpeta() + "pdf");
+    PonerImpresoras(std::move(pdf));
+
+    // The demo's newest season, 2025-26, has results up to matchday 27.
+    const std::vector<Paso> pasos = {
+        {"weights",
+         [](TFCrearQuiniela& v) { Pulsar(v.BotCalibrar); },
+         {{"brovena::TFFactores", Pesos}},
+         {},
+         {kRecordatorio}},
+        {"matchday 28", [](TFCrearQuiniela& v) { Elegir(v, 28); }, {}, {}, {}},
+        {"cover",
+         [](TFCrearQuiniela& v) { Pulsar(v.BotPronosticar); },
+         {{"brovena::TFCubrirQuin", ApostarSencilla}},
+         {"brovena::TFTransparencia", "brovena::TFGeneraPrns", "brovena::TFClasif"},
+         {}},
+        // Saved from the list of all matchdays: its buttons know the bet at once.
+        {"view",
+         [](TFCrearQuiniela& v) { Pulsar(v.BotVer); },
+         {{"brovena::TFCubrirQuin", ImprimirGuardada}, {"brovena::TFImpresion", Imprimir}},
+         {"brovena::TFTransparencia"},
+         {}},
+        {"scrutiny", [](TFCrearQuiniela& v) { Pulsar(v.BotEscrutinio); }, {{"brovena::TFCubrirQuin", Salir}}, {}, {}},
+        {"report",
+         [](TFCrearQuiniela& v) {
+             v.ToolBarMas->show(); // as the pointer resting on Escrutinio shows it
+             Pulsar(v.BotIfor);
+         },
+         {{"brovena::TFINforme", ImprimirInforme}},
+         {},
+         {}},
+        {"comparison", [](TFCrearQuiniela& v) { Pulsar(v.uuu); }, {{"brovena::TFComparativa", Cerrar}}, {}, {}},
+        {"prizes of a matchday without bets",
+         [](TFCrearQuiniela& v) {
+             Elegir(v, 27);
+             Pulsar(v.BotEscrutinio);
+         },
+         {},
+         {},
+         {kSinConexion}},
+        {"Quinigol", [](TFCrearQuiniela& v) { Pulsar(v.BotQuiniGol); }, {}, {}, {}},
+        {"Quinigol weights",
+         [](TFCrearQuiniela& v) { Pulsar(v.BotCalibrar); },
+         {{"brovena::TFFactores", Pesos}},
+         {},
+         {kRecordatorio}},
+        {"Quiniela again", [](TFCrearQuiniela& v) { Pulsar(v.BotQuiniela); }, {}, {}, {}},
+    };
+
+    Vigia vigia;
+    QElapsedTimer reloj;
+    bool terminado = false;
+    QObject contexto;
+    QTimer::singleShot(0, &contexto, [&] {
+        TFCrearQuiniela* v = VentanaPrincipal();
+        ASSERT_TRUE(v);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return v->ArranqueHecho != 0; }, 10000));
+        EXPECT_EQ(vigia.mensajes, std::vector<std::string>{}) << "at the start";
+        EXPECT_EQ(v->Temporadas.TemporadaVista, 25);
+        for (const Paso& p : pasos) {
+            SCOPED_TRACE(p.nombre);
+            vigia.abiertas.clear();
+            vigia.mensajes.clear();
+            vigia.acciones = p.acciones;
+            reloj.start();
+            p.hacer(*v);
+            reloj.invalidate();
+            QApplication::processEvents();
+            std::set<std::string> abiertas(vigia.abiertas.begin(), vigia.abiertas.end());
+            for (const auto& a : p.acciones)
+                EXPECT_TRUE(abiertas.count(a.first)) << a.first << " did not open";
+            for (const auto& c : p.ventanas)
+                EXPECT_TRUE(abiertas.count(c)) << c << " did not open";
+            EXPECT_EQ(vigia.mensajes, p.mensajes);
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w != v && w->isVisible())
+                    ADD_FAILURE() << w->metaObject()->className() << " is still open";
+            EXPECT_TRUE(v->isVisible()) << "the main window is back";
+            EXPECT_EQ(v->Libre, 1);
+        }
+        terminado = true;
+        v->close();
+    });
+    // A step that has not come back within its time is stuck: its windows
+    // are ended from outside, so the walk goes on and the failure is told.
+    QTimer vigilante;
+    QObject::connect(&vigilante, &QTimer::timeout, [&] {
+        if (!reloj.isValid() || reloj.elapsed() < 20000)
+            return;
+        if (QWidget* m = QApplication::activeModalWidget()) {
+            ADD_FAILURE() << "stuck in " << m->metaObject()->className();
+            if (auto* d = qobject_cast<QDialog*>(m))
+                d->done(2);
+            else
+                m->hide();
+        }
+    });
+    vigilante.start(500);
+    const int r = WinMain(*static_cast<QApplication*>(QCoreApplication::instance()));
+    vigia.acciones.clear();
+    EXPECT_EQ(r, 0);
+    EXPECT_TRUE(terminado);
+
+    // What the walk left: the weights of both games, the saved Sencilla, a
+    // ticket and the report printed.
+    EXPECT_TRUE(entorno.Existe("Dat/PrcntFat.prq"));
+    EXPECT_TRUE(entorno.Existe("Dat/PrcntFatQG.prq"));
+    EXPECT_TRUE(entorno.Existe("Dat/T25/Qu2528S01.prq"));
+    EXPECT_EQ(impresora->trabajos, 2);
+    PonerImpresoras(nullptr);
+    PonerPruebaConexion(nullptr);
+}
+
+} // namespace
