@@ -539,12 +539,19 @@ bool MotorFiltros::FiltrarApuestas()
     auto copiar = [&](int bloque) {
         int k = cuentas[std::size_t(bloque)];
         const std::uint64_t* bits = &veredictos[std::size_t(bloque) * (kBloque / 64)];
+        // Runs of kept columns are contiguous on both sides: one copy a run,
+        // then byte 0 of each row is blanked.
         for (int w = 0; w < kBloque / 64; ++w)
-            for (std::uint64_t palabra = bits[w]; palabra; palabra &= palabra - 1) {
-                const int i = 1 + bloque * kBloque + w * 64 + std::countr_zero(palabra);
-                char* fila = nuevo->Fila(++k);
-                std::memcpy(fila, entrada->Fila(i), 15);
-                fila[0] = ' ';
+            for (std::uint64_t palabra = bits[w]; palabra;) {
+                const int desde = std::countr_zero(palabra);
+                const int largo = std::countr_one(palabra >> desde);
+                const int i = 1 + bloque * kBloque + w * 64 + desde;
+                char* fila = nuevo->Fila(k + 1);
+                std::memcpy(fila, entrada->Fila(i), std::size_t(largo) * MTApuestas::kAncho);
+                for (int r = 0; r < largo; ++r)
+                    fila[std::size_t(r) * MTApuestas::kAncho] = ' ';
+                k += largo;
+                palabra = largo + desde >= 64 ? 0 : palabra & ~((std::uint64_t(1) << (desde + largo)) - 1);
             }
     };
     siguiente = 0;
