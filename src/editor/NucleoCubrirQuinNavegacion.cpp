@@ -1,12 +1,11 @@
 // Navigation over the saved quinielas of the matchday in view and scrutiny
 // mode: type by type in the order S, D, R, C, M, and within a type by file
-// number. NumQuinielas holds the position among all of them and, per type,
-// the count and the current file number, with one invariant: the type on
-// show is at the file shown, every type before it at its count, every type
-// after it at 0. The opening and the four arrows keep it.
+// number: the walk both editors share (scrutiny/RecorridoGuardadas.h), over
+// NumQuinielas.
 #include "editor/NucleoCubrirQuin.h"
 
 #include "scrutiny/Descargas.h"
+#include "scrutiny/RecorridoGuardadas.h"
 
 #include <string>
 
@@ -145,75 +144,37 @@ void Mover(NucleoCubrirQuin& e, int posicion)
 
 void NucleoCubrirQuin::BotPrimeraClick()
 {
-    Mover(*this, 1);
-    int tipo = 5;
-    for (int k = 1; k <= 4; ++k)
-        if (NumQuinielas.cuenta[std::size_t(k)] >= 1) {
-            tipo = k;
-            break;
-        }
-    NumQuinielas.actual = {};
-    NumQuinielas.actual[std::size_t(tipo)] = 1;
+    const int tipo = PrimeraGuardada(NumQuinielas, 5);
+    Mover(*this, NumQuinielas.posicion);
     MostrarGuardada(tipo, Primera);
 }
 
 void NucleoCubrirQuin::BotUltimaClick()
 {
-    Mover(*this, NumQuinielas.total);
-    int tipo = 1;
-    for (int k = 5; k >= 2; --k)
-        if (NumQuinielas.cuenta[std::size_t(k)] >= 1) {
-            tipo = k;
-            break;
-        }
-    NumQuinielas.actual = NumQuinielas.cuenta;
+    const int tipo = UltimaGuardada(NumQuinielas, 5);
+    Mover(*this, NumQuinielas.posicion);
     MostrarGuardada(tipo, Ultima);
 }
 
 void NucleoCubrirQuin::BotSiguienteClick()
 {
-    Mover(*this, NumQuinielas.posicion + 1);
-    int tipo = TipoQuiniela;
-    if (tipo < 1 || tipo > 5)
+    if (TipoQuiniela < 1 || TipoQuiniela > 5) {
+        Mover(*this, NumQuinielas.posicion + 1);
         return;
-    auto& actual = NumQuinielas.actual;
-    const auto& cuenta = NumQuinielas.cuenta;
-    if (actual[std::size_t(tipo)] < cuenta[std::size_t(tipo)] || tipo == 5) {
-        ++actual[std::size_t(tipo)];
-    } else {
-        // The next type with saved files, from its first; the type left
-        // stays at its count.
-        for (int k = tipo + 1; k <= 5; ++k)
-            if (cuenta[std::size_t(k)] >= 1) {
-                tipo = k;
-                actual[std::size_t(k)] = 1;
-                break;
-            }
     }
+    const int tipo = SiguienteGuardada(NumQuinielas, TipoQuiniela, 5);
+    Mover(*this, NumQuinielas.posicion);
     MostrarGuardada(tipo, Siguiente);
 }
 
 void NucleoCubrirQuin::BotAnteriorClick()
 {
-    Mover(*this, NumQuinielas.posicion - 1);
-    int tipo = TipoQuiniela;
-    if (tipo < 1 || tipo > 5)
+    if (TipoQuiniela < 1 || TipoQuiniela > 5) {
+        Mover(*this, NumQuinielas.posicion - 1);
         return;
-    auto& actual = NumQuinielas.actual;
-    const auto& cuenta = NumQuinielas.cuenta;
-    if (actual[std::size_t(tipo)] > 1) {
-        --actual[std::size_t(tipo)];
-    } else {
-        // The nearest type before with saved files, at its last; the type
-        // left goes back to 0.
-        for (int k = tipo - 1; k >= 1; --k)
-            if (cuenta[std::size_t(k)] >= 1) {
-                actual[std::size_t(tipo)] = 0;
-                tipo = k;
-                actual[std::size_t(k)] = cuenta[std::size_t(k)];
-                break;
-            }
     }
+    const int tipo = AnteriorGuardada(NumQuinielas, TipoQuiniela);
+    Mover(*this, NumQuinielas.posicion);
     MostrarGuardada(tipo, Anterior);
 }
 
