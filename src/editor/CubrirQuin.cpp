@@ -238,29 +238,12 @@ bool TFCubrirQuin::eventFilter(QObject* o, QEvent* e)
     const auto* k = static_cast<QKeyEvent*>(e);
     if (k->key() == Qt::Key_Tab && caja == 16)
         return false; // the last box lets Tab move the focus
-    int virtual_ = 0;
-    switch (k->key()) {
-    case Qt::Key_Left: virtual_ = 37; break;
-    case Qt::Key_Up: virtual_ = 38; break;
-    case Qt::Key_Right: virtual_ = 39; break;
-    case Qt::Key_Down: virtual_ = 40; break;
-    case Qt::Key_Delete: virtual_ = 46; break;
-    case Qt::Key_Backspace: virtual_ = 8; break;
-    default: break;
-    }
-    if (virtual_ != 0 && s.EResultKeyDown(*nucleo_, caja, virtual_)) {
+    const TeclaCaja t = TraducirTeclaCaja(*k);
+    if (t.virtual_ != 0 && s.EResultKeyDown(*nucleo_, caja, t.virtual_)) {
         Tras();
         return true;
     }
-    char tecla = 0;
-    if (k->key() == Qt::Key_Tab)
-        tecla = 9;
-    else if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
-        tecla = 13;
-    else if (k->key() == Qt::Key_Backspace)
-        tecla = 8;
-    else if (k->text().size() == 1 && k->text().at(0).unicode() < 0x80)
-        tecla = char(k->text().at(0).unicode());
+    const char tecla = t.tecla;
     if (tecla != 0)
         s.EResultKeyPress(*nucleo_, caja, tecla);
     Tras();

@@ -611,4 +611,27 @@ SumideroSonido* EntornoVentana::Sonido()
     return sonido_.get();
 }
 
+TeclaCaja TraducirTeclaCaja(const QKeyEvent& k)
+{
+    TeclaCaja t;
+    switch (k.key()) {
+    case Qt::Key_Left: t.virtual_ = 37; break;
+    case Qt::Key_Up: t.virtual_ = 38; break;
+    case Qt::Key_Right: t.virtual_ = 39; break;
+    case Qt::Key_Down: t.virtual_ = 40; break;
+    case Qt::Key_Delete: t.virtual_ = 46; break;
+    case Qt::Key_Backspace: t.virtual_ = 8; break;
+    default: break;
+    }
+    if (k.key() == Qt::Key_Tab)
+        t.tecla = 9;
+    else if (k.key() == Qt::Key_Return || k.key() == Qt::Key_Enter)
+        t.tecla = 13;
+    else if (k.key() == Qt::Key_Backspace)
+        t.tecla = 8;
+    else if (k.text().size() == 1 && k.text().at(0).unicode() < 0x80)
+        t.tecla = char(k.text().at(0).unicode());
+    return t;
+}
+
 } // namespace brovena

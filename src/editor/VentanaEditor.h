@@ -24,6 +24,8 @@
 #include <memory>
 #include <vector>
 
+class QKeyEvent;
+
 namespace brovena {
 
 
@@ -218,5 +220,15 @@ private:
 
 // The Qt colour of a table colour (system colours included).
 QColor ColorQt(Color c);
+
+// A key pressed in a scrutiny result box as both editors' cores take it: the
+// virtual key of the arrows (37-40), Delete (46) and Backspace (8), else 0;
+// and the character typed: Tab 9, Enter 13, Backspace 8 or a plain ASCII
+// character, else 0.
+struct TeclaCaja {
+    int virtual_ = 0;
+    char tecla = 0;
+};
+TeclaCaja TraducirTeclaCaja(const QKeyEvent& k);
 
 } // namespace brovena
