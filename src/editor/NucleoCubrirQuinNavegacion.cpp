@@ -51,8 +51,8 @@ void NucleoCubrirQuin::EstadoNavegacion()
 {
     TablaControles& t = Controles;
     const int barra1 = Id("BarrArrow"), barra2 = Id("BarrArrow2");
-    const int total = NumQuinielas.total, posicion = NumQuinielas.posicion;
-    if (total <= 1) {
+    const FlechasGuardadas f = EstadoFlechasGuardadas(NumQuinielas);
+    if (!f.visible) {
         t.Visible(barra1, false);
         t.Visible(barra2, false);
     } else {
@@ -60,11 +60,10 @@ void NucleoCubrirQuin::EstadoNavegacion()
             t.Visible(barra1, true);
             t.Visible(barra2, true);
         }
-        const bool atras = posicion > 1, adelante = posicion < total;
-        t.Habilitado(Id("BotPrimera"), atras);
-        t.Habilitado(Id("BotAnterior"), atras);
-        t.Habilitado(Id("BotSiguiente"), adelante);
-        t.Habilitado(Id("BotUltima"), adelante);
+        t.Habilitado(Id("BotPrimera"), f.atras);
+        t.Habilitado(Id("BotAnterior"), f.atras);
+        t.Habilitado(Id("BotSiguiente"), f.adelante);
+        t.Habilitado(Id("BotUltima"), f.adelante);
     }
     entorno_->QuitarFiltroClics();
 }

@@ -13,6 +13,7 @@
 #include "quinigol/Clasebdquinigol.h"
 #include "scrutiny/Descargas.h"
 
+#include <functional>
 #include <memory>
 
 namespace brovena {
@@ -40,21 +41,36 @@ char SignoDeTexto(const std::string& texto)
     return 0;
 }
 
-// The settings of the service connection and one link, read from the key
-// when it exists (left empty otherwise, so the connection then fails).
-struct AjustesServicio {
-    ConfiguracionFtp ftp;
-    std::string enlace;
-};
-AjustesServicio LeerAjustesServicio(const char* enlace)
+// One fetch from the service: the settings read from the key when it exists
+// (left empty otherwise, so the connection then fails), the link opened first
+// when it is a web address, the session opened for the fetch and closed
+// after. fallo: the connection or the transfer failed.
+Descarga DescargarDelServicio(EntornoEditor& entorno, const char* enlace,
+                              const std::function<Descarga(ClienteFtp&)>& descargar, bool& fallo)
 {
-    AjustesServicio a;
-    Registro registro(false);
-    if (!registro.Abierto())
-        return a;
-    a.ftp = LeerConfiguracionFtp(registro).ajustes;
-    a.enlace = registro.LeerCadena(enlace);
-    return a;
+    ConfiguracionFtp ajustes;
+    std::string url;
+    {
+        Registro registro(false);
+        if (registro.Abierto()) {
+            ajustes = LeerConfiguracionFtp(registro).ajustes;
+            url = registro.LeerCadena(enlace);
+        }
+    }
+    const std::string pagina = EnlaceServicio(url);
+    if (!pagina.empty())
+        entorno.AbrirEnlace(pagina);
+    Descarga d = Descarga::NoPublicada;
+    fallo = false;
+    std::unique_ptr<ClienteFtp> ftp;
+    try {
+        ftp = AbrirSesionFtp(ajustes);
+        d = descargar(*ftp);
+    } catch (const std::exception&) {
+        fallo = true;
+    }
+    CerrarSesionFtp(ftp);
+    return d;
 }
 
 std::string NoGuardado(const std::string& nombre)
@@ -212,20 +228,9 @@ void NucleoCubrirQuiniG::BtOnLineClick()
         MostrarError(kSinInternet);
         return;
     }
-    const AjustesServicio ajustes = LeerAjustesServicio(ajustes::DEUrl);
-    const std::string pagina = EnlaceServicio(ajustes.enlace);
-    if (!pagina.empty())
-        entorno_->AbrirEnlace(pagina);
-    Descarga d = Descarga::NoPublicada;
     bool fallo = false;
-    std::unique_ptr<ClienteFtp> ftp;
-    try {
-        ftp = AbrirSesionFtp(ajustes.ftp);
-        d = DescargarBaseResultadosQG(*ftp, Temporada);
-    } catch (const std::exception&) {
-        fallo = true;
-    }
-    CerrarSesionFtp(ftp);
+    const Descarga d = DescargarDelServicio(
+        *entorno_, ajustes::DEUrl, [&](ClienteFtp& ftp) { return DescargarBaseResultadosQG(ftp, Temporada); }, fallo);
     if (fallo || d == Descarga::Ilegible) {
         // Nothing changed: the local base and the results stay as they were.
         MostrarError(kErrorConexion);
@@ -274,20 +279,10 @@ void NucleoCubrirQuiniG::BtPremiosClick()
         if (!HayConexion()) {
             MostrarError(kSinInternet);
         } else {
-            const AjustesServicio ajustes = LeerAjustesServicio(ajustes::DPUrl);
-            const std::string pagina = EnlaceServicio(ajustes.enlace);
-            if (!pagina.empty())
-                entorno_->AbrirEnlace(pagina);
-            Descarga d = Descarga::NoPublicada;
             bool fallo = false;
-            std::unique_ptr<ClienteFtp> ftp;
-            try {
-                ftp = AbrirSesionFtp(ajustes.ftp);
-                d = DescargarPremiosQG(*ftp, Temporada, Jornada);
-            } catch (const std::exception&) {
-                fallo = true;
-            }
-            CerrarSesionFtp(ftp);
+            const Descarga d = DescargarDelServicio(
+                *entorno_, ajustes::DPUrl,
+                [&](ClienteFtp& ftp) { return DescargarPremiosQG(ftp, Temporada, Jornada); }, fallo);
             if (fallo || d == Descarga::Ilegible)
                 MostrarError(kErrorConexion);
             else if (d == Descarga::NoPublicada)

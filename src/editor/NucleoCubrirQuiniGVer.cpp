@@ -90,16 +90,13 @@ void NucleoCubrirQuiniG::ActualizarFlechasApuestas()
 {
     TablaControles& t = Controles;
     const int barra = Id("BarrArrow");
-    const int total = NumGuardadas[0], posicion = NumGuardadas[1];
-    if (total <= 1) {
-        t.Visible(barra, false);
-    } else {
-        t.Visible(barra, true);
-        const bool atras = posicion > 1, adelante = posicion < total;
-        t.Habilitado(Id("BotPrimera"), atras);
-        t.Habilitado(Id("BotAnterior"), atras);
-        t.Habilitado(Id("BotSiguiente"), adelante);
-        t.Habilitado(Id("BotUltima"), adelante);
+    const FlechasGuardadas f = EstadoFlechasGuardadas(Contador());
+    t.Visible(barra, f.visible);
+    if (f.visible) {
+        t.Habilitado(Id("BotPrimera"), f.atras);
+        t.Habilitado(Id("BotAnterior"), f.atras);
+        t.Habilitado(Id("BotSiguiente"), f.adelante);
+        t.Habilitado(Id("BotUltima"), f.adelante);
     }
     // From the first saved bet on, clicks are no longer swallowed.
     entorno_->QuitarFiltroClics();

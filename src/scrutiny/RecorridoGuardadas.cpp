@@ -79,6 +79,13 @@ int AnteriorGuardada(ContadorQuinielas& q, int bloque)
     return bloque;
 }
 
+FlechasGuardadas EstadoFlechasGuardadas(const ContadorQuinielas& q)
+{
+    if (q.total <= 1)
+        return {};
+    return {true, q.posicion > 1, q.posicion < q.total};
+}
+
 TrasBorrado ContarBorrado(ContadorQuinielas& q, int bloque)
 {
     if (bloque < 1 || bloque > 5)

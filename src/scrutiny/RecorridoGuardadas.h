@@ -25,6 +25,13 @@ int SiguienteGuardada(ContadorQuinielas& q, int bloque, int bloques);
 // block before with files (the block left goes back to 0).
 int AnteriorGuardada(ContadorQuinielas& q, int bloque);
 
+// The arrows over the saved bets: the bar hidden for one bet (or none); else
+// first and previous enabled past the first, next and last before the end.
+struct FlechasGuardadas {
+    bool visible = false, atras = false, adelante = false;
+};
+FlechasGuardadas EstadoFlechasGuardadas(const ContadorQuinielas& q);
+
 // What the editor does once the bet on show has been deleted.
 enum class TrasBorrado {
     Siguiente, // show the bet that now holds the deleted one's place (the next arrow)
