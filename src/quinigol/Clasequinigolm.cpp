@@ -50,21 +50,46 @@ std::int32_t TQuiniGolM::CalcularApuestasQGM()
     return apuestas_;
 }
 
+namespace {
+// The number of 16-bit lanes of x that are not zero: a match whose two goal
+// signs differ from the result in some byte.
+inline int CarrilesDistintos(std::uint64_t x)
+{
+    constexpr std::uint64_t kBajo = 0x00FF00FF00FF00FFull, kAlto = 0x0100010001000100ull;
+    const std::uint64_t y = (x | (x >> 8)) & kBajo;
+    return __builtin_popcountll((y + kBajo) & kAlto);
+}
+} // namespace
+
 void TQuiniGolM::CalcularAciertos(const char* resultados)
 {
     std::memset(aciertos_, 0, sizeof aciertos_);
     if (!lista_ || !resultados)
         return;
-    std::int32_t n = apuestas_ < lista_->UltimaFila() ? apuestas_ : lista_->UltimaFila();
-    for (std::int32_t i = 1; i <= n; ++i) {
-        const char* fila = lista_->Fila(i);
-        int bien = 0;
-        for (int m = 1; m <= 6; ++m)
-            if (fila[2 * m - 1] == resultados[2 * m] && fila[2 * m] == resultados[2 * m + 1])
-                ++bien;
-        if (bien >= 2)
-            ++aciertos_[6 - bien];
+    // The twelve signs as a row holds them (slots 1 to 12), compared eight
+    // and four bytes at a time: a match is right when both its bytes agree.
+    unsigned char r[12];
+    for (int m = 1; m <= 6; ++m) {
+        r[2 * m - 2] = static_cast<unsigned char>(resultados[2 * m]);
+        r[2 * m - 1] = static_cast<unsigned char>(resultados[2 * m + 1]);
     }
+    std::uint64_t r8;
+    std::uint32_t r4;
+    std::memcpy(&r8, r, 8);
+    std::memcpy(&r4, r + 8, 4);
+    std::uint32_t cuenta[7] = {};
+    const std::int32_t n = apuestas_ < lista_->UltimaFila() ? apuestas_ : lista_->UltimaFila();
+    for (std::int32_t i = 1; i <= n; ++i) {
+        const char* fila = lista_->Fila(i) + 1;
+        std::uint64_t a8;
+        std::uint32_t a4;
+        std::memcpy(&a8, fila, 8);
+        std::memcpy(&a4, fila + 8, 4);
+        const int mal = CarrilesDistintos(a8 ^ r8) + CarrilesDistintos(std::uint64_t(a4 ^ r4));
+        ++cuenta[mal]; // 6 - mal right
+    }
+    for (int k = 0; k <= 4; ++k)
+        aciertos_[k] = cuenta[k];
 }
 
 void TQuiniGolM::EscribirMarcasYContadores(EscritorBinario& e) const
