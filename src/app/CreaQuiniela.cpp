@@ -1612,10 +1612,18 @@ int TFCrearQuiniela::AbrirEditorQuiniGolCubrir()
                           ConfianzaPronostico.get(), std::int16_t(x()), std::int16_t(y()));
     return editor.exec();
 }
+// View and scrutiny open the editor of the game on show.
+int TFCrearQuiniela::AbrirEditorQuiniGolVer(std::uint8_t modo)
+{
+    const std::uint16_t temporada = QuiniGolVista ? QuiniGolVista->GetTemporada() : std::uint16_t(Temporadas.TemporadaVista);
+    TFCubrirQuiniG editor(this, temporada, JornadaElegida, modo, std::int16_t(x()), std::int16_t(y()));
+    return editor.exec();
+}
+
 int TFCrearQuiniela::AbrirEditorVer()
 {
     if (!ModoQuiniela)
-        return 2;
+        return AbrirEditorQuiniGolVer(NucleoCubrirQuiniG::ModoVer);
     TFCubrirQuin editor(this, Temporadas.TemporadaVista, JornadaElegida, NucleoCubrirQuin::ModoVer, std::int16_t(x()),
                         std::int16_t(y()));
     return editor.exec();
@@ -1624,7 +1632,7 @@ int TFCrearQuiniela::AbrirEditorVer()
 int TFCrearQuiniela::AbrirEditorEscrutinio()
 {
     if (!ModoQuiniela)
-        return 2;
+        return AbrirEditorQuiniGolVer(NucleoCubrirQuiniG::ModoEscrutinio);
     TFCubrirQuin editor(this, Temporadas.TemporadaVista, JornadaElegida, NucleoCubrirQuin::ModoEscrutinio,
                         std::int16_t(x()), std::int16_t(y()));
     return editor.exec();

@@ -163,6 +163,8 @@ public:
     virtual int AbrirEditorQuiniGolCubrir();
     virtual int AbrirEditorVer();
     virtual int AbrirEditorEscrutinio();
+    // The Quinigol editor in view (2) or scrutiny (3) mode.
+    int AbrirEditorQuiniGolVer(std::uint8_t modo);
     // Rebuilds the season report; false when it could not be written (told).
     virtual bool EscribirInformeTemporada();
     virtual void AbrirInformeTemporada();

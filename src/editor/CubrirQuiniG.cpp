@@ -4,6 +4,8 @@
 #include "controls/CasillasResult.h"
 #include "controls/Gancho.h"
 #include "controls/Trabajos.h"
+#include "comparison/VentanaComparativa.h"
+#include "editor/VentanasFila.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -32,6 +34,38 @@ public:
         p->setFont(f);
         p->drawText(o.rect, Qt::AlignCenter, i.data().toString());
     }
+};
+
+// StringPrem: the category headings over their counts.
+class DibujoPremios : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    {
+        const QString texto = i.data().toString();
+        const NucleoCubrirQuiniG::CeldaPagina c =
+            NucleoCubrirQuiniG::DibujoCeldaPremios(i.row(), texto.toStdString());
+        p->fillRect(o.rect, ColorQt(c.fondo));
+        p->setPen(ColorQt(c.texto));
+        p->setFont(o.font);
+        p->drawText(o.rect, Qt::AlignCenter, texto);
+    }
+};
+
+// The match comparison of a row, modal; the score picked comes back in marcador.
+class ComparacionQG : public VentanasFilaQuin {
+public:
+    explicit ComparacionQG(QWidget* editor) : editor_(editor) {}
+    int CompararQG(const PeticionComparativaQG& p, MarcadorPleno& marcador) override
+    {
+        static const TablaResultadosPartidos vacia{};
+        TFComparativa v(editor_, p.temporada, std::int8_t(p.fila), p.partido, p.resultados ? *p.resultados : vacia,
+                        p.goles, marcador, p.left, p.top);
+        return v.exec();
+    }
+
+private:
+    QWidget* editor_;
 };
 
 } // namespace
@@ -101,6 +135,17 @@ void TFCubrirQuiniG::Construir()
             paginas->setRowHeight(f, 14);
         paginas->setColumnWidth(0, 85);
     }
+    if (auto* premios = qobject_cast<QTableWidget*>(Control("StringPrem")))
+        premios->setItemDelegate(new DibujoPremios(premios));
+    espejo_->AlMover = [this](int control) {
+        const std::string& n = nucleo_->Controles[control].nombre;
+        if (n.size() == 10 && n.compare(0, 9, "Encuentro") == 0) {
+            nucleo_->EncuentroMouseMove(n[9] - '0');
+            Tras();
+        }
+    };
+    filas_ = std::make_unique<ComparacionQG>(this);
+    nucleo_->PonerVentanasFila(filas_.get());
     qApp->installEventFilter(this);
 }
 
@@ -162,7 +207,34 @@ bool TFCubrirQuiniG::eventFilter(QObject* o, QEvent* e)
         nucleo_->PedirParada();
         return true;
     }
+    if ((e->type() == QEvent::KeyPress || e->type() == QEvent::FocusOut) && o->isWidgetType()) {
+        const QString nombre = o->objectName();
+        if (nombre.startsWith(QLatin1String("EResult"))) {
+            const int caja = nombre.mid(7).toInt();
+            if (caja >= 1 && caja <= 12 && Control(("EResult" + std::to_string(caja)).c_str()) == o)
+                return EventoCaja(caja, e);
+        }
+    }
     return TDialogoEditor::eventFilter(o, e);
+}
+
+bool TFCubrirQuiniG::EventoCaja(int caja, QEvent* e)
+{
+    if (e->type() == QEvent::FocusOut) {
+        nucleo_->EResult1Exit(caja);
+        Tras();
+        return false;
+    }
+    const TeclaCaja t = TraducirTeclaCaja(*static_cast<QKeyEvent*>(e));
+    if (t.virtual_ != 0 && nucleo_->EResult1KeyDown(caja, t.virtual_)) {
+        Tras();
+        return true;
+    }
+    // The core keeps the box's text: the box itself takes no key.
+    if (t.tecla != 0 && t.tecla != 8)
+        nucleo_->EResult1KeyPress(caja, t.tecla);
+    Tras();
+    return true;
 }
 
 bool TFCubrirQuiniG::RetieneTab(QWidget* foco) const

@@ -15,6 +15,8 @@
 
 namespace brovena {
 
+class VentanasFilaQuin;
+
 // The screen the Quinigol core runs on: the editors' environment and the
 // Quinigol print jobs of the job overlay (controls/Trabajos.h).
 class EntornoVentanaQG : public EntornoVentana {
@@ -65,10 +67,15 @@ private:
     void ActualizarCelda(int control, QWidget* celda);
     // After an event handed to the core: show the changes, close when done.
     void Tras();
+    // A key or the loss of the focus in a result box EResult<caja>: true when
+    // the event was taken.
+    bool EventoCaja(int caja, QEvent* e);
 
     EntornoVentanaQG entorno_;
     std::unique_ptr<NucleoCubrirQuiniG> nucleo_;
     std::unique_ptr<EspejoControles> espejo_;
+    // The match comparison the match rows open.
+    std::unique_ptr<VentanasFilaQuin> filas_;
     bool abriendo_ = false, mostrado_ = false;
 };
 
