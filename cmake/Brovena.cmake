@@ -214,8 +214,9 @@ endfunction()
 # brovena_comprobar_capas(): every library of src/ (brovena_<folder>, or a second
 # target brovena_<folder>_<part> of the same folder) links only libraries of
 # the folders before its own in BROVENA_CAPAS, or the other target of its own
-# folder; nothing links brovena_app. A link that breaks the order stops the
-# configuration.
+# folder; nothing links brovena_app. No source of a folder includes a header of
+# a later folder ("<folder>/..."). A link or an include that breaks the order
+# stops the configuration.
 function(brovena_comprobar_capas)
   set(rango 0)
   foreach(capa ${BROVENA_CAPAS})
@@ -248,6 +249,19 @@ function(brovena_comprobar_capas)
         endif()
         if(_rango_${otra} GREATER _rango_${capa})
           message(FATAL_ERROR "${t} links ${l}, which stands above it in the layers: ${BROVENA_CAPAS}")
+        endif()
+      endforeach()
+    endforeach()
+    file(GLOB_RECURSE fuentes ${CMAKE_SOURCE_DIR}/src/${capa}/*.h ${CMAKE_SOURCE_DIR}/src/${capa}/*.cpp)
+    foreach(f ${fuentes})
+      file(STRINGS ${f} lineas REGEX "^[ \t]*#[ \t]*include[ \t]+\"[a-z]+/")
+      foreach(linea ${lineas})
+        string(REGEX MATCH "\"([a-z]+)/" _ "${linea}")
+        set(otra ${CMAKE_MATCH_1})
+        if(DEFINED _rango_${otra} AND _rango_${otra} GREATER _rango_${capa})
+          file(RELATIVE_PATH r ${CMAKE_SOURCE_DIR} ${f})
+          message(FATAL_ERROR "${r} includes a header of src/${otra}, which stands above it in the layers: "
+                              "${BROVENA_CAPAS}")
         endif()
       endforeach()
     endforeach()

@@ -3,10 +3,12 @@
 #include "app/CreaQuiniela.h"
 #include "app/Transparencia.h"
 #include "app/VentanasFiltros.h"
+#include "comparison/VentanaComparativa.h"
 #include "editor/CalculoQuin.h"
 #include "controls/NotificadorCajas.h"
 #include "editor/FuentesEditor.h"
 #include "editor/ImpresionEditor.h"
+#include "league/Clasificacion.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -48,6 +50,8 @@ int WinMain(QApplication& app)
         PonerVentanasFiltros();
         // Its percentage sources and sign assignment.
         CosturasCubrirQuin::Programa().fuentes = std::make_shared<FuentesEditor>();
+        // The standings windows the comparison window's league images open.
+        TFComparativa::AbrirClasificacion() = &TFClasif::Abrir;
         auto principal = std::make_unique<TFCrearQuiniela>();
         // The odds viewer, the operator's percentages viewer and the season
         // report viewer are created here, hidden, as their windows are added.

@@ -20,11 +20,14 @@
 // signs into signos when it closes (Quiniela rows 1-14) and rewrites marcador
 // when the user picks an exact score; it keeps no other reference to them.
 //
+// The league images open the standings windows through AbrirClasificacion(),
+// which the program sets at start-up; until then they open nothing.
+//
 // The window is thin: the engine holds the state; the window shows it and
 // keeps, as fields of its own, only what the display itself decides (the
 // view of the bottom strip, the greyed odds panel, the read-outs).
 #include "comparison/Comparativa.h"
-#include "league/Clasificacion.h"
+#include "controls/BanderasClasificacion.h"
 
 #include <QColor>
 #include <QCursor>
@@ -203,9 +206,21 @@ public:
     QLabel *LTemp = nullptr, *LEnfResult = nullptr;
     QTableWidget* StringEnfrent = nullptr;
 
-    // The standings windows opened from the league images, one per league.
+    // The standings windows opened from the league images, one per league, and
+    // the last one opened (closed with this window).
     TBanderasClasificacion Abiertas{this};
-    QPointer<TFClasif> VentanaClasif;
+    QPointer<QWidget> VentanaClasif;
+
+    // What opens the standings of a league (1..5) and division from a league
+    // image, by the flags' protocol: nullptr, and nothing opened, while that
+    // league's flag is set (or the league is not 1..5); otherwise it sets the
+    // flag and shows the window, which clears it on closing. The standings
+    // windows stand above this one, so the program fills it at start-up
+    // (TFClasif::Abrir); empty, a league image opens nothing.
+    using AbridorClasificacion =
+        std::function<QWidget*(QWidget* owner, std::int16_t temporada, std::int16_t liga, int division,
+                               TBanderasClasificacion& abiertas, std::int16_t top)>;
+    static AbridorClasificacion& AbrirClasificacion();
 
 public slots:
     void reject() override { close(); }

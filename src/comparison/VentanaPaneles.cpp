@@ -244,13 +244,20 @@ void TFComparativa::VistaLado(bool local, bool torneos)
     MostrarLiga(local);
 }
 
+TFComparativa::AbridorClasificacion& TFComparativa::AbrirClasificacion()
+{
+    static AbridorClasificacion abridor;
+    return abridor;
+}
+
 void TFComparativa::LigClick(bool local)
 {
     const TComparativa& m = Motor();
-    if (local ? m.LigTorneosL : m.LigTorneosF)
+    if ((local ? m.LigTorneosL : m.LigTorneosF) || !AbrirClasificacion())
         return;
     const std::int16_t codigo = local ? m.CodigoLigaL : m.CodigoLigaF;
-    if (TFClasif* w = TFClasif::Abrir(this, m.Temporada, codigo, local ? m.DivisionL : m.DivisionF, Abiertas, m.PosTop))
+    if (QWidget* w =
+            AbrirClasificacion()(this, m.Temporada, codigo, local ? m.DivisionL : m.DivisionF, Abiertas, m.PosTop))
         VentanaClasif = w;
 }
 

@@ -2,7 +2,7 @@
 // The small pieces the comparison window's units share: its colours (given,
 // as the window has always named them, as 0x00BBGGRR values), the look of a
 // label or a shape, and the two-digit count text.
-#include "league/Formas.h"
+#include "controls/Formas.h"
 
 #include <QColor>
 #include <QLabel>

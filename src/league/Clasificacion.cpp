@@ -1,7 +1,7 @@
 #include "league/Clasificacion.h"
 
 #include "controls/Gancho.h"
-#include "league/Formas.h"
+#include "controls/Formas.h"
 #include "league/GestorJornadas.h"
 
 #include <QApplication>

@@ -16,6 +16,7 @@
 // clears the flag when it closes, and then deletes itself; it writes the flag
 // only while the caller's flags object lives, and says Cerrada(liga) as well.
 // The window is a child of its owner and goes with it.
+#include "controls/BanderasClasificacion.h"
 #include "league/TablaClasificacion.h"
 
 #include <QPointer>
@@ -30,29 +31,6 @@ class QLineEdit;
 namespace brovena {
 
 class TFAltJorn;
-
-// The open flags of one caller, indexed by league 1..5: a league's flag is 1
-// while a standings window of that league, opened by this caller, is open.
-class TBanderasClasificacion : public QObject {
-    Q_OBJECT
-public:
-    using QObject::QObject;
-    bool Abierta(int liga) const { return Valida(liga) && banderas_[std::size_t(liga)] != 0; }
-    void Marcar(int liga)
-    {
-        if (Valida(liga))
-            banderas_[std::size_t(liga)] = 1;
-    }
-    void Limpiar(int liga)
-    {
-        if (Valida(liga))
-            banderas_[std::size_t(liga)] = 0;
-    }
-    static bool Valida(int liga) { return liga >= 1 && liga <= 5; }
-
-private:
-    std::array<std::uint8_t, 6> banderas_{};
-};
 
 class TFClasif : public QWidget {
     Q_OBJECT

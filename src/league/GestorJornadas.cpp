@@ -1,7 +1,7 @@
 #include "league/GestorJornadas.h"
 
 #include "controls/Gancho.h"
-#include "league/Formas.h"
+#include "controls/Formas.h"
 
 #include <QComboBox>
 #include <QFrame>

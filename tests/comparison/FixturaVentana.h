@@ -4,7 +4,7 @@
 // program folder over the build's demo data.
 #include "comparison/VentanaComparativa.h"
 
-#include "league/Formas.h"
+#include "controls/Formas.h"
 #include "platform/ProgramDir.h"
 #include "support/Entorno.h"
 

@@ -10,6 +10,7 @@
 #include "controls/Gancho.h"
 #include "controls/Graficas.h"
 #include "controls/RsultadoQuiniela.h"
+#include "league/Clasificacion.h"
 #include "platform/Settings.h"
 
 #include <QCheckBox>
@@ -45,9 +46,12 @@ protected:
             abiertos.push_back(d);
             return true;
         });
+        // The league images open the standings as they do in the program.
+        TFComparativa::AbrirClasificacion() = &TFClasif::Abrir;
     }
     void TearDown() override
     {
+        TFComparativa::AbrirClasificacion() = nullptr;
         PonerEscritorio(nullptr);
         QuitarGanchoAplicacion();
     }
@@ -503,7 +507,8 @@ TEST_F(Ventana, TheLeagueImageSwitchesTheViewAndOpensTheStandings)
     EXPECT_EQ(m.NumSerieL, 4);
     Clic(v->LigL);
     ASSERT_TRUE(v->VentanaClasif);
-    QPointer<TFClasif> primera = v->VentanaClasif;
+    QPointer<QWidget> primera = v->VentanaClasif;
+    EXPECT_TRUE(qobject_cast<TFClasif*>(primera));
     Clic(v->LigF);
     EXPECT_EQ(v->VentanaClasif, primera) << "both sides share their league's window";
     EXPECT_TRUE(v->Abiertas.Abierta(1));
@@ -515,6 +520,18 @@ TEST_F(Ventana, TheLeagueImageSwitchesTheViewAndOpensTheStandings)
     // BRIO has no other competitions: its image does not switch.
     Clic(v->LigF, Qt::RightButton);
     EXPECT_EQ(m.LigTorneosF, 0);
+}
+
+TEST_F(Ventana, WithoutAStandingsOpenerTheLeagueImageOpensNothing)
+{
+    TFComparativa::AbrirClasificacion() = nullptr;
+    auto v = Libre();
+    v->BtGenerar->click();
+    ASSERT_EQ(v->Motor().CodigoLigaL, 1);
+    Clic(v->LigL);
+    EXPECT_FALSE(v->VentanaClasif);
+    EXPECT_FALSE(v->Abiertas.Abierta(1));
+    EXPECT_TRUE(v->findChildren<TFClasif*>().isEmpty());
 }
 
 TEST_F(Ventana, AViewSwitchWithoutPicturesStillEndsFree)

@@ -10,6 +10,7 @@
 #include "controls/Graficas.h"
 #include "controls/Imagenes.h"
 #include "controls/RsultadoQuiniela.h"
+#include "league/Clasificacion.h"
 
 #include <QPushButton>
 #include <QTableWidget>
@@ -28,8 +29,13 @@ protected:
         if (!demo.HayDemo())
             GTEST_SKIP() << "no demo data in " << BROVENA_PROGRAM_DIR;
         GuardarPesos(demo.entorno, Pesos(20, 15, 20, 15, 15, 15, 3, 5, 10));
+        TFComparativa::AbrirClasificacion() = &TFClasif::Abrir;
     }
-    void TearDown() override { QuitarGanchoAplicacion(); }
+    void TearDown() override
+    {
+        TFComparativa::AbrirClasificacion() = nullptr;
+        QuitarGanchoAplicacion();
+    }
 
     void Asentar(TFComparativa& v, QLineEdit* e, const char* tecleado)
     {
@@ -163,9 +169,10 @@ TEST_F(Demo, EveryClubHasItsBadgeAndEveryLeagueItsStandings)
         ASSERT_EQ(v.Motor().CodigoLigaL, codigo);
         EXPECT_FALSE(v.LigL->pixmap().isNull()) << "the league image " << codigo;
         Clic(v.LigL);
-        ASSERT_TRUE(v.VentanaClasif) << "league " << codigo;
-        EXPECT_EQ(v.VentanaClasif->Tabla().Liga, codigo);
-        EXPECT_EQ(v.VentanaClasif->Tabla().Division, 1);
+        auto* clasif = qobject_cast<TFClasif*>(v.VentanaClasif.data());
+        ASSERT_TRUE(clasif) << "league " << codigo;
+        EXPECT_EQ(clasif->Tabla().Liga, codigo);
+        EXPECT_EQ(clasif->Tabla().Division, 1);
     }
     for (int codigo = 1; codigo <= 5; ++codigo)
         EXPECT_TRUE(v.Abiertas.Abierta(codigo));

@@ -1,7 +1,8 @@
 #pragma once
-// Small pieces of the look of the league and match comparison windows: a frame
-// shape with a pen and an optional brush, fonts without antialiasing, text and
-// background colours.
+// Small pieces of a window's look, shared by the league windows and the match
+// comparison window: a frame shape with a pen and an optional brush, fonts
+// without antialiasing, text and background colours. (They keep the namespace
+// of the league windows, where they were first drawn.)
 #include <QColor>
 #include <QWidget>
 

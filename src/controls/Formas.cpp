@@ -1,4 +1,4 @@
-#include "league/Formas.h"
+#include "controls/Formas.h"
 
 #include <QFont>
 #include <QPainter>
