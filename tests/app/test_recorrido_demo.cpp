@@ -7,6 +7,8 @@
 #include "app/CreaQuiniela.h"
 #include "app/WinMain.h"
 #include "editor/CubrirQuin.h"
+#include "editor/CubrirQuiniG.h"
+#include "forecast/GeneraPrns.h"
 #include "platform/Servicio.h"
 #include "scrutiny/Impresoras.h"
 #include "support/Entorno.h"
@@ -16,6 +18,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QRadioButton>
@@ -119,6 +122,15 @@ void Clic(QWidget* w, const std::string& nombre, QPoint p)
 
 void Cerrar(QWidget* w) { w->close(); }
 
+// Whether a window of that class is shown over w's window.
+bool Visible(QWidget* w, const char* clase)
+{
+    for (QWidget* h : w->findChildren<QWidget*>())
+        if (h->isWindow() && h->inherits(clase) && h->isVisible())
+            return true;
+    return false;
+}
+
 // The factor weights: 40 standings and 60 home ground, applied.
 void Pesos(QWidget* w)
 {
@@ -140,11 +152,73 @@ void ApostarSencilla(QWidget* w)
         Clic(w, "ResultQ2" + std::to_string(fila), QPoint(27, 9));
     }
     Pulsar(w, "BtGuardar");
+    // The standings window is modeless: the walk waits for its own action.
     Clic(w, "L1", QPoint(5, 5));
-    if (QWidget* clasif = w->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-        clasif && clasif->inherits("brovena::TFClasif"))
-        clasif->close();
+    EXPECT_TRUE(QTest::qWaitFor([w] { return !Visible(w, "brovena::TFClasif"); }, 10000));
     Pulsar(w, "BtSalir");
+}
+
+// The standings: the matchday window opened from its label, then closed.
+void Clasificacion(QWidget* w)
+{
+    Clic(w, "LJor", QPoint(5, 5));
+    w->close();
+}
+
+// The matchday window: the first matchday picked from its list, then closed.
+void Jornadas(QWidget* w)
+{
+    auto* lista = w->findChild<QComboBox*>(QStringLiteral("CNListJor"));
+    ASSERT_TRUE(lista && lista->count() > 0);
+    lista->setCurrentIndex(0);
+    emit lista->activated(0);
+    Pulsar(w, "LMDButton1");
+}
+
+// Cover: a Multiple Directa of two doubles and a Pleno 1-1; the
+// filter editor of the number of signs applied, the filters saved as a set,
+// the comparison of the first match opened; then the editor is left unsaved.
+void ApostarDirecta(QWidget* w)
+{
+    Clic(w, "RMD", QPoint(7, 7));
+    for (int fila = 1; fila <= 14; ++fila) {
+        Clic(w, "ResultQ1" + std::to_string(fila), QPoint(5, 9));
+        if (fila <= 2)
+            Clic(w, "ResultQ1" + std::to_string(fila), QPoint(25, 9));
+    }
+    Clic(w, "CPlenoL01", QPoint(7, 7));
+    Clic(w, "CPlenoF01", QPoint(7, 7));
+    // Reduced to 13 hits at once where the library has the system: 2 columns.
+    EXPECT_EQ(static_cast<TFCubrirQuin*>(w)->Nucleo().NumApuestas, 2);
+    Pulsar(w, "BtNSig");
+    Pulsar(w, "BtGuardFltr");
+    Clic(w, "Encuentro1", QPoint(5, 5));
+    Pulsar(w, "BtSalir");
+}
+
+// The Quinigol editor: a simple bet of one column, every side one goal,
+// saved; then the editor is left.
+void ApostarQuiniGol(QWidget* w)
+{
+    for (int lado = 1; lado <= 12; ++lado)
+        Clic(w, "R" + std::string(lado < 10 ? "0" : "") + std::to_string(lado) + "11", QPoint(6, 6));
+    Pulsar(w, "BtGuardar");
+    Pulsar(w, "BtSalir");
+}
+
+// The filter editor: the columns of 13 ones left out, applied.
+void AplicarFiltro(QWidget* w)
+{
+    Pulsar(w, "CUno13");
+    Pulsar(w, "BAplicar");
+}
+
+void GuardarFiltros(QWidget* w)
+{
+    auto* nombre = w->findChild<QLineEdit*>(QStringLiteral("ENArchFilt"));
+    ASSERT_TRUE(nombre);
+    nombre->insert(QStringLiteral("Recorrido"));
+    Pulsar(w, "BtSelec");
 }
 
 // The ticket window: one print, then Salir.
@@ -205,6 +279,7 @@ TEST(RecorridoDemo, EveryWindowOfTheMainWindowOpensAndClosesOnTheDemoData)
     if (!CopiarPrograma(entorno.Carpeta()))
         GTEST_SKIP() << "no demo data in " << BROVENA_PROGRAM_DIR;
     PonerPruebaConexion([] { return false; });
+    TFGeneraPrns::PausasReales = false;
     auto pdf = std::make_unique<ImpresorasPdf>(entorno.Carpeta() + "pdf", 150);
     ImpresorasPdf* impresora = pdf.get();
     fs::create_directories(entorno.Carpeta() + "pdf");
@@ -220,8 +295,9 @@ TEST(RecorridoDemo, EveryWindowOfTheMainWindowOpensAndClosesOnTheDemoData)
         {"matchday 28", [](TFCrearQuiniela& v) { Elegir(v, 28); }, {}, {}, {}},
         {"cover",
          [](TFCrearQuiniela& v) { Pulsar(v.BotPronosticar); },
-         {{"brovena::TFCubrirQuin", ApostarSencilla}},
-         {"brovena::TFTransparencia", "brovena::TFGeneraPrns", "brovena::TFClasif"},
+         {{"brovena::TFCubrirQuin", ApostarSencilla}, {"brovena::TFClasif", Clasificacion},
+          {"brovena::TFAltJorn", Jornadas}},
+         {"brovena::TFTransparencia", "brovena::TFGeneraPrns"},
          {}},
         // Saved from the list of all matchdays: its buttons know the bet at once.
         {"view",
@@ -239,6 +315,13 @@ TEST(RecorridoDemo, EveryWindowOfTheMainWindowOpensAndClosesOnTheDemoData)
          {},
          {}},
         {"comparison", [](TFCrearQuiniela& v) { Pulsar(v.uuu); }, {{"brovena::TFComparativa", Cerrar}}, {}, {}},
+        {"matchday 29", [](TFCrearQuiniela& v) { Elegir(v, 29); }, {}, {}, {}},
+        {"cover with filters",
+         [](TFCrearQuiniela& v) { Pulsar(v.BotPronosticar); },
+         {{"brovena::TFCubrirQuin", ApostarDirecta}, {"TFFiltros", AplicarFiltro},
+          {"TFArchFiltros", GuardarFiltros}, {"brovena::TFComparativa", Cerrar}},
+         {"brovena::TFTransparencia", "brovena::TFGeneraPrns"},
+         {}},
         {"prizes of a matchday without bets",
          [](TFCrearQuiniela& v) {
              Elegir(v, 27);
@@ -253,6 +336,11 @@ TEST(RecorridoDemo, EveryWindowOfTheMainWindowOpensAndClosesOnTheDemoData)
          {{"brovena::TFFactores", Pesos}},
          {},
          {kRecordatorio}},
+        {"Quinigol cover",
+         [](TFCrearQuiniela& v) { Pulsar(v.BotPronosticar); },
+         {{"brovena::TFCubrirQuiniG", ApostarQuiniGol}},
+         {"brovena::TFTransparencia", "brovena::TFGeneraPrns"},
+         {}},
         {"Quiniela again", [](TFCrearQuiniela& v) { Pulsar(v.BotQuiniela); }, {}, {}, {}},
     };
 
@@ -315,9 +403,13 @@ TEST(RecorridoDemo, EveryWindowOfTheMainWindowOpensAndClosesOnTheDemoData)
     EXPECT_TRUE(entorno.Existe("Dat/PrcntFat.prq"));
     EXPECT_TRUE(entorno.Existe("Dat/PrcntFatQG.prq"));
     EXPECT_TRUE(entorno.Existe("Dat/T25/Qu2528S01.prq"));
+    EXPECT_FALSE(entorno.Existe("Dat/T25/Qu2529D01.prq"));
+    EXPECT_TRUE(entorno.Existe("Dat/Filtros/Recorrido.pqf"));
+    EXPECT_TRUE(entorno.Existe("Dat/T25/QuG2538S01.prq"));
     EXPECT_EQ(impresora->trabajos, 2);
     PonerImpresoras(nullptr);
     PonerPruebaConexion(nullptr);
+    TFGeneraPrns::PausasReales = true;
 }
 
 } // namespace
