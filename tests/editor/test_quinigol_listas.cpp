@@ -94,6 +94,20 @@ TEST_F(QuiniGolListas, GenerarShowsTheDirectListSixBetsAPage)
     e->Pulsar("TBRPrimera");
     for (int c = 1; c <= 6; ++c)
         EXPECT_EQ(Mostrado(*e, 2, c), (c - 1) % 4) << c;
+    // Generar again over the same cells shows the list it has; over other
+    // cells it develops them.
+    const char marca = e->Apuestas->Fila(13)[12];
+    e->Apuestas->Fila(13)[12] = 'z'; // a developed list would not hold it
+    e->Pulsar("TBRUltima");
+    e->BtGenerarClick();
+    EXPECT_EQ(e->Apuestas->Fila(13)[12], 'z');
+    e->Apuestas->Fila(13)[12] = marca;
+    EXPECT_EQ(e->PaginaActual, 1);
+    EXPECT_EQ(e->NumApuestasLista, 13);
+    e->ResultadosGenerados[1]['N' - 'A'] = 1; // as if N had been chosen when it was made
+    e->BtGenerarClick();
+    EXPECT_EQ(e->NumApuestasLista, 13);
+    EXPECT_EQ(e->ResultadosGenerados[1]['N' - 'A'], 0);
 }
 
 TEST_F(QuiniGolListas, PageCountsCostsAndTheirPlaces)
