@@ -5,6 +5,9 @@
 // filter change that only filters again, a recalculation with nothing
 // changed, and how soon Esc stops a sign change's calculation. One core.
 #include "editor/CalculoQuin.h"
+#include "filters/GestorBDFiltros.h"
+#include "model/Claseapuestas.h"
+#include "platform/Archivos.h"
 #include "support/Banco.h"
 
 #include <benchmark/benchmark.h>
@@ -148,5 +151,76 @@ void BM_Escape(benchmark::State& st)
     st.counters["worst_ms"] = peor;
 }
 BENCHMARK(BM_Escape)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(8);
+
+// BtCocer on that editor (filtered, up to date) with a search window that is
+// left at once: the backup of both sets and their restore, nothing copied.
+void BM_CocerCopiaYRestauracion(benchmark::State& st)
+{
+    Editor ed;
+    VentanasCalculoQuin::Programa().cocerReduccion = [](NucleoCubrirQuin&, const EncargoCocer&) { return 2; };
+    const auto generadas = ed.e->Apuestas, filtradas = ed.e->ApuestasFiltradas;
+    for (auto _ : st) {
+        ed.e->Controles.Habilitado(ed.e->Id("BtCocer"), true);
+        ed.e->Pulsar("BtCocer");
+        benchmark::DoNotOptimize(ed.e->NumApuestas);
+    }
+    VentanasCalculoQuin::Programa().cocerReduccion = nullptr;
+    if (ed.e->Apuestas != generadas || ed.e->ApuestasFiltradas != filtradas)
+        st.SkipWithError("the sets did not come back");
+    st.counters["columns"] = ed.e->NumApuestasGeneradas;
+    st.counters["bets"] = ed.e->NumApuestas;
+}
+BENCHMARK(BM_CocerCopiaYRestauracion)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Importing a text file of 100,000 bets (14 signs and the Pleno al 15 a line)
+// into an empty Multiple Directa: the file read by the import dialog's reader,
+// the signs onto the grid, the Pleno, the cost and the summary.
+void BM_Importar(benchmark::State& st)
+{
+    banco::CarpetaPrograma carpeta{"ApuestasMD.prq"};
+    std::string texto;
+    std::uint64_t x = 88172645463325252ull;
+    for (int i = 0; i < 100000; ++i) {
+        for (int m = 0; m < 14; ++m) {
+            x ^= x << 13;
+            x ^= x >> 7;
+            x ^= x << 17;
+            texto += "1X2"[x % 3];
+        }
+        texto += "12\r\n";
+    }
+    const std::string ruta = carpeta.raiz + "/Tmp/apuestas.txt";
+    GuardarArchivo(ruta, texto);
+    VentanasCalculoQuin::Programa().importarApuestas = [&ruta](NucleoCubrirQuin&, MTApuestas& a,
+                                                              std::uint8_t (*s)[4], int& n) {
+        return LeerApuestasTexto(ruta, a, s, n) ? 1 : 2;
+    };
+    std::array<FilaPronostico, 16> propio{};
+    PronosticoGoles pleno{4, 4, 4, 4};
+    TablaResultadosPartidos resultados{};
+    TablaConfianza confianza{};
+    int bets = 0;
+    for (auto _ : st) {
+        st.PauseTiming();
+        CosturasCubrirQuin c;
+        c.calculo = std::make_shared<CalculoQuin>();
+        auto e = std::make_unique<NucleoCubrirQuin>(nullptr, c);
+        e->CrearCubrir(15, 7, propio.data(), &pleno, &resultados, &confianza, 500, 100);
+        e->FormShow();
+        e->FormActivate();
+        e->Pulsar("RMD");
+        st.ResumeTiming();
+        e->Pulsar("BtCocer");
+        bets = e->NumApuestas;
+        st.PauseTiming();
+        e.reset();
+        st.ResumeTiming();
+    }
+    VentanasCalculoQuin::Programa().importarApuestas = nullptr;
+    if (bets != 100000)
+        st.SkipWithError("the file was not imported");
+    st.counters["bets"] = bets;
+}
+BENCHMARK(BM_Importar)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "controls/NotificadorCajas.h"
 #include "editor/FuentesEditor.h"
 #include "editor/ImpresionEditor.h"
+#include "editor/VentanaCocer.h"
 #include "league/Clasificacion.h"
 
 #include <QApplication>
@@ -52,6 +53,8 @@ int WinMain(QApplication& app)
         CosturasCubrirQuin::Programa().fuentes = std::make_shared<FuentesEditor>();
         // The standings windows the comparison window's league images open.
         TFComparativa::AbrirClasificacion() = &TFClasif::Abrir;
+        // Its reduction search window.
+        PonerVentanasCocer(VentanasCalculoQuin::Programa());
         auto principal = std::make_unique<TFCrearQuiniela>();
         // The odds viewer, the operator's percentages viewer and the season
         // report viewer are created here, hidden, as their windows are added.

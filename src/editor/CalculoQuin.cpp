@@ -103,6 +103,8 @@ bool CalculoQuin::Pulsar(NucleoCubrirQuin& e, std::string_view control, BotonRat
         CajaFiltroClick(e, k);
     } else if (control == "BtGenerar") {
         BtGenerarClick(e);
+    } else if (control == "BtCocer") {
+        BtCocerClick(e);
     } else if (control == "BtDelNullSig") {
         BtDelNullSigClick(e);
     } else if (const int n = NumeroTras(control, "CReducc"); n >= 11 && n <= 13) {

@@ -39,6 +39,22 @@ namespace brovena {
 
 struct ResultadoGeneracion;
 
+// What the cook hands the reduction search window: the doubles and triples of
+// the bet, the set it reads (or, with *completo 1, the set it fills from the
+// full development) and writes back on Boletos, the count, the coverage, the
+// level table ([i][0][0] the level is closed, [i][1] a user reduction's
+// columns and coverage; i 0 al 11, 1 al 12, 2 al 13), the signs table and the
+// full-development flag (1 on return when the found reduction was saved).
+struct EncargoCocer {
+    int dobles = 0, triples = 0;
+    MTApuestas* apuestas = nullptr;
+    std::int32_t* num_apuestas = nullptr;
+    std::int16_t* cobertura = nullptr;
+    std::int32_t (*niveles)[2][2] = nullptr;
+    const std::uint8_t (*signos)[4] = nullptr;
+    std::uint8_t* completo = nullptr;
+};
+
 // The windows the calculation opens over the bet editor; the program fills
 // them at start-up (tests fill them with fakes). An empty one opens nothing.
 struct VentanasCalculoQuin {
@@ -58,6 +74,10 @@ struct VentanasCalculoQuin {
     // or a file that breaks a rule, already reported) take nothing.
     std::function<int(NucleoCubrirQuin& e, MTApuestas& apuestas, std::uint8_t (*signos)[4], int& cuenta)>
         importarApuestas;
+    // The reduction search window over what the cook hands it. Returns the
+    // modal result: 1 Boletos (the set, count, coverage and level table
+    // written), 2 Salir (nothing of the editor's changed).
+    std::function<int(NucleoCubrirQuin& e, const EncargoCocer& encargo)> cocerReduccion;
 
     static VentanasCalculoQuin& Programa();
 };
@@ -120,6 +140,14 @@ public:
     // errors and some filter is active, or the bets are imported, or the
     // library lacks a level for the doubles and triples.
     void ReglaCocer(NucleoCubrirQuin& e);
+
+    // --- BtCocer: import and cook ------------------------------------------------
+    // With no sign in grid column 1 the button imports a text file of bets,
+    // otherwise it cooks the editor's bets into a reduction.
+    void BtCocerClick(NucleoCubrirQuin& e);
+    void ImportarApuestas(NucleoCubrirQuin& e);
+    // boletos: BtBoletos was enabled at the click.
+    void CocerApuestas(NucleoCubrirQuin& e, bool boletos);
 
     // --- Covering errors -----------------------------------------------------------
     void ContarSignosAnulados(NucleoCubrirQuin& e);

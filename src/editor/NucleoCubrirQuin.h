@@ -335,6 +335,9 @@ public:
     void ColorConfianza(int forma, float confianza);
     // Whether the information line may explain the element under the pointer.
     bool PermiteInforme() const;
+    // Enters goal class k (0 to 3) of a side of the Pleno al 15 (lado 0 home,
+    // 1 away) as a click on its cell does.
+    void ElegirPleno(int lado, int k) { EligePleno(lado, k); }
     // Leaving.
     void BtSalirClick();
 

@@ -1,0 +1,369 @@
+// BtCocer of the bet editor: importing a text file of bets through the real
+// file dialog, and cooking the editor's bets into a reduction through a fake
+// search window that records what it is handed and answers as told.
+#include "FixturasCalculo.h"
+
+#include "filters/GestorBDFiltros.h"
+#include "filters/VentanaArchFiltros.h"
+#include "generation/Reducciones.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace brovena::prueba {
+namespace {
+
+// All rows of a set, byte for byte.
+std::string Bytes(const MTApuestas& a)
+{
+    return a.Vacia() ? std::string() : std::string(a.Fila(0), std::size_t(a.UltimaFila() + 1) * MTApuestas::kAncho);
+}
+
+class Cocer : public ConCalculo {
+protected:
+    Cocer()
+    {
+        // The real import dialog, driven by its controls: the file of that
+        // name in the folder it opens on, then Leer.
+        ventanas.importarApuestas = [this](NucleoCubrirQuin& e, MTApuestas& a, std::uint8_t (*s)[4], int& n) {
+            TFArchFiltros d(nullptr, &a, s, &n, e.PosLeft, e.PosTop);
+            d.Mensajes = [this](const Mensaje& m) {
+                avisos.push_back(m.texto);
+                return true;
+            };
+            d.show();
+            auto* lista = d.findChild<QListWidget*>(QStringLiteral("ArchFiltros"));
+            const auto items = lista->findItems(QString::fromStdString(archivo), Qt::MatchExactly);
+            if (!items.empty())
+                lista->setCurrentItem(items.front());
+            QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("BtSelec")), Qt::LeftButton);
+            return d.result();
+        };
+        // The search window: records the hand-over and gives back `devueltas`
+        // at `nivel` with `cobertura`, or leaves.
+        ventanas.cocerReduccion = [this](NucleoCubrirQuin&, const EncargoCocer& c) {
+            ++aperturas;
+            dobles = c.dobles;
+            triples = c.triples;
+            entregadas = c.apuestas;
+            filasEntregadas = c.apuestas->UltimaFila();
+            fila0 = std::string(c.apuestas->Fila(0), MTApuestas::kAncho);
+            numEntregado = *c.num_apuestas;
+            completo = *c.completo;
+            std::memcpy(niveles, c.niveles, sizeof niveles);
+            *c.completo = 0;
+            if (resultado != 1)
+                return resultado;
+            c.apuestas->Redimensionar(int(devueltas.size()));
+            std::memcpy(c.apuestas->Fila(0), fila0.data(), MTApuestas::kAncho);
+            for (std::size_t i = 0; i < devueltas.size(); ++i)
+                std::memcpy(c.apuestas->Fila(int(i + 1)) + 1, devueltas[i].data(), 14);
+            *c.num_apuestas = std::int32_t(devueltas.size());
+            *c.cobertura = cobertura;
+            for (int i = 0; i < 3; ++i)
+                c.niveles[i][0][0] = 11 + i == nivel;
+            return 1;
+        };
+    }
+
+    // A file of bets where the import dialog opens.
+    void Archivo(const std::string& nombre, const std::string& texto)
+    {
+        entorno.Escribir("Dat/Filtros/" + nombre, texto);
+        archivo = nombre;
+    }
+
+    std::string archivo;
+    std::vector<std::string> avisos;
+    // What the fake search window saw and answers.
+    int aperturas = 0, dobles = -1, triples = -1, numEntregado = -1, completo = -1;
+    MTApuestas* entregadas = nullptr;
+    int filasEntregadas = -1;
+    std::string fila0;
+    std::int32_t niveles[3][2][2] = {};
+    int resultado = 2, nivel = 12;
+    std::int16_t cobertura = 97;
+    std::vector<std::string> devueltas{"aaaaaaaaaaaaaa", "bbaaaaaaaaaaaa"};
+};
+
+// ------------------------------------------------------------ import
+
+TEST_F(Cocer, ImportsAFileOfBetsOntoTheGridAndItsPleno)
+{
+    Archivo("apuestas.txt", "1X21111111111X0M\r\n1111111111111X1M\r\n2111111111111X00\r\n");
+    auto e = AbrirDirecta();
+    EXPECT_EQ(Tit(*e, "BtCocer"), "Importar");
+    e->Pulsar("BtCocer");
+    EXPECT_TRUE(avisos.empty());
+    EXPECT_EQ(e->ApuestasImportadas, 1);
+    EXPECT_EQ(e->TipoCalculo, CalculoDirecto);
+    EXPECT_EQ(e->NumApuestas, 3);
+    EXPECT_EQ(e->NumApuestasGeneradas, 3);
+    ASSERT_TRUE(e->Apuestas);
+    EXPECT_EQ(std::string(e->Apuestas->Fila(3) + 1, 14), "caaaaaaaaaaaab");
+    // The signs the file uses, on column 1.
+    EXPECT_TRUE(e->Signo(1, 1).SiUno() && !e->Signo(1, 1).SiEquis() && e->Signo(1, 1).SiDos());
+    EXPECT_TRUE(e->Signo(1, 2).SiEquis() && e->Signo(1, 2).SiUno() && !e->Signo(1, 2).SiDos());
+    EXPECT_TRUE(e->Signo(1, 14).SiEquis() && e->Signo(1, 14).NumeroResultados() == 1);
+    // The first line's Pleno: home 0, away M.
+    EXPECT_TRUE(Elegida(*e, "CPlenoL00"));
+    EXPECT_TRUE(Elegida(*e, "CPlenoF03"));
+    EXPECT_FALSE(Elegida(*e, "CPlenoL01"));
+    EXPECT_EQ(e->PlenoCompleto, 1);
+    EXPECT_EQ(e->C("Encuentro15").colorFuente, kColorAzul);
+    // A complete bet: its cost under the grid and Guardar.
+    EXPECT_FALSE(Tit(*e, "LECostAcrt").empty());
+    EXPECT_TRUE(Hab(*e, "BtGuardar"));
+    EXPECT_TRUE(Hab(*e, "BtBoletos"));
+    EXPECT_TRUE(Hab(*e, "BtCocer")) << "the imported set may be cooked";
+    EXPECT_EQ(Tit(*e, "BtCocer"), "Cocer");
+    EXPECT_EQ(Tit(*e, "LDirect"), "A P U E S T A S   I M P O R T A D A S");
+    EXPECT_EQ(e->C("LDirect").izquierda, 17);
+    EXPECT_EQ(Tit(*e, "GFiltros"), CalculoQuin::kCaptionFiltros);
+    // The imported set is what Generar filters, never developed again.
+    EXPECT_FALSE(K(*e).SignosCambiados(*e));
+}
+
+TEST_F(Cocer, AFileWithoutPlenoLeavesThePlenoToTheUser)
+{
+    const std::string sin = "1X21111111111X\r\n111111111111X1\r\n";
+    {
+        Archivo("sin.txt", sin);
+        auto e = AbrirDirecta();
+        e->Pulsar("BtCocer");
+        ASSERT_EQ(e->ApuestasImportadas, 1);
+        EXPECT_EQ(e->NumApuestas, 2);
+        for (const char* c : {"CPlenoL00", "CPlenoL01", "CPlenoL02", "CPlenoL03", "CPlenoF00", "CPlenoF03"})
+            EXPECT_FALSE(Elegida(*e, c)) << c;
+        EXPECT_EQ(e->PlenoCompleto, 0) << "no side was entered";
+        EXPECT_EQ(e->PlenoLocalCompleto + e->PlenoForaneoCompleto, 0);
+        EXPECT_TRUE(Tit(*e, "LECostAcrt").empty());
+        EXPECT_FALSE(Hab(*e, "BtGuardar")) << "the bet cannot be saved without its Pleno";
+        Pleno(*e);
+        EXPECT_EQ(e->PlenoCompleto, 1);
+        EXPECT_TRUE(Hab(*e, "BtGuardar"));
+        EXPECT_EQ(e->ApuestasImportadas, 1) << "the Pleno does not drop the imported bets";
+    }
+    {
+        // A Pleno selected before stays: the import only adds.
+        Archivo("sin.txt", sin);
+        auto e = AbrirDirecta();
+        Pleno(*e, 2, 1);
+        e->Pulsar("BtCocer");
+        EXPECT_TRUE(Elegida(*e, "CPlenoL02"));
+        EXPECT_TRUE(Elegida(*e, "CPlenoF01"));
+        EXPECT_EQ(e->PlenoCompleto, 1);
+        EXPECT_TRUE(Hab(*e, "BtGuardar"));
+    }
+}
+
+TEST_F(Cocer, AnEmptyFileAndABrokenOne)
+{
+    {
+        Archivo("vacio.txt", "");
+        auto e = AbrirDirecta();
+        e->Pulsar("BtCocer");
+        EXPECT_EQ(e->ApuestasImportadas, 1);
+        EXPECT_EQ(e->NumApuestas, 0);
+        EXPECT_FALSE(Hab(*e, "BtBoletos"));
+        EXPECT_EQ(Tit(*e, "LDirect"), "A P U E S T A S   I M P O R T A D A S");
+    }
+    Archivo("mala.txt", "1X21111111111X\r\n1X2111\r\n");
+    auto e = AbrirDirecta();
+    e->Pulsar("BtCocer");
+    EXPECT_EQ(avisos, (std::vector<std::string>{kMsgSignosIncorrectos}));
+    EXPECT_EQ(e->ApuestasImportadas, 0);
+    EXPECT_FALSE(e->Apuestas);
+    EXPECT_FALSE(e->SignosCalculo);
+    EXPECT_EQ(e->TipoCalculo, CalculoDirecto);
+    EXPECT_EQ(e->Signo(1, 1).NumeroResultados(), 0) << "no sign of a refused file reaches the grid";
+    EXPECT_TRUE(Hab(*e, "BtCocer"));
+    EXPECT_FALSE(Hab(*e, "BtGenerar"));
+    EXPECT_FALSE(Hab(*e, "BtBoletos"));
+    EXPECT_EQ(Tit(*e, "GFiltros"), CalculoQuin::kCaptionFiltros);
+}
+
+// ------------------------------------------------------------ cook
+
+struct CasoCocer {
+    const char* nombre;
+    char variante; // A filtered, B covering errors without a set, C imported, D development
+    int resultado; // 1 Boletos, 2 Salir
+    int entregadas; // bets handed over
+    int generadas;  // the generated (or imported) set
+    int tipoTras;   // TipoCalculo after
+};
+
+TEST_F(Cocer, EachVariantHandsOverItsBetsAndTakesBackOrRestores)
+{
+    const CasoCocer casos[] = {
+        {"A accepted", 'A', 1, 10, 12, CalculoReduccion}, {"A left", 'A', 2, 10, 12, CalculoDirecto},
+        {"B accepted", 'B', 1, 29, 29, CalculoFallos},    {"B left", 'B', 2, 29, 29, CalculoFallos},
+        {"C accepted", 'C', 1, 3, 3, CalculoReduccion},   {"C left", 'C', 2, 3, 3, CalculoDirecto},
+        {"D accepted", 'D', 1, 12, 0, CalculoReduccion},  {"D left", 'D', 2, 12, 12, CalculoDirecto},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        aperturas = 0;
+        resultado = c.resultado;
+        // Two doubles and a triple, as the other variants' bet.
+        Archivo("tres.txt", "11111111111111\r\nXX111111111111\r\n21X11111111111\r\n");
+        auto e = AbrirDirecta();
+        CalculoQuin& k = K(*e);
+        switch (c.variante) {
+        case 'A':
+            Excluir(*e->OpcFiltros, 13, 0);
+            Apostar(*e, ApuestaDosUno());
+            break;
+        case 'B':
+            // A single column: covering errors, Inmediato off, no set yet.
+            Apostar(*e, Veces(14, "1"));
+            ASSERT_EQ(e->TipoCalculo, CalculoFallos);
+            e->Controles.Habilitado(e->Id("BtCocer"), true);
+            break;
+        case 'C':
+            e->Pulsar("BtCocer");
+            Pleno(*e);
+            ASSERT_EQ(e->ApuestasImportadas, 1);
+            break;
+        default: Apostar(*e, ApuestaDosUno()); break;
+        }
+        ASSERT_TRUE(Hab(*e, "BtCocer"));
+        const auto apuestas = e->Apuestas, filtradas = e->ApuestasFiltradas;
+        const std::string bytesApuestas = apuestas ? Bytes(*apuestas) : "", bytesFiltradas = filtradas ? Bytes(*filtradas) : "";
+        const int num = e->NumApuestas, generadas = e->NumApuestasGeneradas, numFiltradas = e->NumApuestasFiltradas;
+        const int tipo = e->TipoCalculo;
+        const auto estado = e->SignosEstadoCalculo;
+        const bool boletos = Hab(*e, "BtBoletos");
+
+        e->Pulsar("BtCocer");
+        ASSERT_EQ(aperturas, 1);
+        EXPECT_EQ(numEntregado, c.entregadas);
+        EXPECT_EQ(dobles, c.variante == 'B' ? 0 : 2);
+        EXPECT_EQ(triples, c.variante == 'B' ? 0 : 1);
+        EXPECT_EQ(completo, c.variante == 'D');
+        // Over the editor's own columns every level is open; the development
+        // closes nothing here (no library).
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(niveles[i][0][0], 0);
+        if (c.variante == 'D')
+            EXPECT_EQ(filasEntregadas, 0) << "the window fills it";
+        else
+            EXPECT_EQ(filasEntregadas, c.entregadas);
+        EXPECT_EQ(fila0[1], 'a') << "row 0 holds the editor's Pleno";
+        EXPECT_EQ(fila0[12], 'a');
+        EXPECT_NE(entregadas, e->Apuestas.get()) << "never the generated set itself";
+        EXPECT_EQ(Tit(*e, "GFiltros"), CalculoQuin::kCaptionFiltros);
+        EXPECT_EQ(e->TipoCalculo, c.tipoTras);
+
+        if (c.resultado == 1) {
+            EXPECT_EQ(e->NumApuestas, 2);
+            ASSERT_TRUE(e->ApuestasFiltradas);
+            EXPECT_EQ(e->ApuestasFiltradas->UltimaFila(), 2);
+            EXPECT_EQ(std::string(e->ApuestasFiltradas->Fila(2) + 1, 14), devueltas[1]);
+            EXPECT_EQ(k.ReduccionCocida[std::size_t(PosNivel(12))], 1);
+            EXPECT_EQ(k.CoberturaCocida, 97);
+            EXPECT_EQ(Tit(*e, "LReducc12"), "AL  12");
+            EXPECT_TRUE(e->C("CReducc12").marcado);
+            EXPECT_FALSE(e->C("CReducc13").marcado);
+            EXPECT_EQ(e->C("LReducc12").colorFuente, kColorRojo) << "a user's level";
+            EXPECT_TRUE(Hab(*e, "CReducc12"));
+            EXPECT_FALSE(Hab(*e, "CReducc13")) << "a level without a reduction is disabled";
+            EXPECT_TRUE(Hab(*e, "BtBoletos"));
+            EXPECT_FALSE(Hab(*e, "BtGenerar"));
+            EXPECT_FALSE(Hab(*e, "BtCocer")) << "the bet was not a reduction at the click";
+            if (c.tipoTras == CalculoReduccion)
+                EXPECT_TRUE(e->C("GReducciones").visible);
+            if (c.variante != 'D') {
+                ASSERT_TRUE(e->Apuestas);
+                EXPECT_EQ(e->Apuestas->UltimaFila(), c.generadas) << "the unreduced set stays";
+            } else {
+                EXPECT_FALSE(e->Apuestas);
+            }
+        } else if (c.variante == 'B') {
+            // The set generated in this click is the one kept.
+            ASSERT_TRUE(e->Apuestas);
+            EXPECT_EQ(e->Apuestas->UltimaFila(), 29);
+            EXPECT_EQ(e->NumApuestas, 29);
+            EXPECT_FALSE(Hab(*e, "BtCocer")) << "covering errors never cooks";
+            EXPECT_TRUE(Hab(*e, "BtBoletos"));
+            EXPECT_FALSE(Hab(*e, "BtGenerar"));
+        } else {
+            EXPECT_EQ(e->Apuestas, apuestas) << "the same set, not a copy";
+            EXPECT_EQ(e->ApuestasFiltradas, filtradas);
+            if (apuestas)
+                EXPECT_EQ(Bytes(*e->Apuestas), bytesApuestas);
+            if (filtradas)
+                EXPECT_EQ(Bytes(*e->ApuestasFiltradas), bytesFiltradas);
+            EXPECT_EQ(e->NumApuestas, num);
+            EXPECT_EQ(e->NumApuestasGeneradas, generadas);
+            EXPECT_EQ(e->NumApuestasFiltradas, numFiltradas);
+            EXPECT_EQ(e->TipoCalculo, tipo);
+            EXPECT_EQ(k.NumApuestasCocer, 0);
+            EXPECT_EQ(e->SignosEstadoCalculo, estado);
+            EXPECT_TRUE(Hab(*e, "BtCocer"));
+            EXPECT_EQ(Hab(*e, "BtBoletos"), boletos && e->NumApuestas != 0);
+            EXPECT_EQ(Hab(*e, "BtGenerar"), !boletos);
+        }
+    }
+}
+
+TEST_F(Cocer, TheDevelopmentClosesTheLibrarysLevelsAndALevelIsTheLibrarysOnlyWithItsFile)
+{
+    Biblioteca();
+    resultado = 1;
+    cobertura = 100;
+    struct Caso {
+        int nivel;
+        bool libreria;
+    };
+    // The library holds al 13 and al 12 (file and index), al 11 only as a
+    // user reduction: the search may look only for al 11.
+    for (const Caso& c : {Caso{11, false}, Caso{13, true}}) {
+        SCOPED_TRACE(c.nivel);
+        nivel = c.nivel;
+        auto e = AbrirDirecta();
+        Apostar(*e, ApuestaDosUno());
+        ASSERT_TRUE(Hab(*e, "BtCocer"));
+        e->Pulsar("BtCocer");
+        EXPECT_EQ(completo, 1);
+        EXPECT_EQ(niveles[2][0][0], 1);
+        EXPECT_EQ(niveles[1][0][0], 1);
+        EXPECT_EQ(niveles[0][0][0], 0);
+        EXPECT_EQ(niveles[0][1][0], 1) << "the user's reduction of al 11: its columns";
+        EXPECT_EQ(niveles[0][1][1], 95) << "and its coverage";
+        const std::string n = std::to_string(c.nivel);
+        // Complete at 100 %: al 13 has its library file, al 11 has none.
+        EXPECT_EQ(e->C("LReducc" + n).colorFuente, c.libreria ? kColorMarino : kColorRojo);
+        EXPECT_EQ(K(*e).ReduccionLibreria[std::size_t(PosNivel(c.nivel))], c.libreria ? 1 : 0);
+        if (!c.libreria)
+            EXPECT_EQ(K(*e).CoberturaUsuario[std::size_t(PosNivel(c.nivel))], 100);
+        EXPECT_TRUE(e->C("CReducc" + n).marcado);
+        EXPECT_EQ(e->TipoCalculo, CalculoReduccion);
+        // A reduction at the click: the search may be asked again while the
+        // library lacks al 11.
+        EXPECT_TRUE(Hab(*e, "BtCocer"));
+    }
+}
+
+TEST_F(Cocer, EscBeforeTheWindowEndsTheCookAndRestores)
+{
+    EntornoEsc esc;
+    auto e = AbrirDirecta(&esc);
+    Excluir(*e->OpcFiltros, 13, 0);
+    SinInmediato(*e);
+    Apostar(*e, ApuestaDosUno());
+    ASSERT_FALSE(e->Apuestas);
+    ASSERT_TRUE(Hab(*e, "BtCocer"));
+    esc.escEn = 1;
+    e->Pulsar("BtCocer");
+    EXPECT_EQ(aperturas, 0) << "no window over a stopped generation or filtering";
+    EXPECT_FALSE(e->ApuestasFiltradas) << "no filtered set was made";
+    EXPECT_EQ(K(*e).NumApuestasCocer, 0);
+    EXPECT_TRUE(Hab(*e, "BtCocer"));
+}
+
+} // namespace
+} // namespace brovena::prueba
