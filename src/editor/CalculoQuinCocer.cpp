@@ -354,7 +354,7 @@ void CalculoQuin::CocerApuestas(NucleoCubrirQuin& e, bool boletosAntes)
             MostrarPanelReducciones(e);
         }
         MostrarResumenApuestas(e);
-        e.Pulsar("BtBoletos");
+        e.BtBoletosClick();
         return;
     }
 

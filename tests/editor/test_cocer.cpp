@@ -271,9 +271,13 @@ TEST_F(Cocer, EachVariantHandsOverItsBetsAndTakesBackOrRestores)
             EXPECT_EQ(e->C("LReducc12").colorFuente, kColorRojo) << "a user's level";
             EXPECT_TRUE(Hab(*e, "CReducc12"));
             EXPECT_FALSE(Hab(*e, "CReducc13")) << "a level without a reduction is disabled";
-            EXPECT_TRUE(Hab(*e, "BtBoletos"));
             EXPECT_FALSE(Hab(*e, "BtGenerar"));
             EXPECT_FALSE(Hab(*e, "BtCocer")) << "the bet was not a reduction at the click";
+            // The returned columns open as tickets.
+            EXPECT_EQ(e->TipoQuiniela, 5);
+            EXPECT_EQ(e->ApuestasMostradas(), 2);
+            ASSERT_TRUE(e->ConjuntoMostrado());
+            EXPECT_EQ(std::string(e->ConjuntoMostrado()->Fila(2) + 1, 14), devueltas[1]);
             if (c.tipoTras == CalculoReduccion)
                 EXPECT_TRUE(e->C("GReducciones").visible);
             if (c.variante != 'D') {
