@@ -194,6 +194,32 @@ function(brovena_folder_library name)
   brovena_library(${name} SOURCES ${_srcs} DEPS ${A_DEPS})
 endfunction()
 
+# brovena_folder_library_ventanas(<name> [PATTERN regex] DEPS ... VENTANAS_DEPS ...):
+# a folder with an engine and its windows: the .cpp files whose names match the
+# pattern (default ^Ventana) build brovena_<name>_ventanas over brovena_<name>,
+# the others brovena_<name>.
+function(brovena_folder_library_ventanas name)
+  cmake_parse_arguments(A "" "PATTERN" "DEPS;VENTANAS_DEPS" ${ARGN})
+  if(NOT A_PATTERN)
+    set(A_PATTERN "^Ventana")
+  endif()
+  file(GLOB _fuentes CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  set(_motor)
+  set(_ventanas)
+  foreach(f ${_fuentes})
+    get_filename_component(n ${f} NAME)
+    if(n MATCHES "${A_PATTERN}")
+      list(APPEND _ventanas ${f})
+    else()
+      list(APPEND _motor ${f})
+    endif()
+  endforeach()
+  brovena_library(${name} SOURCES ${_motor} DEPS ${A_DEPS})
+  if(_ventanas)
+    brovena_library(${name}_ventanas SOURCES ${_ventanas} DEPS brovena_${name} ${A_VENTANAS_DEPS})
+  endif()
+endfunction()
+
 # brovena_folder_tests(<prefix> DEPS ...): one test program per test_*.cpp of
 # the calling folder, named <prefix>_<rest of the file name>.
 function(brovena_folder_tests prefix)
