@@ -236,6 +236,7 @@ void ImprimirInforme(QWidget* w)
 
 void Salir(QWidget* w) { Pulsar(w, "BtSalir"); }
 
+
 // View: the saved Sencilla printed, then the editor left.
 void ImprimirGuardada(QWidget* w)
 {
@@ -322,9 +323,22 @@ TEST(RecorridoDemo, EveryWindowOfTheMainWindowOpensAndClosesOnTheDemoData)
           {"TFArchFiltros", GuardarFiltros}, {"brovena::TFComparativa", Cerrar}},
          {"brovena::TFTransparencia", "brovena::TFGeneraPrns"},
          {}},
+        // Last week's bet (the Sencilla of matchday 28 laid on matchday 27, whose
+        // results are in), seen when the game's matchdays are read again.
+        {"scrutiny with results",
+         [&entorno](TFCrearQuiniela& v) {
+             fs::copy_file(entorno.Ruta("Dat/T25/Qu2528S01.prq"), entorno.Ruta("Dat/T25/Qu2527S01.prq"));
+             Pulsar(v.BotQuiniGol);
+             Pulsar(v.BotQuiniela);
+             Elegir(v, 27);
+             Pulsar(v.BotEscrutinio);
+         },
+         {{"brovena::TFCubrirQuin", Salir}},
+         {},
+         {}},
         {"prizes of a matchday without bets",
          [](TFCrearQuiniela& v) {
-             Elegir(v, 27);
+             Elegir(v, 26);
              Pulsar(v.BotEscrutinio);
          },
          {},
