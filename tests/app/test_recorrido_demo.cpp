@@ -177,7 +177,8 @@ void Jornadas(QWidget* w)
 
 // Cover: a Multiple Directa of two doubles and a Pleno 1-1; the
 // filter editor of the number of signs applied, the filters saved as a set,
-// the comparison of the first match opened; then the editor is left unsaved.
+// the comparison of the first match and the reduction search opened; then
+// the editor is left unsaved.
 void ApostarDirecta(QWidget* w)
 {
     Clic(w, "RMD", QPoint(7, 7));
@@ -193,6 +194,7 @@ void ApostarDirecta(QWidget* w)
     Pulsar(w, "BtNSig");
     Pulsar(w, "BtGuardFltr");
     Clic(w, "Encuentro1", QPoint(5, 5));
+    Pulsar(w, "BtCocer");
     Pulsar(w, "BtSalir");
 }
 
@@ -320,7 +322,8 @@ TEST(RecorridoDemo, EveryWindowOfTheMainWindowOpensAndClosesOnTheDemoData)
         {"cover with filters",
          [](TFCrearQuiniela& v) { Pulsar(v.BotPronosticar); },
          {{"brovena::TFCubrirQuin", ApostarDirecta}, {"TFFiltros", AplicarFiltro},
-          {"TFArchFiltros", GuardarFiltros}, {"brovena::TFComparativa", Cerrar}},
+          {"TFArchFiltros", GuardarFiltros}, {"brovena::TFComparativa", Cerrar},
+          {"TFCoceR", Salir}},
          {"brovena::TFTransparencia", "brovena::TFGeneraPrns"},
          {}},
         // Last week's bet (the Sencilla of matchday 28 laid on matchday 27, whose
