@@ -61,7 +61,7 @@ private:
 };
 } // namespace
 
-TFCubrirQuin::TFCubrirQuin(QWidget* owner) : TDialogoEditor(owner), entorno_(this, [this] { Sincronizar(); })
+TFCubrirQuin::TFCubrirQuin(QWidget* owner) : TVentanaNucleo(owner)
 {
     Construir();
 }
@@ -199,28 +199,10 @@ void TFCubrirQuin::ActualizarCelda(int control, QWidget* celda)
         static_cast<TCasillaNumerica*>(celda)->PonerEstado(nucleo_->CasillaDe(control));
 }
 
-QWidget* TFCubrirQuin::Control(const char* nombre) const
+void TFCubrirQuin::Sincronizado()
 {
-    const int i = nucleo_->Id(nombre);
-    return i < 0 ? nullptr : espejo_->Widget(i);
-}
-
-void TFCubrirQuin::Sincronizar()
-{
-    if (!espejo_)
-        return;
-    espejo_->Aplicar();
     if (height() != nucleo_->AltoFormulario)
         setFixedSize(809, nucleo_->AltoFormulario);
-}
-
-void TFCubrirQuin::Tras()
-{
-    Sincronizar();
-    // A close asked while the window opens (its events are processed on the
-    // way) waits for the end of the opening.
-    if (nucleo_->Cerrado && isVisible() && !abriendo_)
-        Terminar(nucleo_->ResultadoModal);
 }
 
 bool TFCubrirQuin::eventFilter(QObject* o, QEvent* e)
@@ -258,34 +240,6 @@ bool TFCubrirQuin::RetieneTab(QWidget* foco) const
     bool ok = false;
     const int i = n.mid(7).toInt(&ok);
     return ok && i >= 1 && i <= 15;
-}
-
-void TFCubrirQuin::CerrarDesdeSistema()
-{
-    nucleo_->BtSalirClick();
-    Tras();
-}
-
-void TFCubrirQuin::showEvent(QShowEvent* e)
-{
-    TDialogoEditor::showEvent(e);
-    abriendo_ = true;
-    nucleo_->FormShow();
-    abriendo_ = false;
-    Sincronizar();
-    // The modal loop starts after the show: a close is taken up there.
-    if (nucleo_->Cerrado)
-        QTimer::singleShot(0, this, [this] { Tras(); });
-}
-
-bool TFCubrirQuin::event(QEvent* e)
-{
-    const bool r = TDialogoEditor::event(e);
-    if (e->type() == QEvent::WindowActivate) {
-        nucleo_->FormActivate();
-        Tras();
-    }
-    return r;
 }
 
 } // namespace brovena

@@ -11,7 +11,7 @@
 
 namespace brovena {
 
-class TFCubrirQuin : public TDialogoEditor {
+class TFCubrirQuin : public TVentanaNucleo<NucleoCubrirQuin> {
     Q_OBJECT
 public:
     // The virtual constructor: the window as laid out; showing it does nothing.
@@ -27,17 +27,10 @@ public:
                  std::int16_t top);
     ~TFCubrirQuin() override;
 
-    NucleoCubrirQuin& Nucleo() { return *nucleo_; }
-    // The control of that name (null when there is none).
-    QWidget* Control(const char* nombre) const;
-    // Shows what the core changed.
-    void Sincronizar();
-
 protected:
     bool RetieneTab(QWidget* foco) const override;
-    void CerrarDesdeSistema() override;
-    void showEvent(QShowEvent* e) override;
-    bool event(QEvent* e) override;
+    // The form's height follows the core's.
+    void Sincronizado() override;
     // The result boxes: their keys and leaving go to the scrutiny.
     bool eventFilter(QObject* o, QEvent* e) override;
 
@@ -45,14 +38,8 @@ private:
     void Construir();
     QWidget* CrearCelda(int control, QWidget* padre);
     void ActualizarCelda(int control, QWidget* celda);
-    // After an event handed to the core: show the changes, close when done.
-    void Tras();
 
-    EntornoVentana entorno_;
-    std::unique_ptr<NucleoCubrirQuin> nucleo_;
-    std::unique_ptr<EspejoControles> espejo_;
     std::unique_ptr<VentanasFilaQuin> filas_;
-    bool abriendo_ = false;
 };
 
 } // namespace brovena

@@ -12,7 +12,6 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
-#include <QTimer>
 
 namespace brovena {
 
@@ -83,7 +82,7 @@ void EntornoVentanaQG::ImprimirListaQG(const MTApuestasQG* lista, std::uint32_t 
         Trabajos().ImprimirListaQG(ventana_, lista, paginas, apuestas, std::int16_t(left), std::int16_t(top), marca);
 }
 
-TFCubrirQuiniG::TFCubrirQuiniG(QWidget* owner) : TDialogoEditor(owner), entorno_(this, [this] { Sincronizar(); })
+TFCubrirQuiniG::TFCubrirQuiniG(QWidget* owner) : TVentanaNucleo(owner)
 {
     Construir();
 }
@@ -180,25 +179,6 @@ void TFCubrirQuiniG::ActualizarCelda(int control, QWidget* celda)
         static_cast<TCasillaNumerica*>(celda)->PonerEstado(nucleo_->CasillaDe(control));
 }
 
-QWidget* TFCubrirQuiniG::Control(const char* nombre) const
-{
-    const int i = nucleo_->Id(nombre);
-    return i < 0 ? nullptr : espejo_->Widget(i);
-}
-
-void TFCubrirQuiniG::Sincronizar()
-{
-    if (espejo_)
-        espejo_->Aplicar();
-}
-
-void TFCubrirQuiniG::Tras()
-{
-    Sincronizar();
-    if (nucleo_->Cerrado && isVisible() && !abriendo_)
-        Terminar(nucleo_->ResultadoModal);
-}
-
 bool TFCubrirQuiniG::eventFilter(QObject* o, QEvent* e)
 {
     // Esc anywhere in the program stops a run; it closes nothing.
@@ -240,36 +220,6 @@ bool TFCubrirQuiniG::EventoCaja(int caja, QEvent* e)
 bool TFCubrirQuiniG::RetieneTab(QWidget* foco) const
 {
     return foco->objectName().startsWith(QLatin1String("EResult"));
-}
-
-void TFCubrirQuiniG::CerrarDesdeSistema()
-{
-    nucleo_->BtSalirClick();
-    Tras();
-}
-
-void TFCubrirQuiniG::showEvent(QShowEvent* e)
-{
-    TDialogoEditor::showEvent(e);
-    if (mostrado_)
-        return;
-    mostrado_ = true;
-    abriendo_ = true;
-    nucleo_->FormShow();
-    abriendo_ = false;
-    Sincronizar();
-    if (nucleo_->Cerrado)
-        QTimer::singleShot(0, this, [this] { Tras(); });
-}
-
-bool TFCubrirQuiniG::event(QEvent* e)
-{
-    const bool r = TDialogoEditor::event(e);
-    if (e->type() == QEvent::WindowActivate) {
-        nucleo_->FormActivate();
-        Tras();
-    }
-    return r;
 }
 
 } // namespace brovena

@@ -7,7 +7,8 @@
 //
 // Esc and Enter never close it; a close from the window manager goes through
 // Salir. While a run is in progress (the core's Libre is 0) the click filter
-// swallows every press and Esc, pressed anywhere in the program, stops it.
+// swallows every press and Esc, pressed anywhere in the program, stops it
+// (the environment's Esc watch, read at each step of the progress bar).
 #include "editor/NucleoCubrirQuiniG.h"
 #include "editor/VentanaEditor.h"
 
@@ -33,7 +34,7 @@ private:
     QWidget* ventana_;
 };
 
-class TFCubrirQuiniG : public TDialogoEditor {
+class TFCubrirQuiniG : public TVentanaNucleo<NucleoCubrirQuiniG, EntornoVentanaQG> {
     Q_OBJECT
 public:
     // The window as laid out; showing it does nothing.
@@ -47,36 +48,21 @@ public:
                    std::int16_t left, std::int16_t top);
     ~TFCubrirQuiniG() override;
 
-    NucleoCubrirQuiniG& Nucleo() { return *nucleo_; }
-    // The control of that name (null when there is none).
-    QWidget* Control(const char* nombre) const;
-    // Shows what the core changed.
-    void Sincronizar();
-
 protected:
     bool RetieneTab(QWidget* foco) const override;
-    void CerrarDesdeSistema() override;
-    void showEvent(QShowEvent* e) override;
-    bool event(QEvent* e) override;
-    // Esc while a run goes on.
+    // The result boxes' keys and focus, and Esc while a run goes on.
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void Construir();
     QWidget* CrearCelda(int control, QWidget* padre);
     void ActualizarCelda(int control, QWidget* celda);
-    // After an event handed to the core: show the changes, close when done.
-    void Tras();
     // A key or the loss of the focus in a result box EResult<caja>: true when
     // the event was taken.
     bool EventoCaja(int caja, QEvent* e);
 
-    EntornoVentanaQG entorno_;
-    std::unique_ptr<NucleoCubrirQuiniG> nucleo_;
-    std::unique_ptr<EspejoControles> espejo_;
     // The match comparison the match rows open.
     std::unique_ptr<VentanasFilaQuin> filas_;
-    bool abriendo_ = false, mostrado_ = false;
 };
 
 } // namespace brovena

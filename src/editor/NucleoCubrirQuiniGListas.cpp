@@ -67,6 +67,8 @@ Avance NucleoCubrirQuiniG::AvanceBarra(std::int64_t total)
                 *ultimo = p;
                 Controles.IndiceLista(idPBTemp_, p);
                 entorno_->ProcesarMensajes();
+                if (entorno_->TeclaEscape())
+                    Parar = true;
             }
             return !Parar.load();
         },

@@ -13,12 +13,14 @@
 #include "scrutiny/SonidoQt.h"
 
 #include <QDialog>
+#include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QCheckBox>
 #include <QRadioButton>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -216,6 +218,80 @@ private:
     bool escape_ = false;         // Esc pressed while busy, not asked yet
     std::unique_ptr<VigiaEscape> vigia_;
     std::unique_ptr<SonidoWav> sonido_;
+};
+
+// The window of an editor's core N on the screen environment E, shared by
+// both editors' windows: the core and the widgets mirrored from its table,
+// the first show running the core's FormShow (a close asked on the way is
+// taken up once the modal loop runs), every activation its FormActivate, a
+// close from the window manager through its Salir, and the end of the modal
+// loop once the core is done. The editor's window builds nucleo_ and espejo_.
+template <class N, class E = EntornoVentana>
+class TVentanaNucleo : public TDialogoEditor {
+public:
+    explicit TVentanaNucleo(QWidget* owner) : TDialogoEditor(owner), entorno_(this, [this] { Sincronizar(); }) {}
+
+    N& Nucleo() { return *nucleo_; }
+    // The control of that name (null when there is none).
+    QWidget* Control(const char* nombre) const
+    {
+        const int i = nucleo_->Id(nombre);
+        return i < 0 ? nullptr : espejo_->Widget(i);
+    }
+    // Shows what the core changed.
+    void Sincronizar()
+    {
+        if (!espejo_)
+            return;
+        espejo_->Aplicar();
+        Sincronizado();
+    }
+
+protected:
+    // After the mirror showed the core's changes.
+    virtual void Sincronizado() {}
+    // After an event handed to the core: show the changes, close when done.
+    // A close asked while the window opens waits for the end of the opening.
+    void Tras()
+    {
+        Sincronizar();
+        if (nucleo_->Cerrado && this->isVisible() && !abriendo_)
+            Terminar(nucleo_->ResultadoModal);
+    }
+    void CerrarDesdeSistema() override
+    {
+        nucleo_->BtSalirClick();
+        Tras();
+    }
+    void showEvent(QShowEvent* e) override
+    {
+        TDialogoEditor::showEvent(e);
+        if (mostrado_)
+            return;
+        mostrado_ = true;
+        abriendo_ = true;
+        nucleo_->FormShow();
+        abriendo_ = false;
+        Sincronizar();
+        if (nucleo_->Cerrado)
+            QTimer::singleShot(0, this, [this] { Tras(); });
+    }
+    bool event(QEvent* e) override
+    {
+        const bool r = TDialogoEditor::event(e);
+        if (e->type() == QEvent::WindowActivate && nucleo_) {
+            nucleo_->FormActivate();
+            Tras();
+        }
+        return r;
+    }
+
+    E entorno_;
+    std::unique_ptr<N> nucleo_;
+    std::unique_ptr<EspejoControles> espejo_;
+
+private:
+    bool abriendo_ = false, mostrado_ = false;
 };
 
 // The Qt colour of a table colour (system colours included).
