@@ -288,6 +288,10 @@ void NucleoCubrirQuin::FormShow()
 {
     if (!PrimeraVez)
         return;
+    // The window is served while it opens (the grid restored, the files read);
+    // a click taken then would mark a method whose bet is not made yet.
+    const std::uint8_t libre = Libre;
+    Libre = 0;
     TablaControles& t = Controles;
     CargarImagen(Id("ImgElig8"), "Img/Elige8.bmp");
     if (Modo == ModoCubrir)
@@ -372,6 +376,7 @@ void NucleoCubrirQuin::FormShow()
         IniciarEscrutinio();
     }
     PrimeraVez = 0;
+    Libre = libre;
 }
 
 // ------------------------------------------------------------ leaving

@@ -68,6 +68,36 @@ TEST_F(Rejilla, ClickPositionsPickTheSign)
     EXPECT_EQ(e->Signo(1, 1).NumeroResultados(), 0) << "busy: nothing changes";
 }
 
+// The window is served while the opening restores the grid: a click let
+// through then marked a Sencilla whose bet was not made yet, and that editor
+// could never save.
+TEST_F(Rejilla, AClickWhileTheEditorOpensIsNotTaken)
+{
+    struct ClicAlAbrir : EntornoEditor {
+        NucleoCubrirQuin* e = nullptr;
+        int clics = 0;
+        void ProcesarMensajes() override
+        {
+            // Each time, while the Sencilla is not made, a click on another match.
+            if (e && !e->QuinielaSN && clics < 14)
+                Clic(*e, 1, ++clics, 1);
+        }
+    } entornoClic;
+    auto e = std::make_unique<NucleoCubrirQuin>(&entornoClic, CosturasCubrirQuin::Programa());
+    e->CrearCubrir(15, 7, propias.propio.data(), &propias.pleno, &propias.resultados, &propias.confianza, 500, 100);
+    entornoClic.e = e.get();
+    e->FormShow();
+    e->FormActivate();
+    entornoClic.e = nullptr;
+    ASSERT_GT(entornoClic.clics, 0) << "the opening serves the window";
+    for (int r = 1; r <= entornoClic.clics; ++r)
+        EXPECT_EQ(e->Signo(1, r).NumeroResultados(), 0) << r;
+    EXPECT_EQ(e->Libre, 1);
+    Columna(*e, 1), Columna(*e, 2, 2), Pleno(*e, 0, 1), Pleno(*e, 1, 3);
+    EXPECT_EQ(e->QuinielaSN->NumApuestas(), 2);
+    EXPECT_TRUE(e->C("BtGuardar").habilitado);
+}
+
 TEST_F(Rejilla, SencillaCountsOnlyWholeColumnsWithThePleno)
 {
     struct Caso {
