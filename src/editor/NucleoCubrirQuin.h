@@ -593,6 +593,7 @@ private:
     void VerSencillaGuardada();
     void VerDirectaGuardada();
     void PanelMultipleGuardada(std::int32_t apuestas, float coste);
+    void MarcoReduccionGuardada();
     void VerReducidaGuardada();
     void VerCondicionadaGuardada();
     void CajaElige8Guardada(const TQuiniela& q);

@@ -217,14 +217,7 @@ void NucleoCubrirQuin::VerDirectaGuardada()
     QuinielaMD->CargarQuinielaMD();
     AlinearNumero(idLApuestas_, std::to_string(QuinielaMD->NumApuestas()), 130, 130);
     MostrarApuestasGuardadas();
-    const int reduSel = Id("PanelReduSel"), sp = Id("SPSist");
-    t.Alto(reduSel, 273);
-    t.Visible(reduSel, true);
-    t.ColorPluma(sp, kColorMarino);
-    t.Izquierda(sp, 0);
-    t.Arriba(sp, 0);
-    t.Alto(sp, 273);
-    t.Visible(sp, true);
+    MarcoReduccionGuardada();
     CajaElige8Guardada(*QuinielaMD);
     DoblesApuesta = QuinielaMD->NumDobles();
     TriplesApuesta = QuinielaMD->NumTriples();
@@ -249,12 +242,10 @@ void NucleoCubrirQuin::VerDirectaGuardada()
     }
 }
 
-// The panel of a saved Reducida or Condicionada: its bets, the reduction
-// panel framed, the cost in view mode, then the bet on the grid.
-void NucleoCubrirQuin::PanelMultipleGuardada(std::int32_t apuestas, float coste)
+// The reduction panel of a saved multiple, framed in navy.
+void NucleoCubrirQuin::MarcoReduccionGuardada()
 {
     TablaControles& t = Controles;
-    AlinearNumero(idLApuestas_, std::to_string(apuestas), 130, 130);
     const int reduSel = Id("PanelReduSel"), sp = Id("SPSist");
     t.Alto(reduSel, 273);
     t.Visible(reduSel, true);
@@ -263,6 +254,15 @@ void NucleoCubrirQuin::PanelMultipleGuardada(std::int32_t apuestas, float coste)
     t.Arriba(sp, 0);
     t.Alto(sp, 273);
     t.Visible(sp, true);
+}
+
+// The panel of a saved Reducida or Condicionada: its bets, the reduction
+// panel framed, the cost in view mode, then the bet on the grid.
+void NucleoCubrirQuin::PanelMultipleGuardada(std::int32_t apuestas, float coste)
+{
+    TablaControles& t = Controles;
+    AlinearNumero(idLApuestas_, std::to_string(apuestas), 130, 130);
+    MarcoReduccionGuardada();
     t.Visible(Id("PReducM"), false);
     if (Modo == ModoVer) {
         AlinearNumero(idLECostAcrt_, TextoCentimos(coste), 109, 112);

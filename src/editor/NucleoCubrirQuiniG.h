@@ -320,6 +320,8 @@ public:
     static CeldaPagina DibujoCeldaPremios(int fila, std::string_view texto);
 
 private:
+    // The grid group over the whole width with the forecasts' heading.
+    void GrupoPronosticosAncho();
     static std::size_t IndiceGol(int t, int c, int g) { return std::size_t((t - 1) * 24 + (c - 1) * 4 + g); }
     static std::size_t IndiceContador(int k, int n) { return std::size_t(288 + 12 * k + (n - 1)); }
     static std::size_t IndiceResultado(int i, int m) { return std::size_t((m - 1) * 16 + i); }

@@ -236,13 +236,7 @@ void NucleoCubrirQuiniG::MostrarMultiple()
         QuiniGolM->CargarQuiniGolM();
         Desocupar(*entorno_, Libre);
     }
-    t.Izquierda(idGQuiniGol_, 10);
-    t.Ancho(idGQuiniGol_, 883);
-    t.Ancho(Id("PanelResult"), 74);
-    const int lpr = Id("LPr");
-    t.Titulo(lpr, "Pronosticos");
-    t.Izquierda(lpr, 3);
-    t.Visible(Id("Sp100"), true);
+    GrupoPronosticosAncho();
     t.Visible(Id("PanelReduSel"), true);
     t.Izquierda(Id("PanelApuestas"), 10);
     ActivarCombinaciones();
@@ -399,6 +393,20 @@ void NucleoCubrirQuiniG::DesarrollarMultiple()
     Origen = OrigenLista::Ninguno;
     NumApuestasLista = Apuestas->UltimaFila();
     Desocupar(*entorno_, Libre);
+}
+
+// The grid group over the whole width, its result column narrowed to the
+// forecasts' heading: the layout of a developed list.
+void NucleoCubrirQuiniG::GrupoPronosticosAncho()
+{
+    TablaControles& t = Controles;
+    t.Izquierda(idGQuiniGol_, 10);
+    t.Ancho(idGQuiniGol_, 883);
+    t.Ancho(Id("PanelResult"), 74);
+    const int lpr = Id("LPr");
+    t.Titulo(lpr, "Pronosticos");
+    t.Izquierda(lpr, 3);
+    t.Visible(Id("Sp100"), true);
 }
 
 } // namespace brovena

@@ -279,13 +279,7 @@ void NucleoCubrirQuiniG::VerQuiniGolR()
     Desocupar(*entorno_, Libre);
 
     LimpiarCasillas();
-    t.Izquierda(idGQuiniGol_, 10);
-    t.Ancho(idGQuiniGol_, 883);
-    t.Ancho(Id("PanelResult"), 74);
-    const int lpr = Id("LPr");
-    t.Titulo(lpr, "Pronosticos");
-    t.Izquierda(lpr, 3);
-    t.Visible(Id("Sp100"), true);
+    GrupoPronosticosAncho();
     t.Izquierda(Id("PanelApuestas"), 10);
     t.ColorPluma(Id("SPSist"), kColorMarino);
     t.ColorFuente(Id("LReduc"), kColorRojo);

@@ -54,19 +54,8 @@ void Clic(QWidget* w)
 
 TEST_F(EditorQuiniGol, FromPronosticarTheMatchdayIsCoveredSavedAndUploaded)
 {
-    entorno.CrearRegistro();
     ServicioPrueba servicio;
-    servicio.EscribirAjustes();
-    {
-        Registro r(true);
-        r.EscribirCadena("Temp", "24");
-        r.EscribirCadena("CosteQG", "0.75");
-        r.EscribirBool("Virgen", false);
-        r.Sincronizar();
-    }
-    servicio.Configurar(R"({"cierre_retardo": -1})");
-    entorno.CopiarTablas({"ApuestasQGM.prq"});
-    entorno.Escribir("Dat/T24/QuG2401.prq", ArchivoJornadaQG({{"SEVILLA", "BETIS"}}));
+    TemporadaQuiniGolEnLinea(entorno, servicio);
     // The users' file as the service publishes it: 25 users, then three values a match.
     std::vector<std::string> v;
     for (int m = 1; m <= 6; ++m)

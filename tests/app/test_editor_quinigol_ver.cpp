@@ -22,19 +22,8 @@ class EditorQuiniGolVer : public ConEntorno {};
 
 TEST_F(EditorQuiniGolVer, VerAndEscrutinioOpenTheQuinigolEditorInTheirModes)
 {
-    entorno.CrearRegistro();
     ServicioPrueba servicio;
-    servicio.EscribirAjustes();
-    {
-        Registro r(true);
-        r.EscribirCadena("Temp", "24");
-        r.EscribirCadena("CosteQG", "0.75");
-        r.EscribirBool("Virgen", false);
-        r.Sincronizar();
-    }
-    servicio.Configurar(R"({"cierre_retardo": -1})");
-    entorno.CopiarTablas({"ApuestasQGM.prq"});
-    entorno.Escribir("Dat/T24/QuG2401.prq", ArchivoJornadaQG({{"SEVILLA", "BETIS"}}));
+    TemporadaQuiniGolEnLinea(entorno, servicio);
     TQuiniGolS s(24, 1);
     s.SetApuestas(1);
     ASSERT_GT(s.GuardarQuiniGolS(), 0);

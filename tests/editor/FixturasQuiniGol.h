@@ -33,6 +33,26 @@ inline std::vector<std::uint8_t> ArchivoJornadaQG(std::vector<std::pair<std::str
     return b;
 }
 
+// A program folder of season 24 with matchday 1 of the Quinigol, the
+// settings of a player who has started before and the test service's
+// settings, the service closing nothing.
+template <class Servicio>
+void TemporadaQuiniGolEnLinea(const EntornoTemporal& entorno, Servicio& servicio)
+{
+    entorno.CrearRegistro();
+    servicio.EscribirAjustes();
+    {
+        Registro r(true);
+        r.EscribirCadena("Temp", "24");
+        r.EscribirCadena("CosteQG", "0.75");
+        r.EscribirBool("Virgen", false);
+        r.Sincronizar();
+    }
+    servicio.Configurar(R"({"cierre_retardo": -1})");
+    entorno.CopiarTablas({"ApuestasQGM.prq"});
+    entorno.Escribir("Dat/T24/QuG2401.prq", ArchivoJornadaQG({{"SEVILLA", "BETIS"}}));
+}
+
 // A users' file: the number of users, then per match an unread value and the
 // local and visitor goal classes.
 inline std::string XmlUsuariosQG(const std::string& usuarios, const std::vector<std::string>& valores)
