@@ -1,6 +1,6 @@
 #include "editor/DocumentoPronostico.h"
 
-#include "platform/XmlServicio.h"
+#include "editor/EncuentroXml.h"
 
 namespace brovena {
 
@@ -22,7 +22,7 @@ const char* const kCabecera =
     "<!ELEMENT Gf (#PCDATA)>\n"
     "] >\n"
     "<PRONOSTICOS>\n";
-const char* const kSignos[3][2] = {{"<Uno>", "</Uno>\n"}, {"<Equis>", "</Equis>\n"}, {"<Dos>", "</Dos>\n"}};
+const std::array<EtiquetasXml, 3> kSignos = {{{"<Uno>", "</Uno>\n"}, {"<Equis>", "</Equis>\n"}, {"<Dos>", "</Dos>\n"}}};
 
 std::string Clase(int k) { return k >= 0 && k <= 3 ? std::string(1, char('0' + k)) : std::string(); }
 } // namespace
@@ -43,24 +43,8 @@ std::string DocumentoPronostico::Texto() const
 {
     std::string t = kCabecera;
     t.reserve(12000);
-    for (int m = 0; m < kEncuentros; ++m) {
-        t += "<Encuentro>\n<Rivales>\n<Local>";
-        t += EscaparXml(local_[std::size_t(m)]);
-        t += "</Local>\n<Foraneo>";
-        t += EscaparXml(foraneo_[std::size_t(m)]);
-        t += "</Foraneo>\n</Rivales>\n";
-        for (int c = 0; c < kColumnas; ++c) {
-            t += "<Resultado>\n";
-            for (int s = 0; s < 3; ++s) {
-                t += kSignos[s][0];
-                if (signos_[std::size_t(m)][std::size_t(c)][std::size_t(s)])
-                    t += 'X';
-                t += kSignos[s][1];
-            }
-            t += "</Resultado>\n";
-        }
-        t += "</Encuentro>\n";
-    }
+    for (int m = 0; m < kEncuentros; ++m)
+        EscribirEncuentroXml(t, local_[std::size_t(m)], foraneo_[std::size_t(m)], signos_[std::size_t(m)], kSignos);
     t += "<PlenoQ>\n<Gl>" + Clase(gl_) + "</Gl>\n<Gf>" + Clase(gf_) + "</Gf>\n</PlenoQ>\n</PRONOSTICOS>\n";
     return t;
 }

@@ -1,6 +1,6 @@
 #include "editor/DocumentoPronosticoQG.h"
 
-#include "editor/XmlServicio.h"
+#include "editor/EncuentroXml.h"
 
 namespace brovena {
 
@@ -27,6 +27,15 @@ std::string Cabecera()
     return t + "] >\n<PRONOSTICOS>\n";
 }
 
+// The tags of the sixteen exact scores.
+std::array<EtiquetasXml, 16> Marcadores()
+{
+    std::array<EtiquetasXml, 16> m;
+    for (int i = 0; i < 16; ++i)
+        m[std::size_t(i)] = {"<" + NombreR(i) + ">", "</" + NombreR(i) + ">\n"};
+    return m;
+}
+
 } // namespace
 
 void DocumentoPronosticoQG::PonerEquipos(int m, std::string local, std::string foraneo)
@@ -40,25 +49,9 @@ std::string DocumentoPronosticoQG::Texto() const
     static const std::string cabecera = Cabecera();
     std::string t = cabecera;
     t.reserve(cabecera.size() + 20000);
-    for (int m = 0; m < kEncuentros; ++m) {
-        t += "<Encuentro>\n<Rivales>\n<Local>";
-        t += EscaparXml(local_[std::size_t(m)]);
-        t += "</Local>\n<Foraneo>";
-        t += EscaparXml(foraneo_[std::size_t(m)]);
-        t += "</Foraneo>\n</Rivales>\n";
-        for (int c = 0; c < kColumnas; ++c) {
-            t += "<Resultado>\n";
-            for (int i = 0; i < 16; ++i) {
-                const std::string n = NombreR(i);
-                t += "<" + n + ">";
-                if (marcas_[std::size_t(m)][std::size_t(c)][std::size_t(i)])
-                    t += 'X';
-                t += "</" + n + ">\n";
-            }
-            t += "</Resultado>\n";
-        }
-        t += "</Encuentro>\n";
-    }
+    static const std::array<EtiquetasXml, 16> marcadores = Marcadores();
+    for (int m = 0; m < kEncuentros; ++m)
+        EscribirEncuentroXml(t, local_[std::size_t(m)], foraneo_[std::size_t(m)], marcas_[std::size_t(m)], marcadores);
     return t + "</PRONOSTICOS>\n";
 }
 

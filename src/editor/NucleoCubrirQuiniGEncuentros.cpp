@@ -6,7 +6,7 @@
 
 #include "editor/DisenoControles.h"
 #include "editor/TemporalEditor.h"
-#include "editor/XmlServicio.h"
+#include "platform/XmlServicio.h"
 #include "platform/Servicio.h"
 #include "platform/Texto.h"
 #include "quinigol/Clasebdquinigol.h"

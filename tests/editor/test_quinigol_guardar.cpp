@@ -17,19 +17,6 @@ using namespace brovena::prueba;
 
 class QuiniGolGuardar : public ConEditorQG {
 protected:
-    std::unique_ptr<NucleoCubrirQuiniG> Multiple(const std::vector<std::pair<int, std::string>>& goles)
-    {
-        auto e = Abrir();
-        e->Pulsar("LMultiple");
-        std::array<std::string, 13> g;
-        g.fill("0");
-        for (const auto& [t, s] : goles)
-            g[std::size_t(t)] = s;
-        for (int t = 1; t <= 12; ++t)
-            for (char c : g[std::size_t(t)])
-                e->R0720Click(t, 1, c - '0');
-        return e;
-    }
     // The text of element R<a><b> of block c (1 to 6) of match m in the document.
     static std::string R(const std::string& doc, int m, int c, int a, int b)
     {

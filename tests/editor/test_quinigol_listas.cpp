@@ -14,21 +14,6 @@ using namespace brovena::prueba;
 
 class QuiniGolListas : public ConEditorQG {
 protected:
-    // A cover editor in the multiple method with these goals of column 1 per
-    // slot (digits; every slot not given gets goal 0).
-    std::unique_ptr<NucleoCubrirQuiniG> Multiple(const std::vector<std::pair<int, std::string>>& goles)
-    {
-        auto e = Abrir();
-        e->Pulsar("LMultiple");
-        std::array<std::string, 13> g;
-        g.fill("0");
-        for (const auto& [t, s] : goles)
-            g[std::size_t(t)] = s;
-        for (int t = 1; t <= 12; ++t)
-            for (char c : g[std::size_t(t)])
-                e->R0720Click(t, 1, c - '0');
-        return e;
-    }
     // Thirteen combinations: 16 results in match 1 with 3 dropped.
     std::unique_ptr<NucleoCubrirQuiniG> Trece()
     {
