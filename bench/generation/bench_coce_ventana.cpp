@@ -3,12 +3,26 @@
 // a thread of its own: moves per second over the whole 3^14 universe at 13, 12
 // and 11 hits, how many moves a stop lets through, and the longest the
 // window's thread waited for its events meanwhile.
+//
+// A move's cost depends on where the search is (how often a new best comes,
+// which columns the balls touch), so both sides time the same span of the
+// same course: the same seed, universe, target and settings give the same
+// moves, and each side times its moves from the first look at or past
+// Tramo::desde to the first look at or past Tramo::hasta. Each side runs
+// twice (engine, window, window, engine), so the memory a run inherits from
+// the one before and a drift of the machine's load fall on both alike.
+//
+// The window's thread runs an event loop that sleeps until an event comes,
+// as the program's modal loop does (a loop of processEvents with a time limit
+// returns at once when nothing is pending: it spins, and on one core it takes
+// the search's time).
 #include <benchmark/benchmark.h>
 
 #include "generation/VentanaCoceR.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -18,11 +32,67 @@
 #include <memory>
 #include <thread>
 
+#include <time.h>
+
 using namespace brovena;
 
 namespace {
 
-constexpr int kMedidaMs = 1500;
+constexpr std::uint32_t kSemilla = 7;
+// The warm-up's moves, counted before the annealing's.
+constexpr std::int64_t kCalentamiento = 300;
+// Longest a side may take over its span (a very loaded machine).
+constexpr int kTopeMs = 60000;
+
+struct Tramo {
+    std::int64_t desde, hasta;
+};
+
+// About two seconds of the bare engine on an idle core, past the first moves.
+Tramo TramoDe(int nivel)
+{
+    const std::int64_t movimientos = nivel == 13 ? 2000000 : nivel == 12 ? 500000 : 60000;
+    return {kCalentamiento + movimientos / 20, kCalentamiento + movimientos / 20 + movimientos};
+}
+
+// A look at the count: when, and the CPU time the whole process has used
+// (on a machine others load, the CPU time tells what the moves cost this
+// process even when the core is lent to others meanwhile).
+struct Toma {
+    std::chrono::steady_clock::time_point t;
+    double cpu = 0;
+    std::int64_t movimientos = 0;
+};
+
+double CpuProceso()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + ts.tv_nsec * 1e-9;
+}
+
+Toma Tomar(std::int64_t movimientos)
+{
+    Toma r;
+    r.movimientos = movimientos;
+    r.t = std::chrono::steady_clock::now();
+    r.cpu = CpuProceso();
+    return r;
+}
+
+// Moves and seconds of the spans a side timed.
+struct Cuenta {
+    std::int64_t movimientos = 0;
+    double segundos = 0, segundos_cpu = 0;
+    void Sumar(const Toma& a, const Toma& b)
+    {
+        movimientos += b.movimientos - a.movimientos;
+        segundos += std::chrono::duration<double>(b.t - a.t).count();
+        segundos_cpu += b.cpu - a.cpu;
+    }
+    double PorSegundo() const { return segundos > 0 ? double(movimientos) / segundos : 0.0; }
+    double PorSegundoCpu() const { return segundos_cpu > 0 ? double(movimientos) / segundos_cpu : 0.0; }
+};
 
 QApplication& Aplicacion()
 {
@@ -35,42 +105,44 @@ QApplication& Aplicacion()
     return app;
 }
 
-double Segundos(std::chrono::steady_clock::time_point a, std::chrono::steady_clock::time_point b)
-{
-    return std::chrono::duration<double>(b - a).count();
-}
-
-// The bare engine: the search on a thread, measured from the end of its warm-up.
-double MovimientosMotor(int nivel, int objetivo)
+// The bare engine: the search on a thread, its moves counted every 10 ms by a
+// thread that sleeps between looks (as often as the window's side looks).
+void MovimientosMotor(int nivel, int objetivo, Tramo tramo, Cuenta& cuenta)
 {
     TCoceReduccion motor;
-    motor.Sembrar(7);
+    motor.Sembrar(kSemilla);
     motor.ConstruirUniverso(0, 14);
-    std::atomic<bool> caliente{false};
-    motor.AlCalentar = [&] { caliente = true; };
     MTApuestas m;
-    std::thread hilo([&] { motor.CocerReduccion(m, objetivo, nivel, motor.NumUniverso()); });
-    while (!caliente)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    const auto t0 = std::chrono::steady_clock::now();
-    const std::int64_t m0 = motor.Movimientos();
-    std::this_thread::sleep_for(std::chrono::milliseconds(kMedidaMs));
-    const std::int64_t m1 = motor.Movimientos();
-    const auto t1 = std::chrono::steady_clock::now();
+    std::atomic<bool> acabada{false};
+    std::thread hilo([&] {
+        motor.CocerReduccion(m, objetivo, nivel, motor.NumUniverso());
+        acabada = true;
+    });
+    const auto tope = std::chrono::steady_clock::now() + std::chrono::milliseconds(kTopeMs);
+    auto tomar = [&](std::int64_t hasta) {
+        Toma r;
+        do {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            r = Tomar(motor.Movimientos());
+        } while (r.movimientos < hasta && !acabada && r.t < tope);
+        return r;
+    };
+    const Toma a = tomar(tramo.desde);
+    const Toma b = tomar(tramo.hasta);
     motor.Parar = true;
     hilo.join();
-    return double(m1 - m0) / Segundos(t0, t1);
+    cuenta.Sumar(a, b);
 }
 
 struct MedidaVentana {
-    double movimientos_s = 0;
+    Cuenta cuenta;
     double espera_max_ms = 0;
     std::int64_t tras_parar = 0;
 };
 
 // The window over the full development of 14 triples, its events processed
 // as the program's loop would, a 10 ms timer telling how late it runs.
-MedidaVentana MovimientosVentana(int nivel, int objetivo)
+void MovimientosVentana(int nivel, int objetivo, Tramo tramo, MedidaVentana& r)
 {
     Aplicacion();
     MTApuestas apuestas;
@@ -87,38 +159,46 @@ MedidaVentana MovimientosVentana(int nivel, int objetivo)
     w.show();
     QCoreApplication::processEvents();
     w.EObjApts->setText(QString::number(objetivo));
-    w.E1->setText(QStringLiteral("7"));
+    w.E1->setText(QString::number(kSemilla));
     w.BotComenzar->click();
     NucleoCoceR& nucleo = w.Nucleo();
     while (nucleo.EstadoActual == NucleoCoceR::Estado::Preparando)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 
-    MedidaVentana r;
+    // The program's modal loop sleeps until an event comes; so does this
+    // one, woken by the read-outs and by a 10 ms timer that tells how late it
+    // runs and takes the counts.
+    QEventLoop bucle;
     QElapsedTimer reloj;
     qint64 ultimo = 0;
+    Toma a, b;
+    bool en_tramo = false;
     QTimer latido;
     latido.setInterval(10);
     QObject::connect(&latido, &QTimer::timeout, [&] {
         const qint64 ahora = reloj.elapsed();
         r.espera_max_ms = std::max(r.espera_max_ms, double(ahora - ultimo - 10));
         ultimo = ahora;
+        const Toma t = Tomar(nucleo.Movimientos());
+        const bool fin = nucleo.EstadoActual != NucleoCoceR::Estado::Buscando || ahora > kTopeMs;
+        if (!en_tramo && (t.movimientos >= tramo.desde || fin)) {
+            a = t;
+            en_tramo = true;
+        } else if (en_tramo && (t.movimientos >= tramo.hasta || fin)) {
+            b = t;
+            bucle.quit();
+        }
     });
     reloj.start();
     latido.start();
-    const auto t0 = std::chrono::steady_clock::now();
-    const std::int64_t m0 = nucleo.Movimientos();
-    while (reloj.elapsed() < kMedidaMs)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    const std::int64_t m1 = nucleo.Movimientos();
-    const auto t1 = std::chrono::steady_clock::now();
+    bucle.exec();
     latido.stop();
-    r.movimientos_s = double(m1 - m0) / Segundos(t0, t1);
+    r.cuenta.Sumar(a, b);
     w.BotParar->click();
     const std::int64_t al_parar = nucleo.Movimientos();
     while (nucleo.EstadoActual != NucleoCoceR::Estado::Terminada)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    r.tras_parar = nucleo.Movimientos() - al_parar;
-    return r;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    r.tras_parar = std::max(r.tras_parar, nucleo.Movimientos() - al_parar);
 }
 
 } // namespace
@@ -127,11 +207,17 @@ static void BM_RecocidoVentanaFrenteAMotor(benchmark::State& st)
 {
     const int nivel = int(st.range(0)), objetivo = int(st.range(1));
     for (auto _ : st) {
-        const double motor = MovimientosMotor(nivel, objetivo);
-        const MedidaVentana v = MovimientosVentana(nivel, objetivo);
-        st.counters["motor_mov/s"] = motor;
-        st.counters["ventana_mov/s"] = v.movimientos_s;
-        st.counters["ventana/motor_%"] = 100.0 * v.movimientos_s / motor;
+        const Tramo tramo = TramoDe(nivel);
+        Cuenta motor;
+        MedidaVentana v;
+        MovimientosMotor(nivel, objetivo, tramo, motor);
+        MovimientosVentana(nivel, objetivo, tramo, v);
+        MovimientosVentana(nivel, objetivo, tramo, v);
+        MovimientosMotor(nivel, objetivo, tramo, motor);
+        st.counters["motor_mov/s"] = motor.PorSegundo();
+        st.counters["ventana_mov/s"] = v.cuenta.PorSegundo();
+        st.counters["ventana/motor_%"] = 100.0 * v.cuenta.PorSegundo() / motor.PorSegundo();
+        st.counters["ventana/motor_cpu_%"] = 100.0 * v.cuenta.PorSegundoCpu() / motor.PorSegundoCpu();
         st.counters["espera_max_ms"] = v.espera_max_ms;
         st.counters["mov_tras_parar"] = double(v.tras_parar);
     }
