@@ -103,6 +103,8 @@ void VerSistema(benchmark::State& st)
         auto e = Ver(NucleoCubrirQuin::ModoVer);
         benchmark::DoNotOptimize(e->NumApuestas);
         st.PauseTiming();
+        if (e->NumApuestas != Desarrollo().UltimaFila())
+            st.SkipWithError("the system was not loaded whole");
         e.reset();
         st.ResumeTiming();
     }

@@ -269,9 +269,10 @@ void CalculoQuin::PonerPlenoConjuntos(NucleoCubrirQuin& e)
             if (e.SignosCalculo)
                 (*e.SignosCalculo)[std::size_t(15 + lado)][std::size_t(k)] = sel ? 1 : 0;
         }
-    for (MTApuestas* m : {e.Apuestas.get(), e.ApuestasFiltradas.get()}) {
-        if (!m || m->Vacia())
+    for (std::shared_ptr<MTApuestas>* set : {&e.Apuestas, &e.ApuestasFiltradas}) {
+        if (!*set || (*set)->Vacia())
             continue;
+        MTApuestas* m = e.ParaEscribir(*set);
         char* f = m->Fila(0);
         for (int lado = 0; lado < 2; ++lado)
             for (int k = 0; k < 4; ++k)

@@ -231,9 +231,12 @@ void CalculoQuin::CocerApuestas(NucleoCubrirQuin& e, bool boletosAntes)
             if (abrir)
                 renovarFiltradas();
         }
-        // Boletos writes into the set it is handed: never into the generated one.
+        // Boletos writes into the set it is handed: never into the generated
+        // one, nor into one a system on show holds.
         if (abrir && e.ApuestasFiltradas && e.ApuestasFiltradas == e.Apuestas)
             e.ApuestasFiltradas = std::make_shared<MTApuestas>(*e.Apuestas);
+        if (abrir)
+            e.ParaEscribir(e.ApuestasFiltradas);
         numCocer = e.NumApuestasFiltradas;
     } else if (e.TipoCalculo == CalculoFallos || e.ApuestasImportadas) {
         // B and C: the generated (or imported) set itself.

@@ -420,8 +420,13 @@ public:
     std::unique_ptr<TQuinielaMR> QuinielaMR;
     std::unique_ptr<TQuinielaMC> QuinielaMC;
     std::unique_ptr<TQuinielaRM> QuinielaRM;
-    // The developed and the filtered columns; one set may be both.
+    // The developed and the filtered columns; one set may be both, and the
+    // tickets view's system may show either.
     std::shared_ptr<MTApuestas> Apuestas, ApuestasFiltradas;
+    // One of the two sets, about to be written in place: when the system on
+    // show holds it, the editor first takes a copy of its own, so that the
+    // system keeps the columns it shows. The set to write.
+    MTApuestas* ParaEscribir(std::shared_ptr<MTApuestas>& set);
     std::unique_ptr<TFiltrOpc> OpcFiltros, OpcFiltrosAnterior;
     std::unique_ptr<TDistancias> Distancias;
     std::array<std::uint16_t, 17> OrdenTriples{}, OrdenDobles{};

@@ -9,6 +9,7 @@
 #include "model/Clasequinielamc.h"
 #include "model/Clasequinielamd.h"
 #include "model/Clasequinielamr.h"
+#include "model/Clasequinielarm.h"
 #include "model/Clasequinielasn.h"
 #include "platform/Formatos.h"
 
@@ -209,6 +210,9 @@ void NucleoCubrirQuin::VolverDeSistema()
 {
     TablaControles& t = Controles;
     TipoQuiniela = 2;
+    // The development is the Directa's alone again.
+    if (QuinielaRM)
+        QuinielaRM->SoltarApuestas();
     const int op = Id("PanelOpciones"), sOp = Id("SOpciones");
     for (const char* n : {"PanelSencillas", "PFlchasRedc", "PanelOpciones", "BtEliminar", "BtPlay", "BtPlayN"})
         t.Visible(Id(n), false);

@@ -201,11 +201,12 @@ bool NucleoCubrirQuin::GuardarSistema(bool desdeGuardaR)
             QuinielaRM.reset();
             if (!conjunto || conjunto->Vacia())
                 return false; // nothing developed (the generation was stopped)
-            QuinielaRM = std::make_unique<TQuinielaRM>(Temporada, Jornada, *conjunto);
+            QuinielaRM = std::make_unique<TQuinielaRM>(Temporada, Jornada, conjunto);
         }
     }
     if (!QuinielaRM)
         return false;
+    const bool soltar = TipoQuiniela != 5; // the set stays the Directa's once written
     TQuinielaRM& q = *QuinielaRM;
     // The columns the set holds: a count kept from an older filtering would
     // cut an unfiltered set short.
@@ -221,11 +222,12 @@ bool NucleoCubrirQuin::GuardarSistema(bool desdeGuardaR)
     q.PonerNumFichero(std::uint16_t(NumQuinielas.cuenta[5] + 1));
     MarcarSistema(q);
     q.CosteTotal();
-    if (!q.GuardarQuinielaRM()) {
+    const bool escrito = q.GuardarQuinielaRM();
+    if (soltar)
+        q.SoltarApuestas();
+    if (!escrito)
         AvisarFallo(q);
-        return false;
-    }
-    return true;
+    return escrito;
 }
 
 // What the system records of the calculation: the filter kinds applied, the

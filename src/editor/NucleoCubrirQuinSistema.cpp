@@ -5,8 +5,10 @@
 // the saved bets, saving and clearing.
 //
 // A saved system's columns belong to its QuinielaRM: while it is shown the
-// filtered set only refers to them, and PrepararMetodo forgets that reference
-// when it deletes the system.
+// filtered set refers to them, and PrepararMetodo forgets that reference when
+// it deletes the system. The tickets view's system shares the development's
+// set: the editor writes that set in place only through ParaEscribir, and the
+// system lets go of it on the way back to the Directa.
 #include "editor/NucleoCubrirQuin.h"
 
 #include "editor/CalculoQuin.h"
@@ -82,6 +84,19 @@ void NucleoCubrirQuin::AplicarCambios(const std::vector<CambioControl>& cambios)
     }
 }
 
+MTApuestas* NucleoCubrirQuin::ParaEscribir(std::shared_ptr<MTApuestas>& set)
+{
+    if (set && QuinielaRM && set.get() == &QuinielaRM->Apuestas()) {
+        auto propio = std::make_shared<MTApuestas>(*set);
+        // Where the developed and the filtered set were one, they stay one.
+        for (std::shared_ptr<MTApuestas>* otro : {&Apuestas, &ApuestasFiltradas})
+            if (otro != &set && *otro == set)
+                *otro = propio;
+        set = std::move(propio);
+    }
+    return set.get();
+}
+
 // ------------------------------------------------------------ the tickets view
 
 void NucleoCubrirQuin::BtBoletosClick()
@@ -119,10 +134,8 @@ void NucleoCubrirQuin::VerSistemaGuardado()
         t.Visible(op, false);
         QuinielaRM.reset();
         const bool filtrado = ApuestasFiltradas && (!OpcFiltrosAnterior || !Calculo().FiltrosCambiados(*this));
-        const MTApuestas* conjunto = filtrado ? ApuestasFiltradas.get() : Apuestas.get();
-        // One copy of the columns: the system owns them, the development stays.
-        static const MTApuestas ninguno;
-        QuinielaRM = std::make_unique<TQuinielaRM>(Temporada, Jornada, conjunto ? *conjunto : ninguno);
+        // The system shows the development's own set, no copy of it.
+        QuinielaRM = std::make_unique<TQuinielaRM>(Temporada, Jornada, filtrado ? ApuestasFiltradas : Apuestas);
         TQuinielaRM& q = *QuinielaRM;
         q.PonerNumApuestas(q.Apuestas().Vacia() ? 0 : q.Apuestas().UltimaFila());
         TQuinielaRM::TablaSignosRM tabla{};
@@ -284,8 +297,9 @@ void NucleoCubrirQuin::VerSistemaGuardado()
     if (!SistemaCargado || !QuinielaRM) {
         entorno_->CursorPantalla(kCursorEspera);
         QuinielaRM = std::make_unique<TQuinielaRM>(Temporada, Jornada, std::uint16_t(k));
-        // Not the filtered set's own: a reference to the system's columns.
-        ApuestasFiltradas = std::shared_ptr<MTApuestas>(std::shared_ptr<MTApuestas>(), &QuinielaRM->Apuestas());
+        // The system's columns, which the view and the scrutiny only read
+        // (a writer would take its own copy first: ParaEscribir).
+        ApuestasFiltradas = std::const_pointer_cast<MTApuestas>(QuinielaRM->ApuestasCompartidas());
         NumApuestas = QuinielaRM->NumApuestas();
         SistemaCargado = true;
         entorno_->CursorPantalla(kCursorDefecto);

@@ -1,6 +1,10 @@
 #include "model/Clasequinielarm.h"
 
+#include "platform/Archivos.h"
 #include "platform/Binario.h"
+#include "platform/Memoria.h"
+
+#include <algorithm>
 
 #include <cstring>
 
@@ -12,14 +16,24 @@ constexpr std::size_t kMaximoM = 127 + std::size_t(14) * 4782969;
 } // namespace
 
 TQuinielaRM::TQuinielaRM(std::uint16_t temporada, std::uint16_t jornada, const MTApuestas& apuestas)
-    : TQuinielaMD(temporada, jornada), apuestas_(apuestas)
+    : TQuinielaRM(temporada, jornada, std::make_shared<const MTApuestas>(apuestas))
+{
+}
+
+TQuinielaRM::TQuinielaRM(std::uint16_t temporada, std::uint16_t jornada, MTApuestas&& apuestas)
+    : TQuinielaRM(temporada, jornada, std::make_shared<const MTApuestas>(std::move(apuestas)))
+{
+}
+
+TQuinielaRM::TQuinielaRM(std::uint16_t temporada, std::uint16_t jornada, std::shared_ptr<const MTApuestas> apuestas)
+    : TQuinielaMD(temporada, jornada), apuestas_(apuestas ? std::move(apuestas) : std::make_shared<const MTApuestas>())
 {
     tipo_ = TipoQuiniela::ReduccionManual;
     Inicializar();
 }
 
 TQuinielaRM::TQuinielaRM(std::uint16_t temporada, std::uint16_t jornada, std::uint16_t numero)
-    : TQuinielaMD(temporada, jornada)
+    : TQuinielaMD(temporada, jornada), apuestas_(std::make_shared<const MTApuestas>())
 {
     tipo_ = TipoQuiniela::ReduccionManual;
     numFichero_ = numero;
@@ -37,6 +51,11 @@ void TQuinielaRM::Inicializar()
     cobertura_ = 0;
 }
 
+void TQuinielaRM::SoltarApuestas()
+{
+    apuestas_ = std::make_shared<const MTApuestas>();
+}
+
 void TQuinielaRM::PonerTablaSignos(const TablaSignosRM& tabla)
 {
     std::memcpy(tablaSignos_, tabla, sizeof tablaSignos_);
@@ -44,15 +63,17 @@ void TQuinielaRM::PonerTablaSignos(const TablaSignosRM& tabla)
 
 bool TQuinielaRM::GuardarQuinielaRM()
 {
+    const MTApuestas& apuestas = *apuestas_;
     std::int32_t n = numApuestas_ < 0 ? 0 : numApuestas_;
-    if (n > apuestas_.UltimaFila())
-        n = apuestas_.Vacia() ? 0 : apuestas_.UltimaFila(); // only the columns there are
+    if (n > apuestas.UltimaFila())
+        n = apuestas.Vacia() ? 0 : apuestas.UltimaFila(); // only the columns there are
     EscritorBinario w;
+    w.Reservar(kTamanoMinimoM + std::size_t(n) * 14);
     w.I32(n);
     for (int r = 1; r <= 16; ++r)
         w.Bytes(tablaSignos_[r], 4);
     for (std::int32_t i = 1; i <= n; ++i)
-        w.Bytes(apuestas_.Fila(i) + 1, 14);
+        w.Bytes(apuestas.Fila(i) + 1, 14);
     w.U16(dobles_);
     w.U16(triples_);
     w.Bytes(filtros_, 15);
@@ -70,43 +91,72 @@ bool TQuinielaRM::CargarQuinielaRM()
 {
     BorrarError();
     const std::string nombre = NombreFicheroApuesta('M', numFichero_);
-    LectorBinario l;
-    if (!l.Abrir(RutaFicheroApuesta('M', numFichero_), kMaximoM)) {
+    ArchivoLectura f;
+    if (!f.Abrir(RutaFicheroApuesta('M', numFichero_), kMaximoM)) {
         PonerError("No se encuentra la apuesta " + nombre + "..");
         return false;
     }
-    std::int32_t n = 0;
-    // The count is checked against the size before the columns are allocated.
-    if (l.Tamano() < kTamanoMinimoM || !l.I32(n) || n < 0 || std::size_t(n) > (l.Tamano() - kTamanoMinimoM) / 14) {
+    auto invalida = [&] {
         PonerError("La apuesta " + nombre + " no es valida..");
         return false;
-    }
-    MTApuestas columnas(n);
+    };
+    // The count and the sign table, then the columns, then the rest.
+    constexpr std::size_t kCabecera = 4 + 16 * 4;
+    constexpr std::size_t kCola = kTamanoMinimoM - kCabecera;
+    std::uint8_t cabecera[kCabecera];
+    if (f.Tamano() < kTamanoMinimoM || !f.Leer(cabecera, kCabecera))
+        return invalida();
+    LectorBinario l(cabecera, kCabecera);
+    std::int32_t n = 0;
+    // The count is checked against the size before the columns are allocated.
+    if (!l.I32(n) || n < 0 || std::size_t(n) > (f.Tamano() - kTamanoMinimoM) / 14)
+        return invalida();
     TablaSignosRM tabla;
     std::memcpy(tabla, tablaSignos_, sizeof tabla);
     for (int r = 1; r <= 16; ++r)
         l.Bytes(tabla[r], 4);
-    for (std::int32_t i = 1; i <= n; ++i)
-        l.Bytes(columnas.Fila(i) + 1, 14);
-    std::uint16_t dobles = 0, triples = 0;
-    l.U16(dobles);
-    l.U16(triples);
-    if (dobles > 14 || triples > 14 || dobles + triples > 14) {
-        PonerError("La apuesta " + nombre + " no es valida..");
-        return false;
+
+    // The set laid out once at its size, on large pages, each row written
+    // whole from a small piece of the file read again and again.
+    auto columnas = std::make_shared<MTApuestas>(n, 0);
+    PedirPaginasGrandes(columnas->Fila(0), (std::size_t(n) + 1) * MTApuestas::kAncho);
+    columnas->RedimensionarSinBlancos(n);
+    constexpr std::int32_t kFilasPieza = 4096;
+    std::vector<char> pieza(std::size_t(std::min(n, kFilasPieza)) * 14);
+    for (std::int32_t i = 1; i <= n;) {
+        const std::int32_t k = std::min(kFilasPieza, n - i + 1);
+        if (!f.Leer(pieza.data(), std::size_t(k) * 14))
+            return invalida();
+        const char* origen = pieza.data();
+        char* fila = columnas->Fila(i);
+        for (std::int32_t j = 0; j < k; ++j, origen += 14, fila += MTApuestas::kAncho) {
+            fila[0] = ' ';
+            std::memcpy(fila + 1, origen, 14);
+        }
+        i += k;
     }
+
+    std::uint8_t cola[kCola];
+    if (!f.Leer(cola, kCola))
+        return invalida();
+    LectorBinario c(cola, kCola);
+    std::uint16_t dobles = 0, triples = 0;
+    c.U16(dobles);
+    c.U16(triples);
+    if (dobles > 14 || triples > 14 || dobles + triples > 14)
+        return invalida();
     numApuestas_ = n;
     apuestas_ = std::move(columnas);
     std::memcpy(tablaSignos_, tabla, sizeof tabla);
     dobles_ = dobles;
     triples_ = triples;
-    l.Bytes(filtros_, 15);
-    l.U8(distancia_);
-    l.Bytes(anulaSignos_, 30);
-    l.U8(reduccion11_);
-    l.U8(reduccion12_);
-    l.U8(reduccion13_);
-    l.F32(costeTotal_);
-    l.U16(cobertura_);
+    c.Bytes(filtros_, 15);
+    c.U8(distancia_);
+    c.Bytes(anulaSignos_, 30);
+    c.U8(reduccion11_);
+    c.U8(reduccion12_);
+    c.U8(reduccion13_);
+    c.F32(costeTotal_);
+    c.U16(cobertura_);
     return true;
 }

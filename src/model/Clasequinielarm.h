@@ -8,6 +8,8 @@
 #include "model/Claseapuestas.h"
 #include "model/Clasequinielamd.h"
 
+#include <memory>
+
 class TQuinielaRM : public TQuinielaMD {
 public:
     using TablaSignosRM = std::uint8_t[17][4];
@@ -15,6 +17,10 @@ public:
 
     // A system to be filled and saved: the object keeps its own copy of the columns.
     TQuinielaRM(std::uint16_t temporada, std::uint16_t jornada, const MTApuestas& apuestas);
+    TQuinielaRM(std::uint16_t temporada, std::uint16_t jornada, MTApuestas&& apuestas);
+    // A system over columns it shares with the caller, who does not change
+    // them while the object holds them (none: no columns).
+    TQuinielaRM(std::uint16_t temporada, std::uint16_t jornada, std::shared_ptr<const MTApuestas> apuestas);
     // A saved system, loaded at once.
     TQuinielaRM(std::uint16_t temporada, std::uint16_t jornada, std::uint16_t numero);
 
@@ -55,14 +61,18 @@ public:
     std::uint8_t Reduccion12() const { return reduccion12_; }
     std::uint8_t Reduccion13() const { return reduccion13_; }
     bool HayReduccion() const { return reduccion11_ || reduccion12_ || reduccion13_; }
-    // The object's own columns; they die with it.
-    MTApuestas& Apuestas() { return apuestas_; }
-    const MTApuestas& Apuestas() const { return apuestas_; }
+    // The columns, never changed through the object.
+    const MTApuestas& Apuestas() const { return *apuestas_; }
+    // The same columns for a holder that shows them as long as it likes.
+    const std::shared_ptr<const MTApuestas>& ApuestasCompartidas() const { return apuestas_; }
+    // Lets go of the columns (no columns then); the rest stays.
+    void SoltarApuestas();
 
     // Saves as a new M file; the season folder is not created.
     bool GuardarQuinielaRM();
-    // Loads the M file of NumFichero(). A file whose number of bets does not
-    // fit its size leaves the object unchanged (nothing is allocated for it).
+    // Loads the M file of NumFichero(), its columns read in pieces straight
+    // into a set of their own. A file whose number of bets does not fit its
+    // size leaves the object unchanged (nothing is allocated for it).
     bool CargarQuinielaRM();
     bool BorrarQuinielaRM() { return BorrarFicheroApuesta('M'); }
 
@@ -73,5 +83,5 @@ private:
     std::uint8_t filtros_[15] = {};
     std::uint16_t cobertura_ = 0;
     TablaSignosRM tablaSignos_ = {};
-    MTApuestas apuestas_;
+    std::shared_ptr<const MTApuestas> apuestas_;
 };

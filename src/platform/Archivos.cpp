@@ -132,6 +132,45 @@ bool LeerArchivo(const std::string& ruta, std::vector<std::uint8_t>& datos, std:
     return true;
 }
 
+ArchivoLectura::~ArchivoLectura()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+bool ArchivoLectura::Abrir(const std::string& ruta, std::size_t limite)
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    tamano_ = 0;
+    fd_ = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0)
+        return false;
+    struct stat st;
+    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode) || std::size_t(st.st_size) > limite) {
+        ::close(fd_);
+        fd_ = -1;
+        return false;
+    }
+    tamano_ = std::size_t(st.st_size);
+    return true;
+}
+
+bool ArchivoLectura::Leer(void* destino, std::size_t n)
+{
+    char* p = static_cast<char*>(destino);
+    while (fd_ >= 0 && n > 0) {
+        const ssize_t r = ::read(fd_, p, n);
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            return false;
+        p += r;
+        n -= std::size_t(r);
+    }
+    return fd_ >= 0;
+}
+
 ArchivoEnCurso::ArchivoEnCurso(std::string ruta) : ruta_(std::move(ruta)), temporal_(NombreTemporal(ruta_))
 {
     fd_ = ::open(temporal_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);

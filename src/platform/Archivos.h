@@ -34,6 +34,28 @@ std::int64_t TamanoArchivo(const std::string& ruta); // -1 when missing
 bool LeerArchivo(const std::string& ruta, std::vector<std::uint8_t>& datos,
                  std::size_t limite = std::size_t(64) << 20);
 
+// A file read from its start in pieces the caller sizes, for files too big to
+// hold twice in memory. Abrir refuses what is not an ordinary file or is larger
+// than limite.
+class ArchivoLectura {
+public:
+    ArchivoLectura() = default;
+    ~ArchivoLectura();
+    ArchivoLectura(const ArchivoLectura&) = delete;
+    ArchivoLectura& operator=(const ArchivoLectura&) = delete;
+
+    bool Abrir(const std::string& ruta, std::size_t limite);
+    // The size when it was opened.
+    std::size_t Tamano() const { return tamano_; }
+    // The next n bytes; false when fewer remain or the read fails (what was
+    // read of them is in destino then).
+    bool Leer(void* destino, std::size_t n);
+
+private:
+    int fd_ = -1;
+    std::size_t tamano_ = 0;
+};
+
 // Writes the bytes to a temporary file beside ruta, flushes it and renames it
 // over ruta. False (and ruta untouched) on any failure.
 bool GuardarArchivo(const std::string& ruta, const std::vector<std::uint8_t>& datos);

@@ -3,6 +3,7 @@
 #include "FixturasCalculo.h"
 
 #include "model/Clasequinielamd.h"
+#include "model/Clasequinielarm.h"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +105,53 @@ TEST_F(Calculo, ASignChangeRegeneratesAndAPlenoChangeOnlyRewritesRowZero)
     EXPECT_NE(e->Apuestas, antes);
     EXPECT_EQ(e->NumApuestas, 24);
     EXPECT_EQ(std::string(e->ApuestasFiltradas->Fila(0), 4), "   a");
+}
+
+TEST_F(Calculo, TheTicketsViewAndTheDirectaKeepTheirOwnColumns)
+{
+    auto e = AbrirDirecta();
+    Apostar(*e, ApuestaDosUno());
+    const std::shared_ptr<MTApuestas> desarrollo = e->ApuestasFiltradas;
+    ASSERT_TRUE(desarrollo);
+    ASSERT_EQ(e->Apuestas, desarrollo) << "unfiltered: one set";
+    const MTApuestas antes = *desarrollo;
+    auto filas = [](const MTApuestas& a) { return std::string(a.Fila(0), std::size_t(a.UltimaFila() + 1) * 15); };
+
+    e->Controles.Habilitado(e->Id("BGuardaR"), true);
+    e->Pulsar("BtBoletos");
+    ASSERT_EQ(e->TipoQuiniela, 5);
+    const std::shared_ptr<const MTApuestas> vista = e->QuinielaRM->ApuestasCompartidas();
+    EXPECT_EQ(vista.get(), desarrollo.get()) << "the view shows the development itself";
+
+    // The Directa's set written while the view shows it: the editor writes
+    // into a copy of its own (still one set for both), the view keeps its
+    // columns, and GuardaR saves those.
+    e->ParaEscribir(e->ApuestasFiltradas)->PonerSigno(1, 1, 'c');
+    ASSERT_NE(e->ApuestasFiltradas, desarrollo);
+    EXPECT_EQ(e->Apuestas, e->ApuestasFiltradas);
+    EXPECT_EQ(e->ApuestasFiltradas->LeerSigno(1, 1), 'c');
+    EXPECT_EQ(&e->QuinielaRM->Apuestas(), vista.get());
+    EXPECT_EQ(filas(*vista), filas(antes));
+    e->Pulsar("BtGuardar");
+    ASSERT_TRUE(e->QuinielaGuardada);
+    EXPECT_EQ(filas(TQuinielaRM(15, 7, std::uint16_t(1)).Apuestas()).substr(15), filas(antes).substr(15));
+
+    // Back in the Directa the set is the editor's alone: a Pleno change
+    // rewrites its row 0 in place, with no copy.
+    e->Pulsar("BtSalir");
+    ASSERT_EQ(e->TipoQuiniela, 2);
+    EXPECT_TRUE(e->QuinielaRM->Apuestas().Vacia()) << "the system let go of the set";
+    const auto propio = e->Apuestas;
+    e->CPlenoL00MouseUp(0, 3, BotonRaton::Izquierdo);
+    EXPECT_EQ(e->Apuestas, propio);
+    EXPECT_EQ(std::string(e->Apuestas->Fila(0), 4), "   a");
+    EXPECT_EQ(filas(*vista), filas(antes)) << "the set the view showed is no longer the Directa's";
+
+    // GuardaR from the Directa saves its set as it is and lets go of it too.
+    e->Controles.Habilitado(e->Id("BGuardaR"), true);
+    e->Pulsar("BGuardaR");
+    EXPECT_EQ(filas(TQuinielaRM(15, 7, std::uint16_t(2)).Apuestas()).substr(15), filas(*e->Apuestas).substr(15));
+    EXPECT_TRUE(e->QuinielaRM->Apuestas().Vacia());
 }
 
 TEST_F(Calculo, EscStopsAGenerationAndLeavesNoSet)

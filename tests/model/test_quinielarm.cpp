@@ -31,7 +31,10 @@ MTApuestas Columnas(int n)
 
 TEST_F(Manual, SaveAndLoadGiveBackEveryField)
 {
-    MTApuestas columnas = Columnas(1000);
+    // More columns than the loader reads at a time, the last piece short.
+    constexpr int kN = 9000;
+    constexpr std::size_t kC = 14 * kN;
+    MTApuestas columnas = Columnas(kN);
     columnas.PonerSigno(3, 5, ' ');
     TQuinielaRM::TablaSignosRM tabla = {};
     tabla[1][1] = tabla[1][2] = 1;
@@ -41,7 +44,7 @@ TEST_F(Manual, SaveAndLoadGiveBackEveryField)
     {
         TQuinielaRM q(5, 12, columnas);
         columnas.PonerSigno(1, 1, 'c'); // the bet keeps its own copy
-        q.PonerNumApuestas(1000);
+        q.PonerNumApuestas(kN);
         q.PonerTablaSignos(tabla);
         tabla[1][1] = 0; // and of the table
         q.PonerNumDobles(3);
@@ -60,26 +63,26 @@ TEST_F(Manual, SaveAndLoadGiveBackEveryField)
         EXPECT_EQ(q.TablaSignos()[1][1], 1);
     }
     auto f = entorno.Leer("Dat/T05/Qu0512M01.prq");
-    ASSERT_EQ(f.size(), 14127u);
-    EXPECT_EQ(TomarI32(f, 0), 1000);
+    ASSERT_EQ(f.size(), 127 + kC);
+    EXPECT_EQ(TomarI32(f, 0), kN);
     EXPECT_EQ(f[4 + 4 * 0 + 1], 1);        // row 1, sign X
     EXPECT_EQ(f[4 + 4 * 14 + 0], 1);       // row 15, home goals 0
     EXPECT_EQ(f[68 + 14 * 2 + 4], ' ');    // bet 3, match 5
-    EXPECT_EQ(TomarU16(f, 68 + 14000), 3);
-    EXPECT_EQ(f[72 + 14000 + 10], 1);
-    EXPECT_EQ(f[87 + 14000], 2);
-    EXPECT_EQ(f[88 + 14000 + 2], 1);       // match 1, cell 0
-    EXPECT_EQ(f[88 + 14000 + 29], 1);      // match 14, cell 1
-    EXPECT_EQ(f[119 + 14000], 1);
-    EXPECT_FLOAT_EQ(TomarF32(f, 121 + 14000), 750.0f);
-    EXPECT_EQ(TomarU16(f, 125 + 14000), 9876);
+    EXPECT_EQ(TomarU16(f, 68 + kC), 3);
+    EXPECT_EQ(f[72 + kC + 10], 1);
+    EXPECT_EQ(f[87 + kC], 2);
+    EXPECT_EQ(f[88 + kC + 2], 1);       // match 1, cell 0
+    EXPECT_EQ(f[88 + kC + 29], 1);      // match 14, cell 1
+    EXPECT_EQ(f[119 + kC], 1);
+    EXPECT_FLOAT_EQ(TomarF32(f, 121 + kC), 0.75f * kN);
+    EXPECT_EQ(TomarU16(f, 125 + kC), 9876);
 
     TQuinielaRM l(5, 12, std::uint16_t(1));
-    EXPECT_EQ(l.NumApuestas(), 1000);
-    ASSERT_EQ(l.Apuestas().UltimaFila(), 1000);
-    for (int i = 1; i <= 1000; ++i)
-        for (int p = 1; p <= 14; ++p)
-            ASSERT_EQ(l.Apuestas().LeerSigno(i, short(p)), i == 3 && p == 5 ? ' ' : char("abc"[(i * 7 + p) % 3]));
+    EXPECT_EQ(l.NumApuestas(), kN);
+    ASSERT_EQ(l.Apuestas().UltimaFila(), kN);
+    for (int i = 1; i <= kN; ++i)
+        for (int p = 0; p <= 14; ++p)
+            ASSERT_EQ(l.Apuestas().LeerSigno(i, short(p)), p == 0 || (i == 3 && p == 5) ? ' ' : char("abc"[(i * 7 + p) % 3]));
     EXPECT_EQ(l.TablaSignos()[1][1], 1);
     EXPECT_EQ(l.TablaSignos()[16][2], 1);
     EXPECT_EQ(l.TablaSignos()[15][3], 1);
@@ -93,7 +96,7 @@ TEST_F(Manual, SaveAndLoadGiveBackEveryField)
     EXPECT_EQ(l.AnulaSigno(14, 0), 0);
     EXPECT_EQ(l.Reduccion12(), 1);
     EXPECT_EQ(l.Reduccion11(), 0);
-    EXPECT_FLOAT_EQ(l.UltimoCosteTotal(), 750.0f);
+    EXPECT_FLOAT_EQ(l.UltimoCosteTotal(), 0.75f * kN);
     EXPECT_EQ(l.Cobertura(), 9876);
 }
 
@@ -144,6 +147,15 @@ TEST_F(Manual, ACountThatDoesNotFitTheFileIsRefusedBeforeAllocating)
     EXPECT_TRUE(q.CargarQuinielaRM());
     EXPECT_EQ(q.NumDobles(), 2);
     EXPECT_EQ(q.Apuestas().LeerSigno(3, 14), 'a');
+
+    // Sized right, but more doubles and triples than matches: refused too.
+    PonerI32(b, 0, 2);
+    PonerU16(b, 68 + 28, 9);
+    PonerU16(b, 70 + 28, 6);
+    entorno.Escribir("Dat/T05/Qu0512M01.prq", b);
+    EXPECT_FALSE(q.CargarQuinielaRM());
+    EXPECT_EQ(q.Apuestas().UltimaFila(), 3);
+    EXPECT_EQ(q.NumDobles(), 2);
 }
 
 TEST_F(Manual, TenthFileAndRenumbering)
