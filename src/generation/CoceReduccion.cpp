@@ -1,5 +1,6 @@
 #include "generation/CoceReduccion.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -314,6 +315,13 @@ void TCoceReduccion::Preparar(int radio)
     Mejor_.reset();
     Elegidas_.clear();
     NumCubiertas_ = 0;
+    diario_.clear();
+    diario_mejor_ = 0;
+    diario_valido_ = true;
+    // Folding the log costs about what copying the set does once it holds an
+    // eighth of the set's words.
+    tope_diario_ = std::max<std::size_t>(64, Actual_.num_blocks() / 8);
+    diario_.reserve(tope_diario_ + 1);
     bola_a_.resize(3305);
     bola_sale_.resize(3305);
     bola_entra_.resize(3305);
@@ -359,6 +367,43 @@ void TCoceReduccion::Deshacer(std::int32_t entra, std::int32_t sale)
     Sumar(bola_sale_.data(), n_sale_);
     PonerCentro(sale);
     PctNueva_ = Porcentaje();
+}
+
+void TCoceReduccion::Anotar(std::int32_t sale, std::int32_t entra)
+{
+    if (!diario_valido_)
+        return;
+    diario_.emplace_back(sale, entra);
+    if (diario_.size() <= tope_diario_)
+        return;
+    FijarMejor();
+    // Still long: the walk has gone far from the best, which Mejor_ now holds.
+    if (diario_.size() > tope_diario_ / 2) {
+        diario_.clear();
+        diario_valido_ = false;
+    }
+}
+
+void TCoceReduccion::NuevoMejor()
+{
+    if (diario_valido_) {
+        diario_mejor_ = diario_.size();
+        return;
+    }
+    Mejor_ = Actual_;
+    diario_.clear();
+    diario_mejor_ = 0;
+    diario_valido_ = true;
+}
+
+void TCoceReduccion::FijarMejor()
+{
+    for (std::size_t k = 0; k < diario_mejor_; ++k) {
+        Mejor_.reset(std::size_t(diario_[k].first));
+        Mejor_.set(std::size_t(diario_[k].second));
+    }
+    diario_.erase(diario_.begin(), diario_.begin() + std::ptrdiff_t(diario_mejor_));
+    diario_mejor_ = 0;
 }
 
 std::int32_t TCoceReduccion::SiguienteEtapa(std::int32_t long_etapa, double crecimiento)
@@ -480,9 +525,10 @@ TCoceReduccion::Fin TCoceReduccion::CocerReduccion(MTApuestas& apuestas, std::in
                     acepta = std::exp((PctNueva_ - PctActual_) / TempRecocido_) > Aleatorio15() / 32767.0;
                 if (acepta) {
                     Aceptar(p, entra);
+                    Anotar(sale, entra);
                     PctActual_ = PctNueva_;
                     if (PctNueva_ > PctMejor_) {
-                        Mejor_ = Actual_;
+                        NuevoMejor();
                         PctMejor_ = PctNueva_;
                         CubiertasMejor_ = NumCubiertas_;
                         if (AlMejorar)
@@ -508,6 +554,10 @@ TCoceReduccion::Fin TCoceReduccion::CocerReduccion(MTApuestas& apuestas, std::in
             }
         }
     }
+
+    if (diario_valido_)
+        FijarMejor();
+    diario_.clear();
 
     // The best set, ascending, into rows 1 to objetivo.
     while (apuestas.UltimaFila() < objetivo)

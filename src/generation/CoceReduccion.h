@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "generation/Avance.h"
@@ -87,6 +88,7 @@ public:
     // Moves tried in the last search (may be read from another thread).
     std::int64_t Movimientos() const { return Movimientos_.load(std::memory_order_relaxed); }
     const boost::dynamic_bitset<>& Universo() const { return Universo_; }
+    // The best set of the last search (complete once the search has ended).
     const boost::dynamic_bitset<>& Mejor() const { return Mejor_; }
     const std::vector<std::int32_t>& Elegidas() const { return Elegidas_; }
     std::uint16_t Cobertura(std::int32_t c) const { return Coberturas_[std::size_t(c)]; }
@@ -125,9 +127,19 @@ private:
     void PonerCentro(std::int32_t c);
     void QuitarCentro(std::int32_t c);
     std::int32_t DibujarLibre();
+    // The best set is not copied at every new best: Mejor_ holds a best of
+    // before and diario_ the moves accepted since (out, in); the best is
+    // Mejor_ with the first diario_mejor_ of them applied. A long walk without
+    // a new best drops the log, and the next new best copies the current set.
+    void Anotar(std::int32_t sale, std::int32_t entra);
+    void NuevoMejor();
+    void FijarMejor();
 
     boost::dynamic_bitset<> Universo_;
     boost::dynamic_bitset<> Actual_, Mejor_;
+    std::vector<std::pair<std::int32_t, std::int32_t>> diario_;
+    std::size_t diario_mejor_ = 0, tope_diario_ = 0;
+    bool diario_valido_ = true;
     std::vector<std::uint16_t> Coberturas_;
     std::vector<std::int32_t> Elegidas_;
     std::int32_t NumUniverso_ = 0, RangoUniverso_ = 0, NumCubiertas_ = 0, CubiertasMejor_ = 0;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 #include "generation/CoceReduccion.h"
 #include "platform/Notificador.h"
@@ -206,32 +207,38 @@ TEST_F(Coce, SameSeedSameSearch)
 
 TEST_F(Coce, StopRequestEndsWithinTwoHundredMovesAndLeavesTheBest)
 {
-    TCoceReduccion motor;
-    motor.Sembrar(5);
-    motor.ConstruirUniverso(0, 8);
-    MTApuestas m(6561);
-    std::memcpy(m.Fila(0), "a a       aa a ", 15);
-    std::int64_t antes = 0;
-    Avance av([&](std::int64_t, std::int64_t) {
-        if (motor.Movimientos() > 5000 && !motor.Parar) {
-            motor.Parar = true;
-            antes = motor.Movimientos();
-        }
-        return true;
-    });
-    EXPECT_EQ(motor.CocerReduccion(m, 300, 13, 6561, av), TCoceReduccion::Fin::Parada);
-    EXPECT_LE(motor.Movimientos() - antes, 200);
-    EXPECT_EQ(std::string(m.Fila(0), 15), "a a       aa a ") << "row 0 is not touched";
-    int cubiertas = 0;
-    std::vector<std::int32_t> elegidas;
-    for (int k = 1; k <= 300; ++k)
-        elegidas.push_back(IndiceFila(m, k));
-    const auto& u = motor.Universo();
-    for (std::size_t c = u.find_first(); c != u.npos; c = u.find_next(c))
-        cubiertas += std::any_of(elegidas.begin(), elegidas.end(),
-                                 [&](std::int32_t e) { return Distancia(std::int32_t(c), e) <= 1; });
-    EXPECT_EQ(cubiertas, motor.CubiertasMejor());
-    EXPECT_DOUBLE_EQ(cubiertas * 100.0 / 6561, motor.PctMejor());
+    // Stops early and late: the best written is the best counted, however
+    // far the search walked from it before the stop.
+    for (const std::int64_t parada : {1000, 5000, 60000}) {
+        TCoceReduccion motor;
+        motor.Sembrar(5);
+        motor.ConstruirUniverso(0, 8);
+        MTApuestas m(6561);
+        std::memcpy(m.Fila(0), "a a       aa a ", 15);
+        std::int64_t antes = 0;
+        Avance av([&](std::int64_t, std::int64_t) {
+            if (motor.Movimientos() > parada && !motor.Parar) {
+                motor.Parar = true;
+                antes = motor.Movimientos();
+            }
+            return true;
+        });
+        EXPECT_EQ(motor.CocerReduccion(m, 300, 13, 6561, av), TCoceReduccion::Fin::Parada);
+        EXPECT_LE(motor.Movimientos() - antes, 200);
+        EXPECT_EQ(std::string(m.Fila(0), 15), "a a       aa a ") << "row 0 is not touched";
+        int cubiertas = 0;
+        std::vector<std::int32_t> elegidas;
+        for (int k = 1; k <= 300; ++k)
+            elegidas.push_back(IndiceFila(m, k));
+        EXPECT_TRUE(std::adjacent_find(elegidas.begin(), elegidas.end(), std::greater_equal<>()) == elegidas.end())
+            << "ascending, no repeats";
+        const auto& u = motor.Universo();
+        for (std::size_t c = u.find_first(); c != u.npos; c = u.find_next(c))
+            cubiertas += std::any_of(elegidas.begin(), elegidas.end(),
+                                     [&](std::int32_t e) { return Distancia(std::int32_t(c), e) <= 1; });
+        EXPECT_EQ(cubiertas, motor.CubiertasMejor()) << parada;
+        EXPECT_DOUBLE_EQ(cubiertas * 100.0 / 6561, motor.PctMejor()) << parada;
+    }
 }
 
 TEST_F(Coce, StartSetFromTheUsersFileAndAStartThatCoversAll)
