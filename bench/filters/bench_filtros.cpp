@@ -60,6 +60,8 @@ void BM_FiltrarParcial(benchmark::State& state)
         m.AsigApuestas(&a);
         m.FiltrarApuestas();
         kept = m.NumApuestasResultado();
+        // The bet editor takes the kept rows as a set of their own.
+        benchmark::DoNotOptimize(m.ApuestasResultado().get());
     }
     state.counters["kept"] = kept;
 }

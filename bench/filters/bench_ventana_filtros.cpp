@@ -2,7 +2,10 @@
 // results bases: opening each kind (statistics of every season, the page,
 // the chart drawn), a cell click with Inmediato over a full development of 14
 // triples (from the development, narrowing the previous pass, with immunized
-// signs) and a change of the quiniela type. One core, as a player's machine.
+// signs) to the bets and cost painted, the same click followed by Aplicar and
+// the bet editor taking the kept rows, and a change of the quiniela type.
+// Each window is painted before the timed step, which ends with its own
+// painting. One core, as a player's machine.
 #include "controls/Graficas.h"
 #include "filters/DesarrolloCompleto.h"
 #include "filters/VentanaFiltros.h"
@@ -57,6 +60,7 @@ void BM_AbrirVentana(benchmark::State& state)
         v.show();
         if (tipo >= 7)
             Clic(v, "BtNFD06");
+        QApplication::processEvents(); // painted on the screen
         benchmark::DoNotOptimize(v.Grafica()->Imagen().constBits());
     }
 }
@@ -88,8 +92,11 @@ void BM_ClicInmediato(benchmark::State& state)
         v->show();
         if (caso == 1)
             Clic(*v, "CEquis06");
+        // The window is on screen, painted, before the user clicks.
+        QApplication::processEvents();
         state.ResumeTiming();
         Clic(*v, "CUno05");
+        QApplication::processEvents(); // the new bets and cost painted
         kept = m->NumApuestasResultado();
         state.PauseTiming();
         v.reset();
@@ -99,6 +106,40 @@ void BM_ClicInmediato(benchmark::State& state)
     state.counters["kept"] = kept;
 }
 BENCHMARK(BM_ClicInmediato)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The same click from the development, then Aplicar and the bet editor
+// taking the kept rows as its filtered set (laid out once, here).
+void BM_ClicYAplicar(benchmark::State& state)
+{
+    Aplicacion();
+    if (!DatosDemo(state))
+        return;
+    const MTApuestas& a = DesarrolloCompleto();
+    TFiltrOpc o;
+    int kept = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto m = std::make_unique<MotorFiltros>(25, nullptr, &o, nullptr, nullptr);
+        m->AsigNumApuestas(a.UltimaFila());
+        m->AsigApuestas(&a);
+        auto v = std::make_unique<TFFiltros>(nullptr, 0, 0, std::uint8_t(1), 25, 0.75f, 1, *m);
+        v->show();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        Clic(*v, "CUno05");
+        QApplication::processEvents();
+        Clic(*v, "BAplicar");
+        auto tomadas = m->ApuestasResultado();
+        kept = tomadas->UltimaFila();
+        state.PauseTiming();
+        tomadas.reset();
+        v.reset();
+        m.reset();
+        state.ResumeTiming();
+    }
+    state.counters["kept"] = kept;
+}
+BENCHMARK(BM_ClicYAplicar)->Unit(benchmark::kMillisecond);
 
 // The quiniela type changed on a kind's page (statistics again, chart redrawn).
 void BM_CambioTipo(benchmark::State& state)
@@ -112,10 +153,12 @@ void BM_CambioTipo(benchmark::State& state)
     v.show();
     if (state.range(0) >= 7)
         Clic(v, "BtNFD06");
+    QApplication::processEvents();
     bool liga = false;
     for (auto _ : state) {
         liga = !liga;
         Clic(v, liga ? "RBLiga" : "RBTodas");
+        QApplication::processEvents(); // the new chart painted
         benchmark::DoNotOptimize(v.Grafica()->Imagen().constBits());
     }
 }

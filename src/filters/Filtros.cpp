@@ -209,8 +209,6 @@ public:
             const InfoSerie& i = serie[x];
             for (int s = 0; s < 3; ++s) {
                 std::uint16_t f = 0;
-                if (p(1) && !o.EsSelecNumSignos(i.cantidad, s))
-                    f |= 1 << 1;
                 if (p(3) && (!o.EsSelecMaxSignoSeg(i.maxima, s) || !o.EsSelecMinSignoSeg(i.minima, s)))
                     f |= 1 << 3;
                 if (p(7) && !o.EsSelecFigura(kFiguraSigno[s], i.codigo))
@@ -218,8 +216,6 @@ public:
                 fs_[s][x] = f;
             }
             std::uint16_t f = 0;
-            if (p(2) && !o.EsSelecNumVariant(i.cantidad))
-                f |= 1 << 2;
             if (p(4) && (!o.EsSelecMaxVariantSeg(i.maxima) || !o.EsSelecMinVariantSeg(i.minima)))
                 f |= 1 << 4;
             if (p(8) && !o.EsSelecFigura(0, i.codigo))
@@ -232,11 +228,25 @@ public:
         }
         for (unsigned e = 0; e < (1u << 13); ++e)
             fe_[e] = std::uint16_t(interrup_[13 - std::popcount(e)] << 5 | tramo_[tramos[e]] << 6);
+        // Kinds 1, 2, 9 and 10 read only the counts of the three signs.
         for (int a = 0; a <= 14; ++a)
             for (int b = 0; b <= 14; ++b)
-                for (int c = 0; c <= 14; ++c)
-                    fd_[a * 225 + b * 15 + c] =
-                        o.EsSelecDibujo(a, b, c) ? 0 : std::uint16_t((p(9) << 9) | (p(10) << 10));
+                for (int c = 0; c <= 14; ++c) {
+                    std::uint16_t f = o.EsSelecDibujo(a, b, c) ? 0 : std::uint16_t((p(9) << 9) | (p(10) << 10));
+                    if (p(1) && (!o.EsSelecNumSignos(a, 0) || !o.EsSelecNumSignos(b, 1) || !o.EsSelecNumSignos(c, 2)))
+                        f |= 1 << 1;
+                    if (p(2) && !o.EsSelecNumVariant(std::min(b + c, 14)))
+                        f |= 1 << 2;
+                    fc_[a * 225 + b * 15 + c] = f;
+                }
+        // Tables that fail nothing are not read.
+        for (int s = 0; s < 3; ++s)
+            for (unsigned x = 0; x < (1u << 14); ++x)
+                conSeries_ = conSeries_ || fs_[s][x] != 0;
+        for (unsigned x = 0; x < (1u << 14); ++x)
+            conVariantes_ = conVariantes_ || fv_[x] != 0;
+        for (unsigned e = 0; e < (1u << 13); ++e)
+            conTramos_ = conTramos_ || fe_[e] != 0;
 
         completo_ = true;
         if (!parcial_)
@@ -297,23 +307,83 @@ public:
 
     bool Cumple(unsigned a, unsigned b, unsigned c) const
     {
-        const unsigned v = b | c;
-        unsigned f;
-        if (completo_) {
-            const unsigned e = ((a & a >> 1) | (b & b >> 1) | (c & c >> 1)) & 0x1FFF;
-            f = fs_[0][a] | fs_[1][b] | fs_[2][c] | fv_[v] | fe_[e] | fd_[unos_[a] * 225 + unos_[b] * 15 + unos_[c]];
-        } else {
-            f = Parcial(a, b, c, v);
+        const unsigned f = completo_ ? Fallos<true, true, true>(a, b, c) : Parcial(a, b, c, b | c);
+        return f == 0 || (parcial_ && Rescatada(f, a, b, c));
+    }
+
+    // The verdicts of `filas` (at most 64) consecutive rows from `fila`, bit j
+    // for row j; every row's 16-byte load must stay inside the set.
+    std::uint64_t Marcar(const char* fila, int filas) const
+    {
+        if (!completo_)
+            return MarcarFilas(fila, filas, [this](unsigned a, unsigned b, unsigned c) { return Cumple(a, b, c); });
+        switch (unsigned(conSeries_) | unsigned(conVariantes_) << 1 | unsigned(conTramos_) << 2 |
+                unsigned(parcial_) << 3) {
+        case 0: return MarcarCompleto<false, false, false, false>(fila, filas);
+        case 1: return MarcarCompleto<true, false, false, false>(fila, filas);
+        case 2: return MarcarCompleto<false, true, false, false>(fila, filas);
+        case 3: return MarcarCompleto<true, true, false, false>(fila, filas);
+        case 4: return MarcarCompleto<false, false, true, false>(fila, filas);
+        case 5: return MarcarCompleto<true, false, true, false>(fila, filas);
+        case 6: return MarcarCompleto<false, true, true, false>(fila, filas);
+        case 7: return MarcarCompleto<true, true, true, false>(fila, filas);
+        case 8: return MarcarCompleto<false, false, false, true>(fila, filas);
+        case 9: return MarcarCompleto<true, false, false, true>(fila, filas);
+        case 10: return MarcarCompleto<false, true, false, true>(fila, filas);
+        case 11: return MarcarCompleto<true, true, false, true>(fila, filas);
+        case 12: return MarcarCompleto<false, false, true, true>(fila, filas);
+        case 13: return MarcarCompleto<true, false, true, true>(fila, filas);
+        case 14: return MarcarCompleto<false, true, true, true>(fila, filas);
+        default: return MarcarCompleto<true, true, true, true>(fila, filas);
         }
-        if (f == 0)
-            return true;
-        if (!parcial_)
-            return false;
+    }
+
+private:
+    // The failing kinds of a column when every match takes part; the tables
+    // left out are those that fail nothing.
+    template <bool Series, bool Variantes, bool Tramos> unsigned Fallos(unsigned a, unsigned b, unsigned c) const
+    {
+        unsigned f = fc_[unos_[a] * 225 + unos_[b] * 15 + unos_[c]];
+        if (Series && conSeries_)
+            f |= fs_[0][a] | fs_[1][b] | fs_[2][c];
+        if (Variantes && conVariantes_)
+            f |= fv_[b | c];
+        if (Tramos && conTramos_)
+            f |= fe_[((a & a >> 1) | (b & b >> 1) | (c & c >> 1)) & 0x1FFF];
+        return f;
+    }
+
+    // A failing column still passes when one of its signs is immunized
+    // against all kinds or against the first kind it fails.
+    bool Rescatada(unsigned f, unsigned a, unsigned b, unsigned c) const
+    {
         const int k = std::countr_zero(f);
         return Inmune(0, a, b, c) || Inmune(k, a, b, c);
     }
 
-private:
+    template <class Prueba> static std::uint64_t MarcarFilas(const char* fila, int filas, Prueba prueba)
+    {
+        std::uint64_t r = 0;
+        for (int j = 0; j < filas; ++j, fila += MTApuestas::kAncho) {
+            unsigned a, b, c;
+            Mascaras(fila, a, b, c);
+            r |= std::uint64_t(prueba(a, b, c)) << j;
+        }
+        return r;
+    }
+
+    template <bool Series, bool Variantes, bool Tramos, bool Inmunes>
+    std::uint64_t MarcarCompleto(const char* fila, int filas) const
+    {
+        return MarcarFilas(fila, filas, [this](unsigned a, unsigned b, unsigned c) {
+            const unsigned f = Fallos<Series, Variantes, Tramos>(a, b, c);
+            if constexpr (Inmunes)
+                return f == 0 || Rescatada(f, a, b, c);
+            else
+                return f == 0;
+        });
+    }
+
     unsigned Comp(unsigned x, int k) const { return lo_[k][x & 0x7F] | unsigned(hi_[k][x >> 7]) << sh_[k]; }
 
     bool Inmune(int k, unsigned a, unsigned b, unsigned c) const
@@ -322,10 +392,13 @@ private:
     }
 
     // The kinds in order; the first failing one decides, so the walk stops there.
+#if defined(__GNUC__)
+    [[gnu::noinline]]
+#endif
     unsigned Parcial(unsigned a, unsigned b, unsigned c, unsigned v) const
     {
-        unsigned f = (fs_[0][a & m_[1]] | fs_[1][b & m_[1]] | fs_[2][c & m_[1]]) & (1u << 1);
-        f |= fv_[v & m_[2]] & (1u << 2);
+        unsigned f = fc_[unos_[a & m_[1]] * 225 + unos_[b & m_[1]] * 15 + unos_[c & m_[1]]] & (1u << 1);
+        f |= fc_[unos_[b & m_[2]] * 15 + unos_[c & m_[2]]] & (1u << 2);
         if (f)
             return f;
         f = (fs_[0][Comp(a, 3)] | fs_[1][Comp(b, 3)] | fs_[2][Comp(c, 3)]) & (1u << 3);
@@ -344,7 +417,7 @@ private:
         if (f)
             return f;
         for (int k = 9; k <= 10; ++k)
-            f |= fd_[unos_[a & m_[k]] * 225 + unos_[b & m_[k]] * 15 + unos_[c & m_[k]]] & (1u << k);
+            f |= fc_[unos_[a & m_[k]] * 225 + unos_[b & m_[k]] * 15 + unos_[c & m_[k]]] & (1u << k);
         return f;
     }
 
@@ -355,7 +428,8 @@ private:
     std::uint16_t fs_[3][1 << 14];
     std::uint16_t fv_[1 << 14];
     std::uint16_t fe_[1 << 13];
-    std::uint16_t fd_[15 * 15 * 15];
+    std::uint16_t fc_[15 * 15 * 15];
+    bool conSeries_ = false, conVariantes_ = false, conTramos_ = false;
     std::uint8_t interrup_[15];
     std::uint8_t tramo_[15];
     std::uint16_t m_[11] = {};
@@ -410,27 +484,21 @@ std::uint16_t MotorFiltros::KindsProbados() const
     return r;
 }
 
-const MTApuestas* MotorFiltros::ApuestasEntrada(int* n) const
+const MTApuestas* MotorFiltros::Entrada(int* filas, const std::uint64_t** marcas) const
 {
-    const MTApuestas* entrada;
-    int num;
-    if (desdeDesarrollo_) {
-        entrada = apuestas_;
-        num = numApuestas_;
-    } else if (!resultado_) {
-        entrada = filtradas_;
-        num = numFiltradas_;
-    } else {
-        entrada = resultado_.get();
-        num = numResultado_;
+    *marcas = nullptr;
+    if (!desdeDesarrollo_ && hayResultado_) {
+        *filas = seleccion_.filas;
+        *marcas = seleccion_.marcas.data();
+        return seleccion_.base;
     }
+    const MTApuestas* entrada = desdeDesarrollo_ ? apuestas_ : filtradas_;
+    int num = desdeDesarrollo_ ? numApuestas_ : numFiltradas_;
     if (!entrada || entrada->Vacia())
         num = 0;
     else if (num > entrada->UltimaFila())
         num = entrada->UltimaFila();
-    if (num < 0)
-        num = 0;
-    *n = num;
+    *filas = std::max(num, 0);
     return entrada;
 }
 
@@ -443,80 +511,109 @@ int MotorFiltros::HilosPara(int n) const
     return std::clamp(h, 1, 16);
 }
 
-bool MotorFiltros::FiltrarApuestas()
+namespace {
+
+// Columns are tested and marked in blocks of 4096 (64 words of marks, so
+// blocks never share a word); the progress is reported between blocks.
+constexpr int kBloque = 4096;
+constexpr int kPalabrasBloque = kBloque / 64;
+
+int Unos(std::uint64_t x)
 {
-    libre_ = false;
-    int n = 0;
-    const MTApuestas* entrada = ApuestasEntrada(&n);
-    const auto ev = std::make_unique<Evaluador>(editadas_, KindsProbados(), signos_, encuentros_, parcial_);
+    return std::popcount(x);
+}
 
-    // First the verdicts, bit i - 1 for column i, in blocks of 4096 columns
-    // (whole words, so blocks never share one); then the result is laid out
-    // at its final size and each block copies its kept rows to its place.
-    constexpr int kBloque = 4096;
-    const int bloques = (n + kBloque - 1) / kBloque;
-    std::vector<std::uint64_t> veredictos(std::size_t(bloques) * (kBloque / 64), 0);
-    std::vector<int> cuentas(std::size_t(bloques) + 1, 0);
-    const int ultimaFila = entrada && !entrada->Vacia() ? entrada->UltimaFila() : 0;
-
-    auto evaluar = [&](int bloque) {
-        const int inicio = 1 + bloque * kBloque;
-        const int fin = std::min(n, inicio + kBloque - 1);
-        // The 16-byte load of a row reads the first byte of the next one; the
-        // matrix's last row is read from a copy.
-        const int finSeguro = std::min(fin, ultimaFila - 1);
-        std::uint64_t* bits = &veredictos[std::size_t(bloque) * (kBloque / 64)];
-        int cuenta = 0;
-        auto probar = [&](const char* fila, int i) {
-            unsigned a, b, c;
-            Mascaras(fila, a, b, c);
-            const bool pasa = ev->Cumple(a, b, c);
-            bits[(i - inicio) >> 6] |= std::uint64_t(pasa) << ((i - inicio) & 63);
-            cuenta += pasa;
-        };
-        int i = inicio;
-        for (; i <= finSeguro; ++i)
-            probar(entrada->Fila(i), i);
-        for (; i <= fin; ++i) {
-            char copia[16] = {};
-            std::memcpy(copia, entrada->Fila(i), MTApuestas::kAncho);
-            probar(copia, i);
-        }
-        cuentas[std::size_t(bloque) + 1] = cuenta;
-    };
-
-    // Blocks are taken in turn by the threads; the calling thread also reports
-    // the progress before each of its blocks, and a stop ends every thread.
-    const int hilos = HilosPara(n);
+// Runs `trabajo(bloque)` for blocks 0 to bloques - 1 on `hilos` threads, the
+// calling thread among them; `antes` runs on the calling thread before each
+// of its blocks and returning false stops every thread. False when stopped.
+template <class Antes, class Trabajo> bool PorBloques(int bloques, int hilos, Antes antes, Trabajo trabajo)
+{
     std::atomic<int> siguiente{0}, hechos{0};
     std::atomic<bool> parado{false};
     auto trabajar = [&](bool informa) {
         for (;;) {
-            // A stop counts only once some columns have been tested: a pass
-            // over an empty set always runs to its end.
-            if (informa && barra_) {
-                const int h = hechos.load();
-                if (!barra_(std::min(n, h * kBloque), n) && h > 0)
-                    parado = true;
-            }
+            if (informa && !antes(hechos.load()))
+                parado = true;
             if (parado)
                 return;
             const int bloque = siguiente++;
             if (bloque >= bloques)
                 return;
-            evaluar(bloque);
+            trabajo(bloque);
             ++hechos;
         }
     };
-    {
-        std::vector<std::thread> otros;
-        for (int h = 1; h < hilos; ++h)
-            otros.emplace_back(trabajar, false);
-        trabajar(true);
-        for (auto& t : otros)
-            t.join();
-    }
-    if (parado) {
+    std::vector<std::thread> otros;
+    for (int h = 1; h < hilos; ++h)
+        otros.emplace_back(trabajar, false);
+    trabajar(true);
+    for (auto& t : otros)
+        t.join();
+    return !parado;
+}
+
+} // namespace
+
+bool MotorFiltros::FiltrarApuestas()
+{
+    libre_ = false;
+    int n = 0;
+    const std::uint64_t* candidatas = nullptr;
+    const MTApuestas* entrada = Entrada(&n, &candidatas);
+    const auto ev = std::make_unique<Evaluador>(editadas_, KindsProbados(), signos_, encuentros_, parcial_);
+
+    // The verdicts are marks over the rows read, bit i - 1 for row i; only
+    // the rows the previous result marked are candidates when it narrows.
+    const int palabras = (n + 63) / 64;
+    const int bloques = (palabras + kPalabrasBloque - 1) / kPalabrasBloque;
+    std::vector<std::uint64_t>& marcas = siguiente_.marcas;
+    marcas.resize(std::size_t(palabras));
+    std::vector<int> cuentas(std::size_t(bloques), 0);
+    // The 16-byte load of a row reads the first byte of the next one; the
+    // matrix's last row is read from a copy.
+    const int ultimaFila = entrada && !entrada->Vacia() ? entrada->UltimaFila() : 0;
+    auto probar = [&](int i) {
+        unsigned a, b, c;
+        if (i < ultimaFila) {
+            Mascaras(entrada->Fila(i), a, b, c);
+        } else {
+            char copia[16] = {};
+            std::memcpy(copia, entrada->Fila(i), MTApuestas::kAncho);
+            Mascaras(copia, a, b, c);
+        }
+        return ev->Cumple(a, b, c);
+    };
+    auto evaluar = [&](int bloque) {
+        const int w0 = bloque * kPalabrasBloque, w1 = std::min(palabras, w0 + kPalabrasBloque);
+        int cuenta = 0;
+        for (int w = w0; w < w1; ++w) {
+            const int primera = 1 + w * 64;
+            const int filas = std::min(64, n - primera + 1);
+            std::uint64_t cand = filas == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << filas) - 1;
+            if (candidatas)
+                cand &= candidatas[w];
+            std::uint64_t pasan = 0;
+            if (Unos(cand) >= 16 && primera + filas - 1 < ultimaFila) {
+                // Most rows are candidates: every row is tested, in a row.
+                pasan = ev->Marcar(entrada->Fila(primera), filas) & cand;
+            } else {
+                for (std::uint64_t resto = cand; resto; resto &= resto - 1) {
+                    const int j = std::countr_zero(resto);
+                    pasan |= std::uint64_t(probar(primera + j)) << j;
+                }
+            }
+            marcas[std::size_t(w)] = pasan;
+            cuenta += Unos(pasan);
+        }
+        cuentas[std::size_t(bloque)] = cuenta;
+    };
+
+    // A stop counts only once some columns have been tested: a pass over an
+    // empty set always runs to its end.
+    auto informar = [&](int hechos) {
+        return !barra_ || barra_(std::min(n, hechos * kBloque), n) || hechos == 0;
+    };
+    if (!PorBloques(bloques, HilosPara(n), informar, evaluar)) {
         // Nothing of the stopped pass is kept: the previous result and its
         // count stay, and the filter editor's options go back to those of its
         // last successful pass (only the edited kind's entries differ).
@@ -528,51 +625,91 @@ bool MotorFiltros::FiltrarApuestas()
         libre_ = true;
         return false;
     }
-    for (int bloque = 0; bloque < bloques; ++bloque)
-        cuentas[std::size_t(bloque) + 1] += cuentas[std::size_t(bloque)];
-    const int cuenta = cuentas[std::size_t(bloques)];
+    int cuenta = 0;
+    for (int c : cuentas)
+        cuenta += c;
+    siguiente_.base = entrada;
+    siguiente_.filas = n;
+    std::swap(seleccion_, siguiente_);
+    resultado_.reset();
+    hayResultado_ = true;
+    numResultado_ = cuenta;
+    if (barra_)
+        barra_(n, n);
+    libre_ = true;
+    return true;
+}
 
-    // Room first, advice on the pages, then the rows laid out in that room.
+void MotorFiltros::Disponer() const
+{
+    if (!hayResultado_ || resultado_)
+        return;
+    const Seleccion& s = seleccion_;
+    const int palabras = int(s.marcas.size());
+    const int bloques = (palabras + kPalabrasBloque - 1) / kPalabrasBloque;
+    // Where each block's rows start in the result.
+    std::vector<int> desde(std::size_t(bloques) + 1, 0);
+    for (int w = 0; w < palabras; ++w)
+        desde[std::size_t(w / kPalabrasBloque) + 1] += Unos(s.marcas[std::size_t(w)]);
+    for (int b = 0; b < bloques; ++b)
+        desde[std::size_t(b) + 1] += desde[std::size_t(b)];
+    const int cuenta = desde[std::size_t(bloques)];
+
+    // Room first, advice on the pages, then the rows laid out in that room,
+    // each written once.
     auto nuevo = std::make_unique<MTApuestas>(cuenta, 0);
     brovena::PedirPaginasGrandes(nuevo->Fila(0), (std::size_t(cuenta) + 1) * MTApuestas::kAncho);
-    nuevo->RedimensionarSinBlancos(cuenta); // every row is written whole below
+    nuevo->RedimensionarSinBlancos(cuenta);
     auto copiar = [&](int bloque) {
-        int k = cuentas[std::size_t(bloque)];
-        const std::uint64_t* bits = &veredictos[std::size_t(bloque) * (kBloque / 64)];
+        int k = desde[std::size_t(bloque)];
+        const int w1 = std::min(palabras, (bloque + 1) * kPalabrasBloque);
         // Runs of kept columns are contiguous on both sides: one copy a run,
         // then byte 0 of each row is blanked.
-        for (int w = 0; w < kBloque / 64; ++w)
-            for (std::uint64_t palabra = bits[w]; palabra;) {
-                const int desde = std::countr_zero(palabra);
-                const int largo = std::countr_one(palabra >> desde);
-                const int i = 1 + bloque * kBloque + w * 64 + desde;
+        for (int w = bloque * kPalabrasBloque; w < w1; ++w)
+            for (std::uint64_t palabra = s.marcas[std::size_t(w)]; palabra;) {
+                const int inicio = std::countr_zero(palabra);
+                const int largo = std::countr_one(palabra >> inicio);
                 char* fila = nuevo->Fila(k + 1);
-                std::memcpy(fila, entrada->Fila(i), std::size_t(largo) * MTApuestas::kAncho);
+                std::memcpy(fila, s.base->Fila(1 + w * 64 + inicio), std::size_t(largo) * MTApuestas::kAncho);
                 for (int r = 0; r < largo; ++r)
                     fila[std::size_t(r) * MTApuestas::kAncho] = ' ';
                 k += largo;
-                palabra = largo + desde >= 64 ? 0 : palabra & ~((std::uint64_t(1) << (desde + largo)) - 1);
+                palabra = largo + inicio >= 64 ? 0 : palabra & ~((std::uint64_t(1) << (inicio + largo)) - 1);
             }
     };
-    siguiente = 0;
-    {
-        auto copiarTodos = [&] {
-            for (int bloque; (bloque = siguiente++) < bloques;)
-                copiar(bloque);
-        };
-        std::vector<std::thread> otros;
-        for (int h = 1; h < hilos; ++h)
-            otros.emplace_back(copiarTodos);
-        copiarTodos();
-        for (auto& t : otros)
-            t.join();
-    }
-    if (barra_)
-        barra_(n, n);
+    PorBloques(bloques, HilosPara(cuenta), [](int) { return true; }, copiar);
     resultado_ = std::move(nuevo);
-    numResultado_ = cuenta;
-    libre_ = true;
-    return true;
+}
+
+std::unique_ptr<MTApuestas> MotorFiltros::ApuestasResultado()
+{
+    if (!hayResultado_)
+        return nullptr;
+    Disponer();
+    hayResultado_ = false;
+    return std::move(resultado_);
+}
+
+const MTApuestas* MotorFiltros::Resultado() const
+{
+    if (!hayResultado_)
+        return nullptr;
+    Disponer();
+    return resultado_.get();
+}
+
+void MotorFiltros::SoltarResultado()
+{
+    hayResultado_ = false;
+    resultado_.reset();
+}
+
+void MotorFiltros::DescartarResultado()
+{
+    SoltarResultado();
+    aplicadas_.reset();
+    numResultado_ = numFiltradas_;
+    desdeDesarrollo_ = false;
 }
 
 bool MotorFiltros::CumpleFiltros(const char* fila) const
@@ -588,10 +725,26 @@ bool MotorFiltros::CumpleFiltros(const char* fila) const
 bool MotorFiltros::CumpleFiltros(int columna) const
 {
     int n = 0;
-    const MTApuestas* entrada = ApuestasEntrada(&n);
+    const std::uint64_t* marcas = nullptr;
+    const MTApuestas* entrada = Entrada(&n, &marcas);
     if (columna < 1 || columna > n)
         return false;
-    return CumpleFiltros(entrada->Fila(columna));
+    if (!marcas)
+        return CumpleFiltros(entrada->Fila(columna));
+    // The columna-th marked row.
+    int resto = columna;
+    for (int w = 0; w < (n + 63) / 64; ++w) {
+        const int unos = Unos(marcas[w]);
+        if (resto > unos) {
+            resto -= unos;
+            continue;
+        }
+        std::uint64_t palabra = marcas[w];
+        for (int r = 1; r < resto; ++r)
+            palabra &= palabra - 1;
+        return CumpleFiltros(entrada->Fila(1 + w * 64 + std::countr_zero(palabra)));
+    }
+    return false;
 }
 
 // ---------------------------------------------------------------------------
@@ -610,12 +763,8 @@ CambiosVentana MotorFiltros::ActualizarEstado()
             r.Etiquetas = CambiosVentana::Si;
         if (filtradas_) {
             r.MostrarApuestas = numFiltradas_;
-            if (resultado_) {
-                resultado_.reset();
-                aplicadas_.reset();
-                numResultado_ = numFiltradas_;
-                desdeDesarrollo_ = false;
-            }
+            if (hayResultado_)
+                DescartarResultado();
         } else {
             r.MostrarApuestas = (numFiltradas_ == 0 && hayFiltroActivo_) ? numFiltradas_ : numApuestas_;
             desdeDesarrollo_ = true;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 // The bet editor's immunization tables, first index the filter kind (0 = all
 // kinds, 1-10 = TipoFiltro), then the match 1-14, then the sign 0 = 1, 1 = X,
@@ -72,7 +73,10 @@ public:
     std::uint16_t Temporada() const { return temporada_; }
     std::uint8_t IndiceFiltro() const { return indice_; }
 
-    // Accessors of the bet editor and the filter editor.
+    // Accessors of the bet editor and the filter editor. The sets handed in
+    // are read where they are, never copied, and a result keeps pointing into
+    // the set its pass read: they must stay unchanged until the result is
+    // handed over (ApuestasResultado) or dropped, or the engine ends.
     void AsigNumApuestas(int n) { numApuestas_ = n; }
     void AsigApuestas(const MTApuestas* a) { apuestas_ = a; }
     void AsigApuestasFiltradas(const MTApuestas* a)
@@ -80,12 +84,20 @@ public:
         filtradas_ = a;
         desdeDesarrollo_ = false;
     }
-    void AsigNumFiltradas(int n) { numFiltradas_ = numResultado_ = n; }
+    void AsigNumFiltradas(int n)
+    {
+        numFiltradas_ = n;
+        if (!hayResultado_)
+            numResultado_ = n;
+    }
     void AsigBarraProgreso(Progreso barra) { barra_ = std::move(barra); }
+    // A pass keeps its result as marks over the set it read; its rows are
+    // laid out as a set of their own only when asked for, once.
+    bool HayResultado() const { return hayResultado_; }
     // Hands the result of the last pass over (null when there is none).
-    std::unique_ptr<MTApuestas> ApuestasResultado() { return std::move(resultado_); }
-    // The result of the last pass, kept by the engine.
-    const MTApuestas* Resultado() const { return resultado_.get(); }
+    std::unique_ptr<MTApuestas> ApuestasResultado();
+    // The result of the last pass, kept by the engine (null when there is none).
+    const MTApuestas* Resultado() const;
     int NumApuestasResultado() const { return numResultado_; }
     // A full copy of the edited options for the caller to keep.
     std::unique_ptr<TFiltrOpc> OpcionesEditadas() const { return std::make_unique<TFiltrOpc>(editadas_); }
@@ -131,21 +143,24 @@ public:
     void CopiarOpciones();
     // Drops the result of the last pass and the options kept with it: the next
     // pass narrows the caller's filtered set again.
-    void DescartarResultado()
-    {
-        resultado_.reset();
-        aplicadas_.reset();
-        numResultado_ = numFiltradas_;
-        desdeDesarrollo_ = false;
-    }
+    void DescartarResultado();
     bool OpcionesIguales() const;
     bool HayRestricciones() const;
 
-    // The set the next pass reads and its number of columns.
-    const MTApuestas* ApuestasEntrada(int* n) const;
-
 private:
     class Evaluador;
+    // Rows 1 to `filas` of `base`; with `marcas`, only those marked (bit
+    // i - 1 of the words for row i).
+    struct Seleccion {
+        const MTApuestas* base = nullptr;
+        int filas = 0;
+        std::vector<std::uint64_t> marcas;
+    };
+    // The set the next pass reads: rows of a set handed in, all of them or
+    // those the last result marked (marcas null = all).
+    const MTApuestas* Entrada(int* filas, const std::uint64_t** marcas) const;
+    void SoltarResultado();
+    void Disponer() const;
     std::uint16_t KindsProbados() const;
     int HilosPara(int n) const;
 
@@ -158,7 +173,10 @@ private:
     const TablaAfectados* encuentros_;
     const MTApuestas* apuestas_ = nullptr;
     const MTApuestas* filtradas_ = nullptr;
-    std::unique_ptr<MTApuestas> resultado_;
+    bool hayResultado_ = false;
+    Seleccion seleccion_;
+    Seleccion siguiente_; // room the next pass writes its marks in
+    mutable std::unique_ptr<MTApuestas> resultado_; // the result's rows once laid out
     int numApuestas_ = 0;
     int numFiltradas_ = 0;
     int numResultado_ = 0;

@@ -629,12 +629,12 @@ void NucleoFiltros::PasosComunes()
         Controles.Habilitado("BAplicar", false);
         if (motor_.HayApuestasFiltradas()) {
             MostrarApuestasCoste(motor_.NumFiltradas());
-            if (motor_.Resultado())
+            if (motor_.HayResultado())
                 motor_.DescartarResultado();
         } else
             MostrarApuestasCoste(motor_.NumApuestas());
         Controles.Habilitado("BtCalcular", false);
-    } else if (motor_.Resultado() && motor_.Aplicadas() && !motor_.HayRestricciones()) {
+    } else if (motor_.HayResultado() && motor_.Aplicadas() && !motor_.HayRestricciones()) {
         MostrarApuestasCoste(motor_.NumApuestasResultado());
         Controles.Habilitado("BtCalcular", false);
     } else

@@ -599,3 +599,77 @@ TEST_F(Pases, AHandedFilteredSetIsNarrowedAndKind10ComparesEveryDrawingOfItsPage
               (std::vector<std::string>{std::string(14, 'a'), std::string(13, 'a') + "b"}))
         << "only the handed set is read";
 }
+
+TEST_F(Pases, ChainedPassesKeepWhatThePlainWalkKeepsAtEveryStep)
+{
+    // Each round: a page's kind narrowed again and again by random
+    // exclusions (so the kept columns thin out to a sparse few), the result
+    // read at some steps and not at others, the rows the next pass reads
+    // tested one by one, and the set handed over at the end.
+    struct Ronda {
+        int tipo;
+        bool inmunes, fuera;
+    };
+    const Ronda rondas[] = {{1, false, false}, {9, true, false}, {5, true, true}};
+    std::mt19937 g(1512);
+    for (const Ronda& ronda : rondas) {
+        SCOPED_TRACE(ronda.tipo);
+        Tablas t;
+        if (ronda.inmunes || ronda.fuera)
+            TablasAleatorias(g, t);
+        if (!ronda.fuera)
+            std::memset(t.ea, 1, sizeof t.ea);
+        const bool parcial = ronda.inmunes || ronda.fuera;
+        MotorFiltros m(0, nullptr, &originales, parcial ? &t.si : nullptr, parcial ? &t.ea : nullptr);
+        m.PonerTipoFiltro(std::uint8_t(ronda.tipo));
+        m.AsigNumApuestas(apuestas.UltimaFila());
+        m.AsigApuestas(&apuestas);
+        std::vector<std::string> esperado = Filas(&apuestas, apuestas.UltimaFila());
+        std::bernoulli_distribution quitar(0.25);
+        for (int paso = 0; paso < 5; ++paso) {
+            SCOPED_TRACE(paso);
+            TFiltrOpc& o = m.Editadas();
+            for (int c = 0; c <= 14; ++c) {
+                if (ronda.tipo == 1)
+                    for (int s = 0; s < 3; ++s)
+                        if (quitar(g))
+                            o.DeSeleccionarNumSignos(c, s);
+                if (ronda.tipo == 5 && quitar(g))
+                    o.DeSeleccionarInterrup(c);
+                if (ronda.tipo == 9)
+                    for (int x = 0; c + x <= 14; ++x)
+                        if (quitar(g))
+                            o.DeSeleccionarDibujo(c, x, 14 - c - x);
+            }
+            if (paso > 0 && !esperado.empty()) {
+                // Before the pass: the rows it reads are the last result's.
+                std::uniform_int_distribution<int> cual(1, int(esperado.size()));
+                const int j = cual(g);
+                const std::string f = " " + esperado[std::size_t(j - 1)];
+                EXPECT_EQ(m.CumpleFiltros(j), CumpleRef(f.data(), o, t, parcial, 1u << ronda.tipo)) << j;
+                EXPECT_FALSE(m.CumpleFiltros(int(esperado.size()) + 1));
+            }
+            std::vector<std::string> siguen;
+            for (const auto& s : esperado) {
+                const std::string f = " " + s;
+                if (CumpleRef(f.data(), o, t, parcial, paso == 0 ? 0x7FE : 1u << ronda.tipo))
+                    siguen.push_back(s);
+            }
+            esperado = std::move(siguen);
+            const CambiosVentana c = m.ActualizarEstado();
+            ASSERT_TRUE(c.FiltradoCompleto);
+            EXPECT_EQ(c.MostrarApuestas, int(esperado.size()));
+            ASSERT_EQ(m.NumApuestasResultado(), int(esperado.size()));
+            if (paso % 2 == 1)
+                EXPECT_EQ(Filas(m.Resultado(), m.NumApuestasResultado()), esperado);
+        }
+        if (!parcial) // immunized signs keep many columns
+            EXPECT_LT(esperado.size(), std::size_t(apuestas.UltimaFila() / 8)) << "the chain reached a sparse result";
+        auto r = m.ApuestasResultado();
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->UltimaFila(), int(esperado.size()));
+        EXPECT_EQ(Filas(r.get(), r->UltimaFila()), esperado);
+        EXPECT_EQ(r->LeerSigno(r->UltimaFila(), 0), ' ');
+        EXPECT_EQ(m.Resultado(), nullptr) << "handed over";
+    }
+}
