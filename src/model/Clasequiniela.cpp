@@ -235,6 +235,13 @@ bool TQuiniela::LeerRanurasElige8(LectorBinario& l, std::uint8_t* imagen)
 
 bool TQuiniela::GuardarFicheroNuevo(char letra, const std::vector<std::uint8_t>& datos, bool crear_carpeta)
 {
+    return GuardarFicheroNuevo(
+        letra, [&datos](ArchivoEnCurso& a) { return a.Escribir(datos.data(), datos.size()); }, crear_carpeta);
+}
+
+bool TQuiniela::GuardarFicheroNuevo(char letra, const std::function<bool(ArchivoEnCurso&)>& escribir,
+                                    bool crear_carpeta)
+{
     BorrarError();
     const std::string carpeta = CarpetaTemporada();
     const std::string sin_barra = carpeta.substr(0, carpeta.size() - 1);
@@ -250,7 +257,8 @@ bool TQuiniela::GuardarFicheroNuevo(char letra, const std::vector<std::uint8_t>&
         const std::string ruta = carpeta + NombreFicheroApuesta(letra, numero);
         if (ExisteArchivo(ruta))
             continue;
-        if (GuardarArchivoNuevo(ruta, datos)) {
+        ArchivoEnCurso archivo(ruta);
+        if (escribir(archivo) && archivo.Terminar(true)) {
             // Only the letter's count follows the save; the total stays the
             // number of bet files the folder scan found.
             if (i >= 0)

@@ -12,10 +12,12 @@
 // No operation shows a message: those that can fail return false and leave a
 // text for the caller to show in UltimoError().
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace brovena {
+class ArchivoEnCurso;
 class EscritorBinario;
 class LectorBinario;
 } // namespace brovena
@@ -144,6 +146,11 @@ protected:
     // failure nothing changes on disk or in the counts and false is returned.
     // crear_carpeta: create the season folder (last level) when it is missing.
     bool GuardarFicheroNuevo(char letra, const std::vector<std::uint8_t>& datos, bool crear_carpeta = true);
+    // The same for a file too big to build in memory first: escribir writes
+    // its bytes in pieces (again, should the first number be taken meanwhile)
+    // and gives false when a piece could not be written.
+    bool GuardarFicheroNuevo(char letra, const std::function<bool(brovena::ArchivoEnCurso&)>& escribir,
+                             bool crear_carpeta = true);
     // Load: reads the bet file of NumFichero() into the reader. False (and the
     // reader empty) when the file is missing or shorter than tamano bytes; the
     // caller then leaves the object unchanged.

@@ -13,6 +13,8 @@ using namespace brovena;
 namespace {
 // The largest M file read: a full development of 14 triples (3^14 columns).
 constexpr std::size_t kMaximoM = 127 + std::size_t(14) * 4782969;
+// The columns go between the file and the set this many at a time.
+constexpr std::int32_t kFilasPieza = 4096;
 } // namespace
 
 TQuinielaRM::TQuinielaRM(std::uint16_t temporada, std::uint16_t jornada, const MTApuestas& apuestas)
@@ -67,24 +69,41 @@ bool TQuinielaRM::GuardarQuinielaRM()
     std::int32_t n = numApuestas_ < 0 ? 0 : numApuestas_;
     if (n > apuestas.UltimaFila())
         n = apuestas.Vacia() ? 0 : apuestas.UltimaFila(); // only the columns there are
-    EscritorBinario w;
-    w.Reservar(kTamanoMinimoM + std::size_t(n) * 14);
-    w.I32(n);
+    EscritorBinario cabecera;
+    cabecera.I32(n);
     for (int r = 1; r <= 16; ++r)
-        w.Bytes(tablaSignos_[r], 4);
-    for (std::int32_t i = 1; i <= n; ++i)
-        w.Bytes(apuestas.Fila(i) + 1, 14);
-    w.U16(dobles_);
-    w.U16(triples_);
-    w.Bytes(filtros_, 15);
-    w.U8(distancia_);
-    w.Bytes(anulaSignos_, 30);
-    w.U8(reduccion11_);
-    w.U8(reduccion12_);
-    w.U8(reduccion13_);
-    w.F32(costeTotal_);
-    w.U16(cobertura_);
-    return GuardarFicheroNuevo('M', w.Datos(), false);
+        cabecera.Bytes(tablaSignos_[r], 4);
+    EscritorBinario cola;
+    cola.U16(dobles_);
+    cola.U16(triples_);
+    cola.Bytes(filtros_, 15);
+    cola.U8(distancia_);
+    cola.Bytes(anulaSignos_, 30);
+    cola.U8(reduccion11_);
+    cola.U8(reduccion12_);
+    cola.U8(reduccion13_);
+    cola.F32(costeTotal_);
+    cola.U16(cobertura_);
+    // The columns go to the file in pieces straight from the set.
+    std::vector<char> pieza(std::size_t(std::min(n, kFilasPieza)) * 14);
+    return GuardarFicheroNuevo(
+        'M',
+        [&](ArchivoEnCurso& a) {
+            if (!a.Escribir(cabecera.Datos().data(), cabecera.Tamano()))
+                return false;
+            for (std::int32_t i = 1; i <= n;) {
+                const std::int32_t k = std::min(kFilasPieza, n - i + 1);
+                const char* fila = apuestas.Fila(i);
+                char* destino = pieza.data();
+                for (std::int32_t j = 0; j < k; ++j, fila += MTApuestas::kAncho, destino += 14)
+                    std::memcpy(destino, fila + 1, 14);
+                if (!a.Escribir(pieza.data(), std::size_t(k) * 14))
+                    return false;
+                i += k;
+            }
+            return a.Escribir(cola.Datos().data(), cola.Tamano());
+        },
+        false);
 }
 
 bool TQuinielaRM::CargarQuinielaRM()
@@ -121,7 +140,6 @@ bool TQuinielaRM::CargarQuinielaRM()
     auto columnas = std::make_shared<MTApuestas>(n, 0);
     PedirPaginasGrandes(columnas->Fila(0), (std::size_t(n) + 1) * MTApuestas::kAncho);
     columnas->RedimensionarSinBlancos(n);
-    constexpr std::int32_t kFilasPieza = 4096;
     std::vector<char> pieza(std::size_t(std::min(n, kFilasPieza)) * 14);
     for (std::int32_t i = 1; i <= n;) {
         const std::int32_t k = std::min(kFilasPieza, n - i + 1);
