@@ -63,6 +63,20 @@ void TQuinielaRM::PonerTablaSignos(const TablaSignosRM& tabla)
     std::memcpy(tablaSignos_, tabla, sizeof tablaSignos_);
 }
 
+// The fields after the doubles and triples, in the file's order: the same walk
+// writes them (from a const object) and reads them back.
+template <class Canal, class Q> void TQuinielaRM::CamposFinales(Canal& c, Q& q)
+{
+    c.Bytes(q.filtros_, 15);
+    c.U8(q.distancia_);
+    c.Bytes(q.anulaSignos_, 30);
+    c.U8(q.reduccion11_);
+    c.U8(q.reduccion12_);
+    c.U8(q.reduccion13_);
+    c.F32(q.costeTotal_);
+    c.U16(q.cobertura_);
+}
+
 bool TQuinielaRM::GuardarQuinielaRM()
 {
     const MTApuestas& apuestas = *apuestas_;
@@ -76,14 +90,7 @@ bool TQuinielaRM::GuardarQuinielaRM()
     EscritorBinario cola;
     cola.U16(dobles_);
     cola.U16(triples_);
-    cola.Bytes(filtros_, 15);
-    cola.U8(distancia_);
-    cola.Bytes(anulaSignos_, 30);
-    cola.U8(reduccion11_);
-    cola.U8(reduccion12_);
-    cola.U8(reduccion13_);
-    cola.F32(costeTotal_);
-    cola.U16(cobertura_);
+    CamposFinales(cola, *this);
     // The columns go to the file in pieces straight from the set.
     std::vector<char> pieza(std::size_t(std::min(n, kFilasPieza)) * 14);
     return GuardarFicheroNuevo(
@@ -168,13 +175,6 @@ bool TQuinielaRM::CargarQuinielaRM()
     std::memcpy(tablaSignos_, tabla, sizeof tabla);
     dobles_ = dobles;
     triples_ = triples;
-    c.Bytes(filtros_, 15);
-    c.U8(distancia_);
-    c.Bytes(anulaSignos_, 30);
-    c.U8(reduccion11_);
-    c.U8(reduccion12_);
-    c.U8(reduccion13_);
-    c.F32(costeTotal_);
-    c.U16(cobertura_);
+    CamposFinales(c, *this);
     return true;
 }

@@ -77,6 +77,7 @@ public:
     bool BorrarQuinielaRM() { return BorrarFicheroApuesta('M'); }
 
 private:
+    template <class Canal, class Q> static void CamposFinales(Canal& c, Q& q);
     std::uint8_t distancia_ = 0;
     std::uint8_t anulaSignos_[15][2] = {};
     std::uint8_t reduccion11_ = 0, reduccion12_ = 0, reduccion13_ = 0;
