@@ -5,20 +5,12 @@
 #include "platform/Archivos.h"
 #include "platform/Notificador.h"
 
-#include <cstdio>
 #include <cstring>
 #include <ctime>
 
 namespace brovena {
 
 namespace {
-
-std::string DosCifras(int v)
-{
-    char b[16];
-    std::snprintf(b, sizeof b, "%02d", v);
-    return b;
-}
 
 std::string SoloCifras(const std::string& t, std::size_t maximo)
 {
@@ -39,15 +31,10 @@ NucleoCoceR::NucleoCoceR(int dobles, int triples, MTApuestas* apuestas, std::int
                          std::uint8_t* resultado, int left, int top, std::string dir)
     : Triples(std::int8_t(triples)), Dobles(std::int8_t(dobles)), PNumApuestas(num_apuestas), Niveles(niveles),
       PResultado(resultado), PCobertura(cobertura), PosX(std::int16_t(left + 443)), PosY(std::int16_t(top + 125)),
-      Apuestas(apuestas), NumMultiples(dobles + triples), dir_(std::move(dir))
+      Apuestas(apuestas), dir_(std::move(dir))
 {
     if (PResultado && *PResultado) {
         DesarrolloCompleto = 1;
-        for (int m = 0; m < 14; ++m) {
-            TablaSignos[m][0] = 1;
-            TablaSignos[m][1] = m < dobles + triples;
-            TablaSignos[m][2] = m >= dobles && m < dobles + triples;
-        }
         if (signos)
             for (int m = 1; m <= 14; ++m)
                 for (int s = 1; s <= 3; ++s)
@@ -101,8 +88,8 @@ void NucleoCoceR::FormShow()
 {
     const std::int32_t n = PNumApuestas ? *PNumApuestas : 0;
     if (Dobles + Triples != 0) {
-        LTriples.texto = DosCifras(Triples);
-        LDobles.texto = DosCifras(Dobles);
+        LTriples.texto = DosDigitos(Triples);
+        LDobles.texto = DosDigitos(Dobles);
     }
     LApuestasT.texto = std::to_string(n) + " ";
     Temperatura = 60;
@@ -254,7 +241,7 @@ void NucleoCoceR::UpDown1MouseUp()
 {
     if (Temperatura < 99)
         ++Temperatura;
-    EH.texto = DosCifras(Temperatura);
+    EH.texto = DosDigitos(Temperatura);
     motor_.Temperatura = Temperatura;
 }
 
@@ -262,7 +249,7 @@ void NucleoCoceR::UpDown3MouseUp()
 {
     if (Temperatura > 1)
         --Temperatura;
-    EH.texto = DosCifras(Temperatura);
+    EH.texto = DosDigitos(Temperatura);
     motor_.Temperatura = Temperatura;
 }
 

@@ -95,11 +95,9 @@ public:
     std::int16_t NivelReduccion = 2;
     std::int16_t* PCobertura;
     std::int16_t PosX, PosY;
-    std::uint8_t TablaSignos[14][3] = {};
     MTApuestas* Apuestas;
     std::int32_t Objetivo = 0;
     std::int32_t Temperatura = 60;
-    std::int32_t NumMultiples = 0;
     // A search has been started in this opening (one per opening).
     bool Comenzada = false;
     bool Cerrado = false;
