@@ -52,8 +52,7 @@ NucleoCoceR::NucleoCoceR(int dobles, int triples, MTApuestas* apuestas, std::int
     BarraProgreso.visible = false;
     BTG.visible = false;
     RX.marcado = true;
-    RX.color = kAzul;
-    RZ.color = kPlata;
+    PintarSemilla();
     E1.texto = "1";
     EH.texto = "60";
     ERemover.texto = "100";
@@ -213,28 +212,25 @@ void NucleoCoceR::ERemoverChange(const std::string& texto)
     ValidarEntradas();
 }
 
-void NucleoCoceR::RXClick()
+void NucleoCoceR::RXClick() { ElegirSemilla(true); }
+
+void NucleoCoceR::RZClick() { ElegirSemilla(false); }
+
+void NucleoCoceR::ElegirSemilla(bool fija)
 {
     if (Comenzada)
         return;
-    RX.marcado = true;
-    RZ.marcado = false;
-    RX.color = kAzul;
-    RZ.color = kPlata;
-    E1.habilitado = true;
+    RX.marcado = fija;
+    RZ.marcado = !fija;
+    PintarSemilla();
     ValidarEntradas();
 }
 
-void NucleoCoceR::RZClick()
+void NucleoCoceR::PintarSemilla()
 {
-    if (Comenzada)
-        return;
-    RZ.marcado = true;
-    RX.marcado = false;
-    RZ.color = kNegro;
-    RX.color = kPlata;
-    E1.habilitado = false;
-    ValidarEntradas();
+    RX.color = RX.marcado ? kAzul : kPlata;
+    RZ.color = RZ.marcado ? kNegro : kPlata;
+    E1.habilitado = RX.marcado;
 }
 
 void NucleoCoceR::UpDown1MouseUp()
@@ -444,9 +440,7 @@ void NucleoCoceR::Rechazada(std::int32_t columnas)
         CReduc.visible = true;
         LRed.visible = false;
     }
-    RX.color = RX.marcado ? kAzul : kPlata;
-    RZ.color = RZ.marcado ? kNegro : kPlata;
-    E1.habilitado = RX.marcado;
+    PintarSemilla();
     BtSalir.habilitado = true;
     BTG.visible = false;
     Foco = "EObjApts";

@@ -159,6 +159,10 @@ private:
     // (estricto) or not exceed it.
     bool DentroDelLimite(std::int64_t v) const;
     void PonerNivel(int indice);
+    // The seed's radio pair: fija the fixed seed of E1, else the time.
+    void ElegirSemilla(bool fija);
+    // The radios' colours and E1 as the choice leaves them before a search.
+    void PintarSemilla();
     void MostrarMejor(double pct, std::int32_t cubiertas);
     void PonerOcupado(bool ocupado);
     // The worker: the universe, then (when the target fits) the search.
