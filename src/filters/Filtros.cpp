@@ -1,7 +1,6 @@
 #include "filters/Filtros.h"
 
 #include "filters/Figuras.h"
-#include "platform/Memoria.h"
 
 #include <algorithm>
 #include <atomic>
@@ -657,9 +656,7 @@ void MotorFiltros::Disponer() const
 
     // Room first, advice on the pages, then the rows laid out in that room,
     // each written once.
-    auto nuevo = std::make_unique<MTApuestas>(cuenta, 0);
-    brovena::PedirPaginasGrandes(nuevo->Fila(0), (std::size_t(cuenta) + 1) * MTApuestas::kAncho);
-    nuevo->RedimensionarSinBlancos(cuenta);
+    auto nuevo = std::make_unique<MTApuestas>(MTApuestas::EnPaginasGrandes(cuenta, false));
     auto copiar = [&](int bloque) {
         int k = desde[std::size_t(bloque)];
         const int w1 = std::min(palabras, (bloque + 1) * kPalabrasBloque);

@@ -8,7 +8,6 @@
 #include <functional>
 
 #include "model/Claseapuestas.h"
-#include "platform/Memoria.h"
 
 namespace brovena {
 
@@ -40,17 +39,5 @@ struct ResultadoGeneracion {
     int generadas = 0;
     bool cancelado = false;
 };
-
-// A set of rows 0 to n (blank), its room hinted for huge pages before it is
-// first touched.
-inline MTApuestas ConjuntoApuestas(int n)
-{
-    if (n < 0)
-        n = 0;
-    MTApuestas m(n, 0);
-    PedirPaginasGrandes(m.Fila(0), std::size_t(n + 1) * MTApuestas::kAncho);
-    m.Redimensionar(n); // within the room reserved: nothing moves
-    return m;
-}
 
 } // namespace brovena

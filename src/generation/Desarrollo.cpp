@@ -56,7 +56,7 @@ ResultadoGeneracion GenerarDirecta(const SignosCalculo& signos, const Avance& av
     pos.FilaBase(signos, fila);
     int dig[14] = {};
 
-    r.apuestas = ConjuntoApuestas(int(C));
+    r.apuestas = MTApuestas::EnPaginasGrandes(int(C));
     signos.EscribirPleno(r.apuestas.Fila(0));
     char* destino = r.apuestas.Fila(1);
     std::int64_t k = 0;
@@ -204,7 +204,7 @@ ResultadoGeneracion GenerarCubrirFallos(const SignosCalculo& signos, const Signo
     const std::int64_t E = ContarCubrirFallos(una, fijos, max_fallos);
     c.total = E;
     c.siguiente_aviso = kBloque;
-    r.apuestas = ConjuntoApuestas(int(E));
+    r.apuestas = MTApuestas::EnPaginasGrandes(int(E));
     signos.EscribirPleno(r.apuestas.Fila(0));
     c.destino = r.apuestas.Fila(1);
     c.Recorrer(1, max_fallos);

@@ -151,7 +151,7 @@ ResultadoGeneracion ExpandirReduccion(const SignosCalculo& signos, const std::ve
     }
     char fila[MTApuestas::kAncho];
     pos.FilaBase(signos, fila);
-    r.apuestas = ConjuntoApuestas(capacidad);
+    r.apuestas = MTApuestas::EnPaginasGrandes(capacidad);
     signos.EscribirPleno(r.apuestas.Fila(0));
     const std::uint8_t* p = sistema.data();
     for (int k = 1; k <= capacidad; ++k) {

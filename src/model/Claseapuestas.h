@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Memoria.h"
+
 class MTApuestas {
     // Storage whose growth without a value leaves the new bytes as they come,
     // for rows a caller writes whole.
@@ -93,17 +95,26 @@ public:
         ultima_ = n;
     }
     void Reservar(int capacidad) { datos_.reserve(std::size_t(capacidad + 1) * kAncho); }
-    // Rows 0 to n where rows 1 to n hold whatever was in memory: for a caller
-    // that writes every byte of them (the filter's result). Row 0 is blank.
-    void RedimensionarSinBlancos(int n)
+    // A set of rows 0 to n laid out in room of its own hinted for huge pages
+    // before it is first touched (millions of rows then cost a few page faults).
+    // Blank; or, en_blanco false, row 0 blank and rows 1 to n holding whatever
+    // was in memory, for a caller that writes every byte of them.
+    static MTApuestas EnPaginasGrandes(int n, bool en_blanco = true)
     {
         if (n < 0)
             n = 0;
-        datos_.clear();
-        datos_.resize(std::size_t(n + 1) * kAncho);
-        std::memset(datos_.data(), ' ', kAncho);
-        ultima_ = n;
-        ancho_ = kAncho;
+        MTApuestas m(n, 0);
+        brovena::PedirPaginasGrandes(m.Fila(0), std::size_t(n + 1) * kAncho);
+        // Within the room reserved: nothing moves.
+        if (en_blanco) {
+            m.Redimensionar(n);
+        } else {
+            m.datos_.clear();
+            m.datos_.resize(std::size_t(n + 1) * kAncho);
+            std::memset(m.datos_.data(), ' ', kAncho);
+            m.ultima_ = n;
+        }
+        return m;
     }
 
 private:

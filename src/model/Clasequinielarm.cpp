@@ -2,7 +2,6 @@
 
 #include "platform/Archivos.h"
 #include "platform/Binario.h"
-#include "platform/Memoria.h"
 
 #include <algorithm>
 
@@ -144,9 +143,7 @@ bool TQuinielaRM::CargarQuinielaRM()
 
     // The set laid out once at its size, on large pages, each row written
     // whole from a small piece of the file read again and again.
-    auto columnas = std::make_shared<MTApuestas>(n, 0);
-    PedirPaginasGrandes(columnas->Fila(0), (std::size_t(n) + 1) * MTApuestas::kAncho);
-    columnas->RedimensionarSinBlancos(n);
+    auto columnas = std::make_shared<MTApuestas>(MTApuestas::EnPaginasGrandes(n, false));
     std::vector<char> pieza(std::size_t(std::min(n, kFilasPieza)) * 14);
     for (std::int32_t i = 1; i <= n;) {
         const std::int32_t k = std::min(kFilasPieza, n - i + 1);
