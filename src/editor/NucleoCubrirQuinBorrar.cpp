@@ -5,6 +5,7 @@
 #include "editor/NucleoCubrirQuin.h"
 
 #include "filters/Claseopcfiltr.h"
+#include "generation/Signos.h"
 #include "model/Claseapuestas.h"
 #include "model/Clasequinielamc.h"
 #include "model/Clasequinielamd.h"
@@ -301,10 +302,7 @@ void NucleoCubrirQuin::VolverDeSistema()
     t.Visible(Id("PReducM"), true);
 
     const int dobles = QuinielaMD ? QuinielaMD->NumDobles() : 0, triples = QuinielaMD ? QuinielaMD->NumTriples() : 0;
-    std::int64_t desarrollo = std::int64_t(1) << dobles;
-    for (int i = 0; i < triples; ++i)
-        desarrollo *= 3;
-    AlinearNumero(idLApuestas_, std::to_string(desarrollo), 130, 130);
+    AlinearNumero(idLApuestas_, std::to_string(ColumnasDesarrollo(dobles, triples)), 130, 130);
     if (directa) {
         AlinearNumero(idLECostAcrt_, TextoCentimos(QuinielaMD->CosteTotal()), 109, 112);
         CosteMostrado = true;

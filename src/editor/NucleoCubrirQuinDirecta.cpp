@@ -5,6 +5,7 @@
 
 #include "filters/Claseopcfiltr.h"
 #include "filters/Filtros.h"
+#include "generation/Signos.h"
 #include "model/Clasequinielamc.h"
 #include "model/Clasequinielamd.h"
 #include "model/Clasequinielamr.h"
@@ -16,15 +17,6 @@
 namespace brovena {
 
 namespace {
-
-// The columns of the full development: 2^d 3^t.
-std::int64_t Desarrollo(int dobles, int triples)
-{
-    std::int64_t n = std::int64_t(1) << dobles;
-    for (int i = 0; i < triples; ++i)
-        n *= 3;
-    return n;
-}
 
 std::vector<std::string> Numeros(int desde, int hasta)
 {
@@ -300,7 +292,7 @@ void NucleoCubrirQuin::RefrescarApuesta()
     t.Visible(spSist, true);
     t.Habilitado(aleat, false);
     const int dobles = QuinielaMD->NumDobles(), triples = QuinielaMD->NumTriples();
-    const std::int64_t desarrollo = Desarrollo(dobles, triples);
+    const std::int64_t desarrollo = ColumnasDesarrollo(dobles, triples);
     const bool tabla = entrada.entradaTabla != 0;
     if (tabla) {
         const std::int32_t n = QuinielaMD->CalcularApuestasMD();
