@@ -613,6 +613,10 @@ private:
     void AplicarCambios(const std::vector<CambioControl>& cambios);
     void CargarSistemaEnRejilla(const TQuinielaRM& q);
     void PanelMetodoSistema(const TQuinielaRM& q);
+    // The set a system of the development (tickets view, GuardaR) is built
+    // from: the filtered set while it stands for the filters as they are,
+    // otherwise the development itself.
+    const std::shared_ptr<MTApuestas>& ConjuntoDelDesarrollo();
     std::unique_ptr<TDictado> dictado_;
 
     EntornoEditor* entorno_;

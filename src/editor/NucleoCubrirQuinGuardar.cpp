@@ -196,8 +196,7 @@ bool NucleoCubrirQuin::GuardarSistema(bool desdeGuardaR)
         // The tickets view already holds the system of the set on show.
         const bool enBoletos = TipoQuiniela == 5 && Modo == ModoCubrir && QuinielaRM;
         if (!enBoletos) {
-            const bool filtrado = ApuestasFiltradas && (!OpcFiltrosAnterior || !Calculo().FiltrosCambiados(*this));
-            const std::shared_ptr<MTApuestas>& conjunto = filtrado ? ApuestasFiltradas : Apuestas;
+            const std::shared_ptr<MTApuestas>& conjunto = ConjuntoDelDesarrollo();
             QuinielaRM.reset();
             if (!conjunto || conjunto->Vacia())
                 return false; // nothing developed (the generation was stopped)

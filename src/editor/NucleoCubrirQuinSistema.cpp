@@ -47,6 +47,12 @@ const MTApuestas* NucleoCubrirQuin::ConjuntoMostrado() const
     return ApuestasFiltradas ? ApuestasFiltradas.get() : Apuestas.get();
 }
 
+const std::shared_ptr<MTApuestas>& NucleoCubrirQuin::ConjuntoDelDesarrollo()
+{
+    const bool filtrado = ApuestasFiltradas && (!OpcFiltrosAnterior || !Calculo().FiltrosCambiados(*this));
+    return filtrado ? ApuestasFiltradas : Apuestas;
+}
+
 std::int32_t NucleoCubrirQuin::ApuestasMostradas() const
 {
     const MTApuestas* set = ConjuntoMostrado();
@@ -133,9 +139,8 @@ void NucleoCubrirQuin::VerSistemaGuardado()
         // The development on show as the system it would be saved as.
         t.Visible(op, false);
         QuinielaRM.reset();
-        const bool filtrado = ApuestasFiltradas && (!OpcFiltrosAnterior || !Calculo().FiltrosCambiados(*this));
         // The system shows the development's own set, no copy of it.
-        QuinielaRM = std::make_unique<TQuinielaRM>(Temporada, Jornada, filtrado ? ApuestasFiltradas : Apuestas);
+        QuinielaRM = std::make_unique<TQuinielaRM>(Temporada, Jornada, ConjuntoDelDesarrollo());
         TQuinielaRM& q = *QuinielaRM;
         q.PonerNumApuestas(q.Apuestas().Vacia() ? 0 : q.Apuestas().UltimaFila());
         TQuinielaRM::TablaSignosRM tabla{};
