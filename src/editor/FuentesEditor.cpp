@@ -31,16 +31,6 @@ const char* Glifo(Fuente f)
     }
 }
 
-const PorcentajesSignos* Tabla(const NucleoCubrirQuin& e, Fuente f)
-{
-    switch (f) {
-    case FuenteUsuarios: return &e.PorcentUsuarios;
-    case FuenteLae: return &e.PorcentLAE;
-    case FuenteCuotas: return &e.PorcentCuotas;
-    default: return nullptr;
-    }
-}
-
 float Confianza(const NucleoCubrirQuin& e, int i)
 {
     return e.ConfianzaPronostico ? (*e.ConfianzaPronostico)[std::size_t(i)] : 0.0f;
@@ -149,7 +139,7 @@ std::array<int, 3> FuentesEditor::FilaFuente(const NucleoCubrirQuin& e, Fuente f
         const FilaPronostico& p = e.PronosticoPropio[m];
         return {p[0], p[1], p[2]};
     }
-    const PorcentajesSignos* t = Tabla(e, f);
+    const PorcentajesSignos* t = e.PorcentajesDe(f);
     if (!t)
         return {0, 0, 0};
     const auto& r = (*t)[std::size_t(m)];
@@ -248,7 +238,7 @@ void FuentesEditor::ActivarFuente(NucleoCubrirQuin& e, Fuente f)
         }
         ModoPleno(e, true);
     } else if (f == FuenteUsuarios || f == FuenteLae) {
-        const PorcentajesSignos& fuente = *Tabla(e, f);
+        const PorcentajesSignos& fuente = *e.PorcentajesDe(f);
         e.PlenoProbableL = ClasePlenoProbable(fuente[15]);
         e.PlenoProbableF = ClasePlenoProbable(fuente[16]);
         e.PorcentActivo[15] = fuente[15];
@@ -314,7 +304,7 @@ void FuentesEditor::MarcarFuente(NucleoCubrirQuin& e, Fuente f)
         });
     }
     if (f == FuenteUsuarios || f == FuenteLae) {
-        const PorcentajesSignos& fuente = *Tabla(e, f);
+        const PorcentajesSignos& fuente = *e.PorcentajesDe(f);
         for (int lado = 0; lado < 2; ++lado) {
             const auto& fila = fuente[std::size_t(15 + lado)];
             const bool vacia = fila[0] == 0 && fila[1] == 0 && fila[2] == 0 && fila[3] == 0;

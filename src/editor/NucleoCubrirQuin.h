@@ -401,6 +401,15 @@ public:
 
     // The percentage sources.
     PorcentajesSignos PorcentLAE{}, PorcentUsuarios{}, PorcentCuotas{}, PorcentActivo{};
+    // The table of a source that has one (users, LAE, odds); null for the
+    // own forecast and for none.
+    const PorcentajesSignos* PorcentajesDe(Fuente f) const
+    {
+        return f == FuenteUsuarios ? &PorcentUsuarios
+               : f == FuenteLae    ? &PorcentLAE
+               : f == FuenteCuotas ? &PorcentCuotas
+                                   : nullptr;
+    }
     brovena::TextosCuotas TextosCuotas{};
     std::int16_t NumUsuarios = 0;
     std::uint8_t CuotasLeidas = 0, LaeLeido = 0, NumFuentes = 0;

@@ -48,11 +48,8 @@ void NucleoCubrirQuin::BotonesAutoPorFuente(bool borrar)
             } else if (borrar) {
                 mostrar(false);
             }
-        } else if (FuenteEnUso == FuenteCuotas || FuenteEnUso == FuenteLae || FuenteEnUso == FuenteUsuarios) {
-            const PorcentajesSignos& f = FuenteEnUso == FuenteCuotas ? PorcentCuotas
-                                         : FuenteEnUso == FuenteLae  ? PorcentLAE
-                                                                     : PorcentUsuarios;
-            const auto& fila = f[std::size_t(i)];
+        } else if (const PorcentajesSignos* f = PorcentajesDe(FuenteEnUso)) {
+            const auto& fila = (*f)[std::size_t(i)];
             if (fila[0] != 0 || fila[1] != 0 || fila[2] != 0) {
                 mostrar(true);
                 t.Colores(s, kColorVerde);

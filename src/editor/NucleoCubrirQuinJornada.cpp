@@ -280,10 +280,10 @@ void NucleoCubrirQuin::CargarJornada()
                     fila = propia;
                 }
                 break;
-            case FuenteLae: fila = PorcentLAE[std::size_t(i)].data(); break;
-            case FuenteCuotas: fila = PorcentCuotas[std::size_t(i)].data(); break;
-            case FuenteUsuarios: fila = PorcentUsuarios[std::size_t(i)].data(); break;
-            default: break;
+            default:
+                if (const PorcentajesSignos* f = PorcentajesDe(activa))
+                    fila = (*f)[std::size_t(i)].data();
+                break;
             }
             if (!fila)
                 continue;
@@ -312,7 +312,7 @@ void NucleoCubrirQuin::CargarJornada()
                 for (int k = 0; k < 3; ++k)
                     PorcentActivo[15][std::size_t(k)] = std::int16_t(PronosticoPropio[15][std::size_t(k)]);
         } else if (activa == FuenteLae || activa == FuenteUsuarios) {
-            const PorcentajesSignos& fuente = activa == FuenteLae ? PorcentLAE : PorcentUsuarios;
+            const PorcentajesSignos& fuente = *PorcentajesDe(activa);
             t.Titulo(b15, "");
             t.Arriba(b15, 327);
             t.Visible(b15, true);
