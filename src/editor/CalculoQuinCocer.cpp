@@ -61,9 +61,7 @@ void CalculoQuin::ImportarApuestas(NucleoCubrirQuin& e)
 {
     TablaControles& t = e.Controles;
     e.TipoCalculo = CalculoDirecto;
-    e.SignosCalculo = std::make_unique<NucleoCubrirQuin::Tabla17x4>();
-    for (auto& fila : *e.SignosCalculo)
-        fila = {0, 0, 0, 0};
+    e.SignosCalculo = std::make_unique<NucleoCubrirQuin::Tabla17x4>(); // all zero
     e.Apuestas = std::make_shared<MTApuestas>();
     std::uint8_t signos[17][4] = {};
     int cuenta = 0;
@@ -364,8 +362,6 @@ void CalculoQuin::CocerApuestas(NucleoCubrirQuin& e, bool boletosAntes)
     // Not accepted: the editor as it was at the click.
     if (convertida)
         e.TipoCalculo = CalculoReduccion;
-    e.Apuestas.reset();
-    e.ApuestasFiltradas.reset();
     e.SignosCalculo.reset();
     e.NumApuestasGeneradas = copia.generadas;
     e.NumApuestasFiltradas = copia.filtradas_n;
