@@ -12,6 +12,7 @@
 // written is told with its reason and changes nothing else.
 #include "editor/NucleoCubrirQuin.h"
 
+#include "editor/DisenoControles.h"
 #include "editor/TemporalEditor.h"
 #include "filters/Claseopcfiltr.h"
 #include "model/Claseapuestas.h"
@@ -242,7 +243,7 @@ void NucleoCubrirQuin::MarcarSistema(TQuinielaRM& q)
         q.PonerDistancia(n.distancia);
         for (int i = 1; i <= 14; ++i)
             for (int k = 1; k <= 2; ++k) {
-                const EstadoCasilla* c = Casilla("As" + std::string(i < 10 ? "0" : "") + std::to_string(i) + std::to_string(k));
+                const EstadoCasilla* c = Casilla("As" + diseno::N2(i) + std::to_string(k));
                 if (c && c->EstaSeleccionada())
                     q.MarcarAnulaSigno(std::uint8_t(i), std::uint8_t(k - 1));
             }
