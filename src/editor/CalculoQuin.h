@@ -266,6 +266,9 @@ public:
     static const char* BotonFiltro(int k);
     static const char* CajaFiltro(int k);
     static const char* TituloAfectados(int k);
+    // The tick box ("CReducc11" to "CReducc13") and the label of a reduction level.
+    static std::string CajaNivel(int nivel) { return "CReducc" + std::to_string(nivel); }
+    static std::string EtiquetaNivel(int nivel) { return "LReducc" + std::to_string(nivel); }
 
 private:
     friend class PasoOcupado;

@@ -18,9 +18,6 @@ namespace {
 
 constexpr const char* kTituloImportadas = "A P U E S T A S   I M P O R T A D A S";
 
-std::string Caja(int nivel) { return "CReducc" + std::to_string(nivel); }
-std::string Etiqueta(int nivel) { return "LReducc" + std::to_string(nivel); }
-
 // Row 0 of a set handed to the search: the Pleno al 15 of the grid, which
 // Boletos keeps with the columns it returns.
 void PlenoDeLaRejilla(const NucleoCubrirQuin& e, MTApuestas& a)
@@ -315,7 +312,7 @@ void CalculoQuin::CocerApuestas(NucleoCubrirQuin& e, bool boletosAntes)
         for (int i = 0; i < 3; ++i) {
             const int nivel = 11 + i;
             const std::size_t p = std::size_t(PosNivel(nivel));
-            const int caja = e.Id(Caja(nivel)), etiqueta = e.Id(Etiqueta(nivel));
+            const int caja = e.Id(CajaNivel(nivel)), etiqueta = e.Id(EtiquetaNivel(nivel));
             if (niveles[i][0][0] == 1) {
                 ReduccionElegida[p] = 1;
                 t.Titulo(etiqueta, "AL  " + std::to_string(nivel));
@@ -343,7 +340,7 @@ void CalculoQuin::CocerApuestas(NucleoCubrirQuin& e, bool boletosAntes)
         }
         bool todas = true;
         for (int nivel = 11; nivel <= 13; ++nivel)
-            todas = todas && ReduccionLibreria[std::size_t(PosNivel(nivel))] && t[e.Id(Caja(nivel))].habilitado;
+            todas = todas && ReduccionLibreria[std::size_t(PosNivel(nivel))] && t[e.Id(CajaNivel(nivel))].habilitado;
         if (e.TipoCalculo == CalculoReduccion && !todas)
             t.Habilitado(e.Id("BtCocer"), true);
         TomarSignos(e);

@@ -15,8 +15,6 @@ namespace {
 const std::string kTituloReducciones = std::string(15, ' ') + "R  E  D  U  C  C  I  O  N  E  S" + std::string(13, ' ');
 const std::string kTituloDirecto = std::string(21, ' ') + "D  I  R  E  C  T  O" + std::string(19, ' ');
 
-std::string Caja(int nivel) { return "CReducc" + std::to_string(nivel); }
-std::string Etiqueta(int nivel) { return "LReducc" + std::to_string(nivel); }
 std::size_t P(int nivel) { return std::size_t(PosNivel(nivel)); }
 
 std::string TextoLista(const Control& c)
@@ -60,7 +58,7 @@ void CalculoQuin::BuscarReducciones(NucleoCubrirQuin& e)
 int CalculoQuin::NivelMarcado(const NucleoCubrirQuin& e) const
 {
     for (int nivel = 13; nivel >= 11; --nivel)
-        if (e.C(Caja(nivel)).marcado)
+        if (e.C(CajaNivel(nivel)).marcado)
             return nivel;
     return 0;
 }
@@ -69,14 +67,14 @@ int CalculoQuin::NivelElegido(const NucleoCubrirQuin& e) const
 {
     const std::string nr = TextoLista(e.C("NR"));
     for (int nivel = 13; nivel >= 11; --nivel)
-        if (e.C(Caja(nivel)).marcado || nr == "Al." + std::to_string(nivel))
+        if (e.C(CajaNivel(nivel)).marcado || nr == "Al." + std::to_string(nivel))
             return nivel;
     return 0;
 }
 
 void CalculoQuin::MarcarCaja(NucleoCubrirQuin& e, int nivel, bool marcado)
 {
-    e.Controles.Marcado(e.Id(Caja(nivel)), marcado);
+    e.Controles.Marcado(e.Id(CajaNivel(nivel)), marcado);
 }
 
 // ------------------------------------------------------------ offering
@@ -113,8 +111,8 @@ void CalculoQuin::MostrarReduccionesPosibles(NucleoCubrirQuin& e)
     if (!alguna) {
         for (int nivel = 11; nivel <= 13; ++nivel) {
             MarcarCaja(e, nivel, false);
-            t.Habilitado(e.Id(Caja(nivel)), false);
-            t.Habilitado(e.Id(Etiqueta(nivel)), false);
+            t.Habilitado(e.Id(CajaNivel(nivel)), false);
+            t.Habilitado(e.Id(EtiquetaNivel(nivel)), false);
         }
         RecalcularDirecta(e);
         return;
@@ -123,7 +121,7 @@ void CalculoQuin::MostrarReduccionesPosibles(NucleoCubrirQuin& e)
     e.TipoCalculo = CalculoReduccion;
     MostrarPanelReducciones(e);
     for (int nivel = 11; nivel <= 13; ++nivel) {
-        const int caja = e.Id(Caja(nivel)), etiqueta = e.Id(Etiqueta(nivel));
+        const int caja = e.Id(CajaNivel(nivel)), etiqueta = e.Id(EtiquetaNivel(nivel));
         const bool lib = ReduccionLibreria[P(nivel)], usr = ReduccionUsuario[P(nivel)];
         t.Habilitado(caja, lib || usr);
         t.Habilitado(etiqueta, lib || usr);
@@ -139,8 +137,8 @@ void CalculoQuin::MostrarReduccionesPosibles(NucleoCubrirQuin& e)
     }
     // 7, 8.
     const int nivel = ElegirNivelReduccion(disponible, elegida, false);
-    t.Habilitado(e.Id(Caja(nivel)), true);
-    t.Habilitado(e.Id(Etiqueta(nivel)), true);
+    t.Habilitado(e.Id(CajaNivel(nivel)), true);
+    t.Habilitado(e.Id(EtiquetaNivel(nivel)), true);
     MarcarCaja(e, nivel, true);
     CReducc13Click(e, nivel);
     // 9.
@@ -162,7 +160,7 @@ void CalculoQuin::MostrarReduccionesPosibles(NucleoCubrirQuin& e)
 
 void CalculoQuin::CReducc13MouseDown(NucleoCubrirQuin& e, int nivel)
 {
-    if (!e.C(Caja(nivel)).marcado) {
+    if (!e.C(CajaNivel(nivel)).marcado) {
         ReduccionElegida = {};
         ReduccionElegida[P(nivel)] = 1;
     } else {
@@ -176,7 +174,7 @@ void CalculoQuin::CReducc13Click(NucleoCubrirQuin& e, int nivel)
         return;
     TablaControles& t = e.Controles;
     const std::size_t p = P(nivel);
-    if (e.C(Caja(nivel)).marcado) {
+    if (e.C(CajaNivel(nivel)).marcado) {
         // 1.
         for (int otro = 11; otro <= 13; ++otro)
             if (otro != nivel)
@@ -194,7 +192,7 @@ void CalculoQuin::CReducc13Click(NucleoCubrirQuin& e, int nivel)
                 if (ReduccionCocida[p]) {
                     ReduccionElegida = {};
                     ReduccionElegida[p] = 1;
-                    const int etiqueta = e.Id(Etiqueta(nivel));
+                    const int etiqueta = e.Id(EtiquetaNivel(nivel));
                     t.Habilitado(etiqueta, true);
                     t.ColorFuente(etiqueta, kColorRojo);
                 } else {
@@ -228,20 +226,20 @@ void CalculoQuin::MostrarPanelReducciones(NucleoCubrirQuin& e)
     const int grupo = e.Id("GReducciones");
     t.Titulo(grupo, kTituloReducciones);
     for (int nivel = 11; nivel <= 13; ++nivel)
-        t.Titulo(e.Id(Etiqueta(nivel)), "AL  " + std::to_string(nivel));
+        t.Titulo(e.Id(EtiquetaNivel(nivel)), "AL  " + std::to_string(nivel));
     t.Visible(grupo, true);
     const bool cubrir = e.Modo == NucleoCubrirQuin::ModoCubrir;
     for (int nivel = 11; nivel <= 13; ++nivel) {
-        if (!e.C(Caja(nivel)).marcado)
+        if (!e.C(CajaNivel(nivel)).marcado)
             continue;
         for (int n = 11; n <= 13; ++n) {
             if (ReduccionLibreria[P(n)])
-                t.ColorFuente(e.Id(Etiqueta(n)), kColorMarino);
+                t.ColorFuente(e.Id(EtiquetaNivel(n)), kColorMarino);
             if (ReduccionUsuario[P(n)])
-                t.ColorFuente(e.Id(Etiqueta(n)), kColorRojo);
+                t.ColorFuente(e.Id(EtiquetaNivel(n)), kColorRojo);
         }
-        t.Habilitado(e.Id(Caja(nivel)), true);
-        t.Habilitado(e.Id(Etiqueta(nivel)), true);
+        t.Habilitado(e.Id(CajaNivel(nivel)), true);
+        t.Habilitado(e.Id(EtiquetaNivel(nivel)), true);
         MarcarCaja(e, nivel, true);
         if (HayFiltrosActivos(e)) {
             DesactivarProbabilidades(e);
@@ -280,7 +278,7 @@ void CalculoQuin::MostrarPanelDirecto(NucleoCubrirQuin& e)
     const int grupo = e.Id("GReducciones");
     t.Titulo(grupo, kTituloDirecto);
     for (int nivel = 11; nivel <= 13; ++nivel) {
-        const int etiqueta = e.Id(Etiqueta(nivel));
+        const int etiqueta = e.Id(EtiquetaNivel(nivel));
         t.Titulo(etiqueta, "R. AL " + std::to_string(nivel));
         t.ColorFuente(etiqueta, ReduccionLibreria[P(nivel)] ? kColorMarino : kColorPlata);
     }
