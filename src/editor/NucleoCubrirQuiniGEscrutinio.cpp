@@ -14,7 +14,6 @@
 #include "scrutiny/Descargas.h"
 
 #include <functional>
-#include <memory>
 
 namespace brovena {
 
@@ -43,8 +42,8 @@ char SignoDeTexto(const std::string& texto)
 
 // One fetch from the service: the settings read from the key when it exists
 // (left empty otherwise, so the connection then fails), the link opened first
-// when it is a web address, the session opened for the fetch and closed
-// after. fallo: the connection or the transfer failed.
+// when it is a web address, then the fetch over a session of its own.
+// fallo: the connection or the transfer failed.
 Descarga DescargarDelServicio(EntornoEditor& entorno, const char* enlace,
                               const std::function<Descarga(ClienteFtp&)>& descargar, bool& fallo)
 {
@@ -60,17 +59,7 @@ Descarga DescargarDelServicio(EntornoEditor& entorno, const char* enlace,
     const std::string pagina = EnlaceServicio(url);
     if (!pagina.empty())
         entorno.AbrirEnlace(pagina);
-    Descarga d = Descarga::NoPublicada;
-    fallo = false;
-    std::unique_ptr<ClienteFtp> ftp;
-    try {
-        ftp = AbrirSesionFtp(ajustes);
-        d = descargar(*ftp);
-    } catch (const std::exception&) {
-        fallo = true;
-    }
-    CerrarSesionFtp(ftp);
-    return d;
+    return DescargarEnSesion(ajustes, descargar, fallo);
 }
 
 std::string NoGuardado(const std::string& nombre)

@@ -6,10 +6,28 @@
 #include "platform/Red.h"
 #include "platform/Servicio.h"
 
+#include <exception>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace brovena {
+
+Descarga DescargarEnSesion(const ConfiguracionFtp& ajustes, const std::function<Descarga(ClienteFtp&)>& descargar,
+                           bool& fallo)
+{
+    Descarga d = Descarga::NoPublicada;
+    fallo = false;
+    std::unique_ptr<ClienteFtp> ftp;
+    try {
+        ftp = AbrirSesionFtp(ajustes);
+        d = descargar(*ftp);
+    } catch (const std::exception&) {
+        fallo = true;
+    }
+    CerrarSesionFtp(ftp);
+    return d;
+}
 
 std::string RemotoBaseResultados(int temporada)
 {

@@ -9,6 +9,7 @@
 #include "model/PremiosJornada.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ class TBDQuinielas;
 
 namespace brovena {
 class ClienteFtp;
+struct ConfiguracionFtp;
 
 // The server's copies, from the FTP login folder:
 // //NewDatos//Dat//T08//BDQui08.prq and //NewDatos//Dat//T08/PreTQ08J05.xml.
@@ -36,6 +38,12 @@ enum class Descarga {
 Descarga DescargarBaseResultados(ClienteFtp& ftp, int temporada, TBDQuinielas* leida = nullptr);
 // Fetches the prize document over Dat/T<ss>/PreTQ<ss>J<jj>.xml; the same rules.
 Descarga DescargarPremios(ClienteFtp& ftp, int temporada, int jornada);
+
+// One fetch over a session of its own: the session opened with the settings
+// for descargar and closed after it, whatever happens. fallo: the connection
+// or the transfer failed (the answer is then NoPublicada).
+Descarga DescargarEnSesion(const ConfiguracionFtp& ajustes, const std::function<Descarga(ClienteFtp&)>& descargar,
+                           bool& fallo);
 
 // The Quinigol's copies, paths as the service lays them out (doubled slashes
 // kept): //public_ftp//NewDatos//Dat//T08//BDQuiG08.prq and

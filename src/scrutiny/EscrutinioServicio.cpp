@@ -12,7 +12,6 @@
 #include "platform/Settings.h"
 
 #include <cmath>
-#include <memory>
 
 namespace brovena {
 
@@ -50,17 +49,9 @@ std::string EscrutinioQuiniela::LeerAjustes(const char* enlace)
 
 std::optional<ResultadosJornada> EscrutinioQuiniela::BaseOficial(bool& fallo)
 {
-    fallo = false;
     TBDQuinielas base(std::uint16_t(Temporada), 0);
-    Descarga d = Descarga::NoPublicada;
-    std::unique_ptr<ClienteFtp> ftp;
-    try {
-        ftp = AbrirSesionFtp(ajustes_);
-        d = DescargarBaseResultados(*ftp, Temporada, &base);
-    } catch (const std::exception&) {
-        fallo = true;
-    }
-    CerrarSesionFtp(ftp);
+    const Descarga d = DescargarEnSesion(
+        ajustes_, [&](ClienteFtp& ftp) { return DescargarBaseResultados(ftp, Temporada, &base); }, fallo);
     // A base that does not read is a failed transfer.
     fallo = fallo || d == Descarga::Ilegible;
     if (fallo || d == Descarga::NoPublicada)
@@ -123,16 +114,9 @@ std::optional<PremiosJornada> EscrutinioQuiniela::AsegurarPremios(bool avisos)
     const std::string pagina = EnlaceServicio(LeerAjustes(ajustes::DPUrl));
     if (avisos && !pagina.empty())
         lado_.AbrirPagina(pagina, true);
-    Descarga d = Descarga::NoPublicada;
     bool fallo = false;
-    std::unique_ptr<ClienteFtp> ftp;
-    try {
-        ftp = AbrirSesionFtp(ajustes_);
-        d = DescargarPremios(*ftp, Temporada, Jornada);
-    } catch (const std::exception&) {
-        fallo = true;
-    }
-    CerrarSesionFtp(ftp);
+    const Descarga d = DescargarEnSesion(
+        ajustes_, [&](ClienteFtp& ftp) { return DescargarPremios(ftp, Temporada, Jornada); }, fallo);
     if (fallo) {
         if (avisos)
             MostrarError(kErrorConexion);
