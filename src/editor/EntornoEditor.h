@@ -97,5 +97,18 @@ inline void Desocupar(EntornoEditor& e, std::uint8_t& libre)
     e.CursorPantalla(0);
     libre = 1;
 }
+// The busy state for the life of a scope: Ocupar now, Desocupar on leaving
+// it, whichever way it is left.
+class OcupacionEditor {
+public:
+    OcupacionEditor(EntornoEditor& e, std::uint8_t& libre) : e_(e), libre_(libre) { Ocupar(e_, libre_); }
+    ~OcupacionEditor() { Desocupar(e_, libre_); }
+    OcupacionEditor(const OcupacionEditor&) = delete;
+    OcupacionEditor& operator=(const OcupacionEditor&) = delete;
+
+private:
+    EntornoEditor& e_;
+    std::uint8_t& libre_;
+};
 
 } // namespace brovena

@@ -137,14 +137,14 @@ void NucleoCubrirQuiniG::EResult1KeyPress(int n, char tecla)
     const bool mando = tecla == kTab || tecla == kEnter;
     if (!mando) {
         // A goal sign goes into the box (two characters at most); anything else is swallowed.
-        if ((tecla == '0' || tecla == '1' || tecla == '2' || tecla == 'M') && C("EResult" + std::to_string(n)).titulo.size() < 2)
-            t.Titulo(caja, C("EResult" + std::to_string(n)).titulo + tecla);
+        if ((tecla == '0' || tecla == '1' || tecla == '2' || tecla == 'M') && t[caja].titulo.size() < 2)
+            t.Titulo(caja, t[caja].titulo + tecla);
         HabilitarPremios();
         return;
     }
     t.Visible(Id("StringPrem"), false);
     HayAciertos = 0;
-    const std::string texto = C("EResult" + std::to_string(n)).titulo;
+    const std::string texto = t[caja].titulo;
     bool mover = true;
     if (texto.empty()) {
         mover = tecla == kTab;
@@ -163,7 +163,7 @@ void NucleoCubrirQuiniG::EResult1KeyPress(int n, char tecla)
                 destino = k;
         if (destino >= 0 && destino != n) {
             // The box left behind loses the focus while it still shows.
-            if (C("EResult" + std::to_string(n)).visible)
+            if (t[caja].visible)
                 SalirResultado(n, texto);
             t.Foco(Id("EResult" + std::to_string(destino)));
         }
@@ -208,11 +208,7 @@ void NucleoCubrirQuiniG::LR1MouseUp(int n)
 
 void NucleoCubrirQuiniG::BtOnLineClick()
 {
-    Ocupar(*entorno_, Libre);
-    struct Fin {
-        NucleoCubrirQuiniG& e;
-        ~Fin() { Desocupar(*e.entorno_, e.Libre); }
-    } fin{*this};
+    const OcupacionEditor ocupado(*entorno_, Libre);
     if (!HayConexion()) {
         MostrarError(kSinInternet);
         return;
@@ -257,11 +253,7 @@ void NucleoCubrirQuiniG::BtOnLineClick()
 
 void NucleoCubrirQuiniG::BtPremiosClick()
 {
-    Ocupar(*entorno_, Libre);
-    struct Fin {
-        NucleoCubrirQuiniG& e;
-        ~Fin() { Desocupar(*e.entorno_, e.Libre); }
-    } fin{*this};
+    const OcupacionEditor ocupado(*entorno_, Libre);
     const std::string carpeta = RutaPrograma("Dat/T" + DosDigitos(Temporada));
     const std::string nombre = NombrePremiosJornada(false, Temporada, Jornada);
     if (!ExisteArchivoExacto(carpeta, nombre)) {
