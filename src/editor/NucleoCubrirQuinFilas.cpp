@@ -6,7 +6,6 @@
 #include "editor/VentanasFila.h"
 
 #include "model/Clasebdequipos.h"
-#include "model/Clasejornada.h"
 #include "model/Clasequiniela.h"
 #include "model/Clasequinielamc.h"
 #include "model/Clasequinielamd.h"
@@ -247,19 +246,8 @@ void NucleoCubrirQuin::Encuentro1MouseUp(int r, BotonRaton /*boton*/)
     // season is shown with the previous one (so is a league without a file).
     TBDEquipos equipos;
     const std::uint8_t liga = LigaPartido(partido, equipos);
-    if (liga != 0) {
-        const TTemporada datos(liga, std::uint16_t(temporada));
-        const int d = partido.Division;
-        const bool definida = (d == 1 && datos.DefinidaDiv1()) || (d == 2 && datos.DefinidaDiv2());
-        bool jugada = false;
-        if (definida) {
-            const int n = d == 1 ? datos.NumJornadasDiv1() : datos.NumJornadasDiv2();
-            for (int j = 1; j <= n && !jugada; ++j)
-                jugada = (d == 1 ? datos.JornadaDiv1(std::uint16_t(j)) : datos.JornadaDiv2(std::uint16_t(j))).Jugada();
-        }
-        if (!jugada)
-            temporada = temporada > 0 ? temporada - 1 : 99;
-    }
+    if (liga != 0 && !TTemporada(liga, std::uint16_t(temporada)).HayJornadaJugada(partido.Division))
+        temporada = temporada > 0 ? temporada - 1 : 99;
     p.temporada = std::int16_t(temporada);
     p.left = LeftFormulario;
     p.top = TopFormulario;

@@ -4,7 +4,6 @@
 #include "editor/NucleoCubrirQuiniG.h"
 
 #include "editor/VentanasFila.h"
-#include "model/Clasejornada.h"
 #include "model/Clasetemporada.h"
 #include "platform/Texto.h"
 #include "quinigol/Clasequinigol.h"
@@ -16,16 +15,7 @@ int NucleoCubrirQuiniG::TemporadaComparativa(const PartidoQuiniGol& p, int tempo
     const int s0 = temporada + (std::int8_t(p.Desplazamiento) > 100 ? 1 : 0);
     if (p.Liga == 0)
         return s0;
-    const TTemporada t(p.Liga, std::uint16_t(s0));
-    bool jugada = false;
-    if (p.Division == 1 && t.DefinidaDiv1()) {
-        for (std::uint16_t j = 1; j <= t.NumJornadasDiv1() && !jugada; ++j)
-            jugada = t.JornadaDiv1(j).Jugada();
-    } else if (p.Division == 2 && t.DefinidaDiv2()) {
-        for (std::uint16_t j = 1; j <= t.NumJornadasDiv2() && !jugada; ++j)
-            jugada = t.JornadaDiv2(j).Jugada();
-    }
-    return jugada ? s0 : s0 - 1;
+    return TTemporada(p.Liga, std::uint16_t(s0)).HayJornadaJugada(p.Division) ? s0 : s0 - 1;
 }
 
 void NucleoCubrirQuiniG::EncuentroMouseMove(int m)

@@ -61,6 +61,13 @@ public:
     bool HayPartidosDiv2() const { return div2_.HayPartidos(); }
     std::uint16_t UltimaJornadaJugadaDiv1() const { return div1_.UltimaJornadaJugada(); }
     std::uint16_t UltimaJornadaJugadaDiv2() const { return div2_.UltimaJornadaJugada(); }
+    // Whether division 1 or 2 is defined and has a played matchday; false for
+    // any other division.
+    bool HayJornadaJugada(int division) const
+    {
+        const TDivision* d = division == 1 ? &div1_ : division == 2 ? &div2_ : nullptr;
+        return d && d->Definida() && d->UltimaJornadaJugada() != 0;
+    }
 
     // Read access to the divisions (their points, a team's points).
     const TDivision& Division1() const { return div1_; }
