@@ -124,22 +124,18 @@ void NucleoCubrirQuiniG::FormActivate()
 void NucleoCubrirQuiniG::PrepararApuesta()
 {
     TablaControles& t = Controles;
-    // 1. What the previous view held. In cover mode a list made for the
-    // previous method goes too: a method view starts from no list.
+    // 1. What the previous view held, the bet list with it: in cover mode a
+    // method view starts from no list; in view and scrutiny the saved reduced
+    // bet goes first, so no list outlives the bet it came with.
     QuiniGol.reset();
     QuiniGolS.reset();
     QuiniGolM.reset();
     MarcasColumna1.reset();
-    // In view and scrutiny the saved reduced bet and its list go too, so no
-    // list outlives the bet it came with.
-    if (Modo != ModoCubrir) {
+    if (Modo != ModoCubrir)
         QuiniGolR.reset();
-        Apuestas.reset();
-        Origen = OrigenLista::Ninguno;
-    }
+    Apuestas.reset();
+    Origen = OrigenLista::Ninguno;
     if (Modo == ModoCubrir) {
-        Apuestas.reset();
-        Origen = OrigenLista::Ninguno;
         NumApuestasReducidas = 0;
         NivelMarcado = 0;
     }

@@ -401,18 +401,13 @@ void NucleoCubrirQuiniG::BtBorrarClick()
     const int comb = Id("PComb");
     t.Izquierda(comb, 563);
     t.Visible(comb, true);
-    t.Ancho(Id("PanelResult"), 74);
-    const int lpr = Id("LPr");
-    t.Titulo(lpr, "Pronosticos");
-    t.Izquierda(lpr, 3);
-    for (const char* n : {"Sp100", "BtGenerar", "PanelReduSel", "PResult"})
+    GrupoPronosticosAncho();
+    for (const char* n : {"BtGenerar", "PanelReduSel", "PResult"})
         t.Visible(Id(n), true);
     t.Visible(Id("PFlchasRedc"), false);
     t.Visible(idBtEliminar_, false);
     t.Izquierda(Id("PanelApuestas"), 10);
     const int op = Id("PanelOpciones"), sop = Id("SOpciones"), coste = Id("PanelCoste");
-    t.Izquierda(idGQuiniGol_, 10);
-    t.Ancho(idGQuiniGol_, 883);
     const int arriba = Modo == ModoEscrutinio ? 48 : 68;
     t.Arriba(idGQuiniGol_, arriba);
     t.Arriba(Id("PResult"), arriba + 41);

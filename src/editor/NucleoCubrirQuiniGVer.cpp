@@ -264,11 +264,8 @@ void NucleoCubrirQuiniG::VerQuiniGolR()
 {
     TablaControles& t = Controles;
     TipoQuiniela = 3;
-    PrepararApuesta();
+    PrepararApuesta(); // the bet shown before and its list go
     Ocupar(*entorno_, Libre);
-    // The bet shown before and its list go first.
-    Apuestas.reset();
-    QuiniGolR.reset();
     const int nn = NumGuardadasTipo[2][1];
     QuiniGolR = std::make_unique<TQuiniGolR>(Temporada, Jornada);
     QuiniGolR->PonerNumFichero(std::uint16_t(nn));
