@@ -7,7 +7,10 @@
 #include "platform/Notificador.h"
 #include "platform/Servicio.h"
 #include "platform/Settings.h"
+#include "quinigol/Clasequinigols.h"
 #include "support/Entorno.h"
+
+#include <gtest/gtest.h>
 
 #include <array>
 #include <cstring>
@@ -149,6 +152,20 @@ protected:
         n->FormShow();
         n->FormActivate();
         return n;
+    }
+    // A simple bet of matchday 7 of season 15 saved through the model: its
+    // columns (1 to 6), each the goals of slots 1 to 12 as '0'-'3'.
+    static void GuardarSencilla(const std::vector<std::string>& columnas)
+    {
+        TQuiniGolS s(15, 7);
+        s.LimpiarMarcas();
+        for (std::size_t c = 0; c < columnas.size(); ++c)
+            for (int m = 1; m <= 6; ++m) {
+                s.MarcarLocal(short(m), short(c + 1), short(columnas[c][std::size_t(2 * m - 2)] - '0'));
+                s.MarcarVisitante(short(m), short(c + 1), short(columnas[c][std::size_t(2 * m - 1)] - '0'));
+            }
+        s.SetApuestas(std::int32_t(columnas.size()));
+        ASSERT_GT(s.GuardarQuiniGolS(), 0);
     }
     // A cover editor in the multiple method with these goals of column 1 per
     // slot (digits; every slot not given gets goal 0).

@@ -45,19 +45,6 @@ using Columna12 = std::string;
 
 class QuiniGolVer : public ConEditorQG {
 protected:
-    // A simple bet of the given columns (1 to 6), saved through the model.
-    static void GuardarSencilla(const std::vector<Columna12>& columnas)
-    {
-        TQuiniGolS s(15, 7);
-        s.LimpiarMarcas();
-        for (std::size_t c = 0; c < columnas.size(); ++c)
-            for (int m = 1; m <= 6; ++m) {
-                s.MarcarLocal(short(m), short(c + 1), short(columnas[c][std::size_t(2 * m - 2)] - '0'));
-                s.MarcarVisitante(short(m), short(c + 1), short(columnas[c][std::size_t(2 * m - 1)] - '0'));
-            }
-        s.SetApuestas(std::int32_t(columnas.size()));
-        ASSERT_GT(s.GuardarQuiniGolS(), 0);
-    }
     static GolesQG Goles(const std::array<std::string, 12>& goles)
     {
         GolesQG g{};
@@ -106,12 +93,11 @@ protected:
         r.PonerApuestasQG(&lista);
         ASSERT_GT(r.GuardarQuiniGolR(), 0);
     }
-    static constexpr std::array<const char*, 12> kUno = {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"};
+    // Goal 0 for every slot.
     static std::array<std::string, 12> Uno()
     {
         std::array<std::string, 12> g;
-        for (std::size_t i = 0; i < 12; ++i)
-            g[i] = kUno[i];
+        g.fill("0");
         return g;
     }
     void PonerResultados(const std::string& doce)

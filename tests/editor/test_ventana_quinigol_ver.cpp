@@ -7,7 +7,6 @@
 #include "controls/Trabajos.h"
 #include "editor/CubrirQuiniG.h"
 #include "quinigol/Clasebdquinigol.h"
-#include "quinigol/Clasequinigols.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -29,17 +28,6 @@ protected:
         Trabajos() = {};
         QuitarGanchoAplicacion();
     }
-    static void GuardarSencilla(const std::string& doce)
-    {
-        TQuiniGolS s(15, 7);
-        s.LimpiarMarcas();
-        for (int m = 1; m <= 6; ++m) {
-            s.MarcarLocal(short(m), 1, short(doce[std::size_t(2 * m - 2)] - '0'));
-            s.MarcarVisitante(short(m), 1, short(doce[std::size_t(2 * m - 1)] - '0'));
-        }
-        s.SetApuestas(1);
-        ASSERT_GT(s.GuardarQuiniGolS(), 0);
-    }
     std::unique_ptr<TFCubrirQuiniG> Abrir(std::uint8_t modo)
     {
         auto w = std::make_unique<TFCubrirQuiniG>(nullptr, 15, 7, modo, 500, 100);
@@ -57,7 +45,7 @@ protected:
 
 TEST_F(VentanaQGVer, TheResultBoxesTakeGoalsByTheirKeys)
 {
-    GuardarSencilla("001122330110");
+    GuardarSencilla({"001122330110"});
     char pares[14] = {'n', 'n', '0', '0', '1', '1', '2', '2', '3', '3', '0', '1', 'n', 'n'};
     ASSERT_TRUE(TBDQuiniGol(15, 7).SetResultados(pares));
     auto w = Abrir(NucleoCubrirQuiniG::ModoEscrutinio);
@@ -98,8 +86,8 @@ TEST_F(VentanaQGVer, TheResultBoxesTakeGoalsByTheirKeys)
 
 TEST_F(VentanaQGVer, ArrowsAndEliminarThroughTheButtons)
 {
-    GuardarSencilla("000000000000");
-    GuardarSencilla("111111111111");
+    GuardarSencilla({"000000000000"});
+    GuardarSencilla({"111111111111"});
     auto w = Abrir(NucleoCubrirQuiniG::ModoVer);
     EXPECT_TRUE(w->Control("BarrArrow")->isVisible());
     EXPECT_FALSE(w->Control("BotAnterior")->isEnabled());
