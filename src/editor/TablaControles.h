@@ -175,7 +175,7 @@ private:
 
 // A number label right-aligned on its base: the caption, and Left = base - 6
 // (characters - 1), the base being baseDecimal when the caption holds '.' or
-// ',' (generation's IzquierdaAlineada). Both editors' read-outs follow it.
+// ',' (the platform's IzquierdaAlineada). Both editors' read-outs follow it.
 void TituloAlineado(TablaControles& t, int control, const std::string& texto, int base, int baseDecimal);
 
 } // namespace brovena

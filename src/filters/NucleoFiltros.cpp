@@ -3,7 +3,7 @@
 #include "filters/NucleoFiltros.h"
 
 #include "filters/ActivosFiltros.h"
-#include "generation/Resumen.h"
+#include "platform/Formatos.h"
 
 #include <charconv>
 #include <chrono>

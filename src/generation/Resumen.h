@@ -19,15 +19,9 @@ float PorcentajeDe14(int v, int dobles, int triples);
 // columnas is 0 (the read-out is then left as it was).
 int PorcentajeNivel(int v, int columnas);
 
-// The cost of n bets at the price of one: the general form of the amount in
-// cents (a price held as a float never shows its binary noise).
-std::string TextoCoste(float precio, int apuestas);
-
-// Right alignment of a caption: Left = base - 6 (n - 1) for n characters (not
-// bytes); the
-// base is base_entera when the caption holds neither '.' nor ',', else
-// base_decimal. "100%" goes at 54.
-int IzquierdaAlineada(const std::string& texto, int base_entera, int base_decimal);
+// The cost (TextoCoste) and the right alignment (IzquierdaAlineada) of the
+// read-outs are the platform's number texts; these are the summary's bases.
+// "100%" goes at 54.
 inline int IzquierdaApuestas(const std::string& t) { return IzquierdaAlineada(t, 70, 70); }
 inline int IzquierdaCoste(const std::string& t) { return IzquierdaAlineada(t, 70, 73); }
 inline int IzquierdaPorcentaje(const std::string& t) { return t == "100%" ? 54 : IzquierdaAlineada(t, 72, 75); }

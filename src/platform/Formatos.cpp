@@ -115,6 +115,21 @@ std::string FormatearEuros(double valor)
 
 std::string TextoCentimos(double importe) { return TextoGeneral(std::round(importe * 100.0) / 100.0); }
 
+std::string TextoCoste(float precio, int apuestas)
+{
+    return TextoCentimos(double(precio) * apuestas);
+}
+
+int IzquierdaAlineada(const std::string& texto, int base_entera, int base_decimal)
+{
+    const bool decimal = texto.find_first_of(".,") != std::string::npos;
+    int caracteres = 0;
+    for (unsigned char c : texto)
+        if ((c & 0xC0) != 0x80)
+            ++caracteres;
+    return (decimal ? base_decimal : base_entera) - 6 * (caracteres - 1);
+}
+
 std::string MilesDeCifra(const std::string& cifra, int* puntos)
 {
     std::string t = cifra;

@@ -41,6 +41,15 @@ std::string FormatearEuros(double valor);
 // The cost of a development's bets in the editor's summary.
 std::string TextoCentimos(double importe);
 
+// The cost of n bets at the price of one: the general form of the amount in
+// cents (a price held as a float never shows its binary noise).
+std::string TextoCoste(float precio, int apuestas);
+
+// Right alignment of a number caption: Left = base - 6 (n - 1) for n
+// characters (not bytes); the base is base_entera when the caption holds
+// neither '.' nor ',', else base_decimal.
+int IzquierdaAlineada(const std::string& texto, int base_entera, int base_decimal);
+
 // Thousands dots put into a figure as it is written ("1234,5", the winners
 // and prizes of the prize document, a general text): a '.' before every third
 // character counted back from the ',' (or the end), never before the first
