@@ -4,6 +4,7 @@
 
 #include "filters/ActivosFiltros.h"
 #include "platform/Formatos.h"
+#include "platform/ProgramDir.h"
 
 #include <charconv>
 #include <chrono>
@@ -13,7 +14,18 @@ using K = ClaseControlFiltro;
 
 std::string NombreDd(const char* prefijo, int dd)
 {
-    return std::string(prefijo) + (dd < 10 ? "0" : "") + std::to_string(dd);
+    return prefijo + brovena::DosDigitos(dd);
+}
+
+std::string Deseleccionadas(int n, const char* que)
+{
+    return "Las Quinielas con " + std::to_string(n) + " " + que + " han sido Deseleccionadas";
+}
+
+std::string DeseleccionadasSignos(int n)
+{
+    const std::string c = std::to_string(n);
+    return Deseleccionadas(n, ("UNOS, " + c + " EQUIS o " + c + " DOSES").c_str());
 }
 
 namespace {
@@ -67,13 +79,7 @@ NucleoFiltros::NucleoFiltros(MotorFiltros& motor, int left, int top, std::uint8_
     Disenar();
     motor_.PonerCalculoInmediato(true);
     if (!Inmediato) {
-        OcultarApuestasCoste();
-        Controles.Habilitado("PAptCost", false);
-        Controles.Marcado("ChInmediato", false);
-        Controles.Habilitado("ChInmediato", false);
-        Controles.ColorFuente("LInmediato", kPlata);
-        Controles.ColorFuente("GCalculo", kPlata);
-        Controles.Habilitado("GCalculo", false);
+        SinCalculo();
         motor_.PonerCalculoInmediato(false);
     }
     // The window's own bar and Esc follow every pass it runs.
@@ -277,6 +283,13 @@ void NucleoFiltros::CalcularEstadisticas()
 bool NucleoFiltros::EsGris(int boton) const
 {
     return boton >= 0 && Controles[boton].colorFuente == kSombraBoton;
+}
+
+void NucleoFiltros::Agrisar(int boton, const std::string& pista)
+{
+    Controles.ColorFuente(boton, kSombraBoton);
+    Controles.Cursor(boton, CursorFiltro::Defecto);
+    Controles.Sugerencia(boton, pista);
 }
 
 void NucleoFiltros::FormShow()
@@ -573,6 +586,16 @@ void NucleoFiltros::OcultarApuestasCoste()
     Controles.Visible("LCoste2", false);
     Controles.ColorFondo("ShapApst2", kCasiBlanco);
     Controles.ColorFondo("ShapCost2", kCasiBlanco);
+}
+
+void NucleoFiltros::SinCalculo()
+{
+    OcultarApuestasCoste();
+    Controles.Marcado("ChInmediato", false);
+    Controles.Habilitado("ChInmediato", false);
+    Controles.ColorFuente("LInmediato", kPlata);
+    Controles.ColorFuente("GCalculo", kPlata);
+    Controles.Habilitado("GCalculo", false);
 }
 
 void NucleoFiltros::AplicarCambios(const CambiosVentana& r)

@@ -211,6 +211,10 @@ private:
     void Comando(ComandoGrafica::Tipo t);
     void FocoA(const std::string& n) { FocoPedido = n; }
     bool EsGris(int boton) const;
+    // Greys a count button out, with the hint that says why.
+    void Agrisar(int boton, const std::string& pista);
+    // The calculation group of an editor opened without bets, greyed out.
+    void SinCalculo();
     int FiguraDeHueco(int k) const;
     void PonerCursores(CursorFiltro c);
 
@@ -223,3 +227,9 @@ private:
 
 // "BtNFD" + two digits, "C" + two digits, ...
 std::string NombreDd(const char* prefijo, int dd);
+
+// The hint of a cell or count button whose value the options exclude: "Las
+// Quinielas con <n> <que> han sido Deseleccionadas".
+std::string Deseleccionadas(int n, const char* que);
+// The hint of a count the options exclude for the three signs.
+std::string DeseleccionadasSignos(int n);

@@ -2,6 +2,7 @@
 // blocked cells, the follow-up of each change) and the drawing pages of
 // kinds 9 and 10.
 #include "filters/NucleoFiltros.h"
+#include "platform/ProgramDir.h"
 
 using namespace colores;
 
@@ -15,16 +16,6 @@ constexpr const char* kTituloDibujoSignos =
     "            POCENTAJE DE QUINIELAS GANADORAS CON                       Y UN DETERMINADO DIBUJO ";
 constexpr const char* kTituloDibujoVariantes =
     "         POCENTAJE DE QUINIELAS GANADORAS CON         VARIANTES Y UN DETERMINADO DIBUJO";
-
-std::string Deseleccionadas(int n, const char* que)
-{
-    return "Las Quinielas con " + std::to_string(n) + " " + que + " han sido Deseleccionadas";
-}
-
-std::string DosCifras(int n)
-{
-    return (n < 10 ? "0" : "") + std::to_string(n);
-}
 
 struct Dibujo {
     int u, x, d;
@@ -207,12 +198,6 @@ void NucleoFiltros::PrepararDibujos()
 void NucleoFiltros::ColoresBotonesDibujo()
 {
     const TFiltrOpc& o = Opc();
-    auto gris = [&](int b, const std::string& pista) {
-        Controles.ColorFuente(b, kSombraBoton);
-        Controles.Cursor(b, CursorFiltro::Defecto);
-        if (!pista.empty())
-            Controles.Sugerencia(b, pista);
-    };
     auto habilitar = [&](int b, int cuenta, bool roja) {
         if (cuenta != CantidadDibujo)
             Controles.Habilitado(b, true);
@@ -225,8 +210,7 @@ void NucleoFiltros::ColoresBotonesDibujo()
             const int b = Controles.Indice(NombreDd("BtNFD", c));
             const bool a1 = o.EsSelecNumSignos(c, 0), aX = o.EsSelecNumSignos(c, 1), a2 = o.EsSelecNumSignos(c, 2);
             if (!a1 && !aX && !a2) {
-                gris(b, "Las Quinielas con " + std::to_string(c) + " UNOS, " + std::to_string(c) + " EQUIS o " +
-                            std::to_string(c) + " DOSES han sido Deseleccionadas");
+                Agrisar(b, DeseleccionadasSignos(c));
                 continue;
             }
             Controles.ColorFuente(b, kMarino);
@@ -260,7 +244,7 @@ void NucleoFiltros::ColoresBotonesDibujo()
             }
             Controles.Visible(b, true);
         } else
-            gris(b, o.EsSelecNumVariant(v) ? Deseleccionadas(14 - v, "UNOS") : Deseleccionadas(v, "VARIABLES"));
+            Agrisar(b, o.EsSelecNumVariant(v) ? Deseleccionadas(14 - v, "UNOS") : Deseleccionadas(v, "VARIABLES"));
     }
 }
 
@@ -362,7 +346,7 @@ void NucleoFiltros::MostrarDibujos()
     int ultima; // the last cell of the page
     if (variantes) {
         Titulo = kTituloDibujoVariantes;
-        Controles.Titulo("LNumSig", DosCifras(c));
+        Controles.Titulo("LNumSig", brovena::DosDigitos(c));
         Controles.X("LNumSig", 385);
         ultima = c;
         for (int k = 0; k <= 14; ++k) {
@@ -373,13 +357,13 @@ void NucleoFiltros::MostrarDibujos()
         Titulo = kTituloDibujoSignos;
         ultima = 14 - c;
         if (SignoDibujo == 1) {
-            Controles.Titulo("LNumSig", c == 1 ? "  " + DosCifras(c) + " UNO" : " " + DosCifras(c) + " UNOS");
+            Controles.Titulo("LNumSig", c == 1 ? "  " + brovena::DosDigitos(c) + " UNO" : " " + brovena::DosDigitos(c) + " UNOS");
             Controles.X("LNumSig", c == 1 ? 402 : 399);
         } else if (SignoDibujo == 2) {
-            Controles.Titulo("LNumSig", " " + DosCifras(c) + " EQUIS");
+            Controles.Titulo("LNumSig", " " + brovena::DosDigitos(c) + " EQUIS");
             Controles.X("LNumSig", 399);
         } else {
-            Controles.Titulo("LNumSig", c == 1 ? " " + DosCifras(c) + " DOS" : " " + DosCifras(c) + " DOSES");
+            Controles.Titulo("LNumSig", c == 1 ? " " + brovena::DosDigitos(c) + " DOS" : " " + brovena::DosDigitos(c) + " DOSES");
             Controles.X("LNumSig", c == 1 ? 405 : 394);
         }
     }

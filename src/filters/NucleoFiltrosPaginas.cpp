@@ -39,16 +39,6 @@ const char* const kSignos[3] = {"Uno", "Equis", "Dos"};
 // Figure table of a sign: 1 ones, 3 X, 2 twos.
 constexpr int kTablaSigno[3] = {1, 3, 2};
 
-std::string Deseleccionadas(int n, const char* que)
-{
-    return "Las Quinielas con " + std::to_string(n) + " " + que + " han sido Deseleccionadas";
-}
-
-std::string DosCifras(int n)
-{
-    return (n < 10 ? "0" : "") + std::to_string(n);
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -185,19 +175,14 @@ void NucleoFiltros::PrepararFiguras()
                     roja = roja || excluida(kTablaSigno[s]);
                 }
             if (!alguna) {
-                Controles.ColorFuente(b, kSombraBoton);
-                Controles.Cursor(b, CursorFiltro::Defecto);
-                Controles.Sugerencia(b, "Las Quinielas con " + std::to_string(dd) + " UNOS, " + std::to_string(dd) +
-                                            " EQUIS o " + std::to_string(dd) + " DOSES han sido Deseleccionadas");
+                Agrisar(b, DeseleccionadasSignos(dd));
                 continue;
             }
             Controles.Habilitado(b, true);
             Controles.ColorFuente(b, roja ? kRojo : kMarino);
         } else {
             if (!Opc().EsSelecNumVariant(dd)) {
-                Controles.ColorFuente(b, kSombraBoton);
-                Controles.Cursor(b, CursorFiltro::Defecto);
-                Controles.Sugerencia(b, Deseleccionadas(dd, "VARIABLES"));
+                Agrisar(b, Deseleccionadas(dd, "VARIABLES"));
                 continue;
             }
             Controles.Habilitado(b, true);
@@ -331,7 +316,7 @@ void NucleoFiltros::BtNFD00Click(int dd)
             Controles.X("LNumSig", TipoFiltro == 7 ? 591 : 612);
         }
         CantidadFigura = std::int8_t(dd);
-        Controles.Titulo("LNumSig", DosCifras(dd));
+        Controles.Titulo("LNumSig", brovena::DosDigitos(dd));
         Controles.Visible("LNumSig", true);
         ListarFiguras();
         const std::string panel = TipoFiltro == 7 ? "PNumSig" : "PCant";
@@ -391,12 +376,7 @@ void NucleoFiltros::BtNFD00Click(int dd)
         for (const char* c : {"RBTodas", "RBLiga", "RBMixta", "RTTemp", "RNTemp", "ChInmediato"})
             Controles.Habilitado(c, true);
         if (!Inmediato) {
-            OcultarApuestasCoste();
-            Controles.Marcado("ChInmediato", false);
-            Controles.Habilitado("ChInmediato", false);
-            Controles.ColorFuente("LInmediato", kPlata);
-            Controles.ColorFuente("GCalculo", kPlata);
-            Controles.Habilitado("GCalculo", false);
+            SinCalculo();
         } else {
             if (motor_.CalculoInmediato()) {
                 Controles.ColorFuente("LInmediato", kMarino);
