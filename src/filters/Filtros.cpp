@@ -213,6 +213,7 @@ public:
                 if (p(7) && !o.EsSelecFigura(kFiguraSigno[s], i.codigo))
                     f |= 1 << 7;
                 fs_[s][x] = f;
+                conSeries_ = conSeries_ || f != 0;
             }
             std::uint16_t f = 0;
             if (p(4) && (!o.EsSelecMaxVariantSeg(i.maxima) || !o.EsSelecMinVariantSeg(i.minima)))
@@ -220,13 +221,16 @@ public:
             if (p(8) && !o.EsSelecFigura(0, i.codigo))
                 f |= 1 << 8;
             fv_[x] = f;
+            conVariantes_ = conVariantes_ || f != 0;
         }
         for (int c = 0; c <= 14; ++c) {
             interrup_[c] = p(5) && c <= 13 && !o.EsSelecInterrup(c);
             tramo_[c] = p(6) && c >= 1 && !o.EsSelecInterrupSeg(c);
         }
-        for (unsigned e = 0; e < (1u << 13); ++e)
+        for (unsigned e = 0; e < (1u << 13); ++e) {
             fe_[e] = std::uint16_t(interrup_[13 - std::popcount(e)] << 5 | tramo_[tramos[e]] << 6);
+            conTramos_ = conTramos_ || fe_[e] != 0;
+        }
         // Kinds 1, 2, 9 and 10 read only the counts of the three signs.
         for (int a = 0; a <= 14; ++a)
             for (int b = 0; b <= 14; ++b)
@@ -238,15 +242,6 @@ public:
                         f |= 1 << 2;
                     fc_[a * 225 + b * 15 + c] = f;
                 }
-        // Tables that fail nothing are not read.
-        for (int s = 0; s < 3; ++s)
-            for (unsigned x = 0; x < (1u << 14); ++x)
-                conSeries_ = conSeries_ || fs_[s][x] != 0;
-        for (unsigned x = 0; x < (1u << 14); ++x)
-            conVariantes_ = conVariantes_ || fv_[x] != 0;
-        for (unsigned e = 0; e < (1u << 13); ++e)
-            conTramos_ = conTramos_ || fe_[e] != 0;
-
         completo_ = true;
         if (!parcial_)
             return;
@@ -428,6 +423,7 @@ private:
     std::uint16_t fv_[1 << 14];
     std::uint16_t fe_[1 << 13];
     std::uint16_t fc_[15 * 15 * 15];
+    // Whether a table fails anything: those that fail nothing are not read.
     bool conSeries_ = false, conVariantes_ = false, conTramos_ = false;
     std::uint8_t interrup_[15];
     std::uint8_t tramo_[15];
@@ -695,15 +691,10 @@ const MTApuestas* MotorFiltros::Resultado() const
     return resultado_.get();
 }
 
-void MotorFiltros::SoltarResultado()
+void MotorFiltros::DescartarResultado()
 {
     hayResultado_ = false;
     resultado_.reset();
-}
-
-void MotorFiltros::DescartarResultado()
-{
-    SoltarResultado();
     aplicadas_.reset();
     numResultado_ = numFiltradas_;
     desdeDesarrollo_ = false;

@@ -159,7 +159,6 @@ private:
     // The set the next pass reads: rows of a set handed in, all of them or
     // those the last result marked (marcas null = all).
     const MTApuestas* Entrada(int* filas, const std::uint64_t** marcas) const;
-    void SoltarResultado();
     void Disponer() const;
     std::uint16_t KindsProbados() const;
     int HilosPara(int n) const;
