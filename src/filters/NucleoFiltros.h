@@ -201,10 +201,7 @@ private:
     void ElegirSigno(int s);
     void PasosComunes();
     void AplicarCambios(const CambiosVentana& r);
-    void ActualizarTrasCambio();
-    void Celda(const std::string& nombre, bool cambiarEstado);
-    void MarcarDesdeCodigo(int i, bool v);
-    void Bloquear(int i, const std::string& sugerencia);
+    void Celda(const std::string& nombre);
     void CerrarCombo();
     void AgruposGrises();
     void Dibujar(const DatosGrafica& d);

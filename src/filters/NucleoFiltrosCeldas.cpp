@@ -49,10 +49,10 @@ void NucleoFiltros::ClicCelda(const std::string& nombre)
         !Controles[i].habilitado || nombre == "ChInmediato")
         return;
     Controles.Marcado(i, !Controles[i].marcado);
-    Celda(nombre, true);
+    Celda(nombre);
 }
 
-void NucleoFiltros::Celda(const std::string& nombre, bool)
+void NucleoFiltros::Celda(const std::string& nombre)
 {
     const int i = Controles.Indice(nombre);
     // A blocked cell never changes the options: its hint says which filter excludes it.
