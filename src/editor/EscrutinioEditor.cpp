@@ -323,10 +323,10 @@ namespace {
 void Exportar(NucleoCubrirQuin& e, const char* boton)
 {
     Ocupar(e.Entorno(), e.Libre);
-    const std::shared_ptr<MTApuestas>& set = e.ApuestasFiltradas ? e.ApuestasFiltradas : e.Apuestas;
+    const MTApuestas* set = e.ConjuntoMostrado();
     const VistaApuesta v = VistaEditor(e);
     static const MTApuestas ninguno; // the set is read in place, not copied
-    if (ExportarApuestas(set ? *set : ninguno, e.NumApuestas, v.plenoLocal, v.plenoVisitante))
+    if (ExportarApuestas(set ? *set : ninguno, e.ApuestasMostradas(), v.plenoLocal, v.plenoVisitante))
         e.Entorno().AbrirArchivo(RutaExportacion());
     e.Controles.Habilitado(e.Id(boton), false);
     Desocupar(e.Entorno(), e.Libre);
