@@ -5,6 +5,7 @@
 #include "controls/RsultadoQuiniela.h"
 #include "editor/CubrirQuin.h"
 #include "editor/NucleoCubrirQuin.h"
+#include "support/AplicacionBanco.h"
 #include "support/Banco.h"
 
 #include <QApplication>
@@ -115,16 +116,6 @@ void ClicMultiple(benchmark::State& st)
 }
 BENCHMARK(ClicMultiple)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMicrosecond);
 
-QApplication& Aplicacion()
-{
-    static int argc = 1;
-    static char nombre[] = "bench_editor";
-    static char* argv[] = {nombre, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
 // A release of the left button at x on a cell, as the window system gives it.
 void Soltar(QWidget* celda, int x)
 {
@@ -141,7 +132,7 @@ struct VentanaAbierta {
     std::unique_ptr<TFCubrirQuin> w;
     VentanaAbierta()
     {
-        Aplicacion();
+        banco::Aplicacion();
         for (int i = 1; i <= 14; ++i) {
             propio[std::size_t(i)] = {50, 30, 20};
             confianza[std::size_t(i)] = 80.0f;

@@ -11,6 +11,7 @@
 #include "filters/VentanaFiltros.h"
 #include "platform/Archivos.h"
 #include "platform/ProgramDir.h"
+#include "support/AplicacionBanco.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -20,16 +21,6 @@
 #include <memory>
 
 namespace {
-
-QApplication& Aplicacion()
-{
-    static int argc = 1;
-    static char nombre[] = "bench_ventana_filtros";
-    static char* argv[] = {nombre, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
 
 bool DatosDemo(benchmark::State& state)
 {
@@ -49,7 +40,7 @@ void Clic(TFFiltros& v, const char* nombre)
 // Opening the window of a kind (argument), the first count picked on kinds 7-10.
 void BM_AbrirVentana(benchmark::State& state)
 {
-    Aplicacion();
+    brovena::banco::Aplicacion();
     if (!DatosDemo(state))
         return;
     const int tipo = int(state.range(0));
@@ -70,7 +61,7 @@ BENCHMARK(BM_AbrirVentana)->DenseRange(1, 10)->Unit(benchmark::kMillisecond);
 // previous pass, 2 with immunized signs (every column walked in partial mode).
 void BM_ClicInmediato(benchmark::State& state)
 {
-    Aplicacion();
+    brovena::banco::Aplicacion();
     if (!DatosDemo(state))
         return;
     const MTApuestas& a = DesarrolloCompleto();
@@ -111,7 +102,7 @@ BENCHMARK(BM_ClicInmediato)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecon
 // taking the kept rows as its filtered set (laid out once, here).
 void BM_ClicYAplicar(benchmark::State& state)
 {
-    Aplicacion();
+    brovena::banco::Aplicacion();
     if (!DatosDemo(state))
         return;
     const MTApuestas& a = DesarrolloCompleto();
@@ -144,7 +135,7 @@ BENCHMARK(BM_ClicYAplicar)->Unit(benchmark::kMillisecond);
 // The quiniela type changed on a kind's page (statistics again, chart redrawn).
 void BM_CambioTipo(benchmark::State& state)
 {
-    Aplicacion();
+    brovena::banco::Aplicacion();
     if (!DatosDemo(state))
         return;
     TFiltrOpc o;

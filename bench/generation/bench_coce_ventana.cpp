@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include "generation/VentanaCoceR.h"
+#include "support/AplicacionBanco.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -94,17 +95,6 @@ struct Cuenta {
     double PorSegundoCpu() const { return segundos_cpu > 0 ? double(movimientos) / segundos_cpu : 0.0; }
 };
 
-QApplication& Aplicacion()
-{
-    static int argc = 1;
-    static char nombre[] = "bench_coce_ventana";
-    static char* argv[] = {nombre, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
 // The bare engine: the search on a thread, its moves counted every 10 ms by a
 // thread that sleeps between looks (as often as the window's side looks).
 void MovimientosMotor(int nivel, int objetivo, Tramo tramo, Cuenta& cuenta)
@@ -144,7 +134,7 @@ struct MedidaVentana {
 // as the program's loop would, a 10 ms timer telling how late it runs.
 void MovimientosVentana(int nivel, int objetivo, Tramo tramo, MedidaVentana& r)
 {
-    Aplicacion();
+    banco::Aplicacion();
     MTApuestas apuestas;
     std::int32_t n = 4782969;
     std::int16_t cobertura = 0;
