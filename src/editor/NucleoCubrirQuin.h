@@ -586,6 +586,15 @@ private:
     void VaciarCalculoDirecta();
     TQuinielaMD* MultipleEnUso();
     void RecontarDoblesTriples();
+    // The Sencilla's columns read from 8 down to the first one partly signed
+    // (columns 2-8; column 1 is never partial): the matches each has signed,
+    // the whole columns among them, and that partial column (0 none).
+    struct ColumnasSencilla {
+        std::array<int, 9> signados{};
+        int completas = 0;
+        int incompleta = 0;
+    };
+    ColumnasSencilla ContarColumnasSencilla() const;
     void ContarSignosPartido(int n);
     void SinApuestas();
     void SacarDeReduccion(int m, int antes);

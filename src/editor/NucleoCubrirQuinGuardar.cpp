@@ -110,20 +110,10 @@ bool NucleoCubrirQuin::GuardarMetodo()
     case 1:
         if (QuinielaSN) {
             q = QuinielaSN.get();
-            int apuestas = 0;
-            bool incompleta = false;
-            for (int c = 8; c >= 1 && !incompleta; --c) {
-                int con = 0;
-                for (int m = 1; m <= 14; ++m)
-                    con += Signo(c, m).NumeroResultados() > 0;
-                if (con == 14)
-                    ++apuestas;
-                else if (c >= 2 && con > 0)
-                    incompleta = true;
-            }
-            completa = apuestas >= 2 && !incompleta && PlenoCompleto;
+            const ColumnasSencilla columnas = ContarColumnasSencilla();
+            completa = columnas.completas >= 2 && columnas.incompleta == 0 && PlenoCompleto;
             if (completa)
-                QuinielaSN->PonerNumApuestas(std::int16_t(apuestas));
+                QuinielaSN->PonerNumApuestas(std::int16_t(columnas.completas));
         }
         break;
     case 2:

@@ -324,23 +324,34 @@ void NucleoCubrirQuin::VerSencilla()
     }
 }
 
+NucleoCubrirQuin::ColumnasSencilla NucleoCubrirQuin::ContarColumnasSencilla() const
+{
+    ColumnasSencilla r;
+    for (int c = 8; c >= 1; --c) {
+        int& con = r.signados[std::size_t(c)];
+        for (int m = 1; m <= 14; ++m)
+            con += Signo(c, m).NumeroResultados() > 0;
+        if (con == 14) {
+            ++r.completas;
+        } else if (c >= 2 && con > 0) {
+            r.incompleta = c;
+            break;
+        }
+    }
+    return r;
+}
+
 void NucleoCubrirQuin::ContarApuestasSencilla()
 {
     TablaControles& t = Controles;
     t.Habilitado(idBtImpresion_, false);
-    int apuestas = 0;
-    bool incompleta = false;
+    const ColumnasSencilla columnas = ContarColumnasSencilla();
+    const int apuestas = columnas.completas;
+    const bool incompleta = columnas.incompleta != 0;
     for (int c = 8; c >= 1; --c) {
-        int con = 0;
-        for (int m = 1; m <= 14; ++m)
-            if (Signo(c, m).NumeroResultados() > 0)
-                ++con;
-        const bool completa = con == 14;
+        const bool completa = columnas.signados[std::size_t(c)] == 14;
         t.Habilitado(idBAleat_[std::size_t(c)], !completa);
-        if (completa)
-            ++apuestas;
-        if (c >= 2 && con > 0 && !completa) {
-            incompleta = true;
+        if (c == columnas.incompleta) {
             for (int m = 1; m <= 14; ++m) {
                 const bool gris = Signo(c, m).NumeroResultados() == 0 || Signo(2, m).NumeroResultados() == 0;
                 t.ColorFuente(idEncuentro_[std::size_t(m)], gris ? kColorGris : kColorAzul);
