@@ -194,16 +194,21 @@ function(brovena_folder_library name)
   brovena_library(${name} SOURCES ${_srcs} DEPS ${A_DEPS})
 endfunction()
 
-# brovena_folder_library_ventanas(<name> [PATTERN regex] DEPS ... VENTANAS_DEPS ...):
+# brovena_folder_library_ventanas(<name> [PATTERN regex] [RECURSE] DEPS ... VENTANAS_DEPS ...):
 # a folder with an engine and its windows: the .cpp files whose names match the
 # pattern (default ^Ventana) build brovena_<name>_ventanas over brovena_<name>,
-# the others brovena_<name>.
+# the others brovena_<name>. With RECURSE the sources of the folder's
+# sub-folders count too (one library still).
 function(brovena_folder_library_ventanas name)
-  cmake_parse_arguments(A "" "PATTERN" "DEPS;VENTANAS_DEPS" ${ARGN})
+  cmake_parse_arguments(A "RECURSE" "PATTERN" "DEPS;VENTANAS_DEPS" ${ARGN})
   if(NOT A_PATTERN)
     set(A_PATTERN "^Ventana")
   endif()
-  file(GLOB _fuentes CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(A_RECURSE)
+    file(GLOB_RECURSE _fuentes CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  else()
+    file(GLOB _fuentes CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
   set(_motor)
   set(_ventanas)
   foreach(f ${_fuentes})

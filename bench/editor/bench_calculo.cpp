@@ -4,7 +4,7 @@
 // filtering and the summary), the same with an immunized match and sign, a
 // filter change that only filters again, a recalculation with nothing
 // changed, and how soon Esc stops a sign change's calculation. One core.
-#include "editor/CalculoQuin.h"
+#include "editor/calculation/CalculoQuin.h"
 #include "filters/GestorBDFiltros.h"
 #include "model/Claseapuestas.h"
 #include "platform/Archivos.h"

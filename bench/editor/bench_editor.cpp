@@ -3,8 +3,8 @@
 // the shipped bet-count tables; and through the offscreen window with the
 // repaint of what changed, and the grid's reset on the window.
 #include "controls/RsultadoQuiniela.h"
-#include "editor/CubrirQuin.h"
-#include "editor/NucleoCubrirQuin.h"
+#include "editor/quiniela/CubrirQuin.h"
+#include "editor/quiniela/NucleoCubrirQuin.h"
 #include "support/AplicacionBanco.h"
 #include "support/Banco.h"
 

@@ -2,8 +2,8 @@
 // of fourteen triples loaded and shown in view mode, their hit count in
 // scrutiny mode, and in cover mode the tickets view of the development and
 // its save with "GuardaR"; beside them, what one copy of the columns costs.
-#include "editor/EscrutinioEditor.h"
-#include "editor/NucleoCubrirQuin.h"
+#include "editor/quiniela/EscrutinioEditor.h"
+#include "editor/quiniela/NucleoCubrirQuin.h"
 #include "generation/Desarrollo.h"
 #include "model/Clasebdquinielas.h"
 #include "model/Clasequinielarm.h"

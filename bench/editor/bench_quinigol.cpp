@@ -3,7 +3,7 @@
 // saving that list as a reduced bet beside a plain write of the same bytes;
 // loading that saved bet beside a plain read, and counting its hits by
 // category ("Calcular" in scrutiny).
-#include "editor/GeneracionQuiniGol.h"
+#include "editor/quinigol/GeneracionQuiniGol.h"
 #include "platform/Archivos.h"
 #include "platform/ProgramDir.h"
 #include "quinigol/Clasequinigolr.h"

@@ -2,8 +2,8 @@
 
 #include "app/Arranque.h"
 #include "controls/Escritorio.h"
-#include "editor/CubrirQuin.h"
-#include "editor/CubrirQuiniG.h"
+#include "editor/quiniela/CubrirQuin.h"
+#include "editor/quinigol/CubrirQuiniG.h"
 #include "controls/Gancho.h"
 #include "controls/Imagenes.h"
 #include "app/Cronos.h"

@@ -1,6 +1,6 @@
 #include "app/VentanasFiltros.h"
 
-#include "editor/CalculoQuin.h"
+#include "editor/calculation/CalculoQuin.h"
 #include "filters/VentanaArchFiltros.h"
 #include "filters/VentanaFiltros.h"
 

@@ -4,11 +4,11 @@
 #include "app/Transparencia.h"
 #include "app/VentanasFiltros.h"
 #include "comparison/VentanaComparativa.h"
-#include "editor/CalculoQuin.h"
+#include "editor/calculation/CalculoQuin.h"
 #include "controls/NotificadorCajas.h"
-#include "editor/FuentesEditor.h"
-#include "editor/ImpresionEditor.h"
-#include "editor/VentanaCocer.h"
+#include "editor/quiniela/FuentesEditor.h"
+#include "editor/quiniela/ImpresionEditor.h"
+#include "editor/calculation/VentanaCocer.h"
 #include "league/Clasificacion.h"
 
 #include <QApplication>

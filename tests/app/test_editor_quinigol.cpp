@@ -5,8 +5,8 @@
 // page asked for, and the modal result.
 #include "app/CreaQuiniela.h"
 #include "controls/Gancho.h"
-#include "editor/CubrirQuiniG.h"
 #include "editor/FixturasQuiniGol.h"
+#include "editor/quinigol/CubrirQuiniG.h"
 #include "platform/Settings.h"
 #include "quinigol/Claseapuestasqg.h"
 #include "quinigol/Clasequinigolm.h"

@@ -2,8 +2,8 @@
 // Quinigol editor in view and scrutiny mode on the matchday chosen.
 #include "app/CreaQuiniela.h"
 #include "controls/Gancho.h"
-#include "editor/CubrirQuiniG.h"
 #include "editor/FixturasQuiniGol.h"
+#include "editor/quinigol/CubrirQuiniG.h"
 #include "platform/Settings.h"
 #include "quinigol/Clasequinigols.h"
 #include "service/ServicioPrueba.h"

@@ -6,8 +6,8 @@
 // appear, and nothing may hang.
 #include "app/CreaQuiniela.h"
 #include "app/WinMain.h"
-#include "editor/CubrirQuin.h"
-#include "editor/CubrirQuiniG.h"
+#include "editor/quiniela/CubrirQuin.h"
+#include "editor/quinigol/CubrirQuiniG.h"
 #include "forecast/GeneraPrns.h"
 #include "platform/Servicio.h"
 #include "scrutiny/Impresoras.h"

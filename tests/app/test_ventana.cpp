@@ -3,7 +3,7 @@
 // and jackpot, the referee hints, the countdown, and the safe link opener.
 #include "app/CreaQuiniela.h"
 #include "comparison/VentanaComparativa.h"
-#include "editor/CubrirQuin.h"
+#include "editor/quiniela/CubrirQuin.h"
 #include "controls/Gancho.h"
 #include "app/Cronos.h"
 #include "platform/Servicio.h"

@@ -4,7 +4,7 @@
 // fresh generation of the grid's calculation filtered by a new engine.
 #include "FixturasMultiples.h"
 
-#include "editor/CalculoQuin.h"
+#include "editor/calculation/CalculoQuin.h"
 #include "filters/Claseopcfiltr.h"
 #include "filters/Filtros.h"
 #include "generation/Desarrollo.h"

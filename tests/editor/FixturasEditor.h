@@ -1,7 +1,7 @@
 #pragma once
 // Hand-laid files for the bet editor's tests: the matchday file, the service
 // files of the temporary folder, and an editor core on a fresh program folder.
-#include "editor/NucleoCubrirQuin.h"
+#include "editor/quiniela/NucleoCubrirQuin.h"
 #include "model/Clasebdequipos.h"
 #include "platform/Archivos.h"
 #include "platform/Notificador.h"

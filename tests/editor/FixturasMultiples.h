@@ -3,7 +3,7 @@
 // tables and forecasts written with the mouse, for the multiples' tests.
 #include "FixturasEditor.h"
 
-#include "editor/VentanasFila.h"
+#include "editor/quiniela/VentanasFila.h"
 
 #include <memory>
 #include <string>

@@ -2,7 +2,7 @@
 // Hand-laid files for the Quinigol editor's tests: the matchday file, the
 // users' forecasts file, an environment that records what the editor asks of
 // its screen, and a cover editor on a fresh program folder.
-#include "editor/NucleoCubrirQuiniG.h"
+#include "editor/quinigol/NucleoCubrirQuiniG.h"
 #include "platform/Archivos.h"
 #include "platform/Notificador.h"
 #include "platform/Servicio.h"

@@ -1,7 +1,7 @@
 // The editor's scrutiny seam filled with the scrutiny: results typed into the
 // editor's boxes, the count on its controls, the winnings, the deletion of a
 // saved bet and the text export.
-#include "editor/EscrutinioEditor.h"
+#include "editor/quiniela/EscrutinioEditor.h"
 
 #include "FixturasEditor.h"
 #include "model/Claseapuestas.h"

@@ -3,7 +3,7 @@
 // the count of sources, the files consumed).
 #include "FixturasEditor.h"
 
-#include "editor/FuentesPorcentajes.h"
+#include "editor/common/FuentesPorcentajes.h"
 #include "platform/XmlServicio.h"
 
 #include <gtest/gtest.h>

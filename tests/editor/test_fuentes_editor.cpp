@@ -5,7 +5,7 @@
 // forecasts, the information line; and every place a sign lives kept in step.
 #include "FixturasEditor.h"
 
-#include "editor/FuentesEditor.h"
+#include "editor/quiniela/FuentesEditor.h"
 #include "model/Clasequinielamd.h"
 #include "model/Clasequinielasn.h"
 

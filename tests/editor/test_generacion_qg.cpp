@@ -1,7 +1,7 @@
 // The Quinigol developments against plain references written here: every
 // combination in order, and AL k comparing each candidate with every bet kept
 // before it.
-#include "editor/GeneracionQuiniGol.h"
+#include "editor/quinigol/GeneracionQuiniGol.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The editor's print button and report constructor through the printing seam.
-#include "editor/ImpresionEditor.h"
+#include "editor/quiniela/ImpresionEditor.h"
 
 #include "FixturasEditor.h"
 #include "model/Claseapuestas.h"

@@ -4,7 +4,7 @@
 // scrutiny mode.
 #include "FixturasGuardadas.h"
 
-#include "editor/EscrutinioEditor.h"
+#include "editor/quiniela/EscrutinioEditor.h"
 #include "model/Clasebdquinielas.h"
 
 #include <gtest/gtest.h>

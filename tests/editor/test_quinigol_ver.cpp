@@ -4,8 +4,8 @@
 // service, leaving scrutiny, and the match comparison of cover mode.
 #include "FixturasQuiniGol.h"
 
-#include "editor/GeneracionQuiniGol.h"
-#include "editor/VentanasFila.h"
+#include "editor/quiniela/VentanasFila.h"
+#include "editor/quinigol/GeneracionQuiniGol.h"
 #include "platform/Ajustes.h"
 #include "quinigol/Claseapuestasqg.h"
 #include "quinigol/Clasebdquinigol.h"

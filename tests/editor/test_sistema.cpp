@@ -5,7 +5,7 @@
 // against a count made here.
 #include "FixturasGuardadas.h"
 
-#include "editor/ImpresionEditor.h"
+#include "editor/quiniela/ImpresionEditor.h"
 #include "filters/Claseopcfiltr.h"
 #include "model/Clasebdquinielas.h"
 

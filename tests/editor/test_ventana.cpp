@@ -5,7 +5,7 @@
 #include "comparison/VentanaComparativa.h"
 #include "controls/Gancho.h"
 #include "controls/RsultadoQuiniela.h"
-#include "editor/CubrirQuin.h"
+#include "editor/quiniela/CubrirQuin.h"
 #include "league/Clasificacion.h"
 #include "support/FixturaTemporada.h"
 

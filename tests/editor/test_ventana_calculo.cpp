@@ -5,7 +5,7 @@
 
 #include "controls/Gancho.h"
 #include "controls/RsultadoQuiniela.h"
-#include "editor/CubrirQuin.h"
+#include "editor/quiniela/CubrirQuin.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -7,9 +7,9 @@
 #include "FixturasEditor.h"
 
 #include "controls/Gancho.h"
-#include "editor/CubrirQuin.h"
+#include "editor/quiniela/CubrirQuin.h"
 #include "controls/Trabajos.h"
-#include "editor/ImpresionEditor.h"
+#include "editor/quiniela/ImpresionEditor.h"
 #include "model/Claseapuestas.h"
 #include "model/Clasequinielarm.h"
 #include "platform/Servicio.h"

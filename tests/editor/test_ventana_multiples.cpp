@@ -5,7 +5,7 @@
 #include "controls/CasillaNumerica.h"
 #include "controls/Gancho.h"
 #include "controls/RsultadoQuiniela.h"
-#include "editor/CubrirQuin.h"
+#include "editor/quiniela/CubrirQuin.h"
 #include "model/Clasequinielamc.h"
 #include "model/Clasequinielamr.h"
 

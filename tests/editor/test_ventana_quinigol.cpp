@@ -7,7 +7,7 @@
 #include "controls/CasillasResult.h"
 #include "controls/Gancho.h"
 #include "controls/Trabajos.h"
-#include "editor/CubrirQuiniG.h"
+#include "editor/quinigol/CubrirQuiniG.h"
 
 #include <QApplication>
 #include <QProgressBar>

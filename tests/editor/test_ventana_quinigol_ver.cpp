@@ -5,7 +5,7 @@
 
 #include "controls/Gancho.h"
 #include "controls/Trabajos.h"
-#include "editor/CubrirQuiniG.h"
+#include "editor/quinigol/CubrirQuiniG.h"
 #include "quinigol/Clasebdquinigol.h"
 
 #include <QApplication>

@@ -4,9 +4,9 @@
 #include "FixturasEditor.h"
 
 #include "controls/Gancho.h"
-#include "editor/CubrirQuin.h"
-#include "editor/FuentesEditor.h"
-#include "editor/VentanaVisores.h"
+#include "editor/quiniela/CubrirQuin.h"
+#include "editor/quiniela/FuentesEditor.h"
+#include "editor/quiniela/VentanaVisores.h"
 #include "forecast/Cuotas.h"
 #include "forecast/Lae.h"
 

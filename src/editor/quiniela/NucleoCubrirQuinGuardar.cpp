@@ -1,0 +1,275 @@
+// Saving the quiniela and counting its hits: BtGuardar and BGuardaR share one
+// handler whose job the pressed button's role decides. "Guardar" saves the
+// bet of the method through its class; "GuardaR" saves the developed columns
+// as a system (type 5); "Calcular", or no button at all, counts the hits and
+// prizes of the quiniela on show (the scrutiny's count). After a save, while
+// online, the user's forecast document goes to the temporary folder and to
+// the upload thread.
+//
+// The bet classes choose each file's number when they write it and never
+// replace a file, so every save while the editor stays open is a new file;
+// NumQuinielas stays as the matchday was loaded. A save that could not be
+// written is told with its reason and changes nothing else.
+#include "editor/quiniela/NucleoCubrirQuin.h"
+
+#include "editor/common/DisenoControles.h"
+#include "editor/common/TemporalEditor.h"
+#include "filters/Claseopcfiltr.h"
+#include "model/Claseapuestas.h"
+#include "model/Clasequinielamc.h"
+#include "model/Clasequinielamd.h"
+#include "model/Clasequinielamr.h"
+#include "model/Clasequinielarm.h"
+#include "model/Clasequinielasn.h"
+#include "platform/Archivos.h"
+#include "platform/Notificador.h"
+
+#include <cstring>
+#include <string>
+
+namespace brovena {
+
+namespace {
+
+constexpr const char* kSinPleno = "Los Resultados del Pleno al 15 aun no han sido asignados.";
+
+// The save failed: its reason, or ours when the class gave none.
+void AvisarFallo(const TQuiniela& q)
+{
+    MostrarError(q.UltimoError().empty() ? "No se ha podido guardar la quiniela.." : q.UltimoError());
+}
+
+} // namespace
+
+void NucleoCubrirQuin::BtGuardarKeyPress(char tecla)
+{
+    if (tecla == 13)
+        BtGuardarClick("BtGuardar");
+}
+
+void NucleoCubrirQuin::BGuardaRMouseMove()
+{
+    if (PermiteInforme())
+        Controles.Titulo(idEInfor_, "Guarda las apuestas resultado del desarrollo de la reducci\u00f3n activa.");
+}
+
+void NucleoCubrirQuin::BtGuardarClick(std::string_view boton)
+{
+    TareaGuardar tarea = TareaGuardar::Calcular;
+    if (boton == "BGuardaR")
+        tarea = TareaGuardar::GuardaR;
+    else if (boton == "BtGuardar")
+        tarea = TareaBtGuardar;
+    Ocupar(*entorno_, Libre);
+    if (tarea == TareaGuardar::Calcular) {
+        Escrutinio().Calcular(*this);
+    } else {
+        const int pulsado = Id(boton);
+        bool guardado = false;
+        if (tarea == TareaGuardar::GuardaR) {
+            guardado = GuardarSistema(true);
+            if (guardado) {
+                Controles.Habilitado(pulsado, false);
+                Controles.Habilitado(Id("BGuardaR"), false);
+                Controles.Habilitado(Id("BtBoletos"), true);
+            }
+        } else if (TipoQuiniela == 5) {
+            guardado = GuardarSistema(false);
+            if (guardado) {
+                TablaControles& t = Controles;
+                const int eliminar = Id("BtEliminar");
+                t.Visible(eliminar, true);
+                t.Izquierda(idBtImpresion_, 10);
+                t.Izquierda(eliminar, 105);
+                t.Habilitado(pulsado, false);
+                t.Habilitado(Id("BGuardaR"), false);
+                entorno_->ProcesarMensajes();
+            }
+        } else {
+            guardado = GuardarMetodo();
+            if (guardado)
+                Controles.Habilitado(pulsado, false);
+        }
+        if (guardado) {
+            QuinielaGuardada = 1;
+            EnviarPronosticoGuardado();
+        }
+    }
+    Desocupar(*entorno_, Libre);
+}
+
+// Saves the bet of methods 1 to 4 when it is complete; false when it was not
+// saved (incomplete, or the file could not be written).
+bool NucleoCubrirQuin::GuardarMetodo()
+{
+    // The bet is checked again: only what the method's refresh would let
+    // save is saved.
+    bool completa = false;
+    TQuiniela* q = nullptr;
+    switch (TipoQuiniela) {
+    case 1:
+        if (QuinielaSN) {
+            q = QuinielaSN.get();
+            const ColumnasSencilla columnas = ContarColumnasSencilla();
+            completa = columnas.completas >= 2 && columnas.incompleta == 0 && PlenoCompleto;
+            if (completa)
+                QuinielaSN->PonerNumApuestas(std::int16_t(columnas.completas));
+        }
+        break;
+    case 2:
+        if (QuinielaMD) {
+            q = QuinielaMD.get();
+            RecontarDoblesTriples();
+            completa = ContarEncuentrosConSigno() && QuinielaMD->EntradaApuestasMD() != 0;
+            if (completa)
+                QuinielaMD->CalcularApuestasMD();
+        }
+        break;
+    case 3:
+        if (QuinielaMR) {
+            q = QuinielaMR.get();
+            completa = ContarEncuentrosConSigno() && QuinielaMR->CalcularApuestasMR() != 0;
+        }
+        break;
+    case 4:
+        if (QuinielaMC) {
+            q = QuinielaMC.get();
+            if (ContarEncuentrosConSigno() && QuinielaMC->CondicionesValidas()) {
+                const std::int32_t b = QuinielaMC->CalcularApuestasMC();
+                completa = b > 1 && b < 31105;
+            }
+        }
+        break;
+    default:
+        break;
+    }
+    if (!q)
+        return false;
+    if (!completa) {
+        Controles.Habilitado(idBtGuardar_, false);
+        return false;
+    }
+    q->CosteTotal();
+    bool escrito = false;
+    switch (TipoQuiniela) {
+    case 1: escrito = QuinielaSN->GuardarQuinielaSN(); break;
+    case 2: escrito = QuinielaMD->GuardarQuinielaMD(); break;
+    case 3: escrito = QuinielaMR->GuardarQuinielaMR(); break;
+    default: escrito = QuinielaMC->GuardarQuinielaMC(); break;
+    }
+    if (!escrito)
+        AvisarFallo(*q);
+    return escrito;
+}
+
+// Saves the developed columns as a system. From "GuardaR" the Pleno al 15 is
+// checked, the generation runs first when the columns are behind the signs,
+// and the system is built from the set on show; from "Guardar" the system on
+// show is saved as it is. False when nothing was saved.
+bool NucleoCubrirQuin::GuardarSistema(bool desdeGuardaR)
+{
+    if (desdeGuardaR) {
+        if (!PlenoCompleto) {
+            MostrarError(kSinPleno);
+            return false;
+        }
+        const int generar = Id("BtGenerar");
+        if (generar >= 0 && Controles[generar].habilitado) {
+            // As the Generar button does it, immediate for this once.
+            Generando = 1;
+            Inmediato = 1;
+            Pulsar("BtGenerar");
+            Generando = 0;
+            const int inmediato = Id("ChInmediato");
+            Inmediato = inmediato >= 0 && Controles[inmediato].marcado ? 1 : 0;
+            Controles.Habilitado(generar, false);
+        }
+        // The tickets view already holds the system of the set on show.
+        const bool enBoletos = TipoQuiniela == 5 && Modo == ModoCubrir && QuinielaRM;
+        if (!enBoletos) {
+            const std::shared_ptr<MTApuestas>& conjunto = ConjuntoDelDesarrollo();
+            QuinielaRM.reset();
+            if (!conjunto || conjunto->Vacia())
+                return false; // nothing developed (the generation was stopped)
+            QuinielaRM = std::make_unique<TQuinielaRM>(Temporada, Jornada, conjunto);
+        }
+    }
+    if (!QuinielaRM)
+        return false;
+    const bool soltar = TipoQuiniela != 5; // the set stays the Directa's once written
+    TQuinielaRM& q = *QuinielaRM;
+    // The columns the set holds: a count kept from an older filtering would
+    // cut an unfiltered set short.
+    q.PonerNumApuestas(q.Apuestas().Vacia() ? 0 : q.Apuestas().UltimaFila());
+    TQuinielaRM::TablaSignosRM tabla{};
+    if (SignosCalculo)
+        std::memcpy(tabla, SignosCalculo->data(), sizeof tabla);
+    else if (TipoQuiniela == 5)
+        std::memcpy(tabla, q.TablaSignos(), sizeof tabla);
+    q.PonerTablaSignos(tabla);
+    q.PonerNumDobles(DoblesApuesta);
+    q.PonerNumTriples(TriplesApuesta);
+    q.PonerNumFichero(std::uint16_t(NumQuinielas.cuenta[5] + 1));
+    MarcarSistema(q);
+    q.CosteTotal();
+    const bool escrito = q.GuardarQuinielaRM();
+    if (soltar)
+        q.SoltarApuestas();
+    if (!escrito)
+        AvisarFallo(q);
+    return escrito;
+}
+
+// What the system records of the calculation: the filter kinds applied, the
+// maximum of failures with the annulled signs, the reduction levels.
+void NucleoCubrirQuin::MarcarSistema(TQuinielaRM& q)
+{
+    if (OpcFiltros)
+        for (int k = 0; k <= 11; ++k)
+            if (OpcFiltros->FiltroActivo(k))
+                q.MarcarFiltro(std::uint8_t(k));
+    const CalculoCubrirQuin::NivelesReduccion n = Calculo().Niveles(*this);
+    if (TipoCalculo == 1) {
+        q.PonerDistancia(n.distancia);
+        for (int i = 1; i <= 14; ++i)
+            for (int k = 1; k <= 2; ++k) {
+                const EstadoCasilla* c = Casilla("As" + diseno::N2(i) + std::to_string(k));
+                if (c && c->EstaSeleccionada())
+                    q.MarcarAnulaSigno(std::uint8_t(i), std::uint8_t(k - 1));
+            }
+    }
+    // Levels al 13, al 12, al 11.
+    const char* const cajas[3] = {"CReducc13", "CReducc12", "CReducc11"};
+    bool marcada[3] = {};
+    for (int k = 0; k < 3; ++k) {
+        const int i = Id(cajas[k]);
+        marcada[k] = i >= 0 && Controles[i].marcado;
+    }
+    bool desarrollada = false;
+    for (const auto& d : n.desarrollado)
+        desarrollada = desarrollada || d[0] || d[1];
+    void (TQuinielaRM::*marcar[3])() = {&TQuinielaRM::MarcarReduccion13, &TQuinielaRM::MarcarReduccion12,
+                                        &TQuinielaRM::MarcarReduccion11};
+    for (int k = 0; k < 3; ++k) {
+        const bool nivel = desarrollada ? (n.desarrollado[std::size_t(k)][0] || n.desarrollado[std::size_t(k)][1])
+                                        : n.ofrecido[std::size_t(k)];
+        if (nivel && marcada[k])
+            (q.*marcar[k])();
+    }
+    if (desarrollada)
+        q.PonerCobertura(n.cobertura);
+}
+
+void NucleoCubrirQuin::EnviarPronosticoGuardado()
+{
+    PronosticoEnviado.clear();
+    if (!Documento)
+        return;
+    // The name is the matchday's count of saved quinielas as loaded: each
+    // save while the editor stays open replaces the file of the one before.
+    const std::string nombre = "ProXML" + std::to_string(NumQuinielas.total) + ".xml";
+    if (EnviarPronostico(nombre, Documento->Bytes()))
+        PronosticoEnviado = nombre;
+}
+
+} // namespace brovena
