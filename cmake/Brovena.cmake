@@ -23,8 +23,7 @@ function(brovena_test name)
   target_link_libraries(test_${name} PRIVATE ${A_DEPS} brovena_testsupport GTest::gtest GTest::gmock)
   target_compile_definitions(test_${name} PRIVATE
     BROVENA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-    BROVENA_PROGRAM_DIR="${BROVENA_PROGRAM_DIR}"
-    BROVENA_SHARED_DATA_DIR="${CMAKE_SOURCE_DIR}/../shared/data")
+    BROVENA_PROGRAM_DIR="${BROVENA_PROGRAM_DIR}")
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 600)
   endif()

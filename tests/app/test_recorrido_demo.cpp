@@ -279,8 +279,7 @@ const std::string kSinConexion = "Parece que el Pc no esta conectado a internet.
 TEST(RecorridoDemo, EveryWindowOfTheMainWindowOpensAndClosesOnTheDemoData)
 {
     prueba::EntornoTemporal entorno;
-    if (!CopiarPrograma(entorno.Carpeta()))
-        GTEST_SKIP() << "no demo data in " << BROVENA_PROGRAM_DIR;
+    ASSERT_TRUE(CopiarPrograma(entorno.Carpeta())) << "no demo data in " << BROVENA_PROGRAM_DIR;
     PonerPruebaConexion([] { return false; });
     TFGeneraPrns::PausasReales = false;
     auto pdf = std::make_unique<ImpresorasPdf>(entorno.Carpeta() + "pdf", 150);

@@ -326,8 +326,7 @@ TEST_F(VentanaPrincipal, LosQuinigolesDeLaDemoSeRecorrenConSusResultados)
 {
     // Season 2015-16 of the demo data of the build's program folder.
     const std::string demo = std::string(BROVENA_PROGRAM_DIR) + "/Dat/T15/";
-    if (!ExisteArchivo(demo + "BDQuiG15.prq"))
-        GTEST_SKIP() << "no demo data in " << demo;
+    ASSERT_TRUE(ExisteArchivo(demo + "BDQuiG15.prq")) << "no demo data in " << demo;
     for (const auto& n : ListarArchivos(demo)) {
         std::vector<std::uint8_t> d;
         ASSERT_TRUE(LeerArchivo(demo + n, d));

@@ -68,8 +68,7 @@ class Demo : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!std::filesystem::is_directory(DEMO_JSON_DIR))
-            GTEST_SKIP() << "no league results in " << DEMO_JSON_DIR;
+        ASSERT_TRUE(std::filesystem::is_directory(DEMO_JSON_DIR)) << "no league results in " << DEMO_JSON_DIR;
         PonerDirAplicacion(BROVENA_PROGRAM_DIR);
         motor = std::make_unique<TComparativa>(25);
         motor->HayPesos = 1;

@@ -26,8 +26,7 @@ class Demo : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!demo.HayDemo())
-            GTEST_SKIP() << "no demo data in " << BROVENA_PROGRAM_DIR;
+        ASSERT_TRUE(demo.HayDemo()) << "no demo data in " << BROVENA_PROGRAM_DIR;
         GuardarPesos(demo.entorno, Pesos(20, 15, 20, 15, 15, 15, 3, 5, 10));
         TFComparativa::AbrirClasificacion() = &TFClasif::Abrir;
     }

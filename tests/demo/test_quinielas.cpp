@@ -35,8 +35,7 @@ char Clase(int goles) { return goles < 0 ? 'n' : char('0' + std::min(goles, 3));
 
 TEST(DemoQuinielas, RowsAndResultsComeFromTheSeasonFiles)
 {
-    if (!std::filesystem::is_directory(DEMO_JSON_DIR))
-        GTEST_SKIP() << "no league results in " << DEMO_JSON_DIR;
+    ASSERT_TRUE(std::filesystem::is_directory(DEMO_JSON_DIR)) << "no league results in " << DEMO_JSON_DIR;
     brovena::PonerDirAplicacion(BROVENA_PROGRAM_DIR);
     int temporadas = 0, resultados = 0;
     for (int ss = 10; ss <= 30; ++ss) {

@@ -92,8 +92,7 @@ std::string Campo(const char (&c)[16]) { return brovena::LeerCampoTexto(reinterp
 
 TEST(DemoQuinigol, EveryMatchdayIsTheRoundsFirstSixMatchesWithTheirGoals)
 {
-    if (!fs::is_directory(DEMO_JSON_DIR))
-        GTEST_SKIP() << "no league results in " << DEMO_JSON_DIR;
+    ASSERT_TRUE(fs::is_directory(DEMO_JSON_DIR)) << "no league results in " << DEMO_JSON_DIR;
     brovena::PonerDirAplicacion(BROVENA_PROGRAM_DIR);
     int jornadas = 0, resultados = 0;
     for (const auto& carpeta : fs::directory_iterator(DEMO_JSON_DIR)) {

@@ -80,8 +80,7 @@ struct Caso {
 
 TEST(DemoTablas, FinalTablesMatchTheResults)
 {
-    if (!std::filesystem::is_directory(DEMO_JSON_DIR))
-        GTEST_SKIP() << "no league results in " << DEMO_JSON_DIR;
+    ASSERT_TRUE(std::filesystem::is_directory(DEMO_JSON_DIR)) << "no league results in " << DEMO_JSON_DIR;
     brovena::PonerDirAplicacion(BROVENA_PROGRAM_DIR);
     for (const Caso& c : {Caso{1, 15, 1, "2015-16/es.1.json"}, Caso{1, 15, 2, "2015-16/es.2.json"},
                           Caso{2, 15, 1, "2015-16/en.1.json"}, Caso{4, 15, 1, "2015-16/de.1.json"},
@@ -108,8 +107,7 @@ TEST(DemoTablas, FinalTablesMatchTheResults)
 
 TEST(DemoEquipos, OneRecordPerClubOverTheSeasons)
 {
-    if (!std::filesystem::is_directory(DEMO_JSON_DIR))
-        GTEST_SKIP() << "no league results in " << DEMO_JSON_DIR;
+    ASSERT_TRUE(std::filesystem::is_directory(DEMO_JSON_DIR)) << "no league results in " << DEMO_JSON_DIR;
     brovena::PonerDirAplicacion(BROVENA_PROGRAM_DIR);
     TBDEquipos bd;
     int equipos = 0;

@@ -147,8 +147,7 @@ TEST(EstadisticasReales, AgreeWithACountOfTheRawResultsBases)
     for (const auto& c : brovena::ListarCarpetas(programa + "/Dat"))
         if (c.size() == 3 && c[0] == 'T' && brovena::ExisteArchivo(programa + "/Dat/" + c + "/BDQui" + c.substr(1) + ".prq"))
             temporadas.push_back(c.substr(1));
-    if (temporadas.size() < 2)
-        GTEST_SKIP() << "no demo data in " << programa;
+    ASSERT_GE(temporadas.size(), 2u) << "no demo data in " << programa;
 
     // The count: every matchday with fourteen known results, straight from the bytes.
     int total = 0, liga = 0;

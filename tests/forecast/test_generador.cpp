@@ -215,8 +215,7 @@ FilaResultados ContarGrids(const std::string& dat, const std::string& local, con
 TEST_F(Generador, DemoMatchdayAgainstAnIndependentCountAndWithoutTheStore)
 {
     const std::string demo = std::string(BROVENA_PROGRAM_DIR) + "/Dat/";
-    if (!ExisteArchivo(demo + "BDEquipos.prq") || !ExisteArchivo(demo + "T18/Qu1820.prq"))
-        GTEST_SKIP() << "no demo data in " << demo;
+    ASSERT_TRUE(ExisteArchivo(demo + "BDEquipos.prq") && ExisteArchivo(demo + "T18/Qu1820.prq")) << "no demo data in " << demo;
     const std::string dat = entorno.Ruta("Dat/");
     fs::copy_file(demo + "BDEquipos.prq", dat + "BDEquipos.prq");
     for (const auto& c : fs::directory_iterator(demo)) {

@@ -403,9 +403,7 @@ void Zonas(const TFClasif& w, int n, int z1, int z2, int z3, int z4)
 TEST(DemoClasificacion, WholeTablesAgainstTheResultsAndTheSwitch)
 {
     const std::string json = DEMO_JSON_DIR;
-    if (!std::filesystem::is_directory(json) ||
-        !std::filesystem::exists(std::string(BROVENA_PROGRAM_DIR) + "/Dat/T15/Temp115.prq"))
-        GTEST_SKIP() << "no demo data";
+    ASSERT_TRUE(std::filesystem::exists(std::string(BROVENA_PROGRAM_DIR) + "/Dat/T15/Temp115.prq")) << "no demo data";
     PonerDirAplicacion(BROVENA_PROGRAM_DIR);
     QWidget duenio;
 
