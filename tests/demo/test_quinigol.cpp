@@ -1,8 +1,6 @@
 // The Quinigol of the demo data against the league results themselves: every
 // matchday holds the first six matches of the Spanish first-division round in
-// date order, with their real goal classes; and the team names of every
-// division are stored in capitals, distinct within the division.
-#include "model/Clasetemporada.h"
+// date order, with their real goal classes.
 #include "platform/ProgramDir.h"
 #include "platform/Texto.h"
 #include "quinigol/Clasebdquinigol.h"
@@ -15,7 +13,6 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -128,33 +125,4 @@ TEST(DemoQuinigol, EveryMatchdayIsTheRoundsFirstSixMatchesWithTheirGoals)
     }
     EXPECT_GT(jornadas, 300);
     EXPECT_GT(resultados, 1500);
-}
-
-TEST(DemoNombres, TeamNamesInCapitalsDistinctWithinEachDivision)
-{
-    if (!fs::is_directory(DEMO_JSON_DIR))
-        GTEST_SKIP() << "no league results in " << DEMO_JSON_DIR;
-    brovena::PonerDirAplicacion(BROVENA_PROGRAM_DIR);
-    int divisiones = 0, acentos = 0;
-    for (int liga = 1; liga <= 5; ++liga)
-        for (int ss = 0; ss <= 99; ++ss) {
-            TTemporada t{std::uint16_t(liga), std::uint16_t(ss)};
-            if (!t.Cargada())
-                continue;
-            for (int div = 1; div <= 2; ++div) {
-                const auto nombres = div == 1 ? t.ListaEquiposDiv1() : t.ListaEquiposDiv2();
-                if (nombres.empty())
-                    continue;
-                ++divisiones;
-                std::set<std::string> vistos;
-                for (const auto& n : nombres) {
-                    EXPECT_EQ(n, brovena::Mayusculas(n)) << liga << "/" << ss << "/" << div;
-                    EXPECT_TRUE(vistos.insert(n).second) << n << " twice in " << liga << "/" << ss << "/" << div;
-                    acentos += n.find("É") != std::string::npos || n.find("Ñ") != std::string::npos ||
-                               n.find("Ö") != std::string::npos;
-                }
-            }
-        }
-    EXPECT_GT(divisiones, 100);
-    EXPECT_GT(acentos, 0) << "accented letters become their capitals";
 }

@@ -142,7 +142,6 @@ std::map<std::string, std::string> NombresCanonicos(const std::map<std::string, 
         std::vector<std::string> palabras; // of the key
         std::vector<std::string> nombres;
         std::set<int> temporadas;
-        int destino = -1; // the group it is another form of
     };
     std::map<std::pair<int, std::string>, int> indice;
     std::vector<Grupo> grupos;
@@ -186,28 +185,55 @@ std::map<std::string, std::string> NombresCanonicos(const std::map<std::string, 
         }
         return alguna;
     };
+    // A reserve team's name is its club's with a mark of its own at the end
+    // ("Real Sociedad B", "Barcelona II"): never the same club, whatever the
+    // seasons say.
+    auto Filial = [](const std::vector<std::string>& largo, const std::vector<std::string>& corto) {
+        static const std::set<std::string> marcas = {"B", "C", "II", "III", "2", "U21", "U23"};
+        return largo.size() > corto.size() && marcas.count(largo.back());
+    };
+    std::vector<std::size_t> destino(grupos.size());
+    for (std::size_t x = 0; x < grupos.size(); ++x)
+        destino[x] = x;
+    auto Raiz = [&](std::size_t x) {
+        while (destino[x] != x)
+            x = destino[x];
+        return x;
+    };
+    // The seasons of every group joined so far, by the group that stands for
+    // them: two names that play in one season are two clubs, so a group joins
+    // another only when no season of its own is one of those.
+    std::vector<std::set<int>> temporadas(grupos.size());
+    for (std::size_t x = 0; x < grupos.size(); ++x)
+        temporadas[x] = grupos[x].temporadas;
+    auto Comparten = [](const std::set<int>& a, const std::set<int>& b) {
+        return std::any_of(a.begin(), a.end(), [&](int t) { return b.count(t) > 0; });
+    };
     for (std::size_t x = 0; x < grupos.size(); ++x) {
         std::size_t mejor = grupos.size();
         for (std::size_t y = 0; y < grupos.size(); ++y) {
             const Grupo& gx = grupos[x];
             const Grupo& gy = grupos[y];
             if (y == x || gy.liga != gx.liga ||
-                !(Contiene(gx.palabras, gy.palabras) || Abreviado(gx.palabras, gy.palabras)))
+                !(Contiene(gx.palabras, gy.palabras) || Abreviado(gx.palabras, gy.palabras)) ||
+                Filial(gx.palabras, gy.palabras))
                 continue;
-            if (std::any_of(gx.temporadas.begin(), gx.temporadas.end(), [&](int t) { return gy.temporadas.count(t); }))
+            if (Comparten(gx.temporadas, gy.temporadas))
                 continue;
             if (mejor == grupos.size() || gy.palabras.size() > grupos[mejor].palabras.size())
                 mejor = y;
         }
-        if (mejor < grupos.size())
-            grupos[x].destino = int(mejor);
+        if (mejor == grupos.size())
+            continue;
+        const std::size_t a = Raiz(x), b = Raiz(mejor);
+        if (a == b || Comparten(temporadas[a], temporadas[b]))
+            continue;
+        destino[a] = b;
+        temporadas[b].insert(temporadas[a].begin(), temporadas[a].end());
     }
     std::map<std::string, std::string> r;
     for (std::size_t x = 0; x < grupos.size(); ++x) {
-        std::size_t final = x;
-        for (int pasos = 0; grupos[final].destino >= 0 && pasos < 8; ++pasos)
-            final = std::size_t(grupos[final].destino);
-        std::vector<std::string> nombres = grupos[final].nombres;
+        std::vector<std::string> nombres = grupos[Raiz(x)].nombres;
         std::sort(nombres.begin(), nombres.end(), [](const std::string& a, const std::string& b) {
             return Largo(a) != Largo(b) ? Largo(a) < Largo(b) : a < b;
         });

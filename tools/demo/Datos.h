@@ -48,7 +48,8 @@ struct Club {
 // shortest of them: by league, names with the same words once club forms and
 // years are left out, and a longer form of a name ("Real Sociedad de Fútbol",
 // "Real Sociedad") or a full form of a shortened one ("Bor. Mönchengladbach",
-// "Borussia Mönchengladbach") when the two never play in the same season.
+// "Borussia Mönchengladbach"), as long as no two names of one club play in the
+// same season. A reserve team ("Real Sociedad B") is never its club.
 std::map<std::string, std::string> NombresCanonicos(const std::map<std::string, Club>& clubes);
 
 // The short name of every canonical name, in capitals (CP1252 per character:
