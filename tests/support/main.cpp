@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QDir>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <string>
 
 int main(int argc, char** argv)
@@ -18,6 +20,15 @@ int main(int argc, char** argv)
     if (aparte) {
         setenv("TMPDIR", propia.c_str(), 1);
         unsetenv("XDG_RUNTIME_DIR");
+    }
+    // The offscreen screen is as large as the display the program is tried
+    // on (1600 x 1000 at 96 dots per inch), not the platform's 800 x 600.
+    const char* plataforma = std::getenv("QT_QPA_PLATFORM");
+    if (aparte && (!plataforma || std::strcmp(plataforma, "offscreen") == 0)) {
+        const std::string config = propia + "/pantalla.json";
+        std::ofstream(config) << R"({"screens": [{"name": "Pantalla", "x": 0, "y": 0, "width": 1600, )"
+                                 R"("height": 1000, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+        setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).c_str(), 1);
     }
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

@@ -1,0 +1,58 @@
+#pragma once
+// What a person sees and reaches in a shown window. ComprobarSuperficie walks
+// every visible widget of the window and reports, naming the window's state
+// and the control:
+//  - a control the user clicks, types into or reads that is not reachable:
+//    QApplication::widgetAt at its centre is neither it nor one of its
+//    children (covered by another, clipped by its holder or the window, or
+//    off the screen);
+//  - a caption or number that does not fit: its advance in the control's own
+//    font is wider (or its lines taller) than the room the control gives it,
+//    or the control's holder cuts it (labels, buttons, tick and radio boxes,
+//    group titles, drop-downs, grid cells and headings, edits showing a
+//    number); a grid that hides columns behind a horizontal scroll bar;
+//  - two visible captions printed over each other;
+//  - a disabled control that looks enabled (its text colour in the disabled
+//    palette is the enabled one).
+// Each call also saves a picture of the window (QWidget::grab) as
+// <CarpetaImagenes()>/<state>.png.
+//
+//   prueba::ComprobarSuperficie(ventana, "editor-cover-directa");
+//   prueba::ComprobarSuperficie(ventana, "editor-view", {{"LTitulo", "LNumero", "drawn over on purpose"}});
+#include <QString>
+
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace brovena::prueba {
+
+// Two controls, by object name, that may lie over each other on purpose: the
+// captions of a and b may overlap, and either may cover the other at its
+// centre. A name ending in '*' stands for every name that begins so.
+struct SolapePermitido {
+    std::string a, b;
+    std::string razon; // why the window shows them so
+};
+
+struct FalloSuperficie {
+    std::string control; // the control's path of names within the window
+    std::string texto;   // what is wrong
+};
+
+// The faults of the shown window w, nothing reported.
+std::vector<FalloSuperficie> FallosSuperficie(QWidget* w, const std::vector<SolapePermitido>& permitidos = {});
+
+// Checks the shown window w (a test failure for each fault, naming estado)
+// and saves its picture. Returns the number of faults.
+int ComprobarSuperficie(QWidget* w, const std::string& estado, const std::vector<SolapePermitido>& permitidos = {});
+
+// Where the pictures go: $BROVENA_SUPERFICIE when set, else the folder
+// "superficie" of the build.
+std::string CarpetaImagenes();
+
+// The window's picture as <CarpetaImagenes()>/<estado>.png; returns its path.
+std::string GuardarImagen(QWidget* w, const std::string& estado);
+
+} // namespace brovena::prueba

@@ -1,0 +1,182 @@
+// The surface check on small windows laid out with one fault each: it finds
+// the fault, names the control, and passes the window laid out soundly.
+#include "support/Superficie.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+
+using namespace brovena::prueba;
+
+namespace {
+
+QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto, QRect r)
+{
+    auto* l = new QLabel(texto, padre);
+    l->setObjectName(QString::fromLatin1(nombre));
+    l->setGeometry(r);
+    return l;
+}
+
+QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto, QRect r)
+{
+    auto* b = new QPushButton(texto, padre);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setGeometry(r);
+    return b;
+}
+
+struct Caso {
+    const char* nombre;
+    std::function<void(QWidget*)> poner; // lays out the window
+    std::string control;                 // the control the fault names ("" none)
+    std::string texto;                   // a part of the fault's text
+};
+
+void PrintTo(const Caso& c, std::ostream* os) { *os << c.nombre; }
+
+class Ventana : public ::testing::TestWithParam<Caso> {};
+
+TEST_P(Ventana, FindsItsFault)
+{
+    const Caso& c = GetParam();
+    auto w = std::make_unique<QWidget>();
+    w->setObjectName(QStringLiteral("Prueba"));
+    w->setGeometry(100, 100, 300, 200);
+    Etiqueta(w.get(), "LBien", QStringLiteral("Apuestas"), QRect(10, 10, 100, 16));
+    Boton(w.get(), "BtBien", QStringLiteral("Salir"), QRect(10, 160, 80, 26));
+    c.poner(w.get());
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    const auto fallos = FallosSuperficie(w.get());
+    if (c.control.empty()) {
+        for (const auto& f : fallos)
+            ADD_FAILURE() << f.control << " " << f.texto;
+        return;
+    }
+    // Every fault is the control's, and one of them says what is wrong.
+    bool dicho = false;
+    for (const auto& f : fallos) {
+        EXPECT_EQ(f.control, "Prueba/" + c.control) << f.texto;
+        dicho = dicho || f.texto.find(c.texto) != std::string::npos;
+    }
+    EXPECT_TRUE(dicho) << "no fault says " << c.texto;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Superficie, Ventana,
+    ::testing::Values(
+        Caso{"sound", [](QWidget*) {}, "", ""},
+        Caso{"a button under a sibling",
+             [](QWidget* w) {
+                 Boton(w, "BtTapado", QStringLiteral("Ver"), QRect(150, 10, 60, 26));
+                 auto* tapa = new QWidget(w);
+                 tapa->setObjectName(QStringLiteral("Tapa"));
+                 tapa->setGeometry(140, 0, 100, 50);
+             },
+             "BtTapado", "lies under Prueba/Tapa"},
+        Caso{"a button whose holder cuts its centre off",
+             [](QWidget* w) {
+                 auto* panel = new QWidget(w);
+                 panel->setObjectName(QStringLiteral("Panel"));
+                 panel->setGeometry(150, 40, 60, 40);
+                 Boton(panel, "BtFuera", QString(), QRect(40, 0, 60, 26));
+             },
+             "Panel/BtFuera", "cut off by its holder"},
+        Caso{"a label off the window's edge",
+             [](QWidget* w) { Etiqueta(w, "LBote", QStringLiteral("BOTE"), QRect(270, 60, 60, 16)); }, "LBote",
+             "cut by its holder or the window"},
+        Caso{"a number wider than its label",
+             [](QWidget* w) { Etiqueta(w, "LApuestas", QStringLiteral("4782969"), QRect(150, 60, 20, 16)); },
+             "LApuestas", "\"4782969\" does not fit"},
+        Caso{"a wrapped word wider than its label",
+             [](QWidget* w) {
+                 Etiqueta(w, "LCombina", QStringLiteral("COMBINACIONES"), QRect(150, 60, 50, 40))->setWordWrap(true);
+             },
+             "LCombina", "does not fit"},
+        Caso{"a caption too tall for its label",
+             [](QWidget* w) { Etiqueta(w, "LFila", QStringLiteral("AL 11\nAL 12"), QRect(150, 60, 60, 16)); },
+             "LFila", "does not fit"},
+        Caso{"a button's caption wider than the button",
+             [](QWidget* w) { Boton(w, "BtImportar", QStringLiteral("Importar Apuestas"), QRect(150, 60, 50, 26)); },
+             "BtImportar", "does not fit"},
+        Caso{"two captions over each other",
+             [](QWidget* w) {
+                 auto* a = Etiqueta(w, "LProb", QStringLiteral("Probabilidad"), QRect(150, 60, 100, 16));
+                 a->setAttribute(Qt::WA_TransparentForMouseEvents);
+                 Etiqueta(w, "LCoste", QStringLiteral("Coste"), QRect(160, 62, 60, 16))
+                     ->setAttribute(Qt::WA_TransparentForMouseEvents);
+             },
+             "LProb", "printed over Prueba/LCoste"},
+        Caso{"a disabled button coloured alike in every state",
+             [](QWidget* w) {
+                 auto* b = Boton(w, "BtGuardar", QStringLiteral("Guardar"), QRect(150, 60, 80, 26));
+                 QPalette p = b->palette();
+                 p.setColor(QPalette::ButtonText, Qt::blue); // every group
+                 b->setPalette(p);
+                 b->setEnabled(false);
+             },
+             "BtGuardar", "disabled but its text has the enabled colour"},
+        Caso{"a grid with columns behind a scroll bar",
+             [](QWidget* w) {
+                 auto* g = new QTableWidget(2, 6, w);
+                 g->setObjectName(QStringLiteral("StringPrem"));
+                 g->setGeometry(110, 40, 180, 110);
+                 for (int k = 0; k < 6; ++k)
+                     g->setItem(0, k, new QTableWidgetItem(QStringLiteral("1")));
+             },
+             "StringPrem", "behind a scroll bar"},
+        Caso{"a grid cell too narrow for its number",
+             [](QWidget* w) {
+                 auto* g = new QTableWidget(1, 2, w);
+                 g->setObjectName(QStringLiteral("StringPrem"));
+                 g->setGeometry(110, 40, 180, 60);
+                 g->horizontalHeader()->hide();
+                 g->verticalHeader()->hide();
+                 g->setColumnWidth(0, 30);
+                 g->setColumnWidth(1, 30);
+                 g->setItem(0, 0, new QTableWidgetItem(QStringLiteral("3.587.226,75")));
+             },
+             "StringPrem", "\"3.587.226,75\""}),
+    [](const auto& i) {
+        std::string n = i.param.nombre;
+        for (char& ch : n)
+            if (!std::isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return n;
+    });
+
+TEST(Superficie, AnOverlapOnPurposeIsAllowedWithItsReason)
+{
+    QWidget w;
+    w.setObjectName(QStringLiteral("Prueba"));
+    w.setGeometry(100, 100, 300, 200);
+    Etiqueta(&w, "LTitulo", QStringLiteral("VER QUINIELA"), QRect(10, 10, 120, 16));
+    Etiqueta(&w, "LNumero", QStringLiteral("NUMERO 1"), QRect(20, 12, 80, 16));
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    EXPECT_FALSE(FallosSuperficie(&w).empty());
+    EXPECT_TRUE(FallosSuperficie(&w, {{"LTitulo", "LNum*", "the number stands in the title"}}).empty());
+}
+
+TEST(Superficie, EachStateLeavesItsPicture)
+{
+    QWidget w;
+    w.setGeometry(100, 100, 120, 80);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const std::string ruta = GuardarImagen(&w, "prueba superficie/1");
+    QImage img(QString::fromStdString(ruta));
+    EXPECT_EQ(img.size(), QSize(120, 80)) << ruta;
+    EXPECT_NE(ruta.find("prueba_superficie_1.png"), std::string::npos);
+}
+
+} // namespace
