@@ -3,10 +3,15 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QThread>
 #include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace brovena {
 namespace {
@@ -43,12 +48,48 @@ public:
     bool moviendo = false;
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (o == ventana && !moviendo && (e->type() == QEvent::Move || e->type() == QEvent::Show) &&
-            ventana->pos() != pos) {
+        if (o == ventana && !moviendo && (e->type() == QEvent::Move || e->type() == QEvent::Show)) {
+            // Shown, the window knows its frame and its screen.
+            pos = DentroDePantalla(ventana, pos);
+            if (ventana->pos() == pos)
+                return false;
             moviendo = true;
             ventana->move(pos);
             moviendo = false;
         }
+        return false;
+    }
+};
+
+// The window a mouse event goes to: the widget's, or the widget window's.
+QWidget* VentanaDe(QObject* o)
+{
+    if (o->isWidgetType())
+        return static_cast<QWidget*>(o)->window();
+    if (auto* w = qobject_cast<QWindow*>(o))
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->windowHandle() == w)
+                return t;
+    return nullptr;
+}
+
+class Guardian : public QObject {
+public:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if ((e->type() != QEvent::Show && e->type() != QEvent::Move) || !o->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (!w->isWindow() || w->windowType() == Qt::ToolTip || w->windowType() == Qt::Popup ||
+            w->windowType() == Qt::Desktop || !w->isVisible())
+            return false;
+        // A pinned window keeps itself on screen.
+        for (QObject* h : w->children())
+            if (dynamic_cast<Fijador*>(h))
+                return false;
+        const QPoint p = DentroDePantalla(w, w->pos());
+        if (p != w->pos())
+            w->move(p);
         return false;
     }
 };
@@ -75,17 +116,46 @@ bool HayGanchoAplicacion()
 
 GanchoAplicacion FiltroClics(std::function<bool()> permitir, bool derecho)
 {
-    return [permitir = std::move(permitir), derecho](QObject*, QEvent* e) {
+    return [permitir = std::move(permitir), derecho](QObject* o, QEvent* e) {
         if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonDblClick)
             return false;
         const auto b = static_cast<QMouseEvent*>(e)->button();
         const bool tratado = b == Qt::LeftButton || (derecho && b == Qt::RightButton);
-        return tratado && !permitir();
+        if (!tratado || permitir())
+            return false;
+        return !qobject_cast<QMessageBox*>(VentanaDe(o));
     };
+}
+
+QPoint DentroDePantalla(const QWidget* ventana, QPoint pos)
+{
+    QScreen* s = QGuiApplication::screenAt(pos);
+    if (!s)
+        s = QGuiApplication::primaryScreen();
+    if (!s)
+        return pos;
+    const QRect zona = s->availableGeometry();
+    // A window's position is its frame's, the frame the window manager adds
+    // (none before the first show) included in its size.
+    const QSize marco = ventana->frameGeometry().size();
+    const int x = std::max(zona.left(), std::min(pos.x(), zona.right() + 1 - marco.width()));
+    const int y = std::max(zona.top(), std::min(pos.y(), zona.bottom() + 1 - marco.height()));
+    return {x, y};
+}
+
+void MantenerVentanasEnPantalla()
+{
+    static QPointer<Guardian> guardian;
+    if (!guardian && qApp) {
+        guardian = new Guardian;
+        guardian->setParent(qApp);
+        qApp->installEventFilter(guardian);
+    }
 }
 
 void FijarPosicion(QWidget* ventana, QPoint pos)
 {
+    pos = DentroDePantalla(ventana, pos);
     for (QObject* o : ventana->children()) {
         if (auto* viejo = dynamic_cast<Fijador*>(o)) {
             viejo->pos = pos;

@@ -27,11 +27,23 @@ bool HayGanchoAplicacion();
 
 // A hook that swallows the given clicks while permitir() is false.
 // izquierdo: left button presses and double clicks; derecho: the right ones too.
+// A message or question box always takes the mouse: shown while the program
+// is busy, it is the user's only way on.
 GanchoAplicacion FiltroClics(std::function<bool()> permitir, bool derecho);
 
 // Keeps a top-level widget at pos: it is moved there now and every time it is
-// moved elsewhere.
+// moved elsewhere. The position is kept inside the available area of the
+// screen it falls on.
 void FijarPosicion(QWidget* ventana, QPoint pos);
+
+// The nearest position to pos at which the window, frame included, lies
+// inside the available area of the screen (the one pos falls on, else the
+// primary one); a window larger than the area keeps its top-left corner on it.
+QPoint DentroDePantalla(const QWidget* ventana, QPoint pos);
+
+// Keeps every top-level window of the program on screen: each is moved inside
+// the available area when it is shown or moved out of it.
+void MantenerVentanasEnPantalla();
 
 // Processes the pending events once (the program's "process messages").
 void ProcesarMensajes();

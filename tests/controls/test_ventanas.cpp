@@ -11,7 +11,11 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -190,6 +194,55 @@ TEST(Gancho, ElFiltroTragaLosClicsMientrasNoSePermitenYUnoNuevoReemplazaAlViejo)
     EXPECT_FALSE(HayGanchoAplicacion());
     pulsar(Qt::RightButton);
     EXPECT_EQ(clics, 3);
+}
+
+// A box shown while the program is busy takes a real press and release of
+// the mouse on its button; every other window still loses the click.
+TEST(Gancho, AMessageBoxShownWhileBusyTakesTheMouse)
+{
+    PonerGanchoAplicacion(FiltroClics([] { return false; }, true));
+    QWidget ventana;
+    auto* otro = new QPushButton(QStringLiteral("Otro"), &ventana);
+    int otros = 0;
+    QObject::connect(otro, &QPushButton::clicked, [&] { ++otros; });
+    ventana.show();
+    QTest::mouseClick(otro, Qt::LeftButton);
+    EXPECT_EQ(otros, 0);
+
+    QMessageBox caja(QMessageBox::Critical, QString(), QStringLiteral("Se ha producido un error en la conexion.."),
+                     QMessageBox::Ok, &ventana);
+    caja.open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&caja));
+    QTest::mouseClick(caja.button(QMessageBox::Ok), Qt::LeftButton);
+    EXPECT_FALSE(caja.isVisible());
+    EXPECT_EQ(caja.result(), QMessageBox::Ok);
+    QuitarGanchoAplicacion();
+}
+
+// A window placed off the screen's left edge, as the editor was from a main
+// window near that edge, is kept on screen, also when pinned there.
+TEST(Gancho, WindowsAreKeptOnScreen)
+{
+    const QRect zona = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget fijada;
+    fijada.resize(809, 524);
+    FijarPosicion(&fijada, QPoint(zona.left() - 194, zona.top() + 120));
+    fijada.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fijada));
+    EXPECT_TRUE(zona.contains(fijada.frameGeometry())) << fijada.x() << "," << fijada.y();
+    EXPECT_EQ(fijada.y(), zona.top() + 120);
+    fijada.move(zona.right() - 100, zona.top() + 120); // the window manager moves it off
+    QApplication::processEvents();
+    EXPECT_TRUE(zona.contains(fijada.frameGeometry()));
+
+    MantenerVentanasEnPantalla();
+    QWidget suelta;
+    suelta.resize(300, 200);
+    suelta.move(zona.left() - 50, zona.bottom() - 20);
+    suelta.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&suelta));
+    QApplication::processEvents();
+    EXPECT_TRUE(zona.contains(suelta.frameGeometry())) << suelta.frameGeometry().x() << "," << suelta.frameGeometry().y() << " " << suelta.frameGeometry().width() << "x" << suelta.frameGeometry().height() << " in " << zona.width() << "x" << zona.height();
 }
 
 } // namespace
