@@ -11,8 +11,13 @@
 #include "editor/calculation/VentanaCocer.h"
 #include "league/Clasificacion.h"
 
+#include "controls/Gancho.h"
+
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QTranslator>
 
 #include <clocale>
 #include <exception>
@@ -21,6 +26,17 @@
 namespace brovena {
 
 namespace {
+// The program speaks Spanish: Qt's own texts (the buttons of the message and
+// question boxes, "Sí", "No", "Aceptar") come from Qt's Spanish translation.
+void TraducirQt(QApplication& app)
+{
+    static QTranslator traductor;
+    if (traductor.isEmpty() &&
+        traductor.load(QLocale(QLocale::Spanish, QLocale::Spain), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&traductor);
+}
+
 void MostrarExcepcion(const QString& texto)
 {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Brovena"), texto, QMessageBox::Ok);
@@ -35,6 +51,10 @@ int WinMain(QApplication& app)
     std::setlocale(LC_NUMERIC, "C");
     try {
         app.setQuitOnLastWindowClosed(false);
+        // Windows without a caption of their own show the program's name.
+        app.setApplicationDisplayName(QStringLiteral("Brovena"));
+        TraducirQt(app);
+        MantenerVentanasEnPantalla();
         // Messages and questions of the logic go to message boxes.
         NotificadorCajas cajas;
         PonerNotificador(&cajas);
