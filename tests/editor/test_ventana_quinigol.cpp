@@ -49,7 +49,14 @@ TEST_F(VentanaQG, EveryControlIsBuiltUnderItsName)
     for (int i = 0; i < t.Tamano(); ++i) {
         QWidget* c = w->findChild<QWidget*>(QString::fromStdString(t[i].nombre));
         ASSERT_TRUE(c) << t[i].nombre;
-        EXPECT_EQ(c->geometry(), QRect(t[i].izquierda, t[i].arriba, t[i].ancho, t[i].alto)) << t[i].nombre;
+        // A label may grow to fit its caption, from where the layout puts it.
+        const QRect r(t[i].izquierda, t[i].arriba, t[i].ancho, t[i].alto);
+        if (t[i].clase == ClaseControl::Etiqueta && t[i].imagen.empty()) {
+            EXPECT_EQ(c->pos(), r.topLeft()) << t[i].nombre;
+            EXPECT_TRUE(c->width() >= r.width() && c->height() >= r.height()) << t[i].nombre;
+        } else {
+            EXPECT_EQ(c->geometry(), r) << t[i].nombre;
+        }
     }
     EXPECT_EQ(w->size(), QSize(902, 480));
     EXPECT_EQ(w->pos(), QPoint(275, 100));

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -338,8 +339,26 @@ void EspejoControles::Aplicar(int i, bool todo)
     auto cambia = [&](auto Control::*campo) { return todo || !(c.*campo == m.*campo); };
     const bool celda = c.clase == ClaseControl::CeldaSigno || c.clase == ClaseControl::CeldaNumerica ||
                        c.clase == ClaseControl::CeldaResultado;
-    if (cambia(&Control::izquierda) || cambia(&Control::arriba) || cambia(&Control::ancho) || cambia(&Control::alto))
-        w->setGeometry(c.izquierda, c.arriba, c.ancho, c.alto);
+    // A label sizes itself to its caption: where this platform's font needs
+    // more room than the layout gives, it grows to the right (its left edge
+    // stays where the layout puts it) and down.
+    const bool crece = c.clase == ClaseControl::Etiqueta && c.imagen.empty();
+    if (cambia(&Control::izquierda) || cambia(&Control::arriba) || cambia(&Control::ancho) || cambia(&Control::alto) ||
+        (crece && (cambia(&Control::titulo) || cambia(&Control::fuente) || cambia(&Control::tamanoFuente) ||
+                   cambia(&Control::negrita)))) {
+        QSize tam(c.ancho, c.alto);
+        if (crece && !c.titulo.empty()) {
+            const QFontMetrics fm(Fuente(c));
+            const QStringList lineas = QString::fromStdString(c.titulo).split(QLatin1Char('\n'));
+            int ancho = 0;
+            for (const QString& l : lineas)
+                ancho = std::max(ancho, fm.horizontalAdvance(l));
+            // A line's box may pass the label's height by its leading.
+            const int alto = fm.height() * int(lineas.size());
+            tam = tam.expandedTo(QSize(ancho, alto > c.alto + 2 ? alto : c.alto));
+        }
+        w->setGeometry(QRect(QPoint(c.izquierda, c.arriba), tam));
+    }
     if (cambia(&Control::habilitado))
         w->setEnabled(c.habilitado);
     if (cambia(&Control::mostrarSugerencia) || cambia(&Control::sugerencia))
@@ -355,8 +374,11 @@ void EspejoControles::Aplicar(int i, bool todo)
     if (!celda && (cambia(&Control::colorFuente) || cambia(&Control::color))) {
         QPalette pal = w->palette();
         const QColor letra = ColorQt(c.colorFuente);
-        for (auto rol : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-            pal.setColor(rol, letra);
+        // A disabled control keeps the style's greyed text, so it looks
+        // disabled whatever colour it has when enabled.
+        for (auto grupo : {QPalette::Active, QPalette::Inactive})
+            for (auto rol : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+                pal.setColor(grupo, rol, letra);
         if (c.color != kSinColor && c.clase != ClaseControl::Forma) {
             pal.setColor(QPalette::Window, ColorQt(c.color));
             pal.setColor(QPalette::Base, ColorQt(c.color));
