@@ -352,21 +352,59 @@ TEST_F(Cocer, TheDevelopmentClosesTheLibrarysLevelsAndALevelIsTheLibrarysOnlyWit
     }
 }
 
-TEST_F(Cocer, EscBeforeTheWindowEndsTheCookAndRestores)
+TEST_F(Cocer, AStepStoppedWithEscEndsTheCookWithoutTheWindow)
 {
-    EntornoEsc esc;
-    auto e = AbrirDirecta(&esc);
-    Excluir(*e->OpcFiltros, 13, 0);
-    SinInmediato(*e);
-    Apostar(*e, ApuestaDosUno());
-    ASSERT_FALSE(e->Apuestas);
-    ASSERT_TRUE(Hab(*e, "BtCocer"));
-    esc.escEn = 1;
-    e->Pulsar("BtCocer");
-    EXPECT_EQ(aperturas, 0) << "no window over a stopped generation or filtering";
-    EXPECT_FALSE(e->ApuestasFiltradas) << "no filtered set was made";
-    EXPECT_EQ(K(*e).NumApuestasCocer, 0);
-    EXPECT_TRUE(Hab(*e, "BtCocer"));
+    struct Caso {
+        const char* nombre;
+        bool grande; // nine triples: the generation asks for Esc before its end
+        bool pasada; // an earlier pass stands (Inmediato), the options changed since
+    } const casos[] = {
+        {"generation stopped", true, false},
+        {"first filtering stopped", false, false},
+        {"filtering stopped over an earlier pass", false, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        aperturas = 0;
+        EntornoEsc esc;
+        auto e = AbrirDirecta(&esc);
+        Excluir(*e->OpcFiltros, 13, 0);
+        if (!c.pasada)
+            SinInmediato(*e);
+        std::vector<std::string> bet = ApuestaDosUno();
+        if (c.grande)
+            std::fill(bet.begin(), bet.begin() + 9, "1X2");
+        Apostar(*e, bet);
+        if (c.pasada) {
+            ASSERT_EQ(e->NumApuestasFiltradas, 10);
+            Excluir(*e->OpcFiltros, 12, 0);
+        } else {
+            ASSERT_FALSE(e->Apuestas);
+        }
+        const auto filtradas = e->ApuestasFiltradas;
+        const int num = e->NumApuestas;
+        const bool boletos = Hab(*e, "BtBoletos");
+        ASSERT_TRUE(Hab(*e, "BtCocer"));
+        esc.escEn = 1;
+        e->Pulsar("BtCocer");
+        ASSERT_GT(esc.preguntas, 0);
+        EXPECT_EQ(aperturas, 0);
+        EXPECT_EQ(e->ApuestasFiltradas, filtradas) << "the pass of the click, or none";
+        EXPECT_EQ(K(*e).NumApuestasCocer, 0);
+        EXPECT_EQ(e->TipoCalculo, CalculoDirecto);
+        EXPECT_TRUE(Hab(*e, "BtCocer"));
+        EXPECT_EQ(Tit(*e, "GFiltros"), CalculoQuin::kCaptionFiltros);
+        if (c.pasada) {
+            EXPECT_EQ(e->NumApuestas, num);
+            EXPECT_EQ(Hab(*e, "BtBoletos"), boletos);
+        } else {
+            // Nothing filtered stands: the bet is out of date, never the
+            // unfiltered development shown as the bet.
+            EXPECT_EQ(e->NumApuestas, 0);
+            EXPECT_FALSE(Hab(*e, "BtBoletos"));
+            EXPECT_TRUE(Hab(*e, "BtGenerar"));
+        }
+    }
 }
 
 } // namespace

@@ -206,7 +206,10 @@ void CalculoQuin::CocerApuestas(NucleoCubrirQuin& e, bool boletosAntes)
     DoblesTriples(e, d, tr);
     bool convertida = false, completo = false, abrir = true;
     if (HayFiltrosActivos(e)) {
-        // A: the filtered set.
+        // A: the filtered set. A generation or filtering stopped with Esc
+        // ends the cook without the window: what is left is no set, or a
+        // pass made with other options than those on show, whose reduction
+        // the editor would not take as the bet.
         if (!e.Apuestas || SignosCambiados(e) || e.TipoCalculo == CalculoReduccion) {
             if (e.TipoCalculo == CalculoReduccion) {
                 e.TipoCalculo = CalculoDirecto;
@@ -396,6 +399,13 @@ void CalculoQuin::CocerApuestas(NucleoCubrirQuin& e, bool boletosAntes)
     }
     if (!copia.renovada)
         e.NumApuestas = copia.numApuestas;
+    // A filter applies and no pass stands behind what came back (the
+    // filtering of this click was stopped): the bet waits for Generar.
+    if (copia.renovada && !e.ApuestasFiltradas && FiltroActivo(e)) {
+        e.NumApuestas = 0;
+        t.Habilitado(e.Id("BtBoletos"), false);
+        t.Habilitado(e.Id("BtGenerar"), true);
+    }
     MostrarResumenApuestas(e);
 }
 
