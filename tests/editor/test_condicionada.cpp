@@ -143,10 +143,34 @@ TEST_F(Condicionada, ConditionsThatCanNoLongerBeMetAreWithdrawn)
     EXPECT_FALSE(Elegida(*e, "CPV4"));
     EXPECT_EQ(e->EstadoCasillas[6][32], 0);
     EXPECT_TRUE(Elegida(*e, "CTD3")) << "three with 2 still";
-    // By a sign change too: match 2, 1X2, loses its 2 and two matches with 2 are left.
+    // Not by a sign change: match 2, 1X2, loses its 2 and two matches with 2
+    // are left; the count of 3 stays allowed and gives no column.
     Clic(*e, 1, 2, 3);
+    EXPECT_EQ(De(*e), (Cuentas{3, 3, 2, 1}));
+    EXPECT_TRUE(Elegida(*e, "CTD3"));
+    EXPECT_TRUE(e->QuinielaMC->CondicionDoses(3));
+    EXPECT_EQ(e->EstadoCasillas[10][31], 1);
+    EXPECT_EQ(e->C("LApuestas").titulo, "0");
+    // A count still within reach counts its columns: two 2 are matches 1
+    // and 3 at 2 with match 2's 1 or X, times the doubles 4 and 5 outside.
+    Condicion(*e, "CTD", 2);
+    EXPECT_EQ(e->C("LApuestas").titulo, "8");
+    // The match cell withdraws what is out of reach.
+    e->Pulsar("CReduc2");
     EXPECT_FALSE(Elegida(*e, "CTD3"));
-    EXPECT_FALSE(e->QuinielaMC->CondicionDoses(3));
+    EXPECT_TRUE(Elegida(*e, "CTD2"));
+}
+
+TEST_F(Condicionada, TheRandomSignsComeBackWhileTheBetIsIncomplete)
+{
+    auto e = Preparada();
+    Condicion(*e, "CPV", 2);
+    ASSERT_NE(e->C("LApuestas").titulo, "0");
+    EXPECT_FALSE(e->C("BAleat1").habilitado) << "a complete bet";
+    // Match 6 loses its only sign.
+    Clic(*e, 1, 6, 1);
+    EXPECT_EQ(e->C("LApuestas").titulo, "0");
+    EXPECT_TRUE(e->C("BAleat1").habilitado);
 }
 
 TEST_F(Condicionada, BetsWithinTheBounds)

@@ -448,15 +448,16 @@ TEST_F(Filas, TheCondicionadaAfterAComparison)
     EXPECT_EQ(cuentas(), (std::array<int, 4>{3, 2, 3, 2}));
     EXPECT_EQ(e->QuinielaMC->SignoCondicionado(2, 1), 0);
     EXPECT_EQ(e->QuinielaMC->SignoCondicionado(2, 2), 1);
-    // Down to one sign: it leaves the conditions, and a condition no longer met goes.
+    // Down to one sign: it leaves the conditions; the allowed counts stay,
+    // as after a click on the grid.
     e->Pulsar("CTD3");
     ASSERT_TRUE(Elegida(*e, "CTD3"));
     Comparar(*e, 3, "X");
     EXPECT_FALSE(Elegida(*e, "CReduc3"));
     EXPECT_EQ(e->EstadoCasillas[3][27], 0);
     EXPECT_EQ(cuentas(), (std::array<int, 4>{2, 1, 2, 1}));
-    EXPECT_FALSE(Elegida(*e, "CTD3"));
-    EXPECT_EQ(e->EstadoCasillas[10][31], 0);
+    EXPECT_TRUE(Elegida(*e, "CTD3"));
+    EXPECT_EQ(e->EstadoCasillas[10][31], 1);
 }
 
 // ------------------------------------------------------------ viewers and texts

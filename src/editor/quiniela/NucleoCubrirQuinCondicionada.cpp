@@ -164,7 +164,8 @@ void NucleoCubrirQuin::ActualizarCondicionada(int fila, int reduc)
                     CambiarCasilla(c, [](EstadoCasilla& e) { return e.DeSeleccionar(); });
                     EstadoCasillas[std::size_t(fila)][27] = 0;
                 }
-                RetirarCondiciones();
+                // The allowed counts stay: a count the matches can no longer
+                // give adds no column; only the match cell withdraws them.
             }
             ContarSignosPartido(n);
         }
@@ -201,6 +202,8 @@ void NucleoCubrirQuin::MostrarApuestasCondicionada()
         QuinielaMC->ReiniciarApuestas();
     };
     if (!ContarEncuentrosConSigno() || !QuinielaMC->CondicionesValidas()) {
+        // The random signs come back while the bet is incomplete (a
+        // development out of bounds below leaves them as they were).
         t.Habilitado(idBAleat_[1], true);
         ninguna();
         return;

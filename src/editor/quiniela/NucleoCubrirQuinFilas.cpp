@@ -351,7 +351,7 @@ void NucleoCubrirQuin::DevolverFila(int r, const std::array<std::uint8_t, 3>& el
             CambiarCasilla(idCReduc_[std::size_t(r)], [](EstadoCasilla& e) { return e.DeSeleccionar(); });
             EstadoCasillas[std::size_t(r)][27] = 0;
         }
-        RetirarCondiciones();
+        // As for a click on the grid, the allowed counts stay.
     }
 
     if (Controles[idBtPrAct_].visible)
