@@ -108,9 +108,11 @@ void THiloPronost::Execute()
         CerrarSesionFtp(ftp);
     }
     BorrarArchivo(marcador);
-    if (!bien)
-        return devolver();
+    // Sent or not, the forecast goes: the next save writes a fresh one.
     BorrarArchivo(trabajo);
+    trabajo_.clear();
+    if (!bien)
+        return;
     subido_ = true;
     EnviarPeticionWeb(quinigol ? "//BPrUsers//BPrUsersQG.php" : "//BPrUsers//BPrUsers.php");
 }

@@ -5,8 +5,11 @@
 // above it, and then asks the service's page to take it in.
 //
 // The constructor moves the file at once to a name of its own, so a later
-// save under the same name never meets this upload. The file is deleted only
-// after its upload succeeded; after a failure it goes back under its name
+// save under the same name never meets this upload; the marker fch.tmp is
+// written under a name of its own for each upload too. Once the connection
+// was tried the file and the marker are deleted, sent or not (a failed
+// upload asks no page); when the settings cannot be read or the marker
+// cannot be written nothing is tried and the file goes back under its name
 // (unless a newer save took the name meanwhile, and then it stays under its
 // own). Nothing is shown to the user. Uploads of one process take turns.
 //

@@ -65,20 +65,24 @@ TEST_F(Subida, QuinigolVaALaRaizPublica)
     EXPECT_FALSE(QuedaMarcador());
 }
 
-TEST_F(Subida, SinServidorElPronosticoSeQuedaYNoSeAvisa)
+TEST_F(Subida, UnaSubidaFallidaBorraElPronosticoYNoAvisa)
 {
-    Registro().EscribirCadena("Puerto", "1");
-    Pronostico("ProXML3.xml", "<guardado/>");
-    {
-        THiloPronost h("ProXML3.xml");
-        h.Esperar();
-        EXPECT_FALSE(h.Subido());
+    // Port 1: nobody answers, the upload fails. A port that is not a number:
+    // nothing is tried and the forecast stays.
+    for (const auto& [puerto, queda] : {std::pair{"1", false}, std::pair{"x1", true}}) {
+        SCOPED_TRACE(puerto);
+        Registro().EscribirCadena("Puerto", puerto);
+        Pronostico("ProXML3.xml", "<guardado/>");
+        {
+            THiloPronost h("ProXML3.xml");
+            h.Esperar();
+            EXPECT_FALSE(h.Subido());
+        }
+        EXPECT_EQ(Temporales(), queda ? std::vector<std::string>{"ProXML3.xml"} : std::vector<std::string>{})
+            << "the marker never stays";
+        EXPECT_TRUE(servicio.Peticiones().empty());
+        BorrarArchivo(servicio.Temporal() + "ProXML3.xml");
     }
-    EXPECT_EQ(Temporales(), std::vector<std::string>{"ProXML3.xml"});
-    std::vector<std::uint8_t> d;
-    LeerArchivo(servicio.Temporal() + "ProXML3.xml", d);
-    EXPECT_EQ(std::string(d.begin(), d.end()), "<guardado/>");
-    EXPECT_TRUE(servicio.Peticiones().empty());
 }
 
 TEST_F(Subida, DosSubidasDelMismoNombreNoSeMezclan)
