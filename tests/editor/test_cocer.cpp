@@ -12,6 +12,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
+
 namespace brovena::prueba {
 namespace {
 
@@ -404,6 +407,109 @@ TEST_F(Cocer, AStepStoppedWithEscEndsTheCookWithoutTheWindow)
             EXPECT_FALSE(Hab(*e, "BtBoletos"));
             EXPECT_TRUE(Hab(*e, "BtGenerar"));
         }
+    }
+}
+
+// ------------------------------------------------------------ after a cook
+
+// A filter change with Inmediato off after a cook accepted at a level: the
+// returned set no longer holds once the options change, and a level of the
+// library takes its place, or the direct development; with the options as
+// they were the returned set stays the bet.
+TEST_F(Cocer, AFilterChangeAfterACookTakesALibraryLevelOrTheDevelopment)
+{
+    // Systems of 2 doubles and 1 triple that the library may hold per level;
+    // the bet is a reduction at the click, so the cook keeps its record.
+    const std::map<int, std::string> sistemas = {{13, "aaabbbabc"}, {12, "aabbac"}, {11, "aaa"}};
+    struct Caso {
+        const char* nombre;
+        std::vector<int> libreria; // the levels the library holds
+        int usuario;               // a level with a user reduction only (0 none)
+        int cocido;                // the level the search returned
+        bool cambia;               // the filter editor changes the options
+        int marcado;               // the box ticked after (0 none)
+        int tipo;                  // TipoCalculo after
+        bool generar;
+        int boletos;               // BtBoletos after (-1: not checked)
+        int apuestas;              // NumApuestas after
+    } const casos[] = {
+        {"al 11 of the user: al 13 of the library", {13, 12}, 0, 11, true, 13, CalculoReduccion, true, -1, 0},
+        {"al 12 of the user: al 13 of the library", {13, 11}, 0, 12, true, 13, CalculoReduccion, true, -1, 0},
+        {"al 12 of the user: al 11 without al 13", {11}, 0, 12, true, 11, CalculoReduccion, true, -1, 0},
+        {"al 13 of the user: al 12 of the library", {12, 11}, 0, 13, true, 12, CalculoReduccion, true, -1, 0},
+        {"al 13 of the user: al 11 without al 12", {11}, 0, 13, true, 11, CalculoReduccion, true, -1, 0},
+        {"no level in the library: the development", {}, 12, 12, true, 0, CalculoDirecto, true, 0, 0},
+        {"a level of the library stays", {13, 12}, 0, 12, true, 12, CalculoReduccion, true, 0, 0},
+        {"the options as they were: the returned set", {13}, 0, 12, false, 12, CalculoReduccion, false, 1, 2},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        for (int nivel = 11; nivel <= 13; ++nivel) {
+            const std::string carpeta = CarpetaNivel(nivel);
+            const bool tiene = std::find(c.libreria.begin(), c.libreria.end(), nivel) != c.libreria.end();
+            std::vector<std::uint8_t> indice(900, 0);
+            if (tiene)
+                PonerI32(indice, 4 * (15 * 2 + 1), std::int32_t(sistemas.at(nivel).size() / 3));
+            entorno.Escribir(carpeta + NombreIndice(nivel), indice);
+            const std::string sistema = carpeta + NombreReduccion(nivel, 2, 1);
+            if (tiene)
+                entorno.Escribir(sistema, sistemas.at(nivel));
+            else
+                std::filesystem::remove(entorno.Ruta(sistema));
+            // A user reduction (90 %) offers its level without the library.
+            std::vector<std::uint8_t> usuario(900, 0);
+            if (nivel == c.usuario)
+                PonerI32(usuario, 4 * (15 * 2 + 1), 90);
+            entorno.Escribir(carpeta + NombreIndiceUsuario(nivel), usuario);
+            const std::string propia = carpeta + NombreReduccionUsuario(nivel, 2, 1);
+            if (nivel == c.usuario)
+                entorno.Escribir(propia, std::string("aab"));
+            else
+                std::filesystem::remove(entorno.Ruta(propia));
+        }
+        resultado = 1;
+        nivel = c.cocido;
+        cobertura = 97;
+        auto e = AbrirDirecta();
+        Excluir(*e->OpcFiltros, 13, 0);
+        Apostar(*e, ApuestaDosUno());
+        ASSERT_EQ(e->TipoCalculo, CalculoReduccion) << "a reduction at the click";
+        ASSERT_TRUE(Hab(*e, "BtCocer"));
+        e->Pulsar("BtCocer");
+        ASSERT_EQ(aperturas, 1);
+        aperturas = 0;
+        ASSERT_EQ(e->TipoQuiniela, 5) << "the returned columns open as tickets";
+        e->Pulsar("BtSalir");
+        ASSERT_EQ(e->TipoQuiniela, 2);
+        CalculoQuin& k = K(*e);
+        ASSERT_EQ(k.NumApuestasCocer, 2);
+        ASSERT_EQ(k.NivelMarcado(*e), c.cocido);
+        e->Pulsar("ChInmediato");
+        ASSERT_EQ(e->Inmediato, 0);
+
+        ventanas.editarFiltro = [&](NucleoCubrirQuin&, MotorFiltros& m, int, float) {
+            if (c.cambia)
+                Excluir(m.Editadas(), 12, 0);
+            return 1;
+        };
+        e->Pulsar("BtNSig");
+        EXPECT_EQ(k.NivelMarcado(*e), c.marcado);
+        EXPECT_EQ(e->TipoCalculo, c.tipo);
+        EXPECT_EQ(Hab(*e, "BtGenerar"), c.generar);
+        if (c.boletos >= 0)
+            EXPECT_EQ(Hab(*e, "BtBoletos"), c.boletos == 1);
+        EXPECT_EQ(e->NumApuestas, c.apuestas);
+        EXPECT_EQ(Hab(*e, "BtCocer"), true) << "Cocer as usual";
+        const bool deLibreria = std::find(c.libreria.begin(), c.libreria.end(), c.cocido) != c.libreria.end();
+        if (c.cambia && !deLibreria) {
+            // The returned level's box and label are out of play.
+            EXPECT_FALSE(Hab(*e, CalculoQuin::CajaNivel(c.cocido).c_str()));
+            EXPECT_FALSE(e->C(CalculoQuin::CajaNivel(c.cocido)).marcado);
+            EXPECT_FALSE(Hab(*e, CalculoQuin::EtiquetaNivel(c.cocido).c_str()));
+        }
+        if (c.tipo == CalculoDirecto)
+            EXPECT_EQ(Tit(*e, "GReducciones"), "                     D  I  R  E  C  T  O                   ");
+        EXPECT_EQ(aperturas, 0);
     }
 }
 
