@@ -430,17 +430,17 @@ TEST_F(Cocer, AFilterChangeAfterACookTakesALibraryLevelOrTheDevelopment)
         int marcado;               // the box ticked after (0 none)
         int tipo;                  // TipoCalculo after
         bool generar;
-        int boletos;               // BtBoletos after (-1: not checked)
+        bool boletos;
         int apuestas;              // NumApuestas after
     } const casos[] = {
-        {"al 11 of the user: al 13 of the library", {13, 12}, 0, 11, true, 13, CalculoReduccion, true, -1, 0},
-        {"al 12 of the user: al 13 of the library", {13, 11}, 0, 12, true, 13, CalculoReduccion, true, -1, 0},
-        {"al 12 of the user: al 11 without al 13", {11}, 0, 12, true, 11, CalculoReduccion, true, -1, 0},
-        {"al 13 of the user: al 12 of the library", {12, 11}, 0, 13, true, 12, CalculoReduccion, true, -1, 0},
-        {"al 13 of the user: al 11 without al 12", {11}, 0, 13, true, 11, CalculoReduccion, true, -1, 0},
-        {"no level in the library: the development", {}, 12, 12, true, 0, CalculoDirecto, true, 0, 0},
-        {"a level of the library stays", {13, 12}, 0, 12, true, 12, CalculoReduccion, true, 0, 0},
-        {"the options as they were: the returned set", {13}, 0, 12, false, 12, CalculoReduccion, false, 1, 2},
+        {"al 11 of the user: al 13 of the library", {13, 12}, 0, 11, true, 13, CalculoReduccion, true, false, 0},
+        {"al 12 of the user: al 13 of the library", {13, 11}, 0, 12, true, 13, CalculoReduccion, true, false, 0},
+        {"al 12 of the user: al 11 without al 13", {11}, 0, 12, true, 11, CalculoReduccion, true, false, 0},
+        {"al 13 of the user: al 12 of the library", {12, 11}, 0, 13, true, 12, CalculoReduccion, true, false, 0},
+        {"al 13 of the user: al 11 without al 12", {11}, 0, 13, true, 11, CalculoReduccion, true, false, 0},
+        {"no level in the library: the development", {}, 12, 12, true, 0, CalculoDirecto, true, false, 0},
+        {"a level of the library stays", {13, 12}, 0, 12, true, 12, CalculoReduccion, true, false, 0},
+        {"the options as they were: the returned set", {13}, 0, 12, false, 12, CalculoReduccion, false, true, 2},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -496,8 +496,7 @@ TEST_F(Cocer, AFilterChangeAfterACookTakesALibraryLevelOrTheDevelopment)
         EXPECT_EQ(k.NivelMarcado(*e), c.marcado);
         EXPECT_EQ(e->TipoCalculo, c.tipo);
         EXPECT_EQ(Hab(*e, "BtGenerar"), c.generar);
-        if (c.boletos >= 0)
-            EXPECT_EQ(Hab(*e, "BtBoletos"), c.boletos == 1);
+        EXPECT_EQ(Hab(*e, "BtBoletos"), c.boletos) << "Boletos waits for Generar as well";
         EXPECT_EQ(e->NumApuestas, c.apuestas);
         EXPECT_EQ(Hab(*e, "BtCocer"), true) << "Cocer as usual";
         const bool deLibreria = std::find(c.libreria.begin(), c.libreria.end(), c.cocido) != c.libreria.end();

@@ -277,6 +277,20 @@ private:
     void Pendiente(NucleoCubrirQuin& e);
     void Detenido(NucleoCubrirQuin& e, int tipo);
     bool CocidaVigente(NucleoCubrirQuin& e);
+    // The generated set is the system of the calculation on show: it exists,
+    // the record matches the grid, and no set the search returned stands over
+    // a reduction (the set under it is the unreduced one the search was
+    // handed, never the level's system).
+    bool GeneradasVigentes(NucleoCubrirQuin& e);
+    // The set the search returned no longer holds (the options changed): its
+    // level, unless the library holds it, goes out of play and a level of
+    // the library is ticked in its place. Nada: no level was returned;
+    // Directa: no level of the library is left, the direct development takes
+    // over. libreria: the library holds the returned level.
+    enum class Soltada { Nada, Nivel, Directa };
+    Soltada SoltarCocida(NucleoCubrirQuin& e, bool& libreria);
+    // The level of the set the search returned (13, 12, 11; 0 none).
+    int NivelCocido() const;
     // The Pleno al 15 of the grid into row 0 of the sets and the snapshot.
     void PonerPlenoConjuntos(NucleoCubrirQuin& e);
     // The snapshot of the grid's signs into the core's SignosCalculo.
@@ -298,7 +312,10 @@ private:
     static void DoblesTriples(const NucleoCubrirQuin& e, int& d, int& t);
     static std::int64_t Desarrollo(const NucleoCubrirQuin& e);
     // The generated set is the one on show (no filter applies).
-    static void SinFiltrar(NucleoCubrirQuin& e);
+    void SinFiltrar(NucleoCubrirQuin& e);
+    // No set the search returned is held any more: its level's box and label
+    // are disabled.
+    void OlvidarCocida(NucleoCubrirQuin& e);
     // After a generation outside the recalculation entries: filtered when
     // some filter applies, the count the columns on show.
     void TrasGenerar(NucleoCubrirQuin& e);

@@ -103,15 +103,7 @@ void CalculoQuin::BtFiltroMouseUp(NucleoCubrirQuin& e, int k, BotonRaton boton)
             if (resultado == 1) {
                 e.OpcFiltros = motor.OpcionesEditadas();
                 if (e.Inmediato) {
-                    for (int nivel = 11; nivel <= 13; ++nivel) {
-                        auto& cocida = ReduccionCocida[std::size_t(PosNivel(nivel))];
-                        if (!cocida)
-                            continue;
-                        t.Habilitado(e.Id("CReducc" + std::to_string(nivel)), false);
-                        t.Habilitado(e.Id("LReducc" + std::to_string(nivel)), false);
-                        cocida = 0;
-                    }
-                    NumApuestasCocer = 0;
+                    OlvidarCocida(e);
                     bool completo = true;
                     if (!motor.CalculoInmediato() && motor.HayRestricciones()) {
                         const int barra = e.Id("PBTemp");
@@ -128,8 +120,11 @@ void CalculoQuin::BtFiltroMouseUp(NucleoCubrirQuin& e, int k, BotonRaton boton)
                     }
                     std::shared_ptr<MTApuestas> resultado(completo ? motor.ApuestasResultado() : nullptr);
                     if (resultado) {
-                        if (e.Apuestas && !e.Apuestas->Vacia())
-                            std::memcpy(resultado->Fila(0), e.Apuestas->Fila(0), MTApuestas::kAncho);
+                        // The Pleno al 15 row of the set the pass read (a
+                        // set the search returned stands alone).
+                        const MTApuestas* base = e.Apuestas ? e.Apuestas.get() : e.ApuestasFiltradas.get();
+                        if (base && !base->Vacia())
+                            std::memcpy(resultado->Fila(0), base->Fila(0), MTApuestas::kAncho);
                         e.NumApuestasFiltradas = motor.NumApuestasResultado();
                         e.ApuestasFiltradas = std::move(resultado);
                         TomarInstantanea(e);
@@ -168,7 +163,15 @@ bool CalculoQuin::PrepararFiltrado(NucleoCubrirQuin& e, bool desdeFiltradas)
     t.Foco(e.IdSigno(1, 1));
     e.Entorno().CursorPantalla(kCursorEspera);
     PonerPlenoConjuntos(e);
-    if (!e.Apuestas || SignosCambiados(e)) {
+    // A set the search returned is the base of its own filtering: its
+    // columns are all the reduction has, whichever kind is edited.
+    if (e.TipoCalculo == CalculoReduccion && CocidaVigente(e) && e.ApuestasFiltradas && Filtros) {
+        Filtros->AsigNumApuestas(e.NumApuestasFiltradas);
+        Filtros->AsigNumFiltradas(e.NumApuestasFiltradas);
+        Filtros->AsigApuestas(e.ApuestasFiltradas.get());
+        return false;
+    }
+    if (!GeneradasVigentes(e)) {
         if (!GenerarApuestas(e)) {
             t.Habilitado(e.Id("BtCocer"), e.TipoCalculo != CalculoFallos);
             t.Habilitado(e.Id("BtBoletos"), false);
@@ -178,6 +181,14 @@ bool CalculoQuin::PrepararFiltrado(NucleoCubrirQuin& e, bool desdeFiltradas)
             MostrarResumenApuestas(e);
             return true;
         }
+        // The new set is the bet only where no filter applies: a filtered
+        // bet waits for the filter editor's Aplicar, or for Generar.
+        if (FiltroActivo(e)) {
+            e.NumApuestas = 0;
+            t.Habilitado(e.Id("BtBoletos"), false);
+            t.Habilitado(e.Id("BtGenerar"), true);
+        }
+        MostrarResumenApuestas(e);
     } else if (e.ApuestasFiltradas && e.OpcFiltrosAnterior && FiltrosCambiados(e)) {
         e.NumApuestasFiltradas = 0;
         e.ApuestasFiltradas.reset();
@@ -262,7 +273,7 @@ void CalculoQuin::RestablecerFiltro(NucleoCubrirQuin& e, int k)
         CalculoPedido = 1;
         RecalcularTipo(e);
         CalculoPedido = 0;
-    } else if (e.Apuestas && (e.ApuestasImportadas || !SignosCambiados(e))) {
+    } else if (e.Apuestas && (e.ApuestasImportadas || GeneradasVigentes(e))) {
         // No filter left: the generated set is the one on show.
         SinFiltrar(e);
         e.NumApuestas = e.NumApuestasGeneradas;

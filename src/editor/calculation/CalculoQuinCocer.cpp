@@ -123,6 +123,8 @@ namespace {
 struct CopiaCocer {
     std::shared_ptr<MTApuestas> apuestas, filtradas;
     std::int32_t numApuestas = 0, generadas = 0, filtradas_n = 0, cocer = 0;
+    // The level of a set an earlier search returned, held at the click.
+    std::array<std::uint8_t, 3> cocida{};
     bool registro = false;
     std::uint8_t tipoAnterior = 0, nivelAnterior = 0;
     bool conMaxFallos = false;
@@ -168,6 +170,7 @@ void CalculoQuin::CocerApuestas(NucleoCubrirQuin& e, bool boletosAntes)
     copia.generadas = e.NumApuestasGeneradas;
     copia.filtradas_n = e.NumApuestasFiltradas;
     copia.cocer = NumApuestasCocer;
+    copia.cocida = ReduccionCocida;
     std::int32_t numCocer = e.NumApuestas;
     if (e.Apuestas || e.ApuestasFiltradas) {
         copia.apuestas = e.Apuestas;
@@ -180,9 +183,12 @@ void CalculoQuin::CocerApuestas(NucleoCubrirQuin& e, bool boletosAntes)
         TomarSignos(e);
     instantanea();
 
-    // A set of this click renews the backup where the click had none.
+    // A set of this click renews the backup where the click had none; never
+    // the development a reduction was converted to, which is not the bet the
+    // editor goes back to.
+    bool convertida = false;
     auto renovarGeneradas = [&] {
-        if (e.TipoCalculo == CalculoReduccion || copia.apuestas)
+        if (e.TipoCalculo == CalculoReduccion || convertida || copia.apuestas)
             return;
         copia.renovada = true;
         copia.apuestas = e.Apuestas;
@@ -191,7 +197,7 @@ void CalculoQuin::CocerApuestas(NucleoCubrirQuin& e, bool boletosAntes)
         copiarSignos();
     };
     auto renovarFiltradas = [&] {
-        if (e.TipoCalculo == CalculoReduccion || copia.filtradas)
+        if (e.TipoCalculo == CalculoReduccion || convertida || copia.filtradas)
             return;
         copia.renovada = true;
         copia.filtradas = e.ApuestasFiltradas;
@@ -204,7 +210,7 @@ void CalculoQuin::CocerApuestas(NucleoCubrirQuin& e, bool boletosAntes)
 
     int d, tr;
     DoblesTriples(e, d, tr);
-    bool convertida = false, completo = false, abrir = true;
+    bool completo = false, abrir = true;
     if (HayFiltrosActivos(e)) {
         // A: the filtered set. A generation or filtering stopped with Esc
         // ends the cook without the window: what is left is no set, or a
@@ -365,7 +371,13 @@ void CalculoQuin::CocerApuestas(NucleoCubrirQuin& e, bool boletosAntes)
     e.SignosCalculo.reset();
     e.NumApuestasGeneradas = copia.generadas;
     e.NumApuestasFiltradas = copia.filtradas_n;
+    // A set an earlier search returned comes back with its level.
     NumApuestasCocer = copia.cocer;
+    ReduccionCocida = copia.cocida;
+    if (const int cocido = NivelCocido(); cocido != 0) {
+        t.Habilitado(e.Id(CajaNivel(cocido)), true);
+        t.Habilitado(e.Id(EtiquetaNivel(cocido)), true);
+    }
     e.Apuestas = copia.apuestas;
     e.ApuestasFiltradas = copia.filtradas;
     if (copia.renovada)

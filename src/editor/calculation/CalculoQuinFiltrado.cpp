@@ -60,16 +60,8 @@ bool CalculoQuin::AplicarFiltros(NucleoCubrirQuin& e)
     const bool completo = motor.FiltrarApuestas();
     // 6.
     if (completo) {
-        for (int nivel = 11; nivel <= 13; ++nivel) {
-            auto& cocida = ReduccionCocida[std::size_t(PosNivel(nivel))];
-            if (!cocida)
-                continue;
-            t.Habilitado(e.Id("CReducc" + std::to_string(nivel)), false);
-            t.Habilitado(e.Id("LReducc" + std::to_string(nivel)), false);
-            cocida = 0;
-        }
         // The filtered set replaces a set the search returned.
-        NumApuestasCocer = 0;
+        OlvidarCocida(e);
         std::shared_ptr<MTApuestas> resultado(motor.ApuestasResultado());
         if (!resultado)
             resultado = std::make_shared<MTApuestas>(0);
@@ -218,7 +210,9 @@ void CalculoQuin::ChInmediatoClick(NucleoCubrirQuin& e)
         e.Inmediato = 1;
         if (!t[boletos].habilitado) {
             const bool iguales = e.OpcFiltrosAnterior ? !FiltrosCambiados(e) : !FiltroActivo(e);
-            if (e.ApuestasFiltradas && !SignosCambiados(e) && iguales) {
+            // A set the search returned is the bet only at its own level.
+            const bool cocida = NumApuestasCocer == 0 || NivelMarcado(e) == NivelCocido();
+            if (e.ApuestasFiltradas && !SignosCambiados(e) && iguales && cocida) {
                 if (NivelMarcado(e) != 0) {
                     if (e.NumApuestas != 0)
                         t.Habilitado(boletos, true);
@@ -274,40 +268,25 @@ void CalculoQuin::ActualizarBotonesCalculo(NucleoCubrirQuin& e)
     const bool activos = FiltroActivo(e);
     const bool reduccion = e.TipoCalculo == CalculoReduccion;
     if (NumApuestasCocer != 0) {
+        // The options the returned set was made under changed: with a
+        // snapshot, by it; without one, a filter applies now.
+        const bool otrasOpciones = e.OpcFiltrosAnterior ? !activos || FiltrosCambiados(e) : activos;
         if (SignosCambiados(e)) {
             obsoleto();
-        } else if (e.OpcFiltrosAnterior && (!activos || FiltrosCambiados(e))) {
+        } else if (otrasOpciones) {
             e.NumApuestas = 0;
-            bool directa = false;
             if (reduccion) {
                 // The returned set no longer holds: a level of the library
-                // takes its place, or the development.
-                for (int nivel = 13; nivel >= 11; --nivel) {
-                    const std::size_t p = std::size_t(PosNivel(nivel));
-                    if (!ReduccionCocida[p])
-                        continue;
-                    if (!ReduccionLibreria[p]) {
-                        const int caja = e.Id("CReducc" + std::to_string(nivel));
-                        t.Habilitado(caja, false);
-                        t.Marcado(caja, false);
-                        t.Habilitado(e.Id("LReducc" + std::to_string(nivel)), false);
-                        const int otros[3][2] = {{12, 11}, {13, 11}, {13, 12}};
-                        int otro = 0;
-                        for (int n : otros[13 - nivel])
-                            if (!otro && ReduccionLibreria[std::size_t(PosNivel(n))])
-                                otro = n;
-                        if (otro) {
-                            MarcarCaja(e, otro, true);
-                            ReglaCocer(e);
-                            t.Habilitado(generar, true);
-                        } else {
-                            directa = true;
-                        }
-                    } else {
-                        t.Habilitado(boletos, false);
-                        ReglaCocer(e);
-                        t.Habilitado(generar, true);
-                    }
+                // takes its place, or the development; either waits for
+                // Generar (Boletos too, whichever level is ticked).
+                bool libreria = false;
+                const Soltada s = SoltarCocida(e, libreria);
+                if (s == Soltada::Directa) {
+                    RecalcularDirecta(e);
+                } else if (s == Soltada::Nivel) {
+                    t.Habilitado(boletos, false);
+                    ReglaCocer(e);
+                    t.Habilitado(generar, true);
                 }
             } else {
                 t.Habilitado(boletos, false);
@@ -315,14 +294,8 @@ void CalculoQuin::ActualizarBotonesCalculo(NucleoCubrirQuin& e)
                 t.Habilitado(generar, true);
                 DesactivarProbabilidades(e);
             }
-            if (directa)
-                RecalcularDirecta(e);
         } else if (reduccion) {
-            bool cocidaMarcada = false;
-            for (int nivel = 11; nivel <= 13; ++nivel)
-                cocidaMarcada = cocidaMarcada ||
-                                (ReduccionCocida[std::size_t(PosNivel(nivel))] && NivelMarcado(e) == nivel);
-            if (cocidaMarcada) {
+            if (NivelCocido() != 0 && NivelMarcado(e) == NivelCocido()) {
                 vigente(NumApuestasCocer);
             } else {
                 ReglaCocer(e);

@@ -49,10 +49,24 @@ std::int64_t CalculoQuin::Desarrollo(const NucleoCubrirQuin& e)
 
 void CalculoQuin::SinFiltrar(NucleoCubrirQuin& e)
 {
-    // No pass stands behind the set on show any more.
+    // No pass stands behind the set on show any more, nor the search.
     e.ApuestasFiltradas = e.Apuestas;
     e.NumApuestasFiltradas = 0;
     e.OpcFiltrosAnterior.reset();
+    OlvidarCocida(e);
+}
+
+void CalculoQuin::OlvidarCocida(NucleoCubrirQuin& e)
+{
+    for (int nivel = 11; nivel <= 13; ++nivel) {
+        auto& cocida = ReduccionCocida[std::size_t(PosNivel(nivel))];
+        if (!cocida)
+            continue;
+        e.Controles.Habilitado(e.Id(CajaNivel(nivel)), false);
+        e.Controles.Habilitado(e.Id(EtiquetaNivel(nivel)), false);
+        cocida = 0;
+    }
+    NumApuestasCocer = 0;
 }
 
 void CalculoQuin::TrasGenerar(NucleoCubrirQuin& e)
@@ -138,15 +152,7 @@ bool CalculoQuin::GenerarApuestas(NucleoCubrirQuin& e)
     const bool boletosVisible = t[boletos].visible;
     t.Visible(boletos, false);
     t.Visible(guarda, false);
-    for (int nivel = 11; nivel <= 13; ++nivel) {
-        auto& cocida = ReduccionCocida[std::size_t(PosNivel(nivel))];
-        if (!cocida)
-            continue;
-        t.Habilitado(e.Id("CReducc" + std::to_string(nivel)), false);
-        t.Habilitado(e.Id("LReducc" + std::to_string(nivel)), false);
-        cocida = 0;
-    }
-    NumApuestasCocer = 0;
+    OlvidarCocida(e);
     TomarSignos(e);
     t.Visible(barra, true);
     t.Titulo(infor, kTextoEsc);
@@ -232,20 +238,76 @@ bool CalculoQuin::CocidaVigente(NucleoCubrirQuin& e)
     return !FiltrosCambiados(e);
 }
 
+bool CalculoQuin::GeneradasVigentes(NucleoCubrirQuin& e)
+{
+    return e.Apuestas && !SignosCambiados(e) && !(e.TipoCalculo == CalculoReduccion && NumApuestasCocer != 0);
+}
+
+int CalculoQuin::NivelCocido() const
+{
+    for (int nivel = 13; nivel >= 11; --nivel)
+        if (ReduccionCocida[std::size_t(PosNivel(nivel))])
+            return nivel;
+    return 0;
+}
+
+CalculoQuin::Soltada CalculoQuin::SoltarCocida(NucleoCubrirQuin& e, bool& libreria)
+{
+    TablaControles& t = e.Controles;
+    libreria = false;
+    const int nivel = NivelCocido();
+    if (nivel == 0)
+        return Soltada::Nada;
+    if (ReduccionLibreria[std::size_t(PosNivel(nivel))]) {
+        libreria = true;
+        return Soltada::Nivel;
+    }
+    const int caja = e.Id(CajaNivel(nivel));
+    t.Habilitado(caja, false);
+    t.Marcado(caja, false);
+    t.Habilitado(e.Id(EtiquetaNivel(nivel)), false);
+    // For al 13: al 12, else al 11; for al 12: al 13, else al 11; for al 11:
+    // al 13, else al 12.
+    const int otros[3][2] = {{12, 11}, {13, 11}, {13, 12}};
+    for (int otro : otros[13 - nivel])
+        if (ReduccionLibreria[std::size_t(PosNivel(otro))]) {
+            MarcarCaja(e, otro, true);
+            return Soltada::Nivel;
+        }
+    return Soltada::Directa;
+}
+
 void CalculoQuin::Recalcular(NucleoCubrirQuin& e, int T)
 {
     TablaControles& t = e.Controles;
     PonerPlenoConjuntos(e);
     // 1.
     e.TipoCalculo = std::uint8_t(T);
+    if (T == CalculoDirecto && NumApuestasCocer != 0) {
+        // A direct development never shows a set the search returned, nor
+        // takes it for its filtering.
+        OlvidarCocida(e);
+        e.ApuestasFiltradas.reset();
+        e.NumApuestasFiltradas = 0;
+        e.OpcFiltrosAnterior.reset();
+    }
     if (T == CalculoDirecto && !CalculoPedido)
         MostrarPanelDirecto(e);
     if (T == CalculoReduccion)
         t.Habilitado(e.Id("BGuardaR"), true);
 
-    // 2. The set the reduction search returned, still valid.
+    // 2. The set the reduction search returned, still valid; once the
+    // options changed under it, a level of the library takes its place, or
+    // the development, as after a filter change that waits for Generar.
+    if (T == CalculoReduccion && NumApuestasCocer != 0 && !CocidaVigente(e) && NivelMarcado(e) == NivelCocido()) {
+        bool libreria = false;
+        if (SoltarCocida(e, libreria) == Soltada::Directa) {
+            RecalcularDirecta(e);
+            return;
+        }
+    }
     if (T != CalculoDirecto && CocidaVigente(e)) {
-        const int cocido = ReduccionCocida[0] ? 13 : ReduccionCocida[1] ? 12 : ReduccionCocida[2] ? 11 : 0;
+        const int cocido = NivelCocido();
         if (T == CalculoFallos || (cocido != 0 && NivelMarcado(e) == cocido)) {
             e.NumApuestas = NumApuestasCocer;
             t.Habilitado(e.Id("BtGenerar"), false);
@@ -262,10 +324,8 @@ void CalculoQuin::Recalcular(NucleoCubrirQuin& e, int T)
     const bool ahora = e.Inmediato || CalculoPedido;
     const bool activos = HayFiltrosActivos(e);
     const bool filtrada = activos || (ahora && T != CalculoDirecto && NumApuestasCocer != 0);
-    bool obsoleto = !e.Apuestas || SignosCambiados(e);
+    bool obsoleto = !GeneradasVigentes(e);
     if (ahora && filtrada && T != CalculoReduccion && InmunizacionCambiada)
-        obsoleto = true;
-    if (!filtrada && T == CalculoReduccion && NumApuestasCocer != 0)
         obsoleto = true;
     const std::int64_t desarrollo = Desarrollo(e);
 
@@ -291,7 +351,8 @@ void CalculoQuin::Recalcular(NucleoCubrirQuin& e, int T)
                         t.Habilitado(e.Id("BGuardaR"), true);
                 }
             }
-        } else if (!e.OpcFiltrosAnterior || FiltrosCambiados(e) || (T == CalculoReduccion && InmunizacionCambiada)) {
+        } else if (!e.OpcFiltrosAnterior || FiltrosCambiados(e) || (T == CalculoReduccion && InmunizacionCambiada) ||
+                   NumApuestasCocer != 0) {
             if (T == CalculoFallos) {
                 e.NumApuestas = 0;
                 MostrarResumenApuestas(e);
@@ -364,8 +425,7 @@ void CalculoQuin::Recalcular(NucleoCubrirQuin& e, int T)
         // 8.
         if (e.Modo == NucleoCubrirQuin::ModoCubrir) {
             t.Habilitado(e.Id("BtGuardFltr"), true);
-            if (e.OpcFiltrosAnterior && !SignosCambiados(e) && !FiltrosCambiados(e) &&
-                (T != CalculoReduccion || NumApuestasCocer == 0)) {
+            if (e.OpcFiltrosAnterior && !SignosCambiados(e) && !FiltrosCambiados(e) && NumApuestasCocer == 0) {
                 e.NumApuestas = e.NumApuestasFiltradas;
                 Hecho(e);
             } else {

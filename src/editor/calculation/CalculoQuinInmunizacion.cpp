@@ -246,10 +246,16 @@ void CalculoQuin::BtAnularClick(NucleoCubrirQuin& e)
     // 5.
     t.Habilitado(e.Id("BtAnular"), false);
     t.Habilitado(e.Id("BtGuardFltr"), false);
-    // 6.
+    // 6. A reduction whose only level was the search's has none left: the
+    // direct development, as when its box is unticked.
     switch (e.TipoCalculo) {
     case CalculoFallos: RecalcularCubrirFallos(e); break;
-    case CalculoReduccion: RecalcularReduccion(e); break;
+    case CalculoReduccion:
+        if (NivelMarcado(e) == 0)
+            RecalcularDirecta(e);
+        else
+            RecalcularReduccion(e);
+        break;
     case CalculoDirecto:
         if (!e.ApuestasImportadas) {
             RecalcularDirecta(e);
