@@ -117,7 +117,6 @@ TEST_F(Cocer, ImportsAFileOfBetsOntoTheGridAndItsPleno)
     EXPECT_EQ(e->PlenoCompleto, 1);
     EXPECT_EQ(e->C("Encuentro15").colorFuente, kColorAzul);
     // A complete bet: its cost under the grid and Guardar.
-    EXPECT_FALSE(Tit(*e, "LECostAcrt").empty());
     EXPECT_TRUE(Hab(*e, "BtGuardar"));
     EXPECT_TRUE(Hab(*e, "BtBoletos"));
     EXPECT_TRUE(Hab(*e, "BtCocer")) << "the imported set may be cooked";
@@ -127,6 +126,32 @@ TEST_F(Cocer, ImportsAFileOfBetsOntoTheGridAndItsPleno)
     EXPECT_EQ(Tit(*e, "GFiltros"), CalculoQuin::kCaptionFiltros);
     // The imported set is what Generar filters, never developed again.
     EXPECT_FALSE(K(*e).SignosCambiados(*e));
+}
+
+TEST_F(Cocer, AnImportShowsTheCostOfTheGridsDirectaRightAligned)
+{
+    // The signs a file leaves on the grid price a Multiple Directa (0,75 a
+    // column): its cost goes under the grid, right-aligned (left edge 109
+    // for a whole number, 112 with decimals, 6 pixels a further character).
+    struct Caso {
+        const char* lineas;
+        const char* coste;
+        int izquierda;
+    } const casos[] = {
+        {"1X21111111111X0M\r\n1111111111111X1M\r\n2111111111111X00\r\n", "6", 109}, // 3 doubles, 8 columns
+        {"11111111111111\r\n1X111111111111\r\n", "1,5", 100},                        // 1 double, 2 columns
+        {"11111111111111\r\nXXXX1111111111\r\n", "12", 103},                         // 4 doubles, 16 columns
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.coste);
+        Archivo("coste.txt", c.lineas);
+        auto e = AbrirDirecta();
+        Pleno(*e);
+        e->Pulsar("BtCocer");
+        ASSERT_EQ(e->ApuestasImportadas, 1);
+        EXPECT_EQ(Tit(*e, "LECostAcrt"), c.coste);
+        EXPECT_EQ(e->C("LECostAcrt").izquierda, c.izquierda);
+    }
 }
 
 TEST_F(Cocer, AFileWithoutPlenoLeavesThePlenoToTheUser)
