@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -137,7 +138,7 @@ std::optional<Leyenda> LeyendaDe(QWidget* c)
     l.fuente = c->font();
     QStyle* st = c->style();
     if (auto* e = qobject_cast<QLabel*>(c)) {
-        if (e->text().isEmpty() || (e->pixmap().isNull() == false))
+        if (e->text().trimmed().isEmpty() || (e->pixmap().isNull() == false))
             return std::nullopt;
         l.texto = e->text();
         l.rica = e->textFormat() == Qt::RichText || (e->textFormat() == Qt::AutoText && Qt::mightBeRichText(l.texto));
@@ -259,6 +260,22 @@ QRect Colocar(const Leyenda& l, QSize medida)
     return QStyle::alignedRect(Qt::LeftToRight, Qt::Alignment(l.alineacion), medida, l.sitio);
 }
 
+// Where the caption's letters stand, in the control's coordinates: blanks
+// before and after a line's text take room but show nothing.
+QRect Tinta(const Leyenda& l, QSize medida)
+{
+    QRect tinta = Colocar(l, medida);
+    if (!l.colocada && !l.rica && !l.ajustada && !l.texto.contains(QLatin1Char('\n'))) {
+        const QFontMetrics fm(l.fuente);
+        qsizetype blancos = 0;
+        while (blancos < l.texto.size() && l.texto.at(blancos).isSpace())
+            ++blancos;
+        tinta = QRect(tinta.left() + fm.horizontalAdvance(l.texto.left(blancos)), tinta.top(),
+                      fm.horizontalAdvance(l.texto.trimmed()), tinta.height());
+    }
+    return tinta;
+}
+
 std::string Nombre(const QWidget* c)
 {
     return c->objectName().isEmpty() ? std::string(c->metaObject()->className()) : c->objectName().toStdString();
@@ -316,7 +333,7 @@ bool Interno(const QWidget* c, const QWidget* ventana)
 bool Alcanzable(const QWidget* c)
 {
     if (auto* e = qobject_cast<const QLabel*>(c))
-        return !e->text().isEmpty() || !e->pixmap().isNull();
+        return !e->text().trimmed().isEmpty() || !e->pixmap().isNull();
     if (auto* g = qobject_cast<const QGroupBox*>(c))
         return !g->title().isEmpty();
     if (qobject_cast<const QLineEdit*>(c) && qobject_cast<const QAbstractSpinBox*>(c->parentWidget()))
@@ -361,8 +378,11 @@ public:
         }
         Pantalla();
         std::vector<QWidget*> controles;
+        // A window shaped by a region shows only what lies inside it.
+        const QRegion forma = ventana_->mask();
         for (QWidget* c : ventana_->findChildren<QWidget*>())
-            if (c->window() == ventana_ && c->isVisible() && !c->size().isEmpty() && !Interno(c, ventana_))
+            if (c->window() == ventana_ && c->isVisible() && !c->size().isEmpty() && !Interno(c, ventana_) &&
+                (forma.isEmpty() || forma.intersects(Visible(c, ventana_))))
                 controles.push_back(c);
         for (QWidget* c : controles) {
             if (c->isEnabled() && Alcanzable(c))
@@ -396,10 +416,11 @@ private:
 
     void Alcance(QWidget* c)
     {
+        // A group is reached at its title, a label read at its caption.
         QPoint centro = c->rect().center();
-        if (auto* g = qobject_cast<QGroupBox*>(c)) {
-            if (auto l = LeyendaDe(g))
-                centro = l->sitio.center();
+        if (qobject_cast<QGroupBox*>(c) || qobject_cast<QLabel*>(c)) {
+            if (auto l = LeyendaDe(c))
+                centro = (Tinta(*l, Medida(*l)) & c->rect()).center();
         }
         const QPoint global = c->mapToGlobal(centro);
         if (!QGuiApplication::screenAt(global)) {
@@ -450,19 +471,8 @@ private:
         if (!l)
             return;
         const QSize m = Medida(*l);
-        // The letters themselves: blanks before and after a line's text
-        // take room but show nothing.
-        QRect tinta = Colocar(*l, m);
-        int ancho = m.width();
-        if (!l->colocada && !l->rica && !l->ajustada && !l->texto.contains(QLatin1Char('\n'))) {
-            const QFontMetrics fm(l->fuente);
-            qsizetype blancos = 0;
-            while (blancos < l->texto.size() && l->texto.at(blancos).isSpace())
-                ++blancos;
-            const int delante = fm.horizontalAdvance(l->texto.left(blancos));
-            ancho = fm.horizontalAdvance(l->texto.trimmed());
-            tinta = QRect(tinta.left() + delante, tinta.top(), ancho, tinta.height());
-        }
+        const QRect tinta = Tinta(*l, m);
+        const int ancho = tinta.width();
         if (!Permitido(permitidos_, c, nullptr)) {
             const bool ancha = l->colocada ? false : (l->ajustada || l->rica ? m.width() > l->sitio.width()
                                                                               : tinta.left() < l->sitio.left() ||
@@ -511,8 +521,12 @@ private:
                     continue;
                 const QVariant fv = i.data(Qt::FontRole);
                 const QFontMetrics fm(fv.isValid() ? fv.value<QFont>() : t->font());
+                // A list that scrolls down may show its last row cut.
+                const bool dentro = t->verticalScrollBar()->isVisible()
+                                        ? r.left() >= vista.left() && r.right() <= vista.right()
+                                        : vista.contains(r);
                 const bool cabe = fm.horizontalAdvance(s) <= r.width() - 2 * margen &&
-                                  fm.height() <= r.height() + kHolguraAlto && vista.contains(r);
+                                  fm.height() <= r.height() + kHolguraAlto && dentro;
                 if (!cabe && ++cortadas == 1)
                     primera = "cell " + std::to_string(f) + "," + std::to_string(k) + " " + Texto(s).toStdString();
             }
@@ -550,8 +564,12 @@ private:
             rol = QPalette::ButtonText;
         else if (qobject_cast<QLineEdit*>(c) || qobject_cast<QComboBox*>(c))
             rol = QPalette::Text;
+        // A caption greyed in both states looks disabled all the same.
         const QPalette& p = c->palette();
-        if (p.color(QPalette::Disabled, rol) == p.color(QPalette::Active, rol))
+        const QColor k = p.color(QPalette::Active, rol);
+        const bool gris = std::max({k.red(), k.green(), k.blue()}) - std::min({k.red(), k.green(), k.blue()}) <= 24 &&
+                          k.lightness() >= 128 && k.lightness() <= 224;
+        if (p.color(QPalette::Disabled, rol) == k && !gris)
             Fallo(c, "is disabled but its text has the enabled colour " +
                          p.color(QPalette::Active, rol).name().toStdString());
     }
@@ -612,7 +630,18 @@ std::string GuardarImagen(QWidget* w, const std::string& estado)
     QDir().mkpath(carpeta);
     const QString ruta = carpeta + QLatin1Char('/') + QString::fromStdString(NombreArchivo(estado)) +
                          QStringLiteral(".png");
-    w->grab().save(ruta);
+    QPixmap imagen = w->grab();
+    // A shaped window shows nothing outside its region.
+    if (!w->mask().isEmpty()) {
+        QPixmap recortada(imagen.size());
+        recortada.fill(Qt::transparent);
+        QPainter p(&recortada);
+        p.setClipRegion(w->mask());
+        p.drawPixmap(0, 0, imagen);
+        p.end();
+        imagen = recortada;
+    }
+    imagen.save(ruta);
     return ruta.toStdString();
 }
 
