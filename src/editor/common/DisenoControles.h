@@ -37,6 +37,11 @@ struct D {
         c.habilitado = false;
         return *this;
     }
+    D& Encoger()
+    {
+        c.encoger = true;
+        return *this;
+    }
     D& Pista(std::string h)
     {
         c.sugerencia = std::move(h);

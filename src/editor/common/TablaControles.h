@@ -76,6 +76,7 @@ struct Control {
     int orden = -1;               // tab order; -1 as laid out
     bool marcado = false;         // ticked / checked
     bool plano = false;           // a button drawn flat (unraised)
+    bool encoger = false;         // a label whose neighbours bound it: its letters get smaller rather than it grow
     int indice = -1;              // item chosen in a list; position of a progress bar
     int filasLista = 0;           // rows of a list's drop-down
     std::vector<std::string> elementos;           // items of a list

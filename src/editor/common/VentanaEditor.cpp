@@ -106,7 +106,15 @@ void TPanelEditor::paintEvent(QPaintEvent* e)
     }
     QFrame::paintEvent(e);
     if (!titulo.isEmpty()) {
+        // The panel's own controls stand over its caption: where one of them
+        // lies on it, the caption is not shown at all rather than printed in
+        // pieces between them.
         QPainter p(this);
+        const QRect sitio = p.boundingRect(rect(), Qt::AlignCenter | Qt::TextWordWrap, titulo);
+        for (QObject* o : children())
+            if (o->isWidgetType() && static_cast<QWidget*>(o)->isVisible() &&
+                static_cast<QWidget*>(o)->geometry().intersects(sitio))
+                return;
         p.setPen(palette().color(QPalette::WindowText));
         p.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, titulo);
     }
@@ -342,7 +350,7 @@ void EspejoControles::Aplicar(int i, bool todo)
     // A label sizes itself to its caption: where this platform's font needs
     // more room than the layout gives, it grows to the right (its left edge
     // stays where the layout puts it) and down.
-    const bool crece = c.clase == ClaseControl::Etiqueta && c.imagen.empty();
+    const bool crece = c.clase == ClaseControl::Etiqueta && c.imagen.empty() && !c.encoger;
     if (cambia(&Control::izquierda) || cambia(&Control::arriba) || cambia(&Control::ancho) || cambia(&Control::alto) ||
         (crece && (cambia(&Control::titulo) || cambia(&Control::fuente) || cambia(&Control::tamanoFuente) ||
                    cambia(&Control::negrita)))) {
@@ -369,8 +377,24 @@ void EspejoControles::Aplicar(int i, bool todo)
         else
             w->unsetCursor();
     }
-    if (!celda && (cambia(&Control::fuente) || cambia(&Control::tamanoFuente) || cambia(&Control::negrita)))
-        w->setFont(Fuente(c));
+    // A button (or a label bounded by its neighbours) keeps its size: where
+    // this platform's font needs more room for its caption, the letters get
+    // smaller (down to 8 pixels).
+    const bool boton = c.clase == ClaseControl::Boton || c.clase == ClaseControl::Radio ||
+                       c.clase == ClaseControl::Casilla || (c.clase == ClaseControl::Etiqueta && c.encoger);
+    if (!celda && (cambia(&Control::fuente) || cambia(&Control::tamanoFuente) || cambia(&Control::negrita) ||
+                   (boton && (cambia(&Control::titulo) || cambia(&Control::ancho) || cambia(&Control::imagen))))) {
+        QFont f = Fuente(c);
+        if (boton && !c.titulo.empty()) {
+            const QString texto = QString::fromStdString(c.titulo);
+            int sitio = c.ancho - (c.clase == ClaseControl::Boton ? 4 : c.clase == ClaseControl::Etiqueta ? 0 : 20);
+            if (!c.imagen.empty())
+                sitio -= LeerImagen(c.imagen, true).width() + 4;
+            while (f.pixelSize() > 8 && QFontMetrics(f).horizontalAdvance(texto) > sitio)
+                f.setPixelSize(f.pixelSize() - 1);
+        }
+        w->setFont(f);
+    }
     if (!celda && (cambia(&Control::colorFuente) || cambia(&Control::color))) {
         QPalette pal = w->palette();
         const QColor letra = ColorQt(c.colorFuente);
@@ -400,8 +424,21 @@ void EspejoControles::Aplicar(int i, bool todo)
         break;
     }
     case ClaseControl::Grupo:
-        if (titulo)
-            static_cast<QGroupBox*>(w)->setTitle(texto);
+        if (titulo || cambia(&Control::ancho) || cambia(&Control::tamanoFuente) || cambia(&Control::negrita)) {
+            // Blanks before a title place it along the frame; where this
+            // platform's font needs more room, they give way first.
+            QString t = texto;
+            const QFontMetrics fm(Fuente(c));
+            const int letras = fm.horizontalAdvance(t.trimmed());
+            qsizetype blancos = 0;
+            while (blancos < t.size() && t.at(blancos) == QLatin1Char(' '))
+                ++blancos;
+            while (blancos > 0 && fm.horizontalAdvance(t.left(blancos)) + letras > c.ancho - 16) {
+                t.remove(0, 1);
+                --blancos;
+            }
+            static_cast<QGroupBox*>(w)->setTitle(t);
+        }
         break;
     case ClaseControl::Etiqueta:
     case ClaseControl::Imagen: {
