@@ -9,9 +9,14 @@
 #include "editor/quiniela/VentanasFila.h"
 #include "league/Clasificacion.h"
 
+#include <QApplication>
 #include <QEvent>
-#include <QPointer>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
 #include <QTimer>
 
 namespace brovena {
@@ -99,6 +104,66 @@ TFCubrirQuin::~TFCubrirQuin()
         filas_->CerrarClasificacion();
 }
 
+namespace {
+// The cells of the prize grid StringPrem: the headings of row 0 in bold, pale
+// green with navy letters while the grid is enabled, the button face with
+// silver letters while it is not; a count of row 1 other than "0" and " " on
+// pale green in blue, any other on white in black; every text centred on one
+// line.
+class CeldasPremios : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    {
+        const auto* rejilla = static_cast<const QTableWidget*>(parent());
+        const QColor verde(224, 255, 224);
+        QColor fondo = Qt::white, letra = Qt::black;
+        QFont fuente = o.font;
+        const QString texto = i.data().toString();
+        if (i.row() == 0) {
+            fuente.setBold(true);
+            fondo = rejilla->isEnabled() ? verde : QApplication::palette().color(QPalette::Button);
+            letra = rejilla->isEnabled() ? QColor(0, 0, 128) : QColor(192, 192, 192);
+        } else if (const QTableWidgetItem* c = rejilla->item(1, i.column());
+                   c && !c->text().isEmpty() && c->text() != QStringLiteral("0") && c->text() != QStringLiteral(" ")) {
+            fondo = verde;
+            letra = Qt::blue;
+        }
+        p->save();
+        p->fillRect(o.rect, fondo);
+        p->setFont(fuente);
+        p->setPen(letra);
+        p->drawText(o.rect, Qt::AlignCenter | Qt::TextSingleLine, texto);
+        p->restore();
+    }
+};
+} // namespace
+
+// Six columns of 50 pixels and two rows of 30, all in view: no headers of
+// Qt's own and no scroll bars.
+void TFCubrirQuin::PrepararRejillaPremios()
+{
+    auto* g = qobject_cast<QTableWidget*>(Control("StringPrem"));
+    if (!g)
+        return;
+    g->setColumnCount(6);
+    g->setRowCount(2);
+    g->horizontalHeader()->setMinimumSectionSize(1);
+    g->verticalHeader()->setMinimumSectionSize(1);
+    for (int k = 0; k < 6; ++k)
+        g->setColumnWidth(k, 50);
+    for (int f = 0; f < 2; ++f)
+        g->setRowHeight(f, 30);
+    g->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    g->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->setFrameShape(QFrame::NoFrame);
+    g->setSelectionMode(QAbstractItemView::NoSelection);
+    g->setFocusPolicy(Qt::NoFocus);
+    g->setItemDelegate(new CeldasPremios(g));
+}
+
 void TFCubrirQuin::Construir()
 {
     nucleo_ = std::make_unique<NucleoCubrirQuin>(&entorno_);
@@ -123,6 +188,7 @@ void TFCubrirQuin::Construir()
         Tras();
     };
     ConectarListasCalculo(*this);
+    PrepararRejillaPremios();
     setFixedSize(809, nucleo_->AltoFormulario);
     for (int i = 1; i <= 16; ++i)
         if (QWidget* w = Control(("EResult" + std::to_string(i)).c_str()))

@@ -36,6 +36,7 @@ protected:
 
 private:
     void Construir();
+    void PrepararRejillaPremios();
     QWidget* CrearCelda(int control, QWidget* padre);
     void ActualizarCelda(int control, QWidget* celda);
 

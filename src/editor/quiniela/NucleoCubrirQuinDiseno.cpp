@@ -46,7 +46,8 @@ void NucleoCubrirQuin::Disenar()
     const int barr2 = add(D(K::Panel, "BarrArrow2", pMenu, 712, 4, 62, 28).Oculto());
     add(D(K::Boton, "BotSiguiente", barr2, 2, 2, 28, 24, ">").Pista("Siguiente"));
     add(D(K::Boton, "BotUltima", barr2, 32, 2, 28, 24, ">|").Pista("Ultima"));
-    add(D(K::Etiqueta, "LNQui", pMenu, 440, 10, 190, 16, "QUINIELA   NUMERO :  ").Oculto().Letra(kColorBlanco, 9, true));
+    // Below the title, which fills the title bar's width.
+    add(D(K::Etiqueta, "LNQui", -1, 12, 50, 190, 16, "QUINIELA   NUMERO :  ").Oculto().Letra(kColorMarino, 9, true));
 
     const int metodos = add(D(K::Grupo, "GroupMetodos", -1, 5, 38, 798, 36, "   METODO  APUESTA"));
     const char* const nombresMetodo[4][3] = {{"RSencilla", "LSencilla", "Sencilla"},
@@ -99,7 +100,11 @@ void NucleoCubrirQuin::Disenar()
     for (int i = 1; i <= 15; ++i) {
         const int y = i <= 14 ? 93 + 16 * (i - 1) : 322;
         idEncuentro_[std::size_t(i)] =
-            add(D(K::Etiqueta, "Encuentro" + std::to_string(i), g, 24, y, 232, 14).Letra(kColorAzul, 10).Cursor(kCursorMano));
+            // The scrutiny's result marks stand at 240.
+            add(D(K::Etiqueta, "Encuentro" + std::to_string(i), g, 24, y, 214, 14)
+                    .Letra(kColorAzul, 10)
+                    .Cursor(kCursorMano)
+                    .Encoger());
     }
     for (int i = 1; i <= 16; ++i) {
         const int y = i <= 14 ? 92 + 16 * (i - 1) : (i == 15 ? 319 : 334);
@@ -166,7 +171,6 @@ void NucleoCubrirQuin::Disenar()
     for (int c = 2; c <= 8; ++c)
         idLEAcrT_[std::size_t(c)] =
             add(D(K::Etiqueta, "LEAcrT" + std::to_string(c), idPanelCoste_, 164 + 56 * (c - 2), 6, 30, 13).Letra(kColorMarino, 8, true));
-    add(D(K::Imagen, "ImgElig8", g, 748, 50, 36, 36));
     add(D(K::Etiqueta, "LAptElec8", g, 690, 326, 60, 13, "APUESTAS :").Letra(kColorMarino, 7, true));
     const int elige = add(D(K::Panel, "PCostElg8", g, 748, 322, 46, 22));
     add(D(K::Forma, "Shape14", elige, 0, 0, 46, 22).Pluma(kColorPlata).Fondo(kColorBlanco));
@@ -192,7 +196,7 @@ void NucleoCubrirQuin::Disenar()
             casilla("As" + N2(i) + std::to_string(k), anula, k == 1 ? 4 : 21, 22 + 16 * (i - 1), 20, true, true);
 
     // Official reduced and conditioned systems.
-    const int reduSel = add(D(K::Panel, "PanelReduSel", g, 420, 50, 360, 273, "PARTIDOS EN SISTEMA").Oculto());
+    const int reduSel = add(D(K::Panel, "PanelReduSel", g, 420, 52, 360, 273, "PARTIDOS EN SISTEMA").Oculto());
     add(D(K::Forma, "SPSist", reduSel, 0, 0, 360, 273).Pluma(kColorMarino).Fondo(kColorBlanco));
     add(D(K::Etiqueta, "TextReduc", reduSel, 69, 4, 220, 14).Oculto().Letra(kColorAzul, 8, true));
     add(D(K::Etiqueta, "LReducPos", reduSel, 10, 22, 200, 14).Oculto());
@@ -219,55 +223,64 @@ void NucleoCubrirQuin::Disenar()
     }
 
     // The system panel.
-    const int sis = add(D(K::Panel, "PReducM", g, 420, 20, 372, 330).Oculto());
-    add(D(K::Forma, "Shape15", sis, 0, 0, 372, 330).Pluma(kColorMarino).Fondo(kColorCaraBoton));
-    const int gred = add(D(K::Grupo, "GReducciones", sis, 4, 4, 180, 72, "Reducciones"));
+    // Below the odds and operator pictures of the grid's top right corner,
+    // and left of the Elige 8 column (x 748).
+    const int sis = add(D(K::Panel, "PReducM", g, 420, 52, 326, 330).Oculto());
+    add(D(K::Forma, "Shape15", sis, 0, 0, 326, 330).Pluma(kColorMarino).Fondo(kColorCaraBoton));
+    const int gred = add(D(K::Grupo, "GReducciones", sis, 4, 4, 157, 72, "Reducciones"));
     for (int n : {13, 12, 11}) {
-        const int y = 18 + 17 * (13 - n);
+        const int y = 16 + 15 * (13 - n); // the three rows within the group's 62 pixels
         add(D(K::Casilla, "CReducc" + std::to_string(n), gred, 8, y, 14, 14).Inactivo());
-        add(D(K::Etiqueta, "LReducc" + std::to_string(n), gred, 26, y + 1, 140, 13, "Al " + std::to_string(n)).Inactivo());
+        add(D(K::Etiqueta, "LReducc" + std::to_string(n), gred, 26, y + 1, 120, 13, "Al " + std::to_string(n)).Inactivo());
     }
-    const int gdist = add(D(K::Grupo, "GDistancia", sis, 188, 4, 180, 72, "Max. Fallos"));
+    const int gdist = add(D(K::Grupo, "GDistancia", sis, 165, 4, 157, 72, "Max. Fallos"));
     add(D(K::Lista, "ComDist", gdist, 8, 18, 60, 21).Oculto());
     add(D(K::Etiqueta, "LDiferencia", gdist, 88, 22, 80, 13).Letra(kColorPlata));
-    add(D(K::Etiqueta, "LDist", gdist, 8, 46, 160, 13));
-    idGSistemaNulo_ = add(D(K::Grupo, "GSistemaNulo", sis, 4, 80, 364, 58));
-    add(D(K::Etiqueta, "LDirect", idGSistemaNulo_, 30, 24, 320, 13, "I M P O R T A R    A P U E S T A S").Letra(kColorMarino, 8, true));
+    add(D(K::Etiqueta, "LDist", gdist, 8, 46, 140, 13));
+    idGSistemaNulo_ = add(D(K::Grupo, "GSistemaNulo", sis, 4, 80, 318, 58));
+    add(D(K::Etiqueta, "LDirect", idGSistemaNulo_, 30, 24, 280, 13, "I M P O R T A R    A P U E S T A S").Letra(kColorMarino, 8, true));
     const char* const sistema[3][2] = {{"LNDobles", "ND"}, {"LNTriples", "NT"}, {"LReduc", "NR"}};
     const char* const textosSistema[3] = {"Dobles", "Triples", "Reduccion"};
     for (int k = 0; k < 3; ++k) {
-        add(D(K::Etiqueta, sistema[k][0], idGSistemaNulo_, 8 + 118 * k, 22, 50, 13, textosSistema[k]).Oculto());
-        D lista(K::Lista, sistema[k][1], idGSistemaNulo_, 60 + 118 * k, 18, 48, 21);
+        add(D(K::Etiqueta, sistema[k][0], idGSistemaNulo_, 6 + 104 * k, 22, 44, 13, textosSistema[k]).Oculto());
+        D lista(K::Lista, sistema[k][1], idGSistemaNulo_, 52 + 104 * k, 18, 48, 21);
         lista.Oculto();
         for (int v = 0; v <= 14 && k < 2; ++v)
             lista.c.elementos.push_back(std::to_string(v));
         add(std::move(lista));
     }
-    const int gfil = add(D(K::Grupo, "GFiltros", sis, 4, 142, 364, 110, "FILTROS").Letra(kGrisFiltros, 8, true));
-    const int gact = add(D(K::Grupo, "GEnActivos", gfil, 4, 58, 356, 46, "Encuentros afectados por todos los filtros "));
+    const int gfil = add(D(K::Grupo, "GFiltros", sis, 4, 142, 318, 110, "FILTROS").Letra(kGrisFiltros, 8, true));
+    const int gact = add(D(K::Grupo, "GEnActivos", gfil, 4, 58, 310, 46, "Encuentros afectados por todos los filtros "));
     for (int i = 1; i <= 14; ++i) {
         idEAct_[std::size_t(i)] = casilla("EAct" + N2(i), gact, 6 + 24 * (i - 1), 20, short(i), true);
         t.Visible(idEAct_[std::size_t(i)], false);
     }
-    const int gdat = add(D(K::Grupo, "GDatReduc", sis, 4, 256, 250, 70));
+    const int gdat = add(D(K::Grupo, "GDatReduc", sis, 4, 256, 204, 70));
     add(D(K::Forma, "ShapApst2", gdat, 8, 16, 70, 20).Fondo(kColorCaraBoton).Pluma(kColorPlata));
     add(D(K::Etiqueta, "LApuest2", gdat, 10, 4, 60, 13, "Apuestas").Letra(kColorPlata));
     add(D(K::Etiqueta, "LApuesta2", gdat, 70, 20, 40, 13).Letra(kColorMarino, 8, true));
     add(D(K::Forma, "ShapCost2", gdat, 8, 44, 70, 20).Fondo(kColorCaraBoton).Pluma(kColorPlata));
     add(D(K::Etiqueta, "LCost2", gdat, 10, 34, 60, 13, "Coste").Letra(kColorPlata));
     add(D(K::Etiqueta, "LCoste2", gdat, 70, 48, 40, 13).Letra(kColorMarino, 8, true));
-    add(D(K::Etiqueta, "GrpPorcent", gdat, 110, 4, 130, 13, "Probabilidad").Letra(kColorPlata));
+    // The hit read-outs have a half of the box of their own: their Lefts
+    // count from its edge, clear of the bets and the cost.
+    const int porc = add(D(K::Panel, "PPorcent", gdat, 80, 4, 120, 62));
+    add(D(K::Etiqueta, "GrpPorcent", porc, 4, 0, 110, 13, "Probabilidad").Letra(kColorPlata));
     for (int n = 14; n >= 11; --n) {
-        const int y = 18 + 12 * (14 - n);
-        add(D(K::Etiqueta, "L" + std::to_string(n) + "pr", gdat, 110, y, 50, 12, "De " + std::to_string(n)).Letra(kColorPlata));
-        add(D(K::Etiqueta, "LPrcj" + std::to_string(n), gdat, 170, y, 70, 12, "- %").Letra(kColorPlata));
+        const int y = 14 + 12 * (14 - n);
+        add(D(K::Etiqueta, "L" + std::to_string(n) + "pr", porc, 4, y, 32, 12, "De " + std::to_string(n)).Letra(kColorPlata));
+        add(D(K::Etiqueta, "LPrcj" + std::to_string(n), porc, 58, y, 70, 12, "- %").Letra(kColorPlata));
     }
-    const int cocer = add(D(K::Panel, "PCocer", sis, 258, 256, 110, 34));
+    const int cocer = add(D(K::Panel, "PCocer", sis, 212, 256, 110, 34));
     add(D(K::Boton, "BtGenerar", cocer, 2, 4, 52, 26, "Generar").Inactivo().Cursor(kCursorMano));
     add(D(K::Boton, "BtCocer", cocer, 56, 4, 52, 26, "Importar"));
-    add(D(K::Boton, "BtBoletos", sis, 258, 294, 54, 30, "Boletos").Inactivo());
-    add(D(K::Boton, "BGuardaR", sis, 314, 294, 54, 30, "GuardaR").Inactivo());
-    idPBTemp_ = add(D(K::Barra, "PBTemp", sis, 4, 312, 250, 14).Oculto());
+    add(D(K::Boton, "BtBoletos", sis, 212, 294, 54, 30, "Boletos").Inactivo());
+    add(D(K::Boton, "BGuardaR", sis, 268, 294, 54, 30, "GuardaR").Inactivo());
+    idPBTemp_ = add(D(K::Barra, "PBTemp", sis, 4, 312, 204, 14).Oculto());
+
+    // The Elige 8 picture heads its column right of the system panels, over
+    // the corner of the reductions' panel.
+    add(D(K::Imagen, "ImgElig8", g, 748, 50, 36, 36));
 
     // Scrutiny, pages of the developed bets, the responsible-gambling banner.
     // The pages of a system's columns: the four page buttons around the
@@ -281,7 +294,7 @@ void NucleoCubrirQuin::Disenar()
     add(std::move(paginas));
     add(D(K::Boton, "TBUnaRMas", flechas, 115, 4, 26, 24, ">").Pista("Siguiente"));
     add(D(K::Boton, "TBRUltima", flechas, 143, 4, 26, 24, ">|").Pista("Ultima"));
-    add(D(K::Rejilla, "StringPrem", g, 420, 355, 330, 40).Oculto());
+    add(D(K::Rejilla, "StringPrem", g, 420, 355, 300, 60).Oculto());
     add(D(K::Imagen, "ImgJS", g, 640, 352, 150, 60).Oculto().Cursor(kCursorMano));
 
     // The buttons.

@@ -179,9 +179,11 @@ void NucleoCubrirQuin::PrepararMetodo()
             t.Izquierda(op, 6);
             t.Ancho(op, 286);
             t.Ancho(sOp, 286);
+            // Eliminar takes Borrar's place: Borrar, of no use here, goes.
             const int el = Id("BtEliminar");
             t.Izquierda(el, 10);
             t.Visible(el, true);
+            t.Visible(idBtBorrar_, false);
             t.Habilitado(idBtImpresion_, true);
             t.Izquierda(idBtImpresion_, 110);
             t.Izquierda(Id("BtSalir"), 215);
