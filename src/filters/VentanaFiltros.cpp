@@ -353,8 +353,11 @@ void TFFiltros::ReflejarControl(int i)
     }
     QPalette p = w->palette();
     if (c.colorFuente != colores::kPropio) {
-        p.setColor(QPalette::WindowText, Qc(c.colorFuente, w));
-        p.setColor(QPalette::ButtonText, Qc(c.colorFuente, w));
+        // Disabled, a control keeps the style's greyed text.
+        for (auto grupo : {QPalette::Active, QPalette::Inactive}) {
+            p.setColor(grupo, QPalette::WindowText, Qc(c.colorFuente, w));
+            p.setColor(grupo, QPalette::ButtonText, Qc(c.colorFuente, w));
+        }
     }
     if (c.colorFondo != colores::kPropio && c.clase != K::Forma) {
         p.setColor(QPalette::Window, Qc(c.colorFondo, w));

@@ -14,6 +14,8 @@
 #include <QRegion>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace brovena {
 
 namespace {
@@ -305,8 +307,12 @@ void TFImpresion::MostrarRango()
     EFin->setEnabled(Rango.CajasHabilitadas);
     const QString etiqueta = Rango.CajasHabilitadas ? QStringLiteral("font-weight: bold; color: #000080;")
                                                     : QStringLiteral("font-weight: bold; color: #C0C0C0;");
-    Label1->setStyleSheet(etiqueta);
-    Label2->setStyleSheet(etiqueta);
+    // Bold in this platform's font, a caption may need more room than laid out.
+    for (QLabel* l : {Label1, Label2}) {
+        l->setStyleSheet(etiqueta);
+        l->ensurePolished();
+        l->resize(std::max(l->width(), l->fontMetrics().horizontalAdvance(l->text())), l->height());
+    }
     if (EInic->text() != Q(Rango.Inicio))
         EInic->setText(Q(Rango.Inicio));
     if (EFin->text() != Q(Rango.Fin))
