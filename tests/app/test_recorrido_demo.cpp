@@ -3,7 +3,9 @@
 // PDF, and a walk opens every window the main window reaches, does one
 // typical thing in each and closes it. Each window must open and close, the
 // main window must come back, only the message boxes a step expects may
-// appear, and nothing may hang.
+// appear, and nothing may hang. At every state the walk reaches, the window
+// on show passes the surface check (support/Superficie.h) and leaves its
+// picture; message boxes are answered with the mouse, as a player does.
 #include "app/CreaQuiniela.h"
 #include "app/WinMain.h"
 #include "editor/quiniela/CubrirQuin.h"
@@ -12,12 +14,14 @@
 #include "platform/Servicio.h"
 #include "scrutiny/Impresoras.h"
 #include "support/Entorno.h"
+#include "support/Superficie.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -42,6 +46,17 @@ namespace fs = std::filesystem;
 namespace {
 
 using Accion = std::function<void(QWidget*)>;
+
+// The name of the walk's step, which names the pictures of its states.
+std::string PasoActual;
+
+// The surface check of the window on show, named by the step and the state.
+// The Quinigol's states are checked by the Quinigol's own walk.
+void Mirar(QWidget* w, const std::string& estado)
+{
+    if (PasoActual.rfind("Quinigol", 0) != 0)
+        prueba::ComprobarSuperficie(w, PasoActual + "-" + estado);
+}
 
 // Every top-level window shown while it lives: its class, the text of each
 // message box (answered by its escape button, else its first), and the
@@ -69,11 +84,16 @@ protected:
         abiertas.push_back(clase);
         if (auto* caja = qobject_cast<QMessageBox*>(w)) {
             mensajes.push_back(caja->text().toStdString());
-            QTimer::singleShot(0, caja, [caja] {
-                if (QAbstractButton* b = caja->escapeButton())
-                    b->click();
-                else if (!caja->buttons().isEmpty())
-                    caja->buttons().front()->click();
+            const std::string estado = "message-" + std::to_string(mensajes.size());
+            QTimer::singleShot(0, caja, [caja, estado] {
+                Mirar(caja, estado);
+                // Pressed and released with the mouse: a box shown while the
+                // program is busy must take it.
+                QAbstractButton* b = caja->escapeButton();
+                if (!b && !caja->buttons().isEmpty())
+                    b = caja->buttons().front();
+                if (b)
+                    QTest::mouseClick(b, Qt::LeftButton);
             });
         } else if (auto a = acciones.find(clase); a != acciones.end()) {
             QTimer::singleShot(50, w, [w, accion = a->second] { accion(w); });
@@ -120,7 +140,11 @@ void Clic(QWidget* w, const std::string& nombre, QPoint p)
     QTest::mouseClick(c, Qt::LeftButton, {}, p);
 }
 
-void Cerrar(QWidget* w) { w->close(); }
+void Cerrar(QWidget* w)
+{
+    Mirar(w, w->metaObject()->className());
+    w->close();
+}
 
 // Whether a window of that class is shown over w's window.
 bool Visible(QWidget* w, const char* clase)
@@ -134,6 +158,7 @@ bool Visible(QWidget* w, const char* clase)
 // The factor weights: 40 standings and 60 home ground, applied.
 void Pesos(QWidget* w)
 {
+    Mirar(w, "weights");
     w->findChild<QSlider*>(QStringLiteral("BarClas"))->setValue(40);
     w->findChild<QSlider*>(QStringLiteral("BarCampo"))->setValue(60);
     Pulsar(w, "BtAplicar");
@@ -151,6 +176,7 @@ void ApostarSencilla(QWidget* w)
         Clic(w, "ResultQ1" + std::to_string(fila), QPoint(9, 9));
         Clic(w, "ResultQ2" + std::to_string(fila), QPoint(27, 9));
     }
+    Mirar(w, "editor-sencilla");
     Pulsar(w, "BtGuardar");
     // The standings window is modeless: the walk waits for its own action.
     Clic(w, "L1", QPoint(5, 5));
@@ -161,6 +187,7 @@ void ApostarSencilla(QWidget* w)
 // The standings: the matchday window opened from its label, then closed.
 void Clasificacion(QWidget* w)
 {
+    Mirar(w, "standings");
     Clic(w, "LJor", QPoint(5, 5));
     w->close();
 }
@@ -170,6 +197,7 @@ void Jornadas(QWidget* w)
 {
     auto* lista = w->findChild<QComboBox*>(QStringLiteral("CNListJor"));
     ASSERT_TRUE(lista && lista->count() > 0);
+    Mirar(w, "matchdays");
     lista->setCurrentIndex(0);
     emit lista->activated(0);
     Pulsar(w, "LMDButton1");
@@ -191,10 +219,40 @@ void ApostarDirecta(QWidget* w)
     Clic(w, "CPlenoF01", QPoint(7, 7));
     // Reduced to 13 hits at once where the library has the system: 2 columns.
     EXPECT_EQ(static_cast<TFCubrirQuin*>(w)->Nucleo().NumApuestas, 2);
+    Mirar(w, "editor-directa");
     Pulsar(w, "BtNSig");
     Pulsar(w, "BtGuardFltr");
     Clic(w, "Encuentro1", QPoint(5, 5));
     Pulsar(w, "BtCocer");
+    Pulsar(w, "BtSalir");
+}
+
+// Cover: a Multiple Directa of fourteen triples, whose count and cost read
+// whole, and its Pleno 1-1; left unsaved.
+void ApostarTriples(QWidget* w)
+{
+    Clic(w, "RMD", QPoint(7, 7));
+    for (int fila = 1; fila <= 14; ++fila)
+        for (int x : {9, 27, 45})
+            Clic(w, "ResultQ1" + std::to_string(fila), QPoint(x, 9));
+    Clic(w, "CPlenoL01", QPoint(7, 7));
+    Clic(w, "CPlenoF01", QPoint(7, 7));
+    auto* apuestas = w->findChild<QLabel*>(QStringLiteral("LApuestas"));
+    ASSERT_TRUE(apuestas);
+    EXPECT_EQ(apuestas->text(), QStringLiteral("4782969"));
+    Mirar(w, "editor-directa-14-triples");
+    Pulsar(w, "BtSalir");
+}
+
+// Scrutiny: the first saved bet, then the next one, if any.
+void Escrutar(QWidget* w)
+{
+    Mirar(w, "editor-scrutiny-1");
+    QWidget* siguiente = Hijo(w, "BotSiguiente");
+    if (siguiente && siguiente->isVisible() && siguiente->isEnabled()) {
+        Pulsar(w, "BotSiguiente");
+        Mirar(w, "editor-scrutiny-2");
+    }
     Pulsar(w, "BtSalir");
 }
 
@@ -211,6 +269,7 @@ void ApostarQuiniGol(QWidget* w)
 // The filter editor: the columns of 13 ones left out, applied.
 void AplicarFiltro(QWidget* w)
 {
+    Mirar(w, "filter-editor");
     Pulsar(w, "CUno13");
     Pulsar(w, "BAplicar");
 }
@@ -219,6 +278,7 @@ void GuardarFiltros(QWidget* w)
 {
     auto* nombre = w->findChild<QLineEdit*>(QStringLiteral("ENArchFilt"));
     ASSERT_TRUE(nombre);
+    Mirar(w, "filter-sets");
     nombre->insert(QStringLiteral("Recorrido"));
     Pulsar(w, "BtSelec");
 }
@@ -226,22 +286,30 @@ void GuardarFiltros(QWidget* w)
 // The ticket window: one print, then Salir.
 void Imprimir(QWidget* w)
 {
+    Mirar(w, "ticket-window");
     Pulsar(w, "BtImprimir");
     Pulsar(w, "Salir");
 }
 
 void ImprimirInforme(QWidget* w)
 {
+    Mirar(w, "report-viewer");
     Pulsar(w, "BtImprimir");
     w->close();
 }
 
-void Salir(QWidget* w) { Pulsar(w, "BtSalir"); }
+void Salir(QWidget* w)
+{
+    Mirar(w, w->metaObject()->className());
+    Pulsar(w, "BtSalir");
+}
+
 
 
 // View: the saved Sencilla printed, then the editor left.
 void ImprimirGuardada(QWidget* w)
 {
+    Mirar(w, "editor-view");
     Pulsar(w, "BtImpresion");
     Pulsar(w, "BtSalir");
 }
@@ -261,6 +329,19 @@ void Pulsar(QToolButton* b)
 {
     ASSERT_TRUE(b->isEnabled()) << b->objectName().toStdString() << " is disabled";
     QTest::mouseClick(b, Qt::LeftButton);
+}
+
+// The main window under each filter, each chosen by a click on its radio
+// circle.
+void Filtros(TFCrearQuiniela& v)
+{
+    for (QRadioButton* r : {v.RTodas, v.RConPronost, v.RConResult, v.RAct}) {
+        if (!r->isEnabled())
+            continue;
+        QTest::mouseClick(r, Qt::LeftButton, {}, QPoint(7, 8));
+        EXPECT_TRUE(r->isChecked()) << r->objectName().toStdString();
+        Mirar(&v, "main-" + r->objectName().toStdString());
+    }
 }
 
 struct Paso {
@@ -294,6 +375,7 @@ TEST(RecorridoDemo, EveryWindowOfTheMainWindowOpensAndClosesOnTheDemoData)
          {{"brovena::TFFactores", Pesos}},
          {},
          {kRecordatorio}},
+        {"filters", Filtros, {}, {}, {}},
         {"matchday 28", [](TFCrearQuiniela& v) { Elegir(v, 28); }, {}, {}, {}},
         {"cover",
          [](TFCrearQuiniela& v) { Pulsar(v.BotPronosticar); },
@@ -325,6 +407,11 @@ TEST(RecorridoDemo, EveryWindowOfTheMainWindowOpensAndClosesOnTheDemoData)
           {"TFCoceR", Salir}},
          {"brovena::TFTransparencia", "brovena::TFGeneraPrns"},
          {}},
+        {"cover with triples",
+         [](TFCrearQuiniela& v) { Pulsar(v.BotPronosticar); },
+         {{"brovena::TFCubrirQuin", ApostarTriples}},
+         {},
+         {}},
         // Last week's bet (the Sencilla of matchday 28 laid on matchday 27, whose
         // results are in), seen when the game's matchdays are read again.
         {"scrutiny with results",
@@ -335,7 +422,7 @@ TEST(RecorridoDemo, EveryWindowOfTheMainWindowOpensAndClosesOnTheDemoData)
              Elegir(v, 27);
              Pulsar(v.BotEscrutinio);
          },
-         {{"brovena::TFCubrirQuin", Salir}},
+         {{"brovena::TFCubrirQuin", Escrutar}},
          {},
          {}},
         {"prizes of a matchday without bets",
@@ -372,6 +459,10 @@ TEST(RecorridoDemo, EveryWindowOfTheMainWindowOpensAndClosesOnTheDemoData)
         EXPECT_EQ(v->Temporadas.TemporadaVista, 25);
         for (const Paso& p : pasos) {
             SCOPED_TRACE(p.nombre);
+            PasoActual = p.nombre;
+            for (char& ch : PasoActual)
+                if (ch == ' ')
+                    ch = '-';
             vigia.abiertas.clear();
             vigia.mensajes.clear();
             vigia.acciones = p.acciones;
@@ -389,6 +480,7 @@ TEST(RecorridoDemo, EveryWindowOfTheMainWindowOpensAndClosesOnTheDemoData)
                 if (w != v && w->isVisible())
                     ADD_FAILURE() << w->metaObject()->className() << " is still open";
             EXPECT_TRUE(v->isVisible()) << "the main window is back";
+            Mirar(v, "main");
             EXPECT_EQ(v->Libre, 1);
         }
         terminado = true;
