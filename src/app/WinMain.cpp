@@ -11,6 +11,7 @@
 #include "editor/calculation/VentanaCocer.h"
 #include "league/Clasificacion.h"
 
+#include "controls/Estilo.h"
 #include "controls/Gancho.h"
 
 #include <QApplication>
@@ -54,6 +55,7 @@ int WinMain(QApplication& app)
         // Windows without a caption of their own show the program's name.
         app.setApplicationDisplayName(QStringLiteral("Brovena"));
         TraducirQt(app);
+        PonerEstiloPrograma(app);
         MantenerVentanasEnPantalla();
         // Messages and questions of the logic go to message boxes.
         NotificadorCajas cajas;

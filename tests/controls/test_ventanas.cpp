@@ -1,6 +1,7 @@
 // What every window shares: the desktop opener's rules, the pictures loaded by
 // content, and the click hook.
 #include "controls/Escritorio.h"
+#include "controls/Estilo.h"
 #include "controls/Gancho.h"
 #include "controls/Imagenes.h"
 #include "support/Entorno.h"
@@ -11,6 +12,8 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QComboBox>
+#include <QAbstractItemView>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -243,6 +246,29 @@ TEST(Gancho, WindowsAreKeptOnScreen)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&suelta));
     QApplication::processEvents();
     EXPECT_TRUE(zona.contains(suelta.frameGeometry())) << suelta.frameGeometry().x() << "," << suelta.frameGeometry().y() << " " << suelta.frameGeometry().width() << "x" << suelta.frameGeometry().height() << " in " << zona.width() << "x" << zona.height();
+}
+
+// The program's look opens a drop-down as a list of the rows it asks for
+// (the main window's matchdays: 8 of 38), not a menu of every item.
+TEST(Estilo, ADropDownShowsTheRowsItAsksFor)
+{
+    PonerEstiloPrograma(*static_cast<QApplication*>(QCoreApplication::instance()));
+    QWidget ventana;
+    ventana.resize(200, 100);
+    auto* lista = new QComboBox(&ventana);
+    for (int j = 1; j <= 38; ++j)
+        lista->addItem(QString::number(j));
+    lista->setMaxVisibleItems(8);
+    ventana.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+    lista->showPopup();
+    QAbstractItemView* vista = lista->view();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vista->isVisible(); }, 2000));
+    const int fila = vista->sizeHintForRow(0);
+    ASSERT_GT(fila, 0);
+    EXPECT_LE(vista->viewport()->height(), 8 * fila + 2);
+    EXPECT_GE(vista->viewport()->height(), 7 * fila);
+    lista->hidePopup();
 }
 
 } // namespace
