@@ -121,8 +121,10 @@ QToolButton* Boton(QWidget* padre, const char* nombre, const QString& texto, con
     return b;
 }
 
-// The toolbar's image list: simple drawn glyphs, the weights button showing
-// image 4 (weights in use) or 9 (weights disabled).
+// The toolbar's image list: simple drawn glyphs, one for each command (0
+// Pronosticar, 1 Ver, 2 Escrutinio, 3 Ranking, 5 Apuesta, 6 Manual, 7 Correo,
+// 8 Informe Ganancias), the weights button showing image 4 (weights in use)
+// or 9 (weights disabled).
 QIcon IconoLista(int indice)
 {
     QPixmap px(24, 24);
@@ -143,6 +145,50 @@ QIcon IconoLista(int indice)
         p.drawLine(4, 8, 20, 8);
         p.setPen(QPen(kRojo, 2));
         p.drawLine(4, 4, 20, 20);
+        break;
+    case 0: { // the three signs
+        QFont f = p.font();
+        f.setPixelSize(10);
+        f.setBold(true);
+        p.setFont(f);
+        p.drawRect(1, 5, 22, 14);
+        p.drawText(QRect(1, 5, 22, 14), Qt::AlignCenter, QStringLiteral("1X2"));
+        break;
+    }
+    case 1: // an eye
+        p.drawEllipse(2, 7, 20, 10);
+        p.setBrush(kMarino);
+        p.drawEllipse(9, 9, 6, 6);
+        break;
+    case 2: // a ticked box
+        p.drawRect(3, 3, 18, 18);
+        p.setPen(QPen(kRojo, 3));
+        p.drawLine(7, 12, 11, 17);
+        p.drawLine(11, 17, 18, 6);
+        break;
+    case 3: // the ranking's bars
+        p.setBrush(kMarino);
+        p.drawRect(3, 12, 4, 9);
+        p.drawRect(10, 5, 4, 16);
+        p.drawRect(17, 9, 4, 12);
+        break;
+    case 5: // a betting ticket
+        p.drawRect(5, 2, 14, 20);
+        for (int y = 6; y <= 18; y += 4)
+            p.drawLine(8, y, 16, y);
+        break;
+    case 6: // a book
+        p.drawRect(4, 3, 16, 18);
+        p.drawLine(8, 3, 8, 21);
+        break;
+    case 7: // an envelope
+        p.drawRect(2, 6, 20, 13);
+        p.drawLine(2, 6, 12, 14);
+        p.drawLine(22, 6, 12, 14);
+        break;
+    case 8: // a page of figures
+        p.drawRect(5, 2, 14, 20);
+        p.drawText(QRect(5, 2, 14, 20), Qt::AlignCenter, QStringLiteral("€"));
         break;
     default:
         p.drawRect(4, 4, 16, 16);
@@ -339,6 +385,13 @@ void TFCrearQuiniela::CrearControles()
     BotPronosticar->setEnabled(false);
     BotEscrutinio->setEnabled(false);
     BotCalibrar->setIcon(IconoLista(4));
+    BotPronosticar->setIcon(IconoLista(0));
+    BotVer->setIcon(IconoLista(1));
+    BotEscrutinio->setIcon(IconoLista(2));
+    BotBajar->setIcon(IconoLista(3));
+    uuu->setIcon(IconoLista(5));
+    BotMa->setIcon(IconoLista(6));
+    BotCorreo->setIcon(IconoLista(7));
     connect(BotPronosticar, &QToolButton::clicked, this, [this] { BotPronosticarClick(); });
     connect(BotVer, &QToolButton::clicked, this, [this] { BotVerClick(); });
     connect(BotEscrutinio, &QToolButton::clicked, this, [this] { BotEscrutinioClick(); });
