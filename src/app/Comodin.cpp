@@ -23,6 +23,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace brovena {
@@ -248,6 +249,13 @@ TFComodin::TFComodin(QWidget* owner, const std::array<std::string, 5>& lineas, c
         l->adjustSize();
         l->show();
     }
+    // A line longer than the dialog in this platform's font widens it, so it
+    // reads whole; the button stays in the middle.
+    int ancho = 389;
+    for (int i = 1; i <= 5; ++i)
+        ancho = std::max(ancho, Linea[i]->x() + Linea[i]->width() + 12);
+    setFixedSize(ancho, 170);
+    SFondo->setGeometry(0, 0, ancho, 170);
     if (CargarImagen(Img, RutaIcono(icono), true)) {
         Img->move(10, 35);
         Img->show();
@@ -258,7 +266,7 @@ TFComodin::TFComodin(QWidget* owner, const std::array<std::string, 5>& lineas, c
     LEncL[15]->setText(QStringLiteral("No volver a mostrar este mensaje"));
     LEncL[15]->adjustSize();
     LEncL[15]->show();
-    BtGuardar->move(150, 130);
+    BtGuardar->move(150 + (ancho - 389) / 2, 130);
     BtGuardar->show();
     PosX = left + 28;
     PosY = top + 205;

@@ -11,6 +11,7 @@
 #include "quinigol/Clasequinigol.h"
 #include "service/ServicioPrueba.h"
 #include "support/Entorno.h"
+#include "support/Superficie.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -288,6 +290,19 @@ TEST_F(ConEntorno, MensajeDelServidor)
     e.show();
     e.move(3, 3);
     EXPECT_EQ(e.pos(), QPoint(28, 205));
+}
+
+// A long line of the server's message widens the dialog: every line reads
+// whole, and the dialog passes the surface check.
+TEST_F(ConEntorno, MensajeConLineasLargas)
+{
+    const std::string larga = "Ya puedes consultar en la web los resultados de la jornada y el ranking de la temporada";
+    Dialogo d(nullptr, {"Bienvenido a Brovena", larga, "", "", ""}, "Inf.bmp", "", 100, 50);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    EXPECT_GT(d.width(), 389);
+    EXPECT_LE(d.Linea[2]->geometry().right(), d.width());
+    prueba::ComprobarSuperficie(&d, "message-long-lines");
 }
 
 // --- Sign-up -----------------------------------------------------------------------
