@@ -511,6 +511,37 @@ QImage IcTexto()
     });
 }
 
+// A coin with the euro sign: the winnings.
+QImage IcGanancias()
+{
+    return Glifo([](QPainter& p) {
+        p.setPen(QPen(QColor(150, 110, 0), 1));
+        p.setBrush(QColor(230, 180, 30));
+        p.drawEllipse(QRectF(2.5, 2.5, 15, 15));
+        QFont f = p.font();
+        f.setPixelSize(11);
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(QColor(120, 80, 0));
+        p.drawText(QRectF(2.5, 2.5, 15, 15), Qt::AlignCenter, QString(QChar(0x20AC)));
+    });
+}
+
+// Dictation: a play triangle to start, a square to stop.
+QImage IcDictado(bool parar)
+{
+    return Glifo([parar](QPainter& p) {
+        p.setPen(QPen(kNavy, 1));
+        p.setBrush(parar ? QColor(200, 30, 30) : QColor(30, 150, 30));
+        if (parar) {
+            p.drawRect(QRectF(5.5, 5.5, 9, 9));
+        } else {
+            const QPointF punta[3] = {QPointF(6, 4), QPointF(15, 10), QPointF(6, 16)};
+            p.drawPolygon(punta, 3);
+        }
+    });
+}
+
 // A cup.
 QImage IcPremios()
 {
@@ -687,6 +718,9 @@ int main(int argc, char** argv)
     ok &= Guardar(Insignia(QStringLiteral("i"), QColor(40, 90, 200)), ruta("infP.bmp"), "BMP");
     ok &= Guardar(IcTexto(), ruta("Ictxt.bmp"), "BMP");
     ok &= Guardar(IcPremios(), ruta("IcPremios.bmp"), "BMP");
+    ok &= Guardar(IcGanancias(), ruta("IcGanancias.bmp"), "BMP");
+    ok &= Guardar(IcDictado(false), ruta("IcDictar.bmp"), "BMP");
+    ok &= Guardar(IcDictado(true), ruta("IcDetener.bmp"), "BMP");
     ok &= Guardar(IcCocer(), ruta("icCocer.bmp"), "BMP");
     ok &= Guardar(IcLeer(), ruta("IcLeer.bmp"), "BMP");
     ok &= Guardar(FlechaFiguras(true), ruta("FlechD.bmp"), "BMP");

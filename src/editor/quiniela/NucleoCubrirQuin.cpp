@@ -294,6 +294,11 @@ void NucleoCubrirQuin::FormShow()
     Libre = 0;
     TablaControles& t = Controles;
     CargarImagen(Id("ImgElig8"), "Img/Elige8.bmp");
+    // The winnings and dictation buttons have no caption: their glyphs say
+    // what they do.
+    CargarImagen(Id("BtPremios"), "Img/IcGanancias.bmp");
+    CargarImagen(Id("BtPlay"), "Img/IcDictar.bmp");
+    CargarImagen(Id("BtPlayN"), "Img/IcDetener.bmp");
     if (Modo == ModoCubrir)
         CargarImagen(Id("Imginf"), "Img/infP.bmp");
     EstadoCasillas = {};
