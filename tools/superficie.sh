@@ -1,0 +1,42 @@
+#!/bin/bash
+# Builds the walks through the program (tests/app/test_recorrido*.cpp) and runs
+# them on a real X display (Xvfb, 1600 x 1000), so the surface check of every
+# window state runs there and leaves its picture in <build>/superficie/.
+#
+#   bash tools/superficie.sh            # Xvfb alone
+#   bash tools/superficie.sh --wm       # Xvfb with a window manager (openbox)
+#
+# BUILD names another build folder (default build). The pictures of the last
+# run replace those of the one before.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+raiz=$(pwd)
+build=${BUILD:-build}
+gestor=""
+if [ "${1:-}" = "--wm" ]; then
+  gestor=openbox
+fi
+if [ ! -f "$build/build.ninja" ]; then
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+fi
+objetivos=()
+for f in tests/app/test_recorrido*.cpp; do
+  n=$(basename "$f" .cpp)
+  objetivos+=("test_app_${n#test_}")
+done
+ninja -C "$build" "${objetivos[@]}"
+rm -rf "$build/superficie"
+mkdir -p "$build/superficie"
+export BROVENA_SUPERFICIE="$raiz/$build/superficie"
+estado=0
+for o in "${objetivos[@]}"; do
+  programa="$raiz/$build/tests/app/$o"
+  if [ -n "$gestor" ]; then
+    QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1000x24" \
+      bash -c "$gestor >/dev/null 2>&1 & sleep 1; '$programa'" || estado=1
+  else
+    QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1000x24" "$programa" || estado=1
+  fi
+done
+echo "pictures: $BROVENA_SUPERFICIE ($(ls "$BROVENA_SUPERFICIE" | wc -l) files)"
+exit $estado
