@@ -251,7 +251,7 @@ void NucleoCubrirQuin::CargarJornada()
             Fuente fuente;
             const char* glifo;
         } const orden[4] = {{"BtPrBV", FuentePropia, "Img/BV.bmp"},
-                            {"BtLae", FuenteLae, "Img/LAE.bmp"},
+                            {"BtLae", FuenteLae, "Img/Lae.bmp"},
                             {"BtPrCuot", FuenteCuotas, "Img/Cuotas.bmp"},
                             {"BtPUsers", FuenteUsuarios, "Img/User.bmp"}};
         Fuente activa = FuenteNinguna;
