@@ -10,6 +10,7 @@
 #include "editor/quiniela/ImpresionEditor.h"
 #include "editor/calculation/VentanaCocer.h"
 #include "league/Clasificacion.h"
+#include "platform/Ajustes.h"
 
 #include "controls/Estilo.h"
 #include "controls/Gancho.h"
@@ -57,6 +58,8 @@ int WinMain(QApplication& app)
         TraducirQt(app);
         PonerEstiloPrograma(app);
         MantenerVentanasEnPantalla();
+        // A first start makes the settings key with its first values.
+        CrearAjustesIniciales();
         // Messages and questions of the logic go to message boxes.
         NotificadorCajas cajas;
         PonerNotificador(&cajas);

@@ -160,6 +160,22 @@ std::string EnlaceServicio(const std::string& url)
     return url;
 }
 
+bool CrearAjustesIniciales()
+{
+    if (Registro(false).Abierto())
+        return false;
+    Registro r(true);
+    if (!r.Abierto())
+        return false;
+    r.EscribirCadena(ajustes::CosteQ, "");
+    r.EscribirCadena(ajustes::CostE8, "");
+    r.EscribirCadena(ajustes::CosteQG, "1");
+    r.EscribirBool(ajustes::Virgen, true);
+    r.EscribirBool(ajustes::Mensaje, false);
+    r.Sincronizar();
+    return true;
+}
+
 std::string RutaIcono(const std::string& icono)
 {
     std::string base = icono;

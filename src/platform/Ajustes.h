@@ -65,6 +65,15 @@ struct ResultadoCopia {
 // A failure ends the copy where it happens; what was written stays.
 ResultadoCopia CopiarAjustesServidor(const std::string& ruta_xml, Registro& registro);
 
+// The key as a first start makes it, when it does not exist yet: the prices
+// CosteQ and CostE8 empty, so that their defaults (0.75 and 0.5) apply, and the
+// Quinigol's CosteQG at 1, until the service's settings file writes its own;
+// the first start still to be reported (Virgen true); and no server message
+// pending (Mensaje false), so that the first settings copy gets past the
+// message rule to the prices, the season and the forum flag. A key that
+// exists is left as it is. True when the key was made here.
+bool CrearAjustesIniciales();
+
 // A link from the service, usable only when it is http or https with a host;
 // otherwise the empty text.
 std::string EnlaceServicio(const std::string& url);
