@@ -79,11 +79,16 @@ std::optional<double> LeerFechaCierre(const std::string& texto_)
 EstadoArranque IntercambioArranque(const OpcionesArranque& o)
 {
     Reloj& reloj = o.reloj ? *o.reloj : Reloj::Sistema();
+    // Nothing is on screen yet: a service that does not answer is given up
+    // after a few seconds, not after the bounds of a transfer.
+    const long espera = LimitesActuales().arranque;
     EstadoArranque e;
     e.EnLinea = HayConexion();
+    // The web host is asked once more only when it answered the first request.
+    bool web_contesta = true;
     if (e.EnLinea) {
         e.ClaveIP = ClaveIP();
-        EnviarPeticionWeb("//BPrUsers//FeChlose.php?Key=" + e.ClaveIP);
+        web_contesta = PedirPaginaWeb("//BPrUsers//FeChlose.php?Key=" + e.ClaveIP, espera).recibida;
     }
 
     Registro registro;
@@ -94,14 +99,14 @@ EstadoArranque IntercambioArranque(const OpcionesArranque& o)
     // FTP settings, then the usage ping; a failure ends this block.
     LecturaConfiguracionFtp l = LeerConfiguracionFtp(registro);
     e.Ftp = l.ajustes;
-    if (l.completa) {
+    if (l.completa && web_contesta) {
         if (auto virgen = registro.LeerBool(ajustes::Virgen)) {
             if (*virgen) {
-                EnviarPeticionWeb("//UnoMas.php?Real=Si");
+                PedirPaginaWeb("//UnoMas.php?Real=Si", espera);
                 registro.EscribirBool(ajustes::Virgen, false);
                 registro.Sincronizar();
             } else {
-                EnviarPeticionWeb("//Accesos.php?Real=Si");
+                PedirPaginaWeb("//Accesos.php?Real=Si", espera);
             }
         }
     }
@@ -113,7 +118,7 @@ EstadoArranque IntercambioArranque(const OpcionesArranque& o)
     if (temporal.empty())
         return e;
     try {
-        ftp = AbrirSesionFtp(e.Ftp);
+        ftp = AbrirSesionFtp(e.Ftp, {}, espera);
         const std::string cierre = temporal + "QClose.txt";
         OpcionesEspera espera;
         espera.borrar = true;

@@ -305,10 +305,16 @@ ResultadoEspejo Espejo::DescargarDatos()
     try {
         // While the connection or a transfer waits, the window stays alive,
         // and a stop ends the transfer at once instead of at the next entry.
-        ftp = AbrirSesionFtp(ajustes_, [this] {
-            Mensajes();
-            return detenido_.load();
-        });
+        ftp = AbrirSesionFtp(
+            ajustes_,
+            [this] {
+                Mensajes();
+                return detenido_.load();
+            },
+            LimitesActuales().arranque);
+        // A server that does not answer the connection is given up soon; once
+        // it has answered, the transfers have their usual bounds.
+        ftp->AcotarEspera(0);
         CalibrarReloj(*ftp);
         progreso_ = 0;
         Mensajes();

@@ -22,6 +22,18 @@ void IniciarCurl()
     std::call_once(una, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+// An operation given up or stopped while the host name is still being looked
+// up ends at once, instead of waiting for the lookup to finish (seconds when
+// the name server does not answer).
+void NoEsperarResolucion(CURL* h)
+{
+#if LIBCURL_VERSION_NUM >= 0x075700
+    curl_easy_setopt(h, CURLOPT_QUICK_EXIT, 1L);
+#else
+    (void)h;
+#endif
+}
+
 constexpr std::size_t kMaxRespuestas = 1 << 16;
 constexpr std::size_t kMaxCuerpo = 1 << 16;
 constexpr std::size_t kMaxListado = std::size_t(16) << 20;
@@ -260,6 +272,7 @@ struct ClienteFtp::Impl {
     CURL* h = nullptr;
     CURLM* m = nullptr;             // drives every operation of h, and keeps its connection
     std::function<bool()> vigia;
+    long tope = 0;                  // AcotarEspera: no wait longer than this (0: the limits as they are)
     std::chrono::steady_clock::time_point ultima_vigia{};
     bool absoluta = false;          // false: the login folder (and below, as partes)
     std::vector<std::string> partes; // current folder
@@ -317,7 +330,7 @@ struct ClienteFtp::Impl {
         if (!h)
             throw ErrorRed("sin conexion FTP");
         curl_easy_reset(h);
-        const LimitesRed& l = LimitesActuales();
+        const LimitesRed l = Limites();
         curl_easy_setopt(h, CURLOPT_URL, url.c_str());
         curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "ftp");
         curl_easy_setopt(h, CURLOPT_USERNAME, datos.usuario.c_str());
@@ -327,12 +340,26 @@ struct ClienteFtp::Impl {
             curl_easy_setopt(h, CURLOPT_CAINFO, l.certificados.c_str());
         curl_easy_setopt(h, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_SINGLECWD));
         curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+        NoEsperarResolucion(h);
         curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, l.conexion);
         curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, std::max(1L, (l.respuesta + 999) / 1000));
         curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, GuardarTexto);
         curl_easy_setopt(h, CURLOPT_HEADERDATA, &respuestas);
         respuestas.datos.clear();
         respuestas.recibido = 0;
+    }
+
+    // The limits of this client's operations: the program's, each wait
+    // capped by the client's bound when it has one.
+    LimitesRed Limites() const
+    {
+        LimitesRed l = LimitesActuales();
+        if (tope > 0) {
+            l.conexion = std::min(l.conexion, tope);
+            l.respuesta = std::min(l.respuesta, tope);
+            l.sin_datos = std::min(l.sin_datos, tope);
+        }
+        return l;
     }
 
     bool Vigilar(bool ya)
@@ -355,7 +382,7 @@ struct ClienteFtp::Impl {
     {
         if (Vigilar(true))
             return CURLE_ABORTED_BY_CALLBACK;
-        const LimitesRed& l = LimitesActuales();
+        const LimitesRed l = Limites();
         using Reloj = std::chrono::steady_clock;
         const auto inicio = Reloj::now();
         auto movido = inicio;
@@ -507,6 +534,11 @@ void ClienteFtp::Desconectar()
 void ClienteFtp::PonerVigia(std::function<bool()> vigia)
 {
     impl_->vigia = std::move(vigia);
+}
+
+void ClienteFtp::AcotarEspera(long ms)
+{
+    impl_->tope = ms > 0 ? ms : 0;
 }
 
 std::int64_t ClienteFtp::Tamano(const std::string& remoto)
@@ -702,14 +734,18 @@ std::vector<EntradaFtp> ClienteFtp::Listar()
     return r;
 }
 
-RespuestaHttp PeticionHttp(const std::string& url)
+RespuestaHttp PeticionHttp(const std::string& url, long tope_ms)
 {
     IniciarCurl();
     RespuestaHttp r;
     CURL* h = curl_easy_init();
     if (!h)
         return r;
-    const LimitesRed& l = LimitesActuales();
+    LimitesRed l = LimitesActuales();
+    if (tope_ms > 0) {
+        l.conexion = std::min(l.conexion, tope_ms);
+        l.http_total = std::min(l.http_total, tope_ms);
+    }
     Texto cuerpo{{}, kMaxCuerpo};
     curl_slist* cab = nullptr;
     cab = curl_slist_append(cab, "Cache-Control: no-cache");
@@ -719,6 +755,7 @@ RespuestaHttp PeticionHttp(const std::string& url)
     curl_easy_setopt(h, CURLOPT_USERAGENT, "agent");
     curl_easy_setopt(h, CURLOPT_HTTPHEADER, cab);
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    NoEsperarResolucion(h);
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, l.conexion);
     curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, l.http_total);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, GuardarTexto);

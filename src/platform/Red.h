@@ -38,6 +38,11 @@ struct LimitesRed {
     long sin_datos = 30000;    // an FTP operation during which no byte moves for this long is dropped
     long total = 600000;       // an FTP operation (a transfer, a listing) lasts at most this long
     std::string certificados;  // a PEM file trusted instead of the system's; empty: the system's
+    // How long the start-up waits for the service (the answer of a web page,
+    // the FTP connection and each answer of its server), and how long the data
+    // update waits for its connection: a service that does not answer is given
+    // up after this.
+    long arranque = 3000;
 };
 LimitesRed& LimitesActuales();
 
@@ -72,6 +77,9 @@ public:
     // before each one starts); answering true aborts it, and every later one,
     // with ErrorRed until the watcher answers false again. Empty: no watcher.
     void PonerVigia(std::function<bool()> vigia);
+    // No wait of the later operations (the connection, any one answer, a
+    // transfer without a byte moving) lasts longer than ms; 0 lifts the bound.
+    void AcotarEspera(long ms);
 
     // "SIZE": the size on a 213 reply that holds a plain decimal number, -1 on
     // any other reply ("213 -5" and "213 cinco" are no size).
@@ -118,8 +126,9 @@ struct RespuestaHttp {
     std::string cuerpo;     // at most 64 KiB are kept
 };
 
-// One HTTP GET of the URL (no cached copy asked for). Never throws.
-RespuestaHttp PeticionHttp(const std::string& url);
+// One HTTP GET of the URL (no cached copy asked for); with tope_ms, the
+// connection and the whole request last at most that long. Never throws.
+RespuestaHttp PeticionHttp(const std::string& url, long tope_ms = 0);
 
 // Percent-encodes a query value (RFC 3986 unreserved characters stay).
 std::string CodificarUrl(const std::string& valor);

@@ -105,12 +105,12 @@ std::string AnfitrionWeb()
     return h;
 }
 
-RespuestaHttp PedirPaginaWeb(const std::string& pagina)
+RespuestaHttp PedirPaginaWeb(const std::string& pagina, long tope_ms)
 {
     std::string host = AnfitrionWeb();
     if (host.empty())
         return {};
-    return PeticionHttp("http://" + host + pagina);
+    return PeticionHttp("http://" + host + pagina, tope_ms);
 }
 
 void EnviarPeticionWeb(const std::string& pagina)
@@ -266,12 +266,13 @@ LecturaConfiguracionFtp LeerConfiguracionFtp(const Registro& registro)
     return l;
 }
 
-std::unique_ptr<ClienteFtp> AbrirSesionFtp(const ConfiguracionFtp& a, std::function<bool()> vigia)
+std::unique_ptr<ClienteFtp> AbrirSesionFtp(const ConfiguracionFtp& a, std::function<bool()> vigia, long tope_ms)
 {
     // The port is kept in 16 bits, signed; the connection takes the same 16 bits.
     DatosFtp d{a.Anfitrion, static_cast<std::uint16_t>(a.Puerto), a.Usuario, a.Clave};
     auto ftp = std::make_unique<ClienteFtp>(d);
     ftp->PonerVigia(std::move(vigia));
+    ftp->AcotarEspera(tope_ms);
     if (!ftp->Conectado())
         ftp->Conectar();
     return ftp;

@@ -41,8 +41,10 @@ std::string AnfitrionWeb();
 
 // Sends one GET of the page and forgets it: nothing is read, nothing reported.
 void EnviarPeticionWeb(const std::string& pagina);
-// The same request, with its answer (for the pages whose answer is read).
-RespuestaHttp PedirPaginaWeb(const std::string& pagina);
+// The same request, with its answer (for the pages whose answer is read, and
+// for those whose sender must know whether the host answered at all); with
+// tope_ms it waits at most that long for the answer.
+RespuestaHttp PedirPaginaWeb(const std::string& pagina, long tope_ms = 0);
 
 // The sign-up request: //BPrUsers//Registro.php with Nombre, Email and
 // OldNUser percent-encoded. Aceptado only when the service answered (HTTP
@@ -98,8 +100,11 @@ LecturaConfiguracionFtp LeerConfiguracionFtp();
 LecturaConfiguracionFtp LeerConfiguracionFtp(const Registro& registro);
 
 // A connected client (passive mode; TLS when offered). Throws ErrorRed. The
-// watcher, when given, is the client's from the connection on (ClienteFtp::PonerVigia).
-std::unique_ptr<ClienteFtp> AbrirSesionFtp(const ConfiguracionFtp& ajustes, std::function<bool()> vigia = {});
+// watcher, when given, is the client's from the connection on (ClienteFtp::PonerVigia);
+// with tope_ms no wait of the client, the connection first, lasts longer than
+// that (ClienteFtp::AcotarEspera) until the caller lifts the bound.
+std::unique_ptr<ClienteFtp> AbrirSesionFtp(const ConfiguracionFtp& ajustes, std::function<bool()> vigia = {},
+                                           long tope_ms = 0);
 // Disconnects when still connected and releases the client. Never throws.
 void CerrarSesionFtp(std::unique_ptr<ClienteFtp>& ftp);
 

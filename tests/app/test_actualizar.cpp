@@ -2,6 +2,7 @@
 // the last-update date, a stop in the middle (date unchanged, Cancel), and a
 // broken transfer (the other files arrive, the date stays).
 #include "app/Actualizar.h"
+#include "platform/Red.h"
 #include "platform/Servicio.h"
 #include "platform/Settings.h"
 #include "service/ServicioPrueba.h"
@@ -11,6 +12,7 @@
 #include <QKeyEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -129,3 +131,35 @@ TEST_F(Actualizar, SinConexionConElServidorCierraConOk)
 }
 
 } // namespace
+
+TEST_F(Actualizar, UnServidorQueNoContestaSeDejaYDetenerAcabaEnUnSegundo)
+{
+    // The server takes the connection and never answers.
+    servicio.Configurar(R"({"mudo": true})");
+    using Reloj = std::chrono::steady_clock;
+    {
+        // Given up by itself after the connection's wait.
+        TFActualizar v(nullptr, 0, 0, &reloj);
+        const auto inicio = Reloj::now();
+        int maximo = 0;
+        EXPECT_EQ(Ejecutar(v, maximo), TFActualizar::mrOk);
+        EXPECT_LT(std::chrono::duration<double>(Reloj::now() - inicio).count(),
+                  LimitesActuales().arranque / 1000.0 + 1.0);
+    }
+    {
+        // "Detener" pressed while the connection waits.
+        TFActualizar v(nullptr, 0, 0, &reloj);
+        Reloj::time_point pulsado{};
+        QTimer::singleShot(500, &v, [&] {
+            pulsado = Reloj::now();
+            QTest::mouseClick(v.BtSalir, Qt::LeftButton);
+        });
+        int maximo = 0;
+        EXPECT_EQ(Ejecutar(v, maximo), TFActualizar::mrCancel);
+        ASSERT_NE(pulsado, Reloj::time_point{});
+        EXPECT_LT(std::chrono::duration<double>(Reloj::now() - pulsado).count(), 1.0);
+        EXPECT_TRUE(v.Detenido);
+    }
+    servicio.Configurar(R"({"mudo": false})");
+    EXPECT_FALSE(entorno.Existe("Dat/LastDescarga.dat"));
+}

@@ -2,6 +2,7 @@
 #include "platform/Ajustes.h"
 #include "app/Arranque.h"
 #include "platform/Archivos.h"
+#include "platform/Red.h"
 #include "platform/Settings.h"
 #include "service/ServicioPrueba.h"
 #include "support/Entorno.h"
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+
+#include <chrono>
 
 using namespace brovena;
 using brovena::prueba::RelojPrueba;
@@ -188,4 +191,25 @@ TEST(FechaCierre, FormasAceptadas)
     EXPECT_FALSE(LeerFechaCierre("manana"));
     EXPECT_EQ(LeerFechaCierre("31-12-9999"), QDate(1899, 12, 30).daysTo(QDate(9999, 12, 31)));
     EXPECT_FALSE(LeerFechaCierre("16-12-22026621")) << "no date of our calendar";
+}
+
+TEST_F(Arranque, UnServicioQueNoContestaSeDejaEnPocosSegundos)
+{
+    // Both servers take the connection and never answer.
+    servicio.Configurar(R"({"mudo": true})");
+    const auto inicio = std::chrono::steady_clock::now();
+    EstadoArranque e = Ejecutar();
+    const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    servicio.Configurar(R"({"mudo": false})");
+    // One wait for the web host, one for the FTP connection.
+    EXPECT_LT(segundos, 2 * LimitesActuales().arranque / 1000.0 + 1.5);
+    EXPECT_TRUE(e.EnLinea);
+    EXPECT_FALSE(e.CierreLeido);
+    EXPECT_FALSE(e.AjustesCopiados);
+    EXPECT_EQ(cuentas, 0);
+    // The host that gave no answer is not asked for the ping: the first start
+    // is still to be reported.
+    EXPECT_EQ(Paginas(), std::vector<std::string>{"//BPrUsers//FeChlose.php?Key=" + e.ClaveIP});
+    EXPECT_EQ(Registro().LeerBool(ajustes::Virgen), true);
+    EXPECT_EQ(Registro().LeerCadena(ajustes::Temp), "");
 }

@@ -40,6 +40,8 @@
 //                                that never ends)
 //   {"hostil": true}             listings also name "../Fuera.txt", "C:\Fuera.txt", ...
 //   {"estado": {"/BPrUsers/Zarevezer.php": 500}}   that page answers with that status
+//   {"mudo": true}               both servers accept connections and never answer
+//                                (no FTP greeting, no HTTP answer)
 //
 // RelojPrueba is a clock whose pauses only move its own time forward, so polls
 // of 8, 10 or 20 seconds run in a moment.

@@ -66,6 +66,10 @@ CONFIG = {
     "hostil": False,
     # HTTP status answered per page instead of 200: {"/BPrUsers/Zarevezer.php": 500}.
     "estado": {},
+    # When true both servers accept connections and never answer: no FTP
+    # greeting nor reply, no HTTP answer (the request is still recorded; the
+    # control pages keep answering).
+    "mudo": False,
 }
 PETICIONES = []
 RAIZ = ""
@@ -147,6 +151,10 @@ class Web(BaseHTTPRequestHandler):
             return self.responder(texto)
         with CERROJO:
             PETICIONES.append(objetivo)
+        # Silent: the connection stays open with no answer until the client
+        # gives up (or the silence is lifted).
+        while conf("mudo"):
+            time.sleep(0.05)
         espera = conf("lento_http")
         if espera > 0:
             time.sleep(espera)
@@ -287,7 +295,15 @@ class Comun:
     banner = "servicio de prueba"
     auth_failed_timeout = 0.1
 
+    def handle(self):
+        # Silent: the connection is accepted and no greeting is sent.
+        self.mudo = conf("mudo")
+        if not self.mudo:
+            super().handle()
+
     def pre_process_command(self, line, cmd, arg):
+        if getattr(self, "mudo", False):
+            return None
         espera = conf("lento_ftp")
         if espera > 0:
             time.sleep(espera)
