@@ -162,17 +162,25 @@ bool TFImpresion::Imprimir(bool calibracion)
     }
     const int puntos = PuntosLetra(Calibracion.TamanoLetra);
     const bool apaisada = Calibracion.Orientacion == 1;
-    auto trabajo = [&](std::int32_t pagina) {
-        std::unique_ptr<QPrinter> p = Impresoras().Crear(ImpresoraActual());
-        if (!p)
+    // One job of the pages primera to ultima. A user who gave up choosing the
+    // PDF file has nothing to be told.
+    bool renunciada = false;
+    auto trabajo = [&](std::int32_t primera, std::int32_t ultima) {
+        std::unique_ptr<QPrinter> p = Impresoras().Crear(ImpresoraActual(), calibracion ? "Calibracion" : "Boletos");
+        if (!p) {
+            renunciada = Impresoras().Renunciada();
             return false;
+        }
         Letra = MedirX(*p, puntos);
-        return ImprimirMarcas(*p, puntos, apaisada,
-                              MarcasPagina(solicitud_, Calibracion, Letra.ancho, Letra.alto, pagina, calibracion));
+        std::vector<std::vector<PuntoMarca>> paginas;
+        for (std::int32_t k = primera; k <= ultima; ++k)
+            paginas.push_back(MarcasPagina(solicitud_, Calibracion, Letra.ancho, Letra.alto, k, calibracion));
+        return ImprimirMarcas(*p, puntos, apaisada, paginas);
     };
     if (calibracion) {
-        if (!trabajo(1)) {
-            Avisar(TipoMensaje::Error, "La Impresora no esta disponible");
+        if (!trabajo(1, 1)) {
+            if (!renunciada)
+                Avisar(TipoMensaje::Error, "La Impresora no esta disponible");
             return false;
         }
         return true;
@@ -182,12 +190,17 @@ bool TFImpresion::Imprimir(bool calibracion)
     const std::string faltan = CasillasInexistentes(solicitud_);
     if (!faltan.empty())
         Avisar(TipoMensaje::Informacion, faltan);
+    // A file takes every page in one job; a printer one ticket a job.
+    const bool uno = Impresoras().UnTrabajo(ImpresoraActual());
     while (Rango.Pendiente()) {
-        if (!trabajo(Rango.Primera)) {
-            Avisar(TipoMensaje::Error, "Se ha producido un problema al imprimir");
+        if (!trabajo(Rango.Primera, uno ? Rango.Ultima : Rango.Primera)) {
+            if (!renunciada)
+                Avisar(TipoMensaje::Error, "Se ha producido un problema al imprimir");
             return false;
         }
-        Rango.PaginaImpresa();
+        do
+            Rango.PaginaImpresa();
+        while (uno && Rango.Pendiente());
     }
     return true;
 }

@@ -1,11 +1,20 @@
 #include "scrutiny/Impresoras.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QMarginsF>
 #include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+#include <cstdio>
 
 namespace brovena {
 
@@ -15,6 +24,49 @@ std::unique_ptr<ListaImpresoras>& Lista()
 {
     static std::unique_ptr<ListaImpresoras> l;
     return l;
+}
+
+// A PDF printer writing a temporary file beside the chosen one, renamed over
+// it when the printer goes after a job that ended well; otherwise the
+// temporary file goes and the chosen file stays as it was.
+class ImpresoraArchivo : public QPrinter {
+public:
+    ImpresoraArchivo(std::string destino, std::string temporal)
+        : QPrinter(QPrinter::HighResolution), destino_(std::move(destino)), temporal_(std::move(temporal))
+    {
+        setOutputFormat(QPrinter::PdfFormat);
+        setResolution(ImpresorasConPdf::kPpp);
+        setPageSize(QPageSize(QPageSize::A4));
+        setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
+        setOutputFileName(QString::fromStdString(temporal_));
+    }
+    ~ImpresoraArchivo() override
+    {
+        const QFileInfo hecho(QString::fromStdString(temporal_));
+        if (printerState() != QPrinter::Error && printerState() != QPrinter::Aborted && hecho.exists() &&
+            hecho.size() > 0 && std::rename(temporal_.c_str(), destino_.c_str()) == 0)
+            return;
+        std::remove(temporal_.c_str());
+    }
+
+private:
+    std::string destino_, temporal_;
+};
+
+std::string ElegirConDialogo(const std::string& propuesto)
+{
+    QFileDialog d(QApplication::activeWindow(), QStringLiteral("Imprimir en un archivo PDF"));
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setFileMode(QFileDialog::AnyFile);
+    d.setNameFilter(QStringLiteral("PDF (*.pdf)"));
+    d.setDefaultSuffix(QStringLiteral("pdf"));
+    const QFileInfo p(QString::fromStdString(propuesto));
+    d.setDirectory(p.absolutePath());
+    d.selectFile(p.fileName());
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+        return {};
+    return d.selectedFiles().front().toStdString();
 }
 int& Actual()
 {
@@ -37,7 +89,7 @@ std::string ImpresorasSistema::Predeterminada() const
     return QPrinterInfo::defaultPrinterName().toStdString();
 }
 
-std::unique_ptr<QPrinter> ImpresorasSistema::Crear(int indice)
+std::unique_ptr<QPrinter> ImpresorasSistema::Crear(int indice, const std::string&)
 {
     const auto nombres = Nombres();
     if (nombres.empty())
@@ -50,12 +102,70 @@ std::unique_ptr<QPrinter> ImpresorasSistema::Crear(int indice)
     return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
 }
 
+ElegirArchivoPdf& EleccionArchivoPdf()
+{
+    static ElegirArchivoPdf e = ElegirConDialogo;
+    return e;
+}
+
+ImpresorasConPdf::ImpresorasConPdf(std::unique_ptr<ListaImpresoras> instaladas) : instaladas_(std::move(instaladas))
+{
+}
+
+std::vector<std::string> ImpresorasConPdf::Nombres() const
+{
+    std::vector<std::string> r = instaladas_->Nombres();
+    r.push_back(kImpresoraPdf);
+    return r;
+}
+
+std::string ImpresorasConPdf::Predeterminada() const
+{
+    return instaladas_->Nombres().empty() ? std::string(kImpresoraPdf) : instaladas_->Predeterminada();
+}
+
+bool ImpresorasConPdf::EsArchivo(int indice) const
+{
+    const int instaladas = int(instaladas_->Nombres().size());
+    return indice == instaladas || (indice < 0 && instaladas == 0);
+}
+
+bool ImpresorasConPdf::UnTrabajo(int indice) const
+{
+    return EsArchivo(indice);
+}
+
+std::unique_ptr<QPrinter> ImpresorasConPdf::Crear(int indice, const std::string& documento)
+{
+    renunciada_ = false;
+    if (!EsArchivo(indice))
+        return instaladas_->Crear(indice, documento);
+    QString carpeta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (carpeta.isEmpty() || !QDir(carpeta).exists())
+        carpeta = QDir::homePath();
+    const std::string propuesto =
+        QDir(carpeta).filePath(QString::fromStdString((documento.empty() ? "Brovena" : documento) + ".pdf")).toStdString();
+    const std::string destino = EleccionArchivoPdf() ? EleccionArchivoPdf()(propuesto) : std::string();
+    if (destino.empty()) {
+        renunciada_ = true;
+        return nullptr;
+    }
+    // The temporary name is made in the chosen folder, so the rename stays there.
+    QTemporaryFile t(QString::fromStdString(destino) + QStringLiteral(".XXXXXX"));
+    t.setAutoRemove(false);
+    if (!t.open())
+        return nullptr;
+    const std::string temporal = t.fileName().toStdString();
+    t.close();
+    return std::make_unique<ImpresoraArchivo>(destino, temporal);
+}
+
 ImpresorasPdf::ImpresorasPdf(std::string carpeta, int ppp, std::string nombre)
     : carpeta_(std::move(carpeta)), nombre_(std::move(nombre)), ppp_(ppp)
 {
 }
 
-std::unique_ptr<QPrinter> ImpresorasPdf::Crear(int)
+std::unique_ptr<QPrinter> ImpresorasPdf::Crear(int, const std::string&)
 {
     ++trabajos;
     auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -72,7 +182,7 @@ std::unique_ptr<QPrinter> ImpresorasPdf::Crear(int)
 ListaImpresoras& Impresoras()
 {
     if (!Lista())
-        Lista() = std::make_unique<ImpresorasSistema>();
+        Lista() = std::make_unique<ImpresorasConPdf>(std::make_unique<ImpresorasSistema>());
     return *Lista();
 }
 
@@ -118,7 +228,7 @@ MedidaLetra MedirX(QPrinter& impresora, int puntos)
     return {fm.horizontalAdvance(QLatin1Char('X')), fm.height()};
 }
 
-bool ImprimirMarcas(QPrinter& impresora, int puntos, bool apaisada, const std::vector<PuntoMarca>& marcas)
+bool ImprimirMarcas(QPrinter& impresora, int puntos, bool apaisada, const std::vector<std::vector<PuntoMarca>>& paginas)
 {
     impresora.setPageOrientation(apaisada ? QPageLayout::Landscape : QPageLayout::Portrait);
     QPainter p;
@@ -127,8 +237,14 @@ bool ImprimirMarcas(QPrinter& impresora, int puntos, bool apaisada, const std::v
     p.setFont(FuenteMarca(puntos));
     p.setPen(Qt::black);
     const int ascenso = p.fontMetrics().ascent();
-    for (const PuntoMarca& m : marcas)
-        p.drawText(QPoint(m.x, m.y + ascenso), QStringLiteral("X"));
+    for (std::size_t i = 0; i < paginas.size(); ++i) {
+        if (i > 0 && !impresora.newPage()) {
+            p.end();
+            return false;
+        }
+        for (const PuntoMarca& m : paginas[i])
+            p.drawText(QPoint(m.x, m.y + ascenso), QStringLiteral("X"));
+    }
     return p.end();
 }
 

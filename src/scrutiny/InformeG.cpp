@@ -171,8 +171,11 @@ void TFINforme::BtImprimirClick()
 bool TFINforme::ImprimirInforme()
 {
     std::unique_ptr<QPrinter> impresora =
-        Impresoras().Nombres().empty() ? nullptr : Impresoras().Crear(-1);
+        Impresoras().Nombres().empty() ? nullptr : Impresoras().Crear(-1, "Informe T" + Temporada);
     if (!impresora) {
+        // A user who gave up choosing the PDF file has nothing to be told.
+        if (!Impresoras().Nombres().empty() && Impresoras().Renunciada())
+            return false;
         Avisar(TipoMensaje::Error, "La Impresora no esta disponible");
         return false;
     }
