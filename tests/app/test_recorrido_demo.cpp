@@ -54,8 +54,27 @@ std::string PasoActual;
 // The Quinigol's states are checked by the Quinigol's own walk.
 void Mirar(QWidget* w, const std::string& estado)
 {
-    if (PasoActual.rfind("Quinigol", 0) != 0)
-        prueba::ComprobarSuperficie(w, PasoActual + "-" + estado);
+    if (PasoActual.rfind("Quinigol", 0) == 0)
+        return;
+    prueba::ComprobarSuperficie(w, PasoActual + "-" + estado);
+}
+
+bool HayCaja()
+{
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (qobject_cast<QMessageBox*>(t) && t->isVisible())
+            return true;
+    return false;
+}
+
+// A step's action on its window waits for the message box shown over it to
+// be answered, so the window is seen and clicked as it stands on its own.
+void CuandoSinCajas(QWidget* w, const Accion& accion)
+{
+    if (HayCaja())
+        QTimer::singleShot(50, w, [w, accion] { CuandoSinCajas(w, accion); });
+    else
+        accion(w);
 }
 
 // Every top-level window shown while it lives: its class, the text of each
@@ -96,7 +115,7 @@ protected:
                     QTest::mouseClick(b, Qt::LeftButton);
             });
         } else if (auto a = acciones.find(clase); a != acciones.end()) {
-            QTimer::singleShot(50, w, [w, accion = a->second] { accion(w); });
+            QTimer::singleShot(50, w, [w, accion = a->second] { CuandoSinCajas(w, accion); });
         }
         return false;
     }

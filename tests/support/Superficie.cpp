@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -25,7 +26,9 @@
 #include <QStyleOption>
 #include <QTableView>
 #include <QTextDocument>
+#include <QThread>
 #include <QToolButton>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -610,10 +613,31 @@ std::string NombreArchivo(const std::string& estado)
     return s.empty() ? "ventana" : s;
 }
 
+// Under a window manager a window just shown is mapped, stacked and drawn a
+// moment later: the check waits for it (a few seconds at most).
+void Esperar(QWidget* w)
+{
+    QElapsedTimer reloj;
+    reloj.start();
+    auto listo = [w] {
+        if (!w->windowHandle() || !w->windowHandle()->isExposed())
+            return false;
+        const QWidget* h = QApplication::widgetAt(w->mapToGlobal(w->rect().center()));
+        return h && h->window() == w;
+    };
+    while (!listo() && reloj.elapsed() < 3000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+    QApplication::processEvents();
+}
+
 } // namespace
 
 std::vector<FalloSuperficie> FallosSuperficie(QWidget* w, const std::vector<SolapePermitido>& permitidos)
 {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        Esperar(w);
     QApplication::processEvents();
     return Comprobacion(w, permitidos).Hacer();
 }
