@@ -44,6 +44,7 @@
 #include <QToolButton>
 #include <QToolTip>
 
+#include <algorithm>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -1182,13 +1183,21 @@ void TFCrearQuiniela::MostrarJornadaQuiniela()
     }
     const std::int32_t b = QuinielaVista->Bote();
     if (b != 0) {
-        PBote->move(240, PBote->y());
-        PBote->show();
         LBot->setText(Q(TextoBote(b)));
         LBot->adjustSize();
+        ColocarBote(240);
     }
     EstadoBotones();
     BarrBot->setEnabled(true);
+}
+
+// The jackpot panel at its Left, as wide as its value needs and kept inside
+// the window: where it would pass the right edge, it moves left.
+void TFCrearQuiniela::ColocarBote(int left)
+{
+    const int ancho = std::max(210, LBot->x() + LBot->width() + 8);
+    PBote->setGeometry(std::min(left, width() - ancho - 2), PBote->y(), ancho, PBote->height());
+    PBote->show();
 }
 
 void TFCrearQuiniela::MostrarJornadaQuiniGol()
@@ -1224,8 +1233,7 @@ void TFCrearQuiniela::MostrarJornadaQuiniGol()
     const std::int32_t b = QuiniGolVista->GetBote();
     LBot->setText(Q(TextoBote(b)));
     LBot->adjustSize();
-    PBote->move(268, PBote->y());
-    PBote->show();
+    ColocarBote(268);
     EstadoBotones();
     BarrBot->setEnabled(true);
 }

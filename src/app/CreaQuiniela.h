@@ -133,6 +133,7 @@ public:
     // --- Matchday display ---------------------------------------------------
     void MostrarJornada();
     void MostrarJornadaQuiniela();
+    void ColocarBote(int left);
     void MostrarJornadaQuiniGol();
     void RotularEncuentro(const std::string& texto);
     void Encuentro1MouseEnter(QLabel* etiqueta);

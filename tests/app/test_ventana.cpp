@@ -316,7 +316,11 @@ TEST_F(VentanaPrincipal, QuinigolMuestraGolesYBote)
     EXPECT_TRUE(v.RF[1][3]->EstaSeleccionada());
     EXPECT_FALSE(v.RL[1][0]->EstaSeleccionada());
     EXPECT_EQ(v.LBot->text(), QString::fromUtf8("75.000 \u20ac"));
-    EXPECT_EQ(v.PBote->x(), 268);
+    // At Left 268 the panel would pass the window's edge: it stays inside,
+    // its value whole.
+    EXPECT_LE(v.PBote->x(), 268);
+    EXPECT_LT(v.PBote->geometry().right(), v.width());
+    EXPECT_LE(v.LBot->geometry().right(), v.PBote->width());
     v.BotQuinielaClick();
     EXPECT_EQ(v.ModoQuiniela, 1);
     EXPECT_EQ(v.LBotMe->x(), 17);
