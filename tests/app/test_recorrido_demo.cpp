@@ -225,7 +225,7 @@ void Jornadas(QWidget* w)
 // Cover: a Multiple Directa of two doubles and a Pleno 1-1; the
 // filter editor of the number of signs applied, the filters saved as a set,
 // the comparison of the first match and the reduction search opened; then
-// the editor is left unsaved.
+// the bet is saved and the editor left.
 void ApostarDirecta(QWidget* w)
 {
     Clic(w, "RMD", QPoint(7, 7));
@@ -243,6 +243,7 @@ void ApostarDirecta(QWidget* w)
     Pulsar(w, "BtGuardFltr");
     Clic(w, "Encuentro1", QPoint(5, 5));
     Pulsar(w, "BtCocer");
+    Pulsar(w, "BtGuardar");
     Pulsar(w, "BtSalir");
 }
 
@@ -436,6 +437,7 @@ TEST(RecorridoDemo, EveryWindowOfTheMainWindowOpensAndClosesOnTheDemoData)
         {"scrutiny with results",
          [&entorno](TFCrearQuiniela& v) {
              fs::copy_file(entorno.Ruta("Dat/T25/Qu2528S01.prq"), entorno.Ruta("Dat/T25/Qu2527S01.prq"));
+             fs::copy_file(entorno.Ruta("Dat/T25/Qu2529D01.prq"), entorno.Ruta("Dat/T25/Qu2527D01.prq"));
              Pulsar(v.BotQuiniGol);
              Pulsar(v.BotQuiniela);
              Elegir(v, 27);
@@ -530,7 +532,7 @@ TEST(RecorridoDemo, EveryWindowOfTheMainWindowOpensAndClosesOnTheDemoData)
     EXPECT_TRUE(entorno.Existe("Dat/PrcntFat.prq"));
     EXPECT_TRUE(entorno.Existe("Dat/PrcntFatQG.prq"));
     EXPECT_TRUE(entorno.Existe("Dat/T25/Qu2528S01.prq"));
-    EXPECT_FALSE(entorno.Existe("Dat/T25/Qu2529D01.prq"));
+    EXPECT_TRUE(entorno.Existe("Dat/T25/Qu2529D01.prq"));
     EXPECT_TRUE(entorno.Existe("Dat/Filtros/Recorrido.pqf"));
     EXPECT_TRUE(entorno.Existe("Dat/T25/QuG2538S01.prq"));
     EXPECT_EQ(impresora->trabajos, 2);

@@ -70,6 +70,10 @@ void NucleoCubrirQuin::PrepararMetodo()
     t.Alto(idPanelCoste_, 25);
     t.Ancho(idSCoste_, 123);
     t.Alto(idSCoste_, 25);
+    // The panel holds one column: the other columns' counts of the bet shown
+    // before go with it.
+    for (int c = 2; c <= 8; ++c)
+        t.Titulo(idLEAcrT_[std::size_t(c)], " ");
     t.ColorFuente(Id("Label42"), kColorRojo);
     t.ColorFuente(Id("Label17"), kColorRojo);
     t.Visible(idLApuestas_, true);
