@@ -103,6 +103,11 @@ protected:
         abiertas.push_back(clase);
         if (auto* caja = qobject_cast<QMessageBox*>(w)) {
             mensajes.push_back(caja->text().toStdString());
+            // The boxes speak Spanish.
+            for (QAbstractButton* b : caja->buttons())
+                EXPECT_TRUE(b->text() != QStringLiteral("OK") && b->text() != QStringLiteral("&Yes") &&
+                            b->text() != QStringLiteral("&OK"))
+                    << b->text().toStdString();
             const std::string estado = "message-" + std::to_string(mensajes.size());
             QTimer::singleShot(0, caja, [caja, estado] {
                 Mirar(caja, estado);
