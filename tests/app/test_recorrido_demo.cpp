@@ -266,6 +266,10 @@ void ApostarTriples(QWidget* w)
     ASSERT_TRUE(apuestas);
     EXPECT_EQ(apuestas->text(), QStringLiteral("4782969"));
     Mirar(w, "editor-directa-14-triples");
+    Clic(w, "RMR", QPoint(7, 7));
+    Mirar(w, "editor-reducida");
+    Clic(w, "RMC", QPoint(7, 7));
+    Mirar(w, "editor-condicionada");
     Pulsar(w, "BtSalir");
 }
 

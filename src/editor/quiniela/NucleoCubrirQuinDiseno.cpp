@@ -205,7 +205,7 @@ void NucleoCubrirQuin::Disenar()
     add(D(K::Etiqueta, "Label38", reduSel, 10, 220, 340, 13, "Marque con una X la casilla que contenga el numero").Oculto());
     add(D(K::Etiqueta, "Label39", reduSel, 10, 234, 340, 13).Oculto());
     add(D(K::Etiqueta, "Label40", reduSel, 10, 248, 340, 13, "de entre los pronosticados a Dobles o Triples").Oculto());
-    const int reduc = add(D(K::Panel, "PanelReduc", reduSel, 10, 40, 160, 120, "REDUCCIONES  POSIBLES").Oculto());
+    const int reduc = add(D(K::Panel, "PanelReduc", reduSel, 10, 40, 240, 120, "REDUCCIONES  POSIBLES").Oculto());
     for (int k = 1; k <= 6; ++k)
         add(D(K::Etiqueta, "LReduc" + std::to_string(k), reduc, 6, 18 + 16 * (k - 1), 150, 13));
     const int cond = add(D(K::Panel, "PanelCondiciones", reduSel, 10, 100, 340, 110, "CONDICIONES").Oculto());
