@@ -1,6 +1,7 @@
 #include "filters/Filtros.h"
 
 #include "filters/Figuras.h"
+#include "platform/Nucleos.h"
 
 #include <algorithm>
 #include <atomic>
@@ -502,7 +503,7 @@ int MotorFiltros::HilosPara(int n) const
     // Threads pay off only on big sets; the result is the same with any number.
     if (n < (1 << 18))
         return 1;
-    int h = hilos_ > 0 ? hilos_ : int(std::thread::hardware_concurrency());
+    int h = hilos_ > 0 ? hilos_ : brovena::NucleosDisponibles();
     return std::clamp(h, 1, 16);
 }
 

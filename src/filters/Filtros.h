@@ -118,7 +118,8 @@ public:
     void PonerDesdeDesarrollo(bool v) { desdeDesarrollo_ = v; }
     bool Libre() const { return libre_; }
     // Threads of a pass over a big set: 1 = the calling thread only (the
-    // default), 0 = one per core. The result and its order never depend on it.
+    // default), 0 = one per core the process may run on (its affinity and its
+    // CPU quota). The result and its order never depend on it.
     void AsigHilos(int n) { hilos_ = n; }
     int NumApuestas() const { return numApuestas_; }
     int NumFiltradas() const { return numFiltradas_; }

@@ -1,6 +1,7 @@
 #include "platform/Archivos.h"
 #include "platform/Binario.h"
 #include "platform/Formatos.h"
+#include "platform/Nucleos.h"
 #include "platform/ProgramDir.h"
 #include "platform/Settings.h"
 #include "platform/Texto.h"
@@ -9,6 +10,8 @@
 #include <QLocale>
 #include <clocale>
 #include <filesystem>
+#include <sched.h>
+#include <thread>
 #include <sys/stat.h>
 
 using namespace brovena;
@@ -264,4 +267,38 @@ TEST_F(ConEntorno, SettingsKeyAbsentStringsEmptyBooleansFail)
     EXPECT_EQ(r.LeerCadena("CosteQ"), "0,75");
     ASSERT_TRUE(r.LeerBool("Virgen").has_value());
     EXPECT_FALSE(*r.LeerBool("Virgen"));
+}
+
+// A thread pool is sized by the cores the process may run on: its affinity
+// mask counts, not the machine's cores.
+TEST(Nucleos, CountsTheAffinityMaskNotTheMachine)
+{
+    cpu_set_t antes;
+    ASSERT_EQ(sched_getaffinity(0, sizeof antes, &antes), 0);
+    EXPECT_EQ(NucleosDisponibles(), CPU_COUNT(&antes));
+    int primera = 0;
+    while (!CPU_ISSET(primera, &antes))
+        ++primera;
+    cpu_set_t una;
+    CPU_ZERO(&una);
+    CPU_SET(primera, &una);
+    ASSERT_EQ(sched_setaffinity(0, sizeof una, &una), 0);
+    EXPECT_EQ(NucleosDisponibles(), 1);
+    ASSERT_EQ(sched_setaffinity(0, sizeof antes, &antes), 0);
+}
+
+TEST(Nucleos, QuotasRoundUpToWholeCores)
+{
+    struct Caso {
+        const char* cpu_max;
+        int nucleos;
+    } casos[] = {
+        {"max 100000", 0}, {"200000 100000", 2}, {"150000 100000", 2}, {"50000 100000", 1},
+        {"400000 100000\n", 4}, {"", 0}, {"abc 100000", 0}, {"100000", 0}, {"12x 100000", 0},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(NucleosCuotaCpuMax(c.cpu_max), c.nucleos) << c.cpu_max;
+    // cgroup v1: a negative quota is no limit.
+    EXPECT_EQ(NucleosCuota(-1, 100000), 0);
+    EXPECT_EQ(NucleosCuota(250000, 100000), 3);
 }
