@@ -178,7 +178,7 @@ function(brovena_bench name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(bench_${name} ${A_SOURCES})
   target_include_directories(bench_${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/bench)
-  target_link_libraries(bench_${name} PRIVATE ${A_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  target_link_libraries(bench_${name} PRIVATE ${A_DEPS} brovena_bench_main benchmark::benchmark)
   target_compile_definitions(bench_${name} PRIVATE BROVENA_PROGRAM_DIR="${BROVENA_PROGRAM_DIR}")
 endfunction()
 

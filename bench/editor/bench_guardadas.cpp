@@ -8,6 +8,7 @@
 #include "model/Clasebdquinielas.h"
 #include "model/Clasequinielarm.h"
 #include "platform/Servicio.h"
+#include "support/AplicacionBanco.h"
 #include "support/Banco.h"
 
 #include <QCoreApplication>
@@ -38,11 +39,7 @@ struct Carpeta : banco::CarpetaPrograma {
 
 QCoreApplication& Aplicacion()
 {
-    static int argc = 1;
-    static char nombre[] = "bench_editor_guardadas";
-    static char* argv[] = {nombre, nullptr};
-    static QCoreApplication app(argc, argv);
-    return app;
+    return banco::AplicacionDe<QCoreApplication>();
 }
 
 // Fourteen triples, Pleno 1 - 2: every column of the matchday.
