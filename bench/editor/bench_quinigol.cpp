@@ -1,16 +1,21 @@
 // The Quinigol editor's largest runs, every goal marked: the direct
 // development and the AL k reductions of 16^6 = 16,777,216 candidates, and
 // saving that list as a reduced bet beside a plain write of the same bytes;
-// loading that saved bet beside a plain read, and counting its hits by
-// category ("Calcular" in scrutiny).
+// loading that saved bet beside a plain read of the file into memory of the
+// same kind (fresh, hinted for huge pages), with the load's peak of memory
+// beside the list's size; and counting its hits by category ("Calcular" in
+// scrutiny) beside a copy of the list into memory already in use.
 #include "editor/quinigol/GeneracionQuiniGol.h"
 #include "platform/Archivos.h"
+#include "platform/Memoria.h"
 #include "platform/ProgramDir.h"
 #include "quinigol/Clasequinigolr.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <unistd.h>
 
@@ -124,27 +129,73 @@ struct ReducidaGuardada : Carpeta {
     std::string Ruta() const { return raiz + "/Dat/T15/QuG1507R01.prq"; }
 };
 
+// The resident memory's peak since the last reset, and the reset (Linux).
+std::int64_t PicoMemoria()
+{
+    std::ifstream f("/proc/self/status");
+    for (std::string linea; std::getline(f, linea);)
+        if (linea.rfind("VmHWM:", 0) == 0)
+            return std::stoll(linea.substr(6)) * 1024;
+    return -1;
+}
+std::int64_t MemoriaResidente()
+{
+    std::ifstream f("/proc/self/status");
+    for (std::string linea; std::getline(f, linea);)
+        if (linea.rfind("VmRSS:", 0) == 0)
+            return std::stoll(linea.substr(6)) * 1024;
+    return -1;
+}
+bool ReiniciarPico()
+{
+    std::ofstream f("/proc/self/clear_refs");
+    f << "5";
+    return bool(f.flush());
+}
+
 void CargarReducida(benchmark::State& st)
 {
     ReducidaGuardada g;
-    for (auto _ : st) {
+    auto cargar = [] {
         TQuiniGolR r(15, 7);
         r.PonerNumFichero(1);
         if (!r.CargarQuiniGolR())
+            return std::unique_ptr<MTApuestasQG>();
+        return r.SoltarApuestasQG();
+    };
+    for (auto _ : st) {
+        auto l = cargar();
+        if (!l)
             st.SkipWithError("not loaded");
-        auto l = r.SoltarApuestasQG();
-        benchmark::DoNotOptimize(l->Fila(l->UltimaFila()));
+        else
+            benchmark::DoNotOptimize(l->Fila(l->UltimaFila()));
     }
     st.SetBytesProcessed(st.iterations() * (164 + 12 * std::int64_t(g.apuestas)));
+    // The memory the load takes at its peak, over the list it leaves.
+    const std::int64_t antes = MemoriaResidente();
+    if (ReiniciarPico() && antes > 0) {
+        auto l = cargar();
+        const double lista = double(MTApuestasQG::kAncho) * double(g.apuestas + 1);
+        st.counters["peak_MB"] = double(PicoMemoria() - antes) / 1e6;
+        st.counters["list_MB"] = lista / 1e6;
+        st.counters["peak_per_list"] = double(PicoMemoria() - antes) / lista;
+    }
 }
 BENCHMARK(CargarReducida)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The whole file read into fresh memory hinted for huge pages, as the list is.
 void LecturaPlana(benchmark::State& st)
 {
     ReducidaGuardada g;
     for (auto _ : st) {
-        std::vector<std::uint8_t> bytes;
-        if (!LeerArchivo(g.Ruta(), bytes, TQuiniGolR::kMaximoArchivoR))
+        ArchivoLectura f;
+        std::vector<char, SinIniciar<char>> bytes;
+        if (f.Abrir(g.Ruta(), TQuiniGolR::kMaximoArchivoR)) {
+            bytes.reserve(f.Tamano());
+            PedirPaginasGrandes(bytes.data(), f.Tamano());
+            bytes.resize(f.Tamano());
+        }
+        if (bytes.empty() || !f.Leer(bytes.data(), bytes.size()))
             st.SkipWithError("not read");
         benchmark::DoNotOptimize(bytes.data());
     }
@@ -166,5 +217,22 @@ void CalcularReducida(benchmark::State& st)
     st.counters["dos"] = double(r.Aciertos(4));
 }
 BENCHMARK(CalcularReducida)->Unit(benchmark::kMillisecond);
+
+// The floor of the count: the list's bytes copied into a list in use.
+void CopiaLista(benchmark::State& st)
+{
+    ReducidaGuardada g;
+    TQuiniGolR r(15, 7);
+    r.PonerNumFichero(1);
+    r.CargarQuiniGolR();
+    const MTApuestasQG& origen = *r.ApuestasQG();
+    MTApuestasQG copia(origen.UltimaFila());
+    const std::size_t bytes = std::size_t(MTApuestasQG::kAncho) * (std::size_t(origen.UltimaFila()) + 1);
+    for (auto _ : st) {
+        std::memcpy(copia.Fila(0), origen.Fila(0), bytes);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(CopiaLista)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -16,21 +16,6 @@
 #include "platform/Memoria.h"
 
 class MTApuestas {
-    // Storage whose growth without a value leaves the new bytes as they come,
-    // for rows a caller writes whole.
-    template <class T> struct SinIniciar : std::allocator<T> {
-        template <class U> struct rebind {
-            using other = SinIniciar<U>;
-        };
-        SinIniciar() = default;
-        template <class U> SinIniciar(const SinIniciar<U>&) noexcept {}
-        template <class U> void construct(U* p) noexcept { ::new (static_cast<void*>(p)) U; }
-        template <class U, class... A> void construct(U* p, A&&... a)
-        {
-            ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
-        }
-    };
-
 public:
     static constexpr int kAncho = 15;
 
@@ -123,7 +108,9 @@ private:
         assert(fila >= 0 && fila <= ultima_ && partido >= 0 && partido < kAncho);
         return std::size_t(fila) * kAncho + std::size_t(partido);
     }
-    std::vector<char, SinIniciar<char>> datos_;
+    // Growth without a value leaves the new bytes as they come, for rows a
+    // caller writes whole.
+    std::vector<char, brovena::SinIniciar<char>> datos_;
     std::int32_t ultima_ = 0;
     std::int16_t ancho_ = 0;
 };

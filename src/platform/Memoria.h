@@ -2,6 +2,9 @@
 // Hints to the system about large buffers.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <new>
+#include <utility>
 
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -26,5 +29,21 @@ inline void PedirPaginasGrandes(void* p, std::size_t n)
     (void)n;
 #endif
 }
+
+// An allocator whose growth without a value leaves the new elements as they
+// come (a vector of millions of rows that a caller writes whole is not cleared
+// first).
+template <class T> struct SinIniciar : std::allocator<T> {
+    template <class U> struct rebind {
+        using other = SinIniciar<U>;
+    };
+    SinIniciar() = default;
+    template <class U> SinIniciar(const SinIniciar<U>&) noexcept {}
+    template <class U> void construct(U* p) noexcept { ::new (static_cast<void*>(p)) U; }
+    template <class U, class... A> void construct(U* p, A&&... a)
+    {
+        ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+    }
+};
 
 } // namespace brovena

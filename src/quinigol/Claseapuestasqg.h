@@ -2,6 +2,8 @@
 // MTApuestasQG: a list of developed Quinigol bets, one row of 13 goal-sign
 // bytes per bet. Slot 2m - 1 holds the local and slot 2m the visitor goal sign
 // ('0' to '3', 3 = M) of match m; slot 0 is not used. Bets are rows 1 to last.
+#include "platform/Memoria.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -11,6 +13,11 @@ public:
 
     // A list for n bets: rows 0 to n, zeroed (a negative n gives only row 0).
     explicit MTApuestasQG(std::int32_t n);
+    // The same for a caller that writes all 13 bytes of every bet row before
+    // anything reads them: only row 0 is zeroed, the others are left as the
+    // memory comes (millions of rows are then written once, not twice).
+    struct SinBorrar {};
+    MTApuestasQG(std::int32_t n, SinBorrar);
 
     void SetSigno(std::int32_t apuesta, char slot, std::uint8_t signo)
     {
@@ -32,7 +39,8 @@ private:
     {
         return std::size_t(apuesta) * kAncho + std::size_t(slot);
     }
-    std::vector<char> filas_;
+    void Reservar(std::int32_t n);
+    std::vector<char, brovena::SinIniciar<char>> filas_;
     std::int32_t ultima_ = 0;
     std::int16_t ancho_ = kAncho;
 };

@@ -5,6 +5,10 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 using namespace brovena;
 
 TQuiniGolM::TQuiniGolM(std::uint16_t temporada, std::uint16_t jornada) : TQuiniGol(temporada, jornada)
@@ -51,14 +55,32 @@ std::int32_t TQuiniGolM::CalcularApuestasQGM()
 }
 
 namespace {
-// The number of 16-bit lanes of x that are not zero: a match whose two goal
-// signs differ from the result in some byte.
-inline int CarrilesDistintos(std::uint64_t x)
+
+// The matches right of a row from the mask of its slots 1 to 12 that equal
+// the results (bit s - 1 for slot s): a match counts when both its bits are set.
+struct TablaAciertos {
+    std::uint8_t v[4096];
+    constexpr TablaAciertos() : v()
+    {
+        for (unsigned x = 0; x < 4096; ++x) {
+            unsigned dobles = x & (x >> 1) & 0x555u, n = 0;
+            for (; dobles; dobles &= dobles - 1)
+                ++n;
+            v[x] = std::uint8_t(n);
+        }
+    }
+};
+constexpr TablaAciertos kAciertos;
+
+// The mask of one row, byte by byte.
+inline unsigned MascaraFila(const char* fila, const unsigned char* r)
 {
-    constexpr std::uint64_t kBajo = 0x00FF00FF00FF00FFull, kAlto = 0x0100010001000100ull;
-    const std::uint64_t y = (x | (x >> 8)) & kBajo;
-    return __builtin_popcountll((y + kBajo) & kAlto);
+    unsigned m = 0;
+    for (int s = 0; s < 12; ++s)
+        m |= unsigned(static_cast<unsigned char>(fila[s + 1]) == r[s]) << s;
+    return m;
 }
+
 } // namespace
 
 void TQuiniGolM::CalcularAciertos(const char* resultados)
@@ -66,30 +88,41 @@ void TQuiniGolM::CalcularAciertos(const char* resultados)
     std::memset(aciertos_, 0, sizeof aciertos_);
     if (!lista_ || !resultados)
         return;
-    // The twelve signs as a row holds them (slots 1 to 12), compared eight
-    // and four bytes at a time: a match is right when both its bytes agree.
+    // The twelve signs as a row holds them (slots 1 to 12).
     unsigned char r[12];
     for (int m = 1; m <= 6; ++m) {
         r[2 * m - 2] = static_cast<unsigned char>(resultados[2 * m]);
         r[2 * m - 1] = static_cast<unsigned char>(resultados[2 * m + 1]);
     }
-    std::uint64_t r8;
-    std::uint32_t r4;
-    std::memcpy(&r8, r, 8);
-    std::memcpy(&r4, r + 8, 4);
-    std::uint32_t cuenta[7] = {};
     const std::int32_t n = apuestas_ < lista_->UltimaFila() ? apuestas_ : lista_->UltimaFila();
-    for (std::int32_t i = 1; i <= n; ++i) {
-        const char* fila = lista_->Fila(i) + 1;
-        std::uint64_t a8;
-        std::uint32_t a4;
-        std::memcpy(&a8, fila, 8);
-        std::memcpy(&a4, fila + 8, 4);
-        const int mal = CarrilesDistintos(a8 ^ r8) + CarrilesDistintos(std::uint64_t(a4 ^ r4));
-        ++cuenta[mal]; // 6 - mal right
+    // Four sets of counters, one per row of a group of four, so consecutive
+    // rows with the same count never wait on one another.
+    std::uint32_t cuenta[4][8] = {};
+    std::int32_t i = 1;
+#if defined(__SSE2__)
+    // Sixteen bytes from the start of a row cover its twelve slots (and the
+    // first three bytes of the next row, whose bits are dropped); the last
+    // row is done byte by byte, as the list ends there.
+    alignas(16) unsigned char patron[16] = {};
+    std::memcpy(patron + 1, r, 12);
+    const __m128i p = _mm_load_si128(reinterpret_cast<const __m128i*>(patron));
+    auto aciertos = [&](const char* fila) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(fila));
+        const unsigned m = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, p)));
+        return kAciertos.v[(m >> 1) & 0xFFFu];
+    };
+    const char* fila = n > 0 ? lista_->Fila(1) : nullptr;
+    for (; i + 4 <= n; i += 4, fila += 4 * MTApuestasQG::kAncho) {
+        ++cuenta[0][aciertos(fila)];
+        ++cuenta[1][aciertos(fila + MTApuestasQG::kAncho)];
+        ++cuenta[2][aciertos(fila + 2 * MTApuestasQG::kAncho)];
+        ++cuenta[3][aciertos(fila + 3 * MTApuestasQG::kAncho)];
     }
+#endif
+    for (; i <= n; ++i)
+        ++cuenta[0][kAciertos.v[MascaraFila(lista_->Fila(i), r)]];
     for (int k = 0; k <= 4; ++k)
-        aciertos_[k] = cuenta[k];
+        aciertos_[k] = cuenta[0][6 - k] + cuenta[1][6 - k] + cuenta[2][6 - k] + cuenta[3][6 - k];
 }
 
 void TQuiniGolM::EscribirMarcasYContadores(EscritorBinario& e) const
@@ -109,7 +142,8 @@ void TQuiniGolM::EscribirMarcasYContadores(EscritorBinario& e) const
     e.U16(0);
 }
 
-bool TQuiniGolM::LeerCabeceraYLista(LectorBinario& l, std::size_t bytes_por_apuesta)
+bool TQuiniGolM::LeerCabeceraYLista(LectorBinario& l, std::size_t bytes_por_apuesta, std::size_t despues,
+                                    bool en_blanco)
 {
     for (int m = 1; m <= 6; ++m)
         for (int g = 0; g <= 3; ++g)
@@ -132,10 +166,10 @@ bool TQuiniGolM::LeerCabeceraYLista(LectorBinario& l, std::size_t bytes_por_apue
     if (!l.I32(n))
         return false;
     // The count is checked against what the file holds before the list is made.
-    if (n < 0 || std::size_t(n) > l.Restante() / bytes_por_apuesta)
+    if (n < 0 || std::size_t(n) > (l.Restante() + despues) / bytes_por_apuesta)
         return false;
     apuestas_ = n;
-    propia_ = std::make_unique<MTApuestasQG>(n);
+    propia_ = en_blanco ? std::make_unique<MTApuestasQG>(n) : std::make_unique<MTApuestasQG>(n, MTApuestasQG::SinBorrar{});
     lista_ = propia_.get();
     return true;
 }

@@ -78,8 +78,13 @@ protected:
     std::int32_t EscribirCabecera(brovena::EscritorBinario& e) const;
     void EscribirMarcasYContadores(brovena::EscritorBinario& e) const;
     // Reads offsets 0-159 and creates the list; false when the file stops
-    // before the bets or announces more bets than it can hold.
-    bool LeerCabeceraYLista(brovena::LectorBinario& l, std::size_t bytes_por_apuesta);
+    // before the bets or announces more bets than it can hold. The reader
+    // holds the file from its start, or only its first bytes when `despues`
+    // more follow in the file; with `en_blanco` false the caller writes every
+    // byte of the bet rows.
+    bool LeerCabeceraYLista(brovena::LectorBinario& l, std::size_t bytes_por_apuesta, std::size_t despues = 0,
+                            bool en_blanco = true);
+    static constexpr std::size_t kCabecera = 160;
 
     MTApuestasQG* lista_ = nullptr;
     std::unique_ptr<MTApuestasQG> propia_; // the loaded list while the bet owns it

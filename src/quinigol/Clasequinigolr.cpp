@@ -31,7 +31,7 @@ int TQuiniGolR::GuardarQuiniGolR()
     return GuardarNueva('R', [&](ArchivoEnCurso& a) {
         if (!a.Escribir(cabecera.Datos().data(), cabecera.Tamano()))
             return false;
-        constexpr std::int32_t kPieza = 8192;
+        constexpr std::int32_t kPieza = 16384;
         std::vector<char> pieza(std::size_t(kPieza) * 12);
         for (std::int32_t i = 1; i <= n;) {
             char* p = pieza.data();
@@ -48,15 +48,46 @@ int TQuiniGolR::GuardarQuiniGolR()
 
 bool TQuiniGolR::CargarQuiniGolR()
 {
-    LectorBinario l;
-    if (!l.Abrir(CarpetaTemporada() + "/" + NombreApuesta('R', numFichero_), kMaximoArchivoR))
+    ArchivoLectura f;
+    if (!f.Abrir(CarpetaTemporada() + "/" + NombreApuesta('R', numFichero_), kMaximoArchivoR))
         return false;
-    if (!LeerCabeceraYLista(l, 12))
+    // The header alone first; the bets then go from the file straight into
+    // the list, a piece at a time, so the file is never held whole beside it.
+    const std::size_t cabecera = std::min(f.Tamano(), kCabecera);
+    std::vector<std::uint8_t> bytes(cabecera);
+    if (!f.Leer(bytes.data(), cabecera))
         return false;
-    for (std::int32_t i = 1; i <= apuestas_; ++i)
-        if (!l.Bytes(lista_->Fila(i) + 1, 12))
+    LectorBinario l(std::move(bytes));
+    if (!LeerCabeceraYLista(l, 12, f.Tamano() - cabecera, false))
+        return false;
+    constexpr std::int32_t kPieza = 16384;
+    std::vector<char> pieza(std::size_t(std::min(apuestas_, kPieza)) * 12);
+    for (std::int32_t i = 1; i <= apuestas_;) {
+        const std::int32_t k = std::min(kPieza, apuestas_ - i + 1);
+        if (!f.Leer(pieza.data(), std::size_t(k) * 12)) {
+            // The file changed under the reader: no list.
+            propia_.reset();
+            lista_ = nullptr;
+            apuestas_ = 0;
             return false;
-    l.U8(al5_) && l.U8(al4_) && l.U8(al3_) && l.U8(al2_);
+        }
+        const char* origen = pieza.data();
+        char* fila = lista_->Fila(i);
+        for (std::int32_t j = 0; j < k; ++j, origen += 12, fila += MTApuestasQG::kAncho) {
+            fila[0] = 0;
+            std::memcpy(fila + 1, origen, 12);
+        }
+        i += k;
+    }
+    // The levels, as far as the file holds them.
+    const std::size_t leido = cabecera + std::size_t(apuestas_) * 12;
+    std::uint8_t niveles[4];
+    const std::size_t cola = std::min<std::size_t>(4, f.Tamano() - leido);
+    if (f.Leer(niveles, cola)) {
+        std::uint8_t* destino[4] = {&al5_, &al4_, &al3_, &al2_};
+        for (std::size_t k = 0; k < cola; ++k)
+            *destino[k] = niveles[k];
+    }
     return true;
 }
 

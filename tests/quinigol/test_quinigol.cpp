@@ -378,7 +378,7 @@ TEST_F(Quinigol, LoadingAgainKeepsOneListOfItsOwn)
     EXPECT_FALSE(m.SoltarApuestasQG());
 }
 
-TEST_F(Quinigol, MultipleFileAnnouncingMoreBetsThanItHoldsMakesNoList)
+TEST_F(Quinigol, BetFilesAnnouncingMoreBetsThanTheyHoldMakeNoList)
 {
     std::vector<std::uint8_t> b(160 + 48, 0);
     PonerI32(b, 156, 0x7FFFFFFF);
@@ -393,6 +393,36 @@ TEST_F(Quinigol, MultipleFileAnnouncingMoreBetsThanItHoldsMakesNoList)
     entorno.Escribir("Dat/T05/QuG0507M01.prq", b);
     m.CargarQuiniGolM();
     EXPECT_EQ(m.ApuestasQG(), nullptr);
+
+    // A reduced bet is read in pieces: its count is checked against the whole
+    // file all the same (two bets and the levels, three announced).
+    std::vector<std::uint8_t> r(160 + 2 * 12 + 4, '1');
+    for (std::int32_t n : {3, 0x7FFFFFFF, -1}) {
+        PonerI32(r, 156, n);
+        entorno.Escribir("Dat/T05/QuG0507R01.prq", r);
+        TQuiniGolR reducida(5, 7);
+        reducida.PonerNumFichero(1);
+        EXPECT_FALSE(reducida.CargarQuiniGolR()) << n;
+        EXPECT_EQ(reducida.ApuestasQG(), nullptr) << n;
+    }
+    // Two announced: they read, and the levels after them; a file cut inside
+    // the levels keeps the ones it holds.
+    PonerI32(r, 156, 2);
+    r[160 + 24] = 0;
+    r[160 + 25] = 1;
+    r.pop_back();
+    entorno.Escribir("Dat/T05/QuG0507R01.prq", r);
+    TQuiniGolR reducida(5, 7);
+    reducida.PonerNumFichero(1);
+    ASSERT_TRUE(reducida.CargarQuiniGolR());
+    ASSERT_NE(reducida.ApuestasQG(), nullptr);
+    EXPECT_EQ(reducida.ApuestasQG()->UltimaFila(), 2);
+    EXPECT_EQ(reducida.ApuestasQG()->GetSigno(2, 12), '1');
+    EXPECT_EQ(reducida.ApuestasQG()->GetSigno(2, 0), 0);
+    EXPECT_EQ(reducida.ReducidaAl5(), 0);
+    EXPECT_EQ(reducida.ReducidaAl4(), 1);
+    EXPECT_EQ(reducida.ReducidaAl3(), '1');
+    EXPECT_EQ(reducida.ReducidaAl2(), 0);
 }
 
 TEST_F(Quinigol, EveryListTheProgramCanWriteReadsBackAndALongerFileIsRefused)
@@ -499,6 +529,45 @@ TEST_F(Quinigol, BetCountTableAndHits)
     EXPECT_EQ(m.Aciertos(0), 1u);
 
     EXPECT_EQ(MTApuestasQG(0).UltimaFila(), 0);
+}
+
+// A long list is counted by the rows' blocks and ends row by row: every row
+// counts as a plain match-by-match comparison says, whatever its place.
+TEST_F(Quinigol, HitsOfALongListMatchARowByRowCount)
+{
+    const std::int32_t n = 1003;
+    MTApuestasQG l(n);
+    std::uint32_t x = 12345;
+    for (std::int32_t i = 1; i <= n; ++i)
+        for (int s = 1; s <= 12; ++s) {
+            x = x * 1103515245u + 12345u;
+            // Mostly right signs, so every count from 0 to 6 matches appears.
+            l.SetSigno(i, char(s), std::uint8_t((x >> 16) % 3 ? '1' : "0123"[(x >> 20) % 4]));
+        }
+    TQuiniGolM m(5, 7);
+    m.PonerApuestasQG(&l);
+    m.SetApuestas(n);
+    for (char sexto : {'1', 'n'}) {
+        char res[14] = {'x', 'x', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', sexto, '1'};
+        std::uint32_t esperado[7] = {};
+        for (std::int32_t i = 1; i <= n; ++i) {
+            int bien = 0;
+            for (int p = 1; p <= 6; ++p)
+                bien += l.GetSigno(i, short(2 * p - 1)) == res[2 * p] && l.GetSigno(i, short(2 * p)) == res[2 * p + 1];
+            ++esperado[bien];
+        }
+        m.CalcularAciertos(res);
+        for (short k = 0; k <= 4; ++k)
+            EXPECT_EQ(m.Aciertos(k), esperado[6 - k]) << k << " missed, sixth match " << sexto;
+        EXPECT_GT(esperado[6] + esperado[5], 0u);
+    }
+    // Bets beyond the bet's count are not counted.
+    m.SetApuestas(6);
+    m.CalcularAciertos("xx111111111111");
+    std::uint32_t total = 0;
+    for (short k = 0; k <= 4; ++k)
+        total += m.Aciertos(k);
+    EXPECT_LE(total, 6u);
 }
 
 TEST_F(Quinigol, ResultsBase)
