@@ -1,6 +1,14 @@
 #include "generation/Desarrollo.h"
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace brovena {
 
@@ -9,6 +17,74 @@ namespace {
 // Rows are written in blocks; progress and the stop request are looked at
 // between blocks.
 constexpr int kBloque = 8192;
+
+// Copies n rows from origen to destino (apart, not overlapping) with byte
+// `byte` of every row set to `letra`: G rows at a time as fifteen words of G
+// bytes, each merged with the letter where the byte falls, so every byte is
+// stored once. The 32-byte form where the processor has it.
+template <int G> struct Patron {
+    alignas(32) unsigned char mascara[G * MTApuestas::kAncho];
+    alignas(32) unsigned char valor[G * MTApuestas::kAncho];
+    Patron(std::size_t byte, char letra)
+    {
+        std::memset(mascara, 0xFF, sizeof mascara);
+        std::memset(valor, 0, sizeof valor);
+        for (int r = 0; r < G; ++r) {
+            mascara[r * MTApuestas::kAncho + byte] = 0;
+            valor[r * MTApuestas::kAncho + byte] = static_cast<unsigned char>(letra);
+        }
+    }
+};
+
+void CopiarResto(char* destino, const char* origen, std::int64_t i, std::int64_t n, std::size_t byte, char letra)
+{
+    std::memcpy(destino + i * MTApuestas::kAncho, origen + i * MTApuestas::kAncho,
+                std::size_t(n - i) * MTApuestas::kAncho);
+    for (; i < n; ++i)
+        destino[std::size_t(i) * MTApuestas::kAncho + byte] = letra;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx2"))) void CopiarConByte32(char* destino, const char* origen, std::int64_t n,
+                                                     std::size_t byte, char letra)
+{
+    const Patron<32> p(byte, letra);
+    std::int64_t i = 0;
+    for (; i + 32 <= n; i += 32) {
+        const auto* o = reinterpret_cast<const __m256i*>(origen + i * MTApuestas::kAncho);
+        auto* d = reinterpret_cast<__m256i*>(destino + i * MTApuestas::kAncho);
+        for (int c = 0; c < MTApuestas::kAncho; ++c) {
+            const __m256i m = _mm256_load_si256(reinterpret_cast<const __m256i*>(p.mascara) + c);
+            const __m256i v = _mm256_load_si256(reinterpret_cast<const __m256i*>(p.valor) + c);
+            _mm256_storeu_si256(d + c, _mm256_or_si256(_mm256_and_si256(_mm256_loadu_si256(o + c), m), v));
+        }
+    }
+    CopiarResto(destino, origen, i, n, byte, letra);
+}
+#endif
+
+void CopiarConByte(char* destino, const char* origen, std::int64_t n, std::size_t byte, char letra)
+{
+#if defined(__x86_64__) && defined(__GNUC__)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2)
+        return CopiarConByte32(destino, origen, n, byte, letra);
+#endif
+    std::int64_t i = 0;
+#if defined(__SSE2__)
+    const Patron<16> p(byte, letra);
+    for (; i + 16 <= n; i += 16) {
+        const auto* o = reinterpret_cast<const __m128i*>(origen + i * MTApuestas::kAncho);
+        auto* d = reinterpret_cast<__m128i*>(destino + i * MTApuestas::kAncho);
+        for (int c = 0; c < MTApuestas::kAncho; ++c) {
+            const __m128i m = _mm_load_si128(reinterpret_cast<const __m128i*>(p.mascara) + c);
+            const __m128i v = _mm_load_si128(reinterpret_cast<const __m128i*>(p.valor) + c);
+            _mm_storeu_si128(d + c, _mm_or_si128(_mm_and_si128(_mm_loadu_si128(o + c), m), v));
+        }
+    }
+#endif
+    CopiarResto(destino, origen, i, n, byte, letra);
+}
 
 } // namespace
 
@@ -41,44 +117,65 @@ std::vector<char> TablaDesarrollo(int dobles, int triples)
     return t;
 }
 
-ResultadoGeneracion GenerarDirecta(const SignosCalculo& signos, const Avance& avance)
+ResultadoGeneracion GenerarDirecta(const SignosCalculo& signos, const Avance& avance, MTApuestas sala)
 {
     ResultadoGeneracion r;
     const PosicionesDesarrollo pos = Posiciones(signos);
     const int L = pos.L;
-    const int* partido = pos.partido;
-    const int* base = pos.base;
-    const auto& letras = pos.letras;
     std::int64_t C = 1;
     for (int j = 0; j < L; ++j)
-        C *= base[j];
-    char fila[MTApuestas::kAncho];
-    pos.FilaBase(signos, fila);
-    int dig[14] = {};
+        C *= pos.base[j];
 
-    r.apuestas = MTApuestas::EnPaginasGrandes(int(C));
+    r.apuestas = std::move(sala);
+    r.apuestas.Reaprovechar(int(C));
     signos.EscribirPleno(r.apuestas.Fila(0));
-    char* destino = r.apuestas.Fila(1);
-    std::int64_t k = 0;
-    while (k < C) {
-        const std::int64_t fin = std::min<std::int64_t>(C, k + kBloque);
-        for (; k < fin; ++k) {
-            std::memcpy(destino, fila, MTApuestas::kAncho);
-            destino += MTApuestas::kAncho;
-            for (int j = L - 1; j >= 0; --j) {
-                if (++dig[j] < base[j]) {
-                    fila[partido[j]] = letras[j][dig[j]];
-                    break;
-                }
-                dig[j] = 0;
-                fila[partido[j]] = letras[j][0];
-            }
+    char* const primera = r.apuestas.Fila(1);
+    pos.FilaBase(signos, primera);
+    auto fila = [primera](std::int64_t i) { return primera + std::size_t(i) * MTApuestas::kAncho; };
+
+    // The columns are written by copying blocks of rows, each copy followed
+    // by the one byte in which it differs from its source, written into every
+    // row while the copy is still in cache. The last positions vary within a
+    // block of a few thousand rows; block 0 is grown from the first row by
+    // copying what is there once for each further letter of a position.
+    constexpr std::int64_t kFilasBloque = 2048;
+    int K = L;
+    std::int64_t S = 1;
+    while (K > 0 && S * pos.base[K - 1] <= kFilasBloque)
+        S *= pos.base[--K];
+    std::int64_t hechas = 1;
+    for (int j = L - 1; j >= K; --j) {
+        const std::int64_t parte = hechas;
+        for (int l = 1; l < pos.base[j]; ++l) {
+            CopiarConByte(fila(hechas), primera, parte, std::size_t(pos.partido[j]), pos.letras[j][l]);
+            hechas += parte;
         }
-        if (k < C && !avance.Seguir(k, C)) {
-            r.apuestas.Truncar(int(k));
-            r.generadas = int(k);
-            r.cancelado = true;
-            return r;
+    }
+    // The blocks in order of their first positions, counted like an
+    // odometer: where position q moves on and those after it go back to
+    // their first letter, the block that differs from the new one only in
+    // position q lies as many blocks back as those positions count together
+    // (one block for the last position), so it is still in cache.
+    int dig[14] = {};
+    std::int64_t aviso = kBloque;
+    while (hechas < C) {
+        int q = K - 1;
+        std::int64_t atras = 1;
+        while (++dig[q] == pos.base[q]) {
+            dig[q] = 0;
+            atras *= pos.base[q];
+            --q;
+        }
+        CopiarConByte(fila(hechas), fila(hechas - atras * S), S, std::size_t(pos.partido[q]), pos.letras[q][dig[q]]);
+        hechas += S;
+        if (hechas >= aviso && hechas < C) {
+            aviso = hechas + kBloque;
+            if (!avance.Seguir(hechas, C)) {
+                r.apuestas.Truncar(int(hechas));
+                r.generadas = int(hechas);
+                r.cancelado = true;
+                return r;
+            }
         }
     }
     r.generadas = int(C);

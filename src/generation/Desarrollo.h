@@ -22,8 +22,9 @@ std::vector<char> TablaDesarrollo(int dobles, int triples);
 // Develops the bet into all its 2^d 3^t columns (d and t counted from the signs),
 // in the order of its development table. A bet without doubles or triples gives
 // its one column. Stopped through avance, the rows made so far are kept and
-// cancelado is set.
-ResultadoGeneracion GenerarDirecta(const SignosCalculo& signos, const Avance& avance = {});
+// cancelado is set. The columns may take the room of `sala`, a set no longer
+// needed (memory in use is written at its speed, with no page faults).
+ResultadoGeneracion GenerarDirecta(const SignosCalculo& signos, const Avance& avance = {}, MTApuestas sala = {});
 
 // The covering-errors selection: for match m, anulados[m][1] and anulados[m][2]
 // annul the first and the second alternative of its base sign (the first chosen

@@ -102,6 +102,28 @@ public:
         return m;
     }
 
+    // Rows 0 to n for a caller that writes every byte of rows 1 to n, row 0
+    // blank: in the room the set already holds when it is large enough and
+    // not more than twice what is needed (its pages are in use: no faults),
+    // else in fresh room as EnPaginasGrandes(n, false) gives. The rows held
+    // before are lost.
+    void Reaprovechar(int n)
+    {
+        if (n < 0)
+            n = 0;
+        const std::size_t bytes = std::size_t(n + 1) * kAncho;
+        if (datos_.capacity() < bytes || datos_.capacity() / 2 > bytes) {
+            // The old room goes before the new one is taken.
+            decltype(datos_)().swap(datos_);
+            *this = EnPaginasGrandes(n, false);
+            return;
+        }
+        datos_.resize(bytes);
+        std::memset(datos_.data(), ' ', kAncho);
+        ultima_ = n;
+        ancho_ = kAncho;
+    }
+
 private:
     std::size_t Indice(int fila, int partido) const
     {

@@ -67,20 +67,31 @@ TEST(GenerarDirecta, MatchesTheTableReadingForEveryKindOfMatch)
         "1 12 X2 1X2 2 X 1 1 1 1 1 1 1 1",       // the three doubles and a triple
         "X2 X2 1X2 1 1X 2 12 1X2 X 1 1 2 2 X",   // mixed, doubles before triples
         "1X2 1X2 1X2 1X2 1X2 1X2 X 1 2 12 X2 1X 1 1",
+        "1X2 1X 1X2 12 1X2 X2 1X2 1X 1X2 1X2 1 1X2 X2 1X2", // doubles and triples interleaved, 209,952
     };
     for (const char* texto : casos) {
         SignosCalculo s = SignosCalculo::DesdeTexto(texto);
         s.s[15][2] = 1; // home goal class 2
         s.s[16][0] = 1;
-        const auto r = GenerarDirecta(s);
         const MTApuestas ref = DesarrolloDeReferencia(s);
-        ASSERT_EQ(r.generadas, ref.UltimaFila()) << texto;
-        ASSERT_EQ(r.apuestas.UltimaFila(), ref.UltimaFila());
-        EXPECT_FALSE(r.cancelado);
-        for (int k = 1; k <= ref.UltimaFila(); ++k)
-            ASSERT_EQ(Columna(r.apuestas, k), Columna(ref, k)) << texto << " row " << k;
-        EXPECT_EQ(std::string(r.apuestas.Fila(0), 4), "  a ");
-        EXPECT_EQ(std::string(r.apuestas.Fila(0) + 10, 4), "a   ");
+        // In fresh memory, and in the room of a set no longer needed (its old
+        // rows all 'z').
+        MTApuestas usada(ref.UltimaFila() + 1);
+        std::memset(usada.Fila(0), 'z', std::size_t(usada.UltimaFila() + 1) * MTApuestas::kAncho);
+        const char* sala = usada.Fila(0);
+        for (bool reusada : {false, true}) {
+            const auto r = reusada ? GenerarDirecta(s, {}, std::move(usada)) : GenerarDirecta(s);
+            ASSERT_EQ(r.generadas, ref.UltimaFila()) << texto;
+            ASSERT_EQ(r.apuestas.UltimaFila(), ref.UltimaFila());
+            EXPECT_FALSE(r.cancelado);
+            if (reusada)
+                EXPECT_EQ(r.apuestas.Fila(0), sala) << "the room was taken";
+            for (int k = 1; k <= ref.UltimaFila(); ++k)
+                ASSERT_EQ(std::string(r.apuestas.Fila(k), 15), " " + Columna(ref, k)) << texto << " row " << k;
+            EXPECT_EQ(std::string(r.apuestas.Fila(0), 4), "  a ");
+            EXPECT_EQ(std::string(r.apuestas.Fila(0) + 4, 6), "      ");
+            EXPECT_EQ(std::string(r.apuestas.Fila(0) + 10, 5), "a    ");
+        }
     }
 }
 
