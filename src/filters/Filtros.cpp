@@ -636,7 +636,7 @@ bool MotorFiltros::FiltrarApuestas()
     return true;
 }
 
-void MotorFiltros::Disponer() const
+void MotorFiltros::Disponer(MTApuestas sala) const
 {
     if (!hayResultado_ || resultado_)
         return;
@@ -651,35 +651,59 @@ void MotorFiltros::Disponer() const
         desde[std::size_t(b) + 1] += desde[std::size_t(b)];
     const int cuenta = desde[std::size_t(bloques)];
 
-    // Room first, advice on the pages, then the rows laid out in that room,
-    // each written once.
-    auto nuevo = std::make_unique<MTApuestas>(MTApuestas::EnPaginasGrandes(cuenta, false));
+    // Room first (the caller's, or fresh with advice on the pages), then the
+    // rows laid out in that room, each written once.
+    auto nuevo = std::make_unique<MTApuestas>(std::move(sala));
+    nuevo->Reaprovechar(cuenta);
+    const int ultimaBase = s.base && !s.base->Vacia() ? s.base->UltimaFila() : 0;
     auto copiar = [&](int bloque) {
-        int k = desde[std::size_t(bloque)];
+        const int primera = desde[std::size_t(bloque)], fin = desde[std::size_t(bloque) + 1];
+        if (primera == fin)
+            return;
+        int k = primera;
+        char* destino = nuevo->Fila(k + 1);
         const int w1 = std::min(palabras, (bloque + 1) * kPalabrasBloque);
-        // Runs of kept columns are contiguous on both sides: one copy a run,
-        // then byte 0 of each row is blanked.
+        // A row at a time, its byte 0 blanked on the way. With SSE2 a row
+        // goes as one 16-byte word whose last byte falls on the next row and
+        // is written again with it; the block's last row, whose next one may
+        // belong to another thread, and the base's last row, which has no
+        // byte after it, go as 15 bytes.
+        auto una = [&](const char* origen) {
+            std::memcpy(destino, origen, MTApuestas::kAncho);
+            destino[0] = ' ';
+        };
+#if defined(__SSE2__)
+        const __m128i conservar = _mm_setr_epi8(0, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+        const __m128i blanco = _mm_setr_epi8(' ', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+#endif
         for (int w = bloque * kPalabrasBloque; w < w1; ++w)
-            for (std::uint64_t palabra = s.marcas[std::size_t(w)]; palabra;) {
-                const int inicio = std::countr_zero(palabra);
-                const int largo = std::countr_one(palabra >> inicio);
-                char* fila = nuevo->Fila(k + 1);
-                std::memcpy(fila, s.base->Fila(1 + w * 64 + inicio), std::size_t(largo) * MTApuestas::kAncho);
-                for (int r = 0; r < largo; ++r)
-                    fila[std::size_t(r) * MTApuestas::kAncho] = ' ';
-                k += largo;
-                palabra = largo + inicio >= 64 ? 0 : palabra & ~((std::uint64_t(1) << (inicio + largo)) - 1);
+            for (std::uint64_t palabra = s.marcas[std::size_t(w)]; palabra; palabra &= palabra - 1) {
+                const int fila = 1 + w * 64 + std::countr_zero(palabra);
+                const char* origen = s.base->Fila(fila);
+#if defined(__SSE2__)
+                if (k + 1 < fin && fila < ultimaBase) {
+                    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(origen));
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(destino),
+                                     _mm_or_si128(_mm_and_si128(v, conservar), blanco));
+                } else {
+                    una(origen);
+                }
+#else
+                una(origen);
+#endif
+                ++k;
+                destino += MTApuestas::kAncho;
             }
     };
     PorBloques(bloques, HilosPara(cuenta), [](int) { return true; }, copiar);
     resultado_ = std::move(nuevo);
 }
 
-std::unique_ptr<MTApuestas> MotorFiltros::ApuestasResultado()
+std::unique_ptr<MTApuestas> MotorFiltros::ApuestasResultado(MTApuestas sala)
 {
     if (!hayResultado_)
         return nullptr;
-    Disponer();
+    Disponer(std::move(sala));
     hayResultado_ = false;
     return std::move(resultado_);
 }

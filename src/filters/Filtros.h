@@ -94,8 +94,10 @@ public:
     // A pass keeps its result as marks over the set it read; its rows are
     // laid out as a set of their own only when asked for, once.
     bool HayResultado() const { return hayResultado_; }
-    // Hands the result of the last pass over (null when there is none).
-    std::unique_ptr<MTApuestas> ApuestasResultado();
+    // Hands the result of the last pass over (null when there is none). Rows
+    // not laid out yet are laid out in the room of `sala` (a set no longer
+    // needed, not the one the pass read) when it fits them.
+    std::unique_ptr<MTApuestas> ApuestasResultado(MTApuestas sala = {});
     // The result of the last pass, kept by the engine (null when there is none).
     const MTApuestas* Resultado() const;
     int NumApuestasResultado() const { return numResultado_; }
@@ -160,7 +162,7 @@ private:
     // The set the next pass reads: rows of a set handed in, all of them or
     // those the last result marked (marcas null = all).
     const MTApuestas* Entrada(int* filas, const std::uint64_t** marcas) const;
-    void Disponer() const;
+    void Disponer(MTApuestas sala = {}) const;
     std::uint16_t KindsProbados() const;
     int HilosPara(int n) const;
 
