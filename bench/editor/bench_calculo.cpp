@@ -2,9 +2,13 @@
 // Directa of 14 triples (4,782,969 columns) with all ten filter kinds
 // restricting: a sign change with Inmediato (a new development, its
 // filtering and the summary), the same with an immunized match and sign, a
-// filter change that only filters again, a recalculation with nothing
-// changed, and how soon Esc stops a sign change's calculation. One core.
+// filter change that only filters again beside the filter engine alone on the
+// same columns, a recalculation with nothing changed, and how soon Esc stops
+// a sign change's calculation; without filters, the development of the sign
+// changes beside a fill of memory in use of the same size. One core unless
+// the caller gives the process more.
 #include "editor/calculation/CalculoQuin.h"
+#include "filters/Filtros.h"
 #include "filters/GestorBDFiltros.h"
 #include "model/Claseapuestas.h"
 #include "platform/Archivos.h"
@@ -13,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -46,7 +51,7 @@ struct Editor {
     TablaConfianza confianza{};
     std::unique_ptr<NucleoCubrirQuin> e;
 
-    explicit Editor(bool inmunizado = false)
+    explicit Editor(bool inmunizado = false, bool filtros = true)
     {
         CosturasCubrirQuin c;
         c.calculo = std::make_shared<CalculoQuin>();
@@ -55,7 +60,8 @@ struct Editor {
         e->FormShow();
         e->FormActivate();
         e->Pulsar("RMD");
-        banco::Restringir(*e->OpcFiltros);
+        if (filtros)
+            banco::Restringir(*e->OpcFiltros);
         if (inmunizado) {
             e->EncuentrosAfectados[0][4] = 0;
             e->SignosInmunizados[0][7][1] = 0;
@@ -103,6 +109,77 @@ void BM_CambioFiltro(benchmark::State& st)
     st.counters["bets"] = ed.e->NumApuestas;
 }
 BENCHMARK(BM_CambioFiltro)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The reference of the filter change: the engine alone over the editor's
+// development, with the editor's options and immunization tables, the same
+// value excluded and allowed again: the pass and its kept rows laid out in
+// fresh memory, as the engine's own benchmark does (0), the pass alone (1),
+// and the pass with its rows laid out in the room of the previous result (2).
+void BM_MotorMismasColumnas(benchmark::State& st)
+{
+    Editor ed;
+    TFiltrOpc opciones(*ed.e->OpcFiltros);
+    bool excluido = false;
+    int kept = 0;
+    std::unique_ptr<MTApuestas> anterior;
+    for (auto _ : st) {
+        excluido = !excluido;
+        if (excluido)
+            opciones.DeSeleccionarInterrup(4);
+        else
+            opciones.SeleccionarInterrup(4);
+        MotorFiltros m(ed.e->Temporada, [](int, int) { return true; }, &opciones, &ed.e->SignosInmunizados,
+                       &ed.e->EncuentrosAfectados);
+        m.AsigNumApuestas(ed.e->NumApuestasGeneradas);
+        m.AsigApuestas(ed.e->Apuestas.get());
+        m.FiltrarApuestas();
+        kept = m.NumApuestasResultado();
+        if (st.range(0) == 0)
+            anterior = m.ApuestasResultado();
+        else if (st.range(0) == 2)
+            anterior = m.ApuestasResultado(anterior ? std::move(*anterior) : MTApuestas());
+        benchmark::DoNotOptimize(kept);
+    }
+    st.counters["bets"] = kept;
+}
+BENCHMARK(BM_MotorMismasColumnas)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Without filters, with Inmediato: the X of match 14 taken out and put back,
+// two developments (2 x 3^13 and 3^14 columns) and their summaries.
+void BM_DesarrolloSinFiltros(benchmark::State& st)
+{
+    Editor ed(false, false);
+    for (auto _ : st) {
+        ed.Signo();
+        ed.Signo();
+        benchmark::DoNotOptimize(ed.e->NumApuestas);
+    }
+    if (ed.e->NumApuestas != 4782969 || !ed.e->Apuestas || ed.e->Apuestas->UltimaFila() != 4782969)
+        st.SkipWithError("not developed");
+    st.counters["columns"] = ed.e->NumApuestasGeneradas;
+}
+BENCHMARK(BM_DesarrolloSinFiltros)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Its reference: the same two sets' bytes filled, in memory in use (0), and
+// in fresh memory hinted for huge pages (1).
+void BM_RellenoMismoTamano(benchmark::State& st)
+{
+    const int filas[2] = {2 * 1594323, 4782969};
+    MTApuestas reusado[2] = {MTApuestas::EnPaginasGrandes(filas[0]), MTApuestas::EnPaginasGrandes(filas[1])};
+    for (auto _ : st)
+        for (int k = 0; k < 2; ++k) {
+            if (st.range(0) == 0) {
+                std::memset(reusado[k].Fila(1), 'a', std::size_t(filas[k]) * MTApuestas::kAncho);
+                benchmark::DoNotOptimize(reusado[k].Fila(filas[k]));
+            } else {
+                MTApuestas nuevo = MTApuestas::EnPaginasGrandes(filas[k], false);
+                std::memset(nuevo.Fila(1), 'a', std::size_t(filas[k]) * MTApuestas::kAncho);
+                benchmark::DoNotOptimize(nuevo.Fila(filas[k]));
+            }
+            benchmark::ClobberMemory();
+        }
+}
+BENCHMARK(BM_RellenoMismoTamano)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_RecalculoSinCambios(benchmark::State& st)
 {

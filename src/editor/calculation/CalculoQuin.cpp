@@ -241,6 +241,15 @@ void CalculoQuin::LiberarConjuntos(NucleoCubrirQuin& e)
     e.OpcFiltrosAnterior.reset();
 }
 
+MTApuestas CalculoQuin::Sala(std::shared_ptr<MTApuestas>& set)
+{
+    MTApuestas sala;
+    if (set && set.use_count() == 1)
+        sala = std::move(*set);
+    set.reset();
+    return sala;
+}
+
 void CalculoQuin::TomarSignos(NucleoCubrirQuin& e)
 {
     auto s = std::make_unique<NucleoCubrirQuin::Tabla17x4>();

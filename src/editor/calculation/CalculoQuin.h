@@ -23,6 +23,7 @@
 // CalculoQuinInmunizacion.cpp (immunization, Anular, filter sets),
 // CalculoQuinDiseno.cpp (the panels' controls as laid out).
 #include "editor/quiniela/NucleoCubrirQuin.h"
+#include "model/Claseapuestas.h"
 
 #include <array>
 #include <chrono>
@@ -296,6 +297,13 @@ private:
     // The snapshot of the grid's signs into the core's SignosCalculo.
     void TomarSignos(NucleoCubrirQuin& e);
     void LiberarConjuntos(NucleoCubrirQuin& e);
+    // The room of a set the editor lets go of, when nothing else holds it
+    // (empty otherwise); the handle is dropped either way. A new set written
+    // into memory already in use costs no page faults.
+    static MTApuestas Sala(std::shared_ptr<MTApuestas>& set);
+    // The filtered set's room, between a new development and the pass that
+    // filters it; dropped when the calculation is over.
+    MTApuestas salaFiltradas_;
     // The options and the immunization tables of a successful pass recorded.
     void TomarInstantanea(NucleoCubrirQuin& e);
     // The progress of a long step on PBTemp: the bar follows, the screen is

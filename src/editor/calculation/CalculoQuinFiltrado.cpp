@@ -62,7 +62,12 @@ bool CalculoQuin::AplicarFiltros(NucleoCubrirQuin& e)
     if (completo) {
         // The filtered set replaces a set the search returned.
         OlvidarCocida(e);
-        std::shared_ptr<MTApuestas> resultado(motor.ApuestasResultado());
+        // The kept rows take the room of the filtered set they replace (or
+        // of the one a new development replaced).
+        MTApuestas sala = e.ApuestasFiltradas != e.Apuestas ? Sala(e.ApuestasFiltradas) : MTApuestas();
+        if (sala.Vacia())
+            sala = std::move(salaFiltradas_);
+        std::shared_ptr<MTApuestas> resultado(motor.ApuestasResultado(std::move(sala)));
         if (!resultado)
             resultado = std::make_shared<MTApuestas>(0);
         // The Pleno al 15 row goes with the columns.
@@ -76,6 +81,7 @@ bool CalculoQuin::AplicarFiltros(NucleoCubrirQuin& e)
             MaxFallosAnterior = MaxFallos(e);
     }
     // 7.
+    salaFiltradas_ = MTApuestas();
     Filtros = nullptr;
     FiltradoEnCurso = 0;
     t.IndiceLista(barra, 0);

@@ -76,6 +76,7 @@ void CalculoQuin::TrasGenerar(NucleoCubrirQuin& e)
             e.NumApuestas = 0;
         return;
     }
+    salaFiltradas_ = MTApuestas();
     if (e.Apuestas)
         SinFiltrar(e);
     e.NumApuestas = e.NumApuestasGeneradas;
@@ -97,9 +98,13 @@ void CalculoQuin::ExpedirResultado(NucleoCubrirQuin& e, ResultadoGeneracion&& r)
 
 void CalculoQuin::GenerarDirecta(NucleoCubrirQuin& e)
 {
+    // The new columns take the old development's room, and the pass that
+    // follows the filtered set's (where one set was both, the development's).
+    salaFiltradas_ = Sala(e.ApuestasFiltradas);
+    MTApuestas sala = Sala(e.Apuestas);
     LiberarConjuntos(e);
     e.Controles.ColorFondo(e.Id("PBTemp"), kBarraGeneracion);
-    ExpedirResultado(e, brovena::GenerarDirecta(SignosDe(e), Avance(Progreso(e))));
+    ExpedirResultado(e, brovena::GenerarDirecta(SignosDe(e), Avance(Progreso(e)), std::move(sala)));
 }
 
 void CalculoQuin::GenerarCubrirFallos(NucleoCubrirQuin& e)
@@ -279,6 +284,11 @@ CalculoQuin::Soltada CalculoQuin::SoltarCocida(NucleoCubrirQuin& e, bool& librer
 
 void CalculoQuin::Recalcular(NucleoCubrirQuin& e, int T)
 {
+    // Room kept for a pass is not held past the calculation.
+    struct SoltarSala {
+        MTApuestas& sala;
+        ~SoltarSala() { sala = MTApuestas(); }
+    } soltar{salaFiltradas_};
     TablaControles& t = e.Controles;
     PonerPlenoConjuntos(e);
     // 1.
