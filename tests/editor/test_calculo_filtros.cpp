@@ -68,6 +68,54 @@ TEST_F(Filtrado, APassKeepsItsSnapshotAndEscKeepsThePrevious)
     EXPECT_FALSE(e->C("PBTemp").visible);
 }
 
+// A new pass lays its rows out in the room of the filtered set it replaces,
+// and a new development in the room of the old one, only once nothing else
+// holds them: a stopped pass leaves the previous set's columns as they were,
+// and a set another part still holds is never written.
+TEST_F(Filtrado, NewSetsTakeTheRoomOfTheSetsTheyReplaceOnlyWhenNobodyHoldsThem)
+{
+    EntornoEsc pantalla;
+    auto e = AbrirDirecta(&pantalla);
+    auto bet = Veces(9, "1X2");
+    bet.resize(14, "1");
+    Apostar(*e, bet); // 19,683 columns
+    CalculoQuin& k = K(*e);
+    auto filas = [](const MTApuestas& a) { return std::string(a.Fila(0), std::size_t(a.UltimaFila() + 1) * 15); };
+    Excluir(*e->OpcFiltros, 5, 0);
+    ASSERT_TRUE(k.AplicarFiltros(*e));
+    const char* sala = e->ApuestasFiltradas->Fila(0);
+    const std::string antes = filas(*e->ApuestasFiltradas);
+
+    Excluir(*e->OpcFiltros, 6, 0);
+    pantalla.escEn = 1;
+    EXPECT_FALSE(k.AplicarFiltros(*e));
+    EXPECT_EQ(filas(*e->ApuestasFiltradas), antes) << "a stopped pass wrote nothing";
+    pantalla.escEn = 0;
+    ASSERT_TRUE(k.AplicarFiltros(*e));
+    EXPECT_EQ(e->ApuestasFiltradas->Fila(0), sala);
+    EXPECT_TRUE(MismasColumnas(*e->ApuestasFiltradas, Referencia(*e)));
+
+    // Held elsewhere: left alone, the new rows go to room of their own.
+    const std::shared_ptr<MTApuestas> otro = e->ApuestasFiltradas, desarrollo = e->Apuestas;
+    const std::string suyo = filas(*otro), columnas = filas(*desarrollo);
+    Excluir(*e->OpcFiltros, 7, 0);
+    ASSERT_TRUE(k.AplicarFiltros(*e));
+    EXPECT_NE(e->ApuestasFiltradas, otro);
+    EXPECT_TRUE(MismasColumnas(*e->ApuestasFiltradas, Referencia(*e)));
+    Clic(*e, 1, 14, 2); // a new development, filtered with Inmediato
+    EXPECT_EQ(filas(*otro), suyo);
+    EXPECT_EQ(filas(*desarrollo), columnas);
+    EXPECT_NE(e->Apuestas, desarrollo);
+    EXPECT_TRUE(MismasColumnas(*e->ApuestasFiltradas, Referencia(*e)));
+
+    // Held by nobody: the next development takes the last one's room.
+    const char* suya = e->Apuestas->Fila(0);
+    Clic(*e, 1, 14, 2);
+    EXPECT_EQ(e->Apuestas->Fila(0), suya);
+    EXPECT_EQ(e->NumApuestasGeneradas, 19683);
+    EXPECT_TRUE(MismasColumnas(*e->ApuestasFiltradas, Referencia(*e)));
+}
+
 TEST_F(Filtrado, APassThatLeavesNothingLeavesBoletosOff)
 {
     auto e = Directa();
