@@ -129,21 +129,14 @@ struct ReducidaGuardada : Carpeta {
     std::string Ruta() const { return raiz + "/Dat/T15/QuG1507R01.prq"; }
 };
 
-// The resident memory's peak since the last reset, and the reset (Linux).
-std::int64_t PicoMemoria()
+// The process's resident memory (VmRSS) or its peak since the last reset
+// (VmHWM), in bytes, and the reset (Linux).
+std::int64_t Memoria(const std::string& campo)
 {
     std::ifstream f("/proc/self/status");
     for (std::string linea; std::getline(f, linea);)
-        if (linea.rfind("VmHWM:", 0) == 0)
-            return std::stoll(linea.substr(6)) * 1024;
-    return -1;
-}
-std::int64_t MemoriaResidente()
-{
-    std::ifstream f("/proc/self/status");
-    for (std::string linea; std::getline(f, linea);)
-        if (linea.rfind("VmRSS:", 0) == 0)
-            return std::stoll(linea.substr(6)) * 1024;
+        if (linea.rfind(campo + ":", 0) == 0)
+            return std::stoll(linea.substr(campo.size() + 1)) * 1024;
     return -1;
 }
 bool ReiniciarPico()
@@ -172,13 +165,13 @@ void CargarReducida(benchmark::State& st)
     }
     st.SetBytesProcessed(st.iterations() * (164 + 12 * std::int64_t(g.apuestas)));
     // The memory the load takes at its peak, over the list it leaves.
-    const std::int64_t antes = MemoriaResidente();
+    const std::int64_t antes = Memoria("VmRSS");
     if (ReiniciarPico() && antes > 0) {
         auto l = cargar();
         const double lista = double(MTApuestasQG::kAncho) * double(g.apuestas + 1);
-        st.counters["peak_MB"] = double(PicoMemoria() - antes) / 1e6;
+        st.counters["peak_MB"] = double(Memoria("VmHWM") - antes) / 1e6;
         st.counters["list_MB"] = lista / 1e6;
-        st.counters["peak_per_list"] = double(PicoMemoria() - antes) / lista;
+        st.counters["peak_per_list"] = double(Memoria("VmHWM") - antes) / lista;
     }
 }
 BENCHMARK(CargarReducida)->Unit(benchmark::kMillisecond)->Iterations(3);

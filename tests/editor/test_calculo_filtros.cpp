@@ -30,6 +30,15 @@ protected:
             return resultado;
         };
     }
+    // Nine triples, 19,683 columns: a stop is seen between blocks.
+    std::unique_ptr<NucleoCubrirQuin> NueveTriples(EntornoEsc& pantalla)
+    {
+        auto e = AbrirDirecta(&pantalla);
+        auto bet = Veces(9, "1X2");
+        bet.resize(14, "1");
+        Apostar(*e, bet);
+        return e;
+    }
     std::vector<int> abiertos;
     int apuestasVistas = -1;
     bool oculto = false;
@@ -40,10 +49,7 @@ protected:
 TEST_F(Filtrado, APassKeepsItsSnapshotAndEscKeepsThePrevious)
 {
     EntornoEsc pantalla;
-    auto e = AbrirDirecta(&pantalla);
-    auto bet = Veces(9, "1X2");
-    bet.resize(14, "1");
-    Apostar(*e, bet); // 19,683 columns
+    auto e = NueveTriples(pantalla);
     CalculoQuin& k = K(*e);
     EXPECT_FALSE(e->OpcFiltrosAnterior) << "no pass yet";
     Excluir(*e->OpcFiltros, 5, 0);
@@ -75,10 +81,7 @@ TEST_F(Filtrado, APassKeepsItsSnapshotAndEscKeepsThePrevious)
 TEST_F(Filtrado, NewSetsTakeTheRoomOfTheSetsTheyReplaceOnlyWhenNobodyHoldsThem)
 {
     EntornoEsc pantalla;
-    auto e = AbrirDirecta(&pantalla);
-    auto bet = Veces(9, "1X2");
-    bet.resize(14, "1");
-    Apostar(*e, bet); // 19,683 columns
+    auto e = NueveTriples(pantalla);
     CalculoQuin& k = K(*e);
     auto filas = [](const MTApuestas& a) { return std::string(a.Fila(0), std::size_t(a.UltimaFila() + 1) * 15); };
     Excluir(*e->OpcFiltros, 5, 0);
