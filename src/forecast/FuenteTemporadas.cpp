@@ -62,6 +62,15 @@ std::shared_ptr<const std::vector<PartidoJugado>> FuenteTemporadas::Partidos(std
     });
 }
 
+void FuenteTemporadas::PonerTemporada(std::uint16_t liga, std::uint16_t temporada, TTemporada t)
+{
+    temporadas_[Clave(liga, temporada)] = std::make_shared<const TTemporada>(std::move(t));
+    for (int division = 1; division <= 2; ++division) {
+        clasificadas_.erase(Clave(liga, temporada, division));
+        partidos_.erase(Clave(liga, temporada, division));
+    }
+}
+
 std::shared_ptr<const TBDOTrorneos> FuenteTemporadas::OtrosTorneos(std::uint16_t temporada)
 {
     return Dar(torneos_, temporada, [&] { return std::make_shared<const TBDOTrorneos>(temporada); });

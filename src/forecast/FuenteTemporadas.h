@@ -43,6 +43,11 @@ public:
     std::shared_ptr<const TBDOTrorneos> OtrosTorneos(std::uint16_t temporada);
     std::shared_ptr<const TBDArbitros> Arbitros();
 
+    // With the store: the season stands in for its file in every later
+    // request (its standings and matches worked out from it), as a season
+    // seen before some of its rounds were played.
+    void PonerTemporada(std::uint16_t liga, std::uint16_t temporada, TTemporada t);
+
     bool Guarda() const { return guardar_; }
 
 private:

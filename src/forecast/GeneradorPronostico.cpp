@@ -109,14 +109,7 @@ void GeneradorPronostico::GenerarPorcentajes(const std::vector<EntradaPartido>& 
             penL = e.OtraLocal ? p.PesoOtrasCompeticiones : 0;
             penV = e.OtraVisitante ? p.PesoOtrasCompeticiones : 0;
         }
-        auto puntuacion = [&](const std::array<float, kNumFactores>& v, float penalizacion) {
-            long double suma = 0;
-            for (int f = 0; f < kNumFactores; ++f)
-                suma += (long double)v[std::size_t(f)] * p.Peso(std::size_t(f));
-            const float s = float(0.01L * suma - penalizacion);
-            return s < 0 ? 0.0f : s > 100 ? 100.0f : s;
-        };
-        const float local = puntuacion(c.ValorLocal, penL), visitante = puntuacion(c.ValorVisitante, penV);
+        const float local = Puntuacion(c.ValorLocal, p, penL), visitante = Puntuacion(c.ValorVisitante, p, penV);
         if (quiniela_ && tablas_.Confianza)
             tablas_.Confianza[k] = c.Confianza;
         FactorPartido[std::size_t(k)] = local - visitante;
@@ -125,6 +118,16 @@ void GeneradorPronostico::GenerarPorcentajes(const std::vector<EntradaPartido>& 
     }
     FactorAPorcentajes();
     PronosticoGoles();
+}
+
+float GeneradorPronostico::Puntuacion(const std::array<float, kNumFactores>& v, const PesoFactores& p,
+                                      float penalizacion)
+{
+    long double suma = 0;
+    for (int f = 0; f < kNumFactores; ++f)
+        suma += (long double)v[std::size_t(f)] * p.Peso(std::size_t(f));
+    const float s = float(0.01L * suma - penalizacion);
+    return s < 0 ? 0.0f : s > 100 ? 100.0f : s;
 }
 
 void GeneradorPronostico::FactorAPorcentajes()

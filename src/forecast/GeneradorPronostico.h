@@ -62,6 +62,11 @@ public:
     void GenerarPorcentajes(const TQuiniela& quiniela);
     void GenerarPorcentajes(const TQuiniGol& quinigol);
 
+    // A team's score: its six factor values weighed by the record, less the
+    // other-competitions penalty, kept within 0..100.
+    static float Puntuacion(const std::array<float, kNumFactores>& valores, const PesoFactores& p,
+                            float penalizacion);
+
     // The percentages of every match from its factor, then the goal classes.
     void FactorAPorcentajes();
     void PronosticoGoles();

@@ -179,10 +179,13 @@ bool Visible(QWidget* w, const char* clase)
     return false;
 }
 
-// The factor weights: 40 standings and 60 home ground, applied.
+// The factor weights: 40 standings and 60 home ground, the others 0 (the
+// shipped weights give them some), applied.
 void Pesos(QWidget* w)
 {
     Mirar(w, "weights");
+    for (const char* barra : {"BaRacha", "BarEnfr", "BArbitr", "BarObj", "BarCampo", "BarClas"})
+        w->findChild<QSlider*>(QString::fromLatin1(barra))->setValue(0);
     w->findChild<QSlider*>(QStringLiteral("BarClas"))->setValue(40);
     w->findChild<QSlider*>(QStringLiteral("BarCampo"))->setValue(60);
     Pulsar(w, "BtAplicar");
@@ -538,8 +541,12 @@ TEST(RecorridoDemo, EveryWindowOfTheMainWindowOpensAndClosesOnTheDemoData)
 
     // What the walk left: the weights of both games, the saved Sencilla, a
     // ticket and the report printed.
-    EXPECT_TRUE(entorno.Existe("Dat/PrcntFat.prq"));
-    EXPECT_TRUE(entorno.Existe("Dat/PrcntFatQG.prq"));
+    for (const char* pesos : {"Dat/PrcntFat.prq", "Dat/PrcntFatQG.prq"}) {
+        const auto b = entorno.Leer(pesos);
+        ASSERT_EQ(b.size(), 13u) << pesos;
+        EXPECT_EQ(int(b[0]), 40) << pesos;
+        EXPECT_EQ(int(b[1]), 60) << pesos;
+    }
     EXPECT_TRUE(entorno.Existe("Dat/T25/Qu2528S01.prq"));
     EXPECT_TRUE(entorno.Existe("Dat/T25/Qu2529D01.prq"));
     EXPECT_TRUE(entorno.Existe("Dat/Filtros/Recorrido.pqf"));
