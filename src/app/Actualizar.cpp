@@ -13,6 +13,9 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace brovena {
 
 TFActualizar::TFActualizar(QWidget* owner, int left, int top, Reloj* reloj) : QDialog(owner), reloj_(reloj)
@@ -68,6 +71,17 @@ TFActualizar::TFActualizar(QWidget* owner, int left, int top, Reloj* reloj) : QD
     BtSalir->setGeometry(111, 120, 76, 29);
     BtSalir->setAutoDefault(false);
     connect(BtSalir, &QPushButton::clicked, this, [this] { BtSalirClick(); });
+
+    // Where this platform's fonts need more room than the window has, the
+    // window grows to its longest caption (as far on its right as on its left).
+    const int ancho = std::max(290, 2 * Label2->x() + Label2->width());
+    if (ancho > 290) {
+        setFixedSize(ancho, 156);
+        Shape1->setGeometry(0, 0, ancho, 156);
+        const int dx = (ancho - 290) / 2;
+        for (QWidget* w : std::initializer_list<QWidget*>{ImgLog, Label1, PBTemp, BtSalir})
+            w->move(w->x() + dx, w->y());
+    }
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

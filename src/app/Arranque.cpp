@@ -8,6 +8,9 @@
 #include "platform/Texto.h"
 
 #include <cmath>
+#include <future>
+#include <optional>
+#include <vector>
 
 namespace brovena {
 namespace {
@@ -76,49 +79,18 @@ std::optional<double> LeerFechaCierre(const std::string& texto_)
     return std::nullopt;
 }
 
-EstadoArranque IntercambioArranque(const OpcionesArranque& o)
+namespace {
+
+// The FTP step: the closing-time file, the countdown start, the server
+// settings file copied into the open key. Any failure ends it where it happens.
+void PasoFtp(EstadoArranque& e, Registro& registro, Reloj& reloj, const OpcionesArranque& o, long espera_ms)
 {
-    Reloj& reloj = o.reloj ? *o.reloj : Reloj::Sistema();
-    // Nothing is on screen yet: a service that does not answer is given up
-    // after a few seconds, not after the bounds of a transfer.
-    const long espera = LimitesActuales().arranque;
-    EstadoArranque e;
-    e.EnLinea = HayConexion();
-    // The web host is asked once more only when it answered the first request.
-    bool web_contesta = true;
-    if (e.EnLinea) {
-        e.ClaveIP = ClaveIP();
-        web_contesta = PedirPaginaWeb("//BPrUsers//FeChlose.php?Key=" + e.ClaveIP, espera).recibida;
-    }
-
-    Registro registro;
-    if (!registro.Abierto())
-        return e;
-    e.ClaveRegistro = true;
-
-    // FTP settings, then the usage ping; a failure ends this block.
-    LecturaConfiguracionFtp l = LeerConfiguracionFtp(registro);
-    e.Ftp = l.ajustes;
-    if (l.completa && web_contesta) {
-        if (auto virgen = registro.LeerBool(ajustes::Virgen)) {
-            if (*virgen) {
-                PedirPaginaWeb("//UnoMas.php?Real=Si", espera);
-                registro.EscribirBool(ajustes::Virgen, false);
-                registro.Sincronizar();
-            } else {
-                PedirPaginaWeb("//Accesos.php?Real=Si", espera);
-            }
-        }
-    }
-    if (!e.EnLinea)
-        return e;
-
     std::unique_ptr<ClienteFtp> ftp;
     const std::string temporal = CarpetaTemporal();
     if (temporal.empty())
-        return e;
+        return;
     try {
-        ftp = AbrirSesionFtp(e.Ftp, {}, espera);
+        ftp = AbrirSesionFtp(e.Ftp, {}, espera_ms);
         const std::string cierre = temporal + "QClose.txt";
         OpcionesEspera espera;
         espera.borrar = true;
@@ -150,6 +122,54 @@ EstadoArranque IntercambioArranque(const OpcionesArranque& o)
     BorrarArchivo(temporal + "QClose.txt");
     BorrarArchivo(temporal + "XMLDat.xml");
     CerrarSesionFtp(ftp);
+}
+
+} // namespace
+
+EstadoArranque IntercambioArranque(const OpcionesArranque& o)
+{
+    Reloj& reloj = o.reloj ? *o.reloj : Reloj::Sistema();
+    // Nothing is on screen yet: a service that does not answer is given up
+    // after a few seconds, not after the bounds of a transfer.
+    const long espera = LimitesActuales().arranque;
+    EstadoArranque e;
+    e.EnLinea = HayConexion();
+    // The web requests: the closing-time request (online), then the usage
+    // ping (whenever the key exists and its block reads).
+    std::vector<std::string> paginas;
+    if (e.EnLinea) {
+        e.ClaveIP = ClaveIP();
+        paginas.push_back("//BPrUsers//FeChlose.php?Key=" + e.ClaveIP);
+    }
+    Registro registro;
+    std::optional<bool> virgen;
+    if (registro.Abierto()) {
+        e.ClaveRegistro = true;
+        // FTP settings, then the usage ping; a failure ends this block.
+        LecturaConfiguracionFtp l = LeerConfiguracionFtp(registro);
+        e.Ftp = l.ajustes;
+        if (l.completa && (virgen = registro.LeerBool(ajustes::Virgen)))
+            paginas.push_back(*virgen ? "//UnoMas.php?Real=Si" : "//Accesos.php?Real=Si");
+    }
+    // They go out in that order on a thread of their own while the FTP step
+    // runs, and the start-up waits for them at its end. A host that did not
+    // answer the closing-time request is not asked for the ping: a silent
+    // host costs one wait, and the FTP step's runs beside it.
+    std::future<std::size_t> web = std::async(std::launch::async, [paginas, espera] {
+        std::size_t enviadas = 0;
+        for (const std::string& p : paginas) {
+            ++enviadas;
+            if (!PedirPaginaWeb(p, espera).recibida)
+                break;
+        }
+        return enviadas;
+    });
+    if (e.ClaveRegistro && e.EnLinea)
+        PasoFtp(e, registro, reloj, o, espera);
+    const bool ping = web.get() == paginas.size() && virgen.has_value();
+    // The first start is reported once: Virgen goes false after its ping.
+    if (ping && *virgen)
+        registro.EscribirBool(ajustes::Virgen, false);
     registro.Sincronizar();
     return e;
 }

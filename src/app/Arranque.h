@@ -3,8 +3,10 @@
 // constructor before the window is shown: the PC key and the closing-time
 // request (online), the FTP settings and the usage ping (whenever the settings
 // key exists), and the FTP step (online): the closing-time file, the countdown
-// start, the server settings file copied into the settings. Nothing here shows
-// a message; every failure leaves the affected values at their start values.
+// start, the server settings file copied into the settings. The two web
+// requests go out, in that order, beside the FTP step; every wait for the
+// service lasts at most LimitesRed::arranque. Nothing here shows a message;
+// every failure leaves the affected values at their start values.
 #include "platform/Servicio.h"
 
 #include <functional>

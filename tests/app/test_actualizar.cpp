@@ -7,6 +7,7 @@
 #include "platform/Settings.h"
 #include "service/ServicioPrueba.h"
 #include "support/Entorno.h"
+#include "support/Superficie.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -151,6 +152,8 @@ TEST_F(Actualizar, UnServidorQueNoContestaSeDejaYDetenerAcabaEnUnSegundo)
         TFActualizar v(nullptr, 0, 0, &reloj);
         Reloj::time_point pulsado{};
         QTimer::singleShot(500, &v, [&] {
+            // Every caption of the window shows whole while it waits.
+            prueba::ComprobarSuperficie(&v, "update-window-waiting");
             pulsado = Reloj::now();
             QTest::mouseClick(v.BtSalir, Qt::LeftButton);
         });

@@ -201,8 +201,8 @@ TEST_F(Arranque, UnServicioQueNoContestaSeDejaEnPocosSegundos)
     EstadoArranque e = Ejecutar();
     const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
     servicio.Configurar(R"({"mudo": false})");
-    // One wait for the web host, one for the FTP connection.
-    EXPECT_LT(segundos, 2 * LimitesActuales().arranque / 1000.0 + 1.5);
+    // One wait for the web host, and beside it one for the FTP connection.
+    EXPECT_LT(segundos, LimitesActuales().arranque / 1000.0 + 1.5);
     EXPECT_TRUE(e.EnLinea);
     EXPECT_FALSE(e.CierreLeido);
     EXPECT_FALSE(e.AjustesCopiados);
