@@ -255,12 +255,19 @@ void TFImpresion::Formar()
     for (const Movimiento& m : MovimientosImpresion(variante_))
         if (QWidget* w = controles_[m.control])
             w->move(w->x() + m.dx, w->y() + m.dy);
-    // Only the controls of the variant show; the overlay behind shows through the rest.
+    // Only the controls of the variant show; the overlay behind shows through
+    // the rest. What the region leaves out is hidden too, so that neither Tab
+    // nor a typed key reaches a box no one can see.
+    const std::vector<std::string> usados = ControlesRegion(variante_);
     QRegion region;
-    for (const std::string& n : ControlesRegion(variante_))
+    for (const std::string& n : usados)
         if (QWidget* w = controles_[n])
             region += w->geometry();
     setMask(region);
+    for (const ControlDiseno& c : ControlesImpresion())
+        if (!c.padre && std::find(usados.begin(), usados.end(), c.nombre) == usados.end())
+            if (QWidget* w = controles_[c.nombre])
+                w->setVisible(false);
 }
 
 void TFImpresion::CargarCalibracion()

@@ -56,6 +56,18 @@ TEST_F(Condicionada, OpeningTheMethod)
     EXPECT_FALSE(Elegida(*e, "CReduc6"));
 }
 
+TEST_F(Condicionada, AfterACompleteDirectaTheFrameHoldsTheConditionsAgain)
+{
+    auto e = Abrir(2);
+    Escribir(*e, Y({"1X", "X2"}, Veces(12, "1")));
+    Pleno(*e);
+    ASSERT_EQ(e->C("SPSist").ancho, 309) << "the Directa's own frame";
+    e->Pulsar("RMC");
+    const Control &marco = e->C("SPSist"), &cond = e->C("PanelCondiciones");
+    EXPECT_EQ(marco.ancho, e->C("PanelReduSel").ancho);
+    EXPECT_LE(cond.izquierda + cond.ancho, marco.izquierda + marco.ancho);
+}
+
 TEST_F(Condicionada, TheMatchesAndTheirCounts)
 {
     auto e = Preparada();

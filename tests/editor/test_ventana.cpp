@@ -1,5 +1,6 @@
 // The editor's window, headless: its controls by name, the mouse on the grid,
 // the keys, the busy state and the close.
+#include "DisposicionVentana.h"
 #include "FixturasEditor.h"
 
 #include "comparison/VentanaComparativa.h"
@@ -44,20 +45,7 @@ protected:
 TEST_F(Ventana, EveryControlIsBuiltUnderItsName)
 {
     auto w = Cubrir();
-    const TablaControles& t = w->Nucleo().Controles;
-    for (int i = 0; i < t.Tamano(); ++i) {
-        QWidget* c = w->findChild<QWidget*>(QString::fromStdString(t[i].nombre));
-        ASSERT_TRUE(c) << t[i].nombre;
-        // A label may grow to fit its caption, from where the layout puts it.
-        const QRect r(t[i].izquierda, t[i].arriba, t[i].ancho, t[i].alto);
-        if (t[i].clase == ClaseControl::Etiqueta && t[i].imagen.empty()) {
-            EXPECT_EQ(c->pos(), r.topLeft()) << t[i].nombre;
-            EXPECT_TRUE(c->width() >= r.width() && c->height() >= r.height()) << t[i].nombre;
-        } else {
-            EXPECT_EQ(c->geometry(), r) << t[i].nombre;
-        }
-        EXPECT_EQ(c->isVisibleTo(w.get()), t[i].visible && (t[i].padre < 0 || w->Control(t[i].nombre.c_str())->parentWidget()->isVisibleTo(w.get()))) << t[i].nombre;
-    }
+    ComprobarDisposicion(w.get(), w->Nucleo().Controles, true);
     EXPECT_EQ(w->size(), QSize(809, 524));
     EXPECT_EQ(w->pos(), QPoint(306, 120));
     EXPECT_TRUE(qobject_cast<TRsultadoQuiniela*>(w->Control("ResultQ814")));

@@ -1,6 +1,7 @@
 // The Quinigol editor's window, headless: its controls by name, the mouse on
 // the cells, the keys, a run stopped with Esc, the print jobs through the
 // openers of the job overlay, and the close.
+#include "DisposicionVentana.h"
 #include "FixturasQuiniGol.h"
 
 #include "controls/CasillaNumerica.h"
@@ -45,19 +46,7 @@ protected:
 TEST_F(VentanaQG, EveryControlIsBuiltUnderItsName)
 {
     auto w = Cubrir();
-    const TablaControles& t = w->Nucleo().Controles;
-    for (int i = 0; i < t.Tamano(); ++i) {
-        QWidget* c = w->findChild<QWidget*>(QString::fromStdString(t[i].nombre));
-        ASSERT_TRUE(c) << t[i].nombre;
-        // A label may grow to fit its caption, from where the layout puts it.
-        const QRect r(t[i].izquierda, t[i].arriba, t[i].ancho, t[i].alto);
-        if (t[i].clase == ClaseControl::Etiqueta && t[i].imagen.empty()) {
-            EXPECT_EQ(c->pos(), r.topLeft()) << t[i].nombre;
-            EXPECT_TRUE(c->width() >= r.width() && c->height() >= r.height()) << t[i].nombre;
-        } else {
-            EXPECT_EQ(c->geometry(), r) << t[i].nombre;
-        }
-    }
+    ComprobarDisposicion(w.get(), w->Nucleo().Controles);
     EXPECT_EQ(w->size(), QSize(902, 480));
     EXPECT_EQ(w->pos(), QPoint(275, 100));
     EXPECT_TRUE(qobject_cast<TCasillaNumerica*>(w->Control("R1263")));

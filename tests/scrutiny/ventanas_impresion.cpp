@@ -116,6 +116,11 @@ TEST_F(VentanaImpresion, DefaultsShapeAndPosition)
     EXPECT_TRUE(w->mask().contains(w->CajaDe(Caja::Mult)->geometry().center()));
     EXPECT_FALSE(w->mask().contains(w->CajaDe(Caja::DistCond)->geometry().center()));
     EXPECT_FALSE(w->mask().contains(w->CajaDe(Caja::Eleg8)->geometry().center()));
+    // and hides the others, which the keyboard would reach unseen.
+    EXPECT_TRUE(w->CajaDe(Caja::Mult)->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->CajaDe(Caja::DistCond)->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->CajaDe(Caja::Eleg8)->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->findChild<QWidget*>(QStringLiteral("UpEleg8"))->isVisibleTo(w.get()));
     EXPECT_EQ(w->pos(), QPoint(40, 30));
     // Activation takes the click filter off, so its buttons take clicks.
     PonerGanchoAplicacion([](QObject*, QEvent*) { return false; });

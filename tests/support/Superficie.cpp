@@ -381,12 +381,22 @@ public:
         }
         Pantalla();
         std::vector<QWidget*> controles;
-        // A window shaped by a region shows only what lies inside it.
+        // A window shaped by a region shows only what lies inside it: a
+        // control it cuts away must not be shown at all, for the keyboard
+        // still reaches it.
         const QRegion forma = ventana_->mask();
-        for (QWidget* c : ventana_->findChildren<QWidget*>())
-            if (c->window() == ventana_ && c->isVisible() && !c->size().isEmpty() && !Interno(c, ventana_) &&
-                (forma.isEmpty() || forma.intersects(Visible(c, ventana_))))
-                controles.push_back(c);
+        for (QWidget* c : ventana_->findChildren<QWidget*>()) {
+            if (c->window() != ventana_ || !c->isVisible() || c->size().isEmpty() || Interno(c, ventana_))
+                continue;
+            if (!forma.isEmpty() && !(QRegion(Visible(c, ventana_)) - forma).isEmpty()) {
+                if (Alcanzable(c) && !Permitido(permitidos_, c, nullptr))
+                    Fallo(c, forma.intersects(Visible(c, ventana_)) ? "is cut by the window's region"
+                                                                   : "is shown but the window's region cuts it away");
+                if (!forma.intersects(Visible(c, ventana_)))
+                    continue;
+            }
+            controles.push_back(c);
+        }
         for (QWidget* c : controles) {
             if (c->isEnabled() && Alcanzable(c))
                 Alcance(c);
@@ -395,7 +405,9 @@ public:
                 Rejilla(t);
             if (!c->isEnabled())
                 Inhabilitado(c);
+            Recorte(c);
         }
+        Marcos();
         Solapes();
         return fallos_;
     }
@@ -466,6 +478,71 @@ private:
         }
         if (!Permitido(permitidos_, c, tapa) && !Permitido(permitidos_, c, h))
             Fallo(c, "lies under " + Ruta(tapa, ventana_));
+    }
+
+    // A control its holder shows only in part (its centre inside: the reach
+    // tells the rest) is cut: a cell, a button or a box half drawn.
+    void Recorte(QWidget* c)
+    {
+        if (!Alcanzable(c) || qobject_cast<QLabel*>(c) || qobject_cast<QGroupBox*>(c) ||
+            Permitido(permitidos_, c, nullptr))
+            return;
+        const QWidget* p = c->parentWidget();
+        if (!p || p->rect().contains(c->geometry()) || !p->rect().contains(c->geometry().center()))
+            return;
+        Fallo(c, "is cut by its holder " + Nombre(p) + ": " + Geometria(c->geometry()) + " in " +
+                     Geometria(p->rect()));
+    }
+
+    // Where a control lies on a frame shape drawn beneath it (a sibling
+    // shape lower in the stacking order), it lies wholly inside the frame: a
+    // control or panel that runs past the frame's edge looks as if it
+    // belonged to nothing.
+    void Marcos()
+    {
+        for (QWidget* f : ventana_->findChildren<QWidget*>()) {
+            if (!EsMarco(f) || f->window() != ventana_ || !f->isVisible() || f->width() < 8 || f->height() < 8)
+                continue;
+            const QRect marco = f->geometry();
+            const QObjectList& hermanos = f->parentWidget()->children();
+            for (qsizetype i = hermanos.indexOf(f) + 1; i < hermanos.size(); ++i) {
+                auto* s = qobject_cast<QWidget*>(hermanos[i]);
+                if (!s || s->isWindow() || !s->isVisible() || EsMarco(s) || Interno(s, ventana_) || !Muestra(s))
+                    continue;
+                QRect r = s->geometry();
+                if (qobject_cast<QLabel*>(s)) {
+                    const auto l = LeyendaDe(s);
+                    if (!l)
+                        continue;
+                    r = Tinta(*l, Medida(*l)).translated(s->pos()) & r;
+                }
+                const QRect comun = r & marco;
+                if (comun.width() <= 2 || comun.height() <= 2 || marco.contains(r) || r.contains(marco) ||
+                    Permitido(permitidos_, s, f))
+                    continue;
+                Fallo(s, "runs past the edge of its frame " + Nombre(f) + ": " + Geometria(r) + " on " +
+                             Geometria(marco));
+            }
+        }
+    }
+
+    static bool EsMarco(const QWidget* w) { return w->inherits("brovena::TForma"); }
+
+    // Whether anything a person reads or clicks lies in w.
+    static bool Muestra(const QWidget* w)
+    {
+        if (Alcanzable(w))
+            return true;
+        for (const QWidget* h : w->findChildren<QWidget*>())
+            if (h->isVisible() && Alcanzable(h))
+                return true;
+        return false;
+    }
+
+    static std::string Geometria(const QRect& r)
+    {
+        return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+               std::to_string(r.height());
     }
 
     void Leyendas(QWidget* c)

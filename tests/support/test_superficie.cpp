@@ -16,6 +16,15 @@
 
 using namespace brovena::prueba;
 
+namespace brovena {
+// A frame shape as the program's windows draw them beneath their controls.
+class TForma : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+};
+} // namespace brovena
+
 namespace {
 
 QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto, QRect r)
@@ -145,7 +154,32 @@ INSTANTIATE_TEST_SUITE_P(
                  g->setColumnWidth(1, 30);
                  g->setItem(0, 0, new QTableWidgetItem(QStringLiteral("3.587.226,75")));
              },
-             "StringPrem", "\"3.587.226,75\""}),
+             "StringPrem", "\"3.587.226,75\""},
+        Caso{"a button half outside its holder",
+             [](QWidget* w) {
+                 auto* panel = new QWidget(w);
+                 panel->setObjectName(QStringLiteral("Panel"));
+                 panel->setGeometry(150, 40, 60, 40);
+                 Boton(panel, "BtCortado", QString(), QRect(20, 0, 60, 26));
+             },
+             "Panel/BtCortado", "is cut by its holder Panel"},
+        Caso{"a panel of cells running past its frame",
+             [](QWidget* w) {
+                 auto* marco = new brovena::TForma(w);
+                 marco->setObjectName(QStringLiteral("SPSist"));
+                 marco->setGeometry(110, 40, 100, 80);
+                 auto* panel = new QWidget(w);
+                 panel->setObjectName(QStringLiteral("PanelCondiciones"));
+                 panel->setGeometry(120, 50, 150, 40);
+                 Boton(panel, "CPV14", QStringLiteral("14"), QRect(110, 5, 30, 20));
+             },
+             "PanelCondiciones", "runs past the edge of its frame SPSist"},
+        Caso{"a box the window's region cuts away",
+             [](QWidget* w) {
+                 w->setMask(QRegion(0, 0, 300, 200) - QRegion(200, 100, 100, 50));
+                 Boton(w, "ESpcMult", QStringLiteral("1"), QRect(210, 110, 60, 26));
+             },
+             "ESpcMult", "region cuts it away"}),
     [](const auto& i) {
         std::string n = i.param.nombre;
         for (char& ch : n)
@@ -180,3 +214,5 @@ TEST(Superficie, EachStateLeavesItsPicture)
 }
 
 } // namespace
+
+#include "test_superficie.moc"

@@ -86,6 +86,9 @@ void NucleoCubrirQuin::PrepararMetodo()
     t.Alto(reduSel, 273);
     t.ColorPluma(spSist, kColorMarino);
     t.Alto(spSist, 273);
+    // A complete Directa narrows the frame to its own panel: every other
+    // method frames the whole of PanelReduSel again.
+    t.Ancho(spSist, t[reduSel].ancho);
     t.Izquierda(spSist, 0);
     t.Arriba(spSist, 0);
     t.Visible(spSist, true);
