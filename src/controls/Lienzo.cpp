@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPalette>
 
+#include <algorithm>
 #include <cstdlib>
 
 QColor ColorCaraBoton()
@@ -24,9 +25,24 @@ void Lienzo::Redimensionar(int ancho, int alto, QColor fondo)
     imagen_.fill(fondo);
 }
 
+namespace {
+
+// Whether the pixels are 32-bit words written straight, as setPixel writes
+// them in the format the canvas is made in (0xFF, then red, green, blue).
+bool PalabraPorPixel(const QImage& i)
+{
+    return i.format() == QImage::Format_RGB32;
+}
+
+} // namespace
+
 void Lienzo::Pixel(int x, int y, QColor c)
 {
-    if (x >= 0 && y >= 0 && x < imagen_.width() && y < imagen_.height())
+    if (x < 0 || y < 0 || x >= imagen_.width() || y >= imagen_.height())
+        return;
+    if (PalabraPorPixel(imagen_))
+        reinterpret_cast<QRgb*>(imagen_.scanLine(y))[x] = 0xFF000000u | c.rgb();
+    else
         imagen_.setPixel(x, y, c.rgb());
 }
 
@@ -39,9 +55,24 @@ QColor Lienzo::LeerPixel(int x, int y) const
 
 void Lienzo::Relleno(int x1, int y1, int x2, int y2, QColor c)
 {
-    for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x)
-            Pixel(x, y, c);
+    // Only what lies inside the image, a row at a time.
+    x1 = std::max(x1, 0);
+    y1 = std::max(y1, 0);
+    x2 = std::min(x2, imagen_.width() - 1);
+    y2 = std::min(y2, imagen_.height() - 1);
+    if (x1 > x2 || y1 > y2)
+        return;
+    if (!PalabraPorPixel(imagen_)) {
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x)
+                imagen_.setPixel(x, y, c.rgb());
+        return;
+    }
+    const QRgb v = 0xFF000000u | c.rgb();
+    for (int y = y1; y <= y2; ++y) {
+        QRgb* fila = reinterpret_cast<QRgb*>(imagen_.scanLine(y));
+        std::fill(fila + x1, fila + x2 + 1, v);
+    }
 }
 
 // Bresenham from (x1, y1) towards (x2, y2), the end point left out. A dotted
@@ -52,9 +83,19 @@ void Lienzo::LineaFina(int x1, int y1, int x2, int y2, int& paso)
     const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
     int err = dx - dy;
     int x = x1, y = y1;
+    // The pixels straight into the image's words (one detach for the line).
+    const bool directo = PalabraPorPixel(imagen_);
+    uchar* bits = directo ? imagen_.bits() : nullptr;
+    const qsizetype linea = imagen_.bytesPerLine();
+    const int ancho = imagen_.width(), alto = imagen_.height();
+    const QRgb v = 0xFF000000u | colorPluma.rgb();
     while (x != x2 || y != y2) {
-        if (estiloPluma == EstiloPluma::Solida || (paso % 6) < 3)
-            Pixel(x, y, colorPluma);
+        if (estiloPluma == EstiloPluma::Solida || (paso % 6) < 3) {
+            if (!directo)
+                Pixel(x, y, colorPluma);
+            else if (x >= 0 && y >= 0 && x < ancho && y < alto)
+                reinterpret_cast<QRgb*>(bits + y * linea)[x] = v;
+        }
         ++paso;
         const int e2 = 2 * err;
         if (e2 > -dy) {

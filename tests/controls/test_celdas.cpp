@@ -3,6 +3,7 @@
 #include "Pixeles.h"
 
 #include "controls/CasillaNumerica.h"
+#include "controls/Lienzo.h"
 #include "controls/CasillasResult.h"
 #include "controls/RsultadoQuiniela.h"
 
@@ -26,6 +27,33 @@ QRect Caja(int k)
 }
 
 // ---------------------------------------------------------------- sign cell
+
+// The canvas's pixel rules where shapes leave the image: a rectangle and a
+// wide pen are cut at its edges, a dotted line draws three pixels and skips
+// three, a line leaves out its end point, and nothing lands outside.
+TEST(Lienzo, ShapesAreCutAtTheEdgesWithTheirPixelRules)
+{
+    const QColor w = Qt::white, r = Qt::red, b = Qt::blue, k = Qt::black, g = Qt::green;
+    Lienzo c(6, 5, w);
+    c.colorPincel = b;
+    c.colorPluma = r;
+    c.Rectangulo(-2, 1, 3, 9); // right edge at x 2, the left and bottom ones outside
+    c.colorPluma = k;
+    c.anchoPluma = 3;
+    c.Linea(4, -1, 4, 6); // x 3 to 5, from above the image to below it
+    c.colorPluma = g;
+    c.anchoPluma = 1;
+    c.estiloPluma = Lienzo::EstiloPluma::Punteada;
+    c.Linea(-1, 0, 7, 0); // steps 1, 2 and 6 of eight land inside
+    c.Pixel(6, 2, g);
+    c.Pixel(-1, 2, g);
+    const QColor esperado[5][6] = {
+        {g, g, w, k, k, g}, {r, r, r, k, k, k}, {b, b, r, k, k, k}, {b, b, r, k, k, k}, {b, b, r, k, k, k},
+    };
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 6; ++x)
+            EXPECT_EQ(c.LeerPixel(x, y), esperado[y][x]) << x << ", " << y;
+}
 
 TEST(SignoCelda, MostProbableSignFromThePercentages)
 {
