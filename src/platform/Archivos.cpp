@@ -31,19 +31,22 @@ std::vector<std::string> Listar(const std::string& carpeta, const std::string& p
     DIR* d = opendir(carpeta.c_str());
     if (!d)
         return r;
-    std::string base = carpeta;
-    if (!base.empty() && base.back() != '/')
-        base.push_back('/');
     while (dirent* e = readdir(d)) {
         std::string nombre = e->d_name;
         if (nombre.empty() || nombre[0] == '.')
             continue;
         if (!EmpiezaSinMayusculas(nombre, prefijo))
             continue;
-        struct stat st;
-        if (lstat((base + nombre).c_str(), &st) != 0)
-            continue;
-        if (carpetas ? S_ISDIR(st.st_mode) : S_ISREG(st.st_mode))
+        // The entry's own kind, a link not followed: the listing says it on
+        // most file systems; otherwise it is asked of the entry.
+        unsigned char tipo = e->d_type;
+        if (tipo == DT_UNKNOWN) {
+            struct stat st;
+            if (fstatat(dirfd(d), nombre.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+                continue;
+            tipo = S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : DT_UNKNOWN;
+        }
+        if (tipo == (carpetas ? DT_DIR : DT_REG))
             r.push_back(nombre);
     }
     closedir(d);

@@ -109,8 +109,12 @@ TEST_F(ConEntorno, ListingIsExactSortedAndOrdinaryFilesOnly)
     entorno.Escribir("Dat/T05/Qu0512S01.prq", "x");
     entorno.Escribir("Dat/T05/.Qu0512S09.prq", "x");
     CrearCarpeta(entorno.Ruta("Dat/T05/QuCarpeta"));
+    // Links are neither files nor folders of the listing, whatever they name.
+    std::filesystem::create_symlink("Qu0512S01.prq", entorno.Ruta("Dat/T05/Qu0512S02.prq"));
+    std::filesystem::create_directory_symlink("QuCarpeta", entorno.Ruta("Dat/T05/QuEnlace"));
     auto l = ListarArchivos(entorno.Ruta("Dat/T05"), "Qu");
     EXPECT_EQ(l, (std::vector<std::string>{"Qu0512.prq", "Qu0512S01.prq", "qu0512C01.prq"}));
+    EXPECT_EQ(ListarCarpetas(entorno.Ruta("Dat/T05")), (std::vector<std::string>{"QuCarpeta"}));
     EXPECT_TRUE(ExisteArchivoExacto(entorno.Ruta("Dat/T05"), "Qu0512S01.prq"));
     EXPECT_FALSE(ExisteArchivoExacto(entorno.Ruta("Dat/T05"), "Qu0512c01.prq"));
     EXPECT_TRUE(ListarArchivos(entorno.Ruta("Dat/T99")).empty());
