@@ -453,10 +453,10 @@ void TFCrearQuiniela::CrearControles()
         CF[g] = f;
     }
 
-    // The Quinigol matchday, over the same place.
-    PQuiniGol = Nuevo<QFrame>(this, "PQuiniGol", 8, 180, 442, 290);
-    PQuiniGol->setFrameShape(QFrame::Box);
-    PQuiniGol->setAutoFillBackground(true);
+    // The Quinigol matchday, in the same group below its caption line, so the
+    // matchday number, the list and the arrows serve both games.
+    PQuiniGol = Nuevo<QFrame>(GQuiniela, "PQuiniGol", 1, kTopPanelQuiniGol, 440, 290 - kTopPanelQuiniGol - 2);
+    PQuiniGol->setFrameShape(QFrame::NoFrame);
     const int tops[7][2] = {{0, 0}, {34, 51}, {73, 90}, {111, 128}, {149, 166}, {186, 203}, {223, 240}};
     for (int m = 1; m <= 6; ++m) {
         Sp[m] = Nuevo<QFrame>(PQuiniGol, ("Sp" + std::to_string(m)).c_str(), 4, tops[m][0] - 2, 434, 36);
@@ -780,9 +780,7 @@ void TFCrearQuiniela::CambiarJuego(bool quiniela)
     BotQuiniela->setEnabled(!quiniela);
     BotQuiniGol->setEnabled(quiniela);
     Label19->setText(quiniela ? QStringLiteral("UINIELA") : QStringLiteral("UINIGOL"));
-    PQuiniGol->setVisible(!quiniela);
-    if (!quiniela)
-        PQuiniGol->raise();
+    MostrarPanelJuego();
     BotBajar->setToolTip(QStringLiteral("Ranking"));
     BotBajar->setEnabled(quiniela);
     for (QLabel* l : {LDias, Label21, LHoras, LH, LMinut, LM})
@@ -806,14 +804,11 @@ void TFCrearQuiniela::RefrescarTemporada()
         LBotMe->setEnabled(Temporadas.IndiceTemporada > 0);
     else
         LBotMe->setEnabled(vista != Temporadas.PrimeraTemporadaQuiniGol && Temporadas.IndiceTemporada > 0);
-    if (ModoQuiniela) {
-        PQuiniGol->hide();
+    MostrarPanelJuego();
+    if (ModoQuiniela)
         InicializarJornadasQuiniela();
-    } else {
-        PQuiniGol->show();
-        PQuiniGol->raise();
+    else
         InicializarJornadasQuiniGol();
-    }
     LlenarListaJornadas();
     AplicarFiltroInicial();
 }
@@ -1087,10 +1082,27 @@ void TFCrearQuiniela::RotuloYFlechas(bool caso_unico)
         EstadoFlechas = std::uint8_t(r.estado_flechas);
     if (!r.imagen.empty())
         PonerImagenFlechas(r.imagen);
-    if (!ModoQuiniela) {
-        // The Quinigol panel lies over the group box: the list and arrows go on it.
-        CNListQui->raise();
-        PFlech->raise();
+}
+
+void TFCrearQuiniela::MostrarPanelJuego()
+{
+    const bool quiniela = ModoQuiniela != 0;
+    PQuiniGol->setVisible(!quiniela);
+    // The Quiniela rows under the Quinigol panel are hidden with it; their dot
+    // leaders come back with the next Quiniela display.
+    for (int k = 1; k <= 15; ++k) {
+        Encuentro[k]->setVisible(quiniela);
+        if (!quiniela)
+            P[k]->hide();
+    }
+    Encuentro15B->setVisible(quiniela);
+    if (!quiniela)
+        P15B->hide();
+    for (int i = 1; i <= 14; ++i)
+        RSultQ[i]->setVisible(quiniela);
+    for (int g = 0; g < 4; ++g) {
+        CL[g]->setVisible(quiniela);
+        CF[g]->setVisible(quiniela);
     }
 }
 

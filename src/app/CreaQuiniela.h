@@ -43,6 +43,9 @@ class TFCrearQuiniela : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kAncho = 458, kAlto = 548;
+    // Top of the Quinigol panel in the matchday group, below the caption line
+    // where the matchday list and the arrows stand.
+    static constexpr int kTopPanelQuiniGol = 24;
     // The message by which the window asks itself for its deferred start.
     static constexpr int kMensajeArranque = QEvent::User + 101;
 
@@ -107,6 +110,9 @@ public:
     void BotQuinielaClick();
     void BotQuiniGolClick();
     void CambiarJuego(bool quiniela);
+    // The rows of the shown game in the matchday group: the Quinigol panel
+    // below the caption line, or the Quiniela rows.
+    void MostrarPanelJuego();
     void RefrescarTemporada();
 
     // --- Matchday browser ---------------------------------------------------
