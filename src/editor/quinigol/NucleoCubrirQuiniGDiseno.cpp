@@ -33,13 +33,10 @@ void NucleoCubrirQuiniG::Disenar()
     };
 
     // --- Title, navigation, methods ----------------------------------------------
-    const int menu = add(D(K::Panel, "PMenu", -1, 0, 0, 902, 36).Fondo(kColorMarino));
-    add(D(K::Etiqueta, "LMenu", menu, 314, 6, 420, 24).Letra(kColorBlanco, 14, true));
-    const int barra = add(D(K::Panel, "BarrArrow", menu, 394, 4, 124, 28).Oculto());
-    const char* const flechas[4][3] = {{"BotPrimera", "|<", "Primera"}, {"BotAnterior", "<", "Anterior"},
-                                       {"BotSiguiente", ">", "Siguiente"}, {"BotUltima", ">|", "Ultima"}};
-    for (int k = 0; k < 4; ++k)
-        add(D(K::Boton, flechas[k][0], barra, 2 + 30 * k, 2, 28, 24, flechas[k][1]).Pista(flechas[k][2]));
+    // The title bar ends above the line of the bet's number, which view and
+    // scrutiny put at Top 30 and 31.
+    const int menu = add(D(K::Panel, "PMenu", -1, 0, 0, 902, 28).Fondo(kColorMarino));
+    add(D(K::Etiqueta, "LMenu", menu, 314, 3, 420, 22).Letra(kColorBlanco, 14, true));
     add(D(K::Etiqueta, "LNQui", -1, 62, 40, 260, 14, "QUINIGOL   NUMERO :  ").Oculto().Letra(kColorRojo, 8, true));
 
     const int metodos = add(D(K::Grupo, "GMetodos", -1, 540, 38, 300, 30));
@@ -125,6 +122,14 @@ void NucleoCubrirQuiniG::Disenar()
         for (int n = 1; n <= 12; ++n)
             idContador_[std::size_t(12 * k + n - 1)] =
                 casilla(std::string(1, contadores[k]) + std::to_string(n), comb, xs[k], 41 + 16 * (n - 1), short(n), false);
+
+    // The saved bets' arrows: below the title in view, over the top edge of
+    // the group in scrutiny; on the window, above the group.
+    const int barra = add(D(K::Panel, "BarrArrow", -1, 394, 38, 124, 28).Oculto());
+    const char* const flechas[4][3] = {{"BotPrimera", "|<", "Primera"}, {"BotAnterior", "<", "Anterior"},
+                                       {"BotSiguiente", ">", "Siguiente"}, {"BotUltima", ">|", "Ultima"}};
+    for (int k = 0; k < 4; ++k)
+        add(D(K::Boton, flechas[k][0], barra, 2 + 30 * k, 2, 28, 24, flechas[k][1]).Pista(flechas[k][2]));
 
     // The exact results A to P of each match, beside column 1 in the multiple.
     const int pres = add(D(K::Panel, "PResult", -1, 320, 109, 252, 312).Oculto());
