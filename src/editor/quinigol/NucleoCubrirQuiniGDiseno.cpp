@@ -183,11 +183,14 @@ void NucleoCubrirQuiniG::Disenar()
     idLApuestas_ = add(D(K::Etiqueta, "LApuestas", apuestas, 130, 6, 30, 13).Letra(kColorMarino, 8, true));
     const int coste = add(D(K::Panel, "PanelCoste", -1, 237, 440, 126, 25));
     add(D(K::Forma, "SCostes", coste, 0, 0, 126, 25).Pluma(kColorMarino).Fondo(kColorCaraBoton));
+    // The boxes stand where scrutiny's hits go (column 1 right of "ACIERTOS :",
+    // the others each within the panel's width for its columns); cover and
+    // view move the first to 60 for the cost.
     for (int c = 1; c <= 6; ++c)
-        add(D(K::Forma, "Shape" + std::to_string(c), coste, c == 1 ? 60 : 137 + 71 * (c - 2), 2, c == 1 ? 62 : 66, 21)
+        add(D(K::Forma, "Shape" + std::to_string(c), coste, c == 1 ? 80 : 153 + 71 * (c - 2), 2, c == 1 ? 62 : 66, 21)
                 .Fondo(kColorBlanco)
                 .Pluma(kColorPlata));
-    add(D(K::Etiqueta, "Label35", coste, 6, 6, 54, 13, "COSTE :").Letra(kColorRojo, 8, true));
+    add(D(K::Etiqueta, "Label35", coste, 6, 6, 72, 13, "COSTE :").Letra(kColorRojo, 8, true));
     idLECostAcrt_ = add(D(K::Etiqueta, "LECostAcrt", coste, 109, 6, 60, 13).Letra(kColorMarino, 8, true));
     for (int c = 2; c <= 6; ++c)
         add(D(K::Etiqueta, "LEAcrT" + std::to_string(c), coste, 200 + 71 * (c - 2), 6, 30, 13).Letra(kColorMarino, 8, true));
@@ -195,7 +198,8 @@ void NucleoCubrirQuiniG::Disenar()
     const int op = add(D(K::Panel, "PanelOpciones", -1, 369, 436, 309, 32));
     add(D(K::Forma, "SOpciones", op, 0, 0, 309, 32).Pluma(kColorMarino).Fondo(kColorCaraBoton));
     idBtBorrar_ = add(D(K::Boton, "BtBorrar", op, 4, 3, 68, 26, "Borrar").Inactivo());
-    idBtGuardar_ = add(D(K::Boton, "BtGuardar", op, 76, 3, 76, 26, "Guardar").Inactivo());
+    // Shown by the modes that save or count with it, never in view.
+    idBtGuardar_ = add(D(K::Boton, "BtGuardar", op, 76, 3, 76, 26, "Guardar").Inactivo().Oculto());
     idBtImpresion_ = add(D(K::Boton, "BtImpresion", op, 156, 3, 84, 26, "Impresion").Inactivo());
     add(D(K::Boton, "BtSalir", op, 244, 3, 60, 26, "Salir"));
     idBtEliminar_ = add(D(K::Boton, "BtEliminar", op, 231, 3, 68, 26, "Eliminar").Oculto());
