@@ -271,6 +271,9 @@ TEST_F(QuiniGolVer, TheReducedViewShowsItsStoredLevelAndOwnsItsList)
         EXPECT_FALSE(Habilitado(*e, n)) << n;
     EXPECT_EQ(e->NumApuestasReducidas, 4);
     EXPECT_EQ(e->NumApuestasLista, 4);
+    // Its number of bets is read in the reduction group (the bet count below is hidden).
+    EXPECT_TRUE(Visible(*e, "GDatAptCost"));
+    EXPECT_EQ(e->C("LApuestas3").titulo, "4");
     ASSERT_TRUE(e->Apuestas);
     EXPECT_EQ(e->TareaBtImpresion, NucleoCubrirQuiniG::TareaImpresion::Apuestas);
     EXPECT_TRUE(e->Triple(1).EstaSeleccionada());

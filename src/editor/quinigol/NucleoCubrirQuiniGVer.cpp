@@ -306,6 +306,8 @@ void NucleoCubrirQuiniG::VerQuiniGolR()
         }
         ReduccionAl = std::int16_t(NivelMarcado);
         MostrarApuestasReducidas();
+        // The group of the reduced count, as the multiple shows it in cover.
+        t.Visible(Id("GDatAptCost"), true);
         t.Visible(Id("BtGRedcAl"), false);
     } else {
         NumApuestas = NumApuestasLista = n;
