@@ -134,8 +134,20 @@ void TFCubrirQuiniG::Construir()
             paginas->setRowHeight(f, 14);
         paginas->setColumnWidth(0, 85);
     }
-    if (auto* premios = qobject_cast<QTableWidget*>(Control("StringPrem")))
+    if (auto* premios = qobject_cast<QTableWidget*>(Control("StringPrem"))) {
+        // The five categories 6 to 2 whole: columns of 50 over rows of 30.
         premios->setItemDelegate(new DibujoPremios(premios));
+        premios->setColumnCount(5);
+        premios->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        premios->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        for (int k = 0; k < 5; ++k)
+            premios->setColumnWidth(k, 50);
+        for (int f = 0; f < 2; ++f)
+            premios->setRowHeight(f, 30);
+        premios->setFocusPolicy(Qt::NoFocus);
+        premios->setFrameStyle(QFrame::Box | QFrame::Plain);
+        premios->setLineWidth(1);
+    }
     espejo_->AlMover = [this](int control) {
         const std::string& n = nucleo_->Controles[control].nombre;
         if (n.size() == 10 && n.compare(0, 9, "Encuentro") == 0) {
