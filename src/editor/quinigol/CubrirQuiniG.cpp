@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QHeaderView>
 #include <QTableWidget>
 
 namespace brovena {
@@ -130,6 +131,11 @@ void TFCubrirQuiniG::Construir()
         paginas->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         paginas->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         paginas->setShowGrid(false);
+        paginas->setFrameStyle(QFrame::Box | QFrame::Plain);
+        paginas->setLineWidth(1);
+        // Rows of 14 under the page's own font, one column.
+        paginas->setColumnCount(1);
+        paginas->verticalHeader()->setMinimumSectionSize(14);
         for (int f = 0; f < 2; ++f)
             paginas->setRowHeight(f, 14);
         paginas->setColumnWidth(0, 85);

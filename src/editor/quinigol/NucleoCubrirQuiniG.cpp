@@ -100,6 +100,8 @@ void NucleoCubrirQuiniG::FormShow()
         for (int n = 1; n <= 12; ++n)
             t.Visible(Id("EResult" + std::to_string(n)), true);
         t.Titulo(Id("Label35"), "ACIERTOS :");
+        // The winnings button is a picture, as the Quiniela editor's.
+        CargarImagenControl(*entorno_, t, Id("BtPremios"), "Img/IcPremios.bmp");
         IniciarEscrutinio();
         break;
     default:
@@ -141,10 +143,9 @@ void NucleoCubrirQuiniG::PrepararApuesta()
     }
     // 2.
     if (Modo != ModoEscrutinio) {
-        for (const char* n : {"PanelCoste", "SCostes"}) {
-            t.Ancho(Id(n), 126);
+        AnchoAciertos(126);
+        for (const char* n : {"PanelCoste", "SCostes"})
             t.Alto(Id(n), 25);
-        }
         t.Titulo(idLECostAcrt_, " ");
         t.Izquierda(idLECostAcrt_, 109);
         t.Izquierda(Id("Shape1"), 60);

@@ -324,8 +324,14 @@ public:
     static CeldaPagina DibujoCeldaPremios(int fila, std::string_view texto);
 
 private:
-    // The grid group over the whole width with the forecasts' heading.
+    // The grid group over the whole width, the goal grid narrowed to column 1.
     void GrupoPronosticosAncho();
+    // The goal grid with its six columns, their numbers and the spaced
+    // heading, or column 1 alone under "Pronosticos".
+    void ColumnasRejilla(bool seis);
+    // The cost and hits panel this wide; the hit labels of the columns it
+    // leaves out are hidden with them.
+    void AnchoAciertos(int ancho);
     static std::size_t IndiceGol(int t, int c, int g) { return std::size_t((t - 1) * 24 + (c - 1) * 4 + g); }
     static std::size_t IndiceContador(int k, int n) { return std::size_t(288 + 12 * k + (n - 1)); }
     static std::size_t IndiceResultado(int i, int m) { return std::size_t((m - 1) * 16 + i); }

@@ -191,14 +191,17 @@ void NucleoCubrirQuiniG::Disenar()
                 .Fondo(kColorBlanco)
                 .Pluma(kColorPlata));
     add(D(K::Etiqueta, "Label35", coste, 6, 6, 72, 13, "COSTE :").Letra(kColorRojo, 8, true));
-    idLECostAcrt_ = add(D(K::Etiqueta, "LECostAcrt", coste, 109, 6, 60, 13).Letra(kColorMarino, 8, true));
+    // The read-outs are as wide as their number (they grow with it), so each
+    // stays in its box.
+    idLECostAcrt_ = add(D(K::Etiqueta, "LECostAcrt", coste, 109, 6, 7, 13).Letra(kColorMarino, 8, true));
     for (int c = 2; c <= 6; ++c)
-        add(D(K::Etiqueta, "LEAcrT" + std::to_string(c), coste, 200 + 71 * (c - 2), 6, 30, 13).Letra(kColorMarino, 8, true));
+        add(D(K::Etiqueta, "LEAcrT" + std::to_string(c), coste, 200 + 71 * (c - 2), 6, 7, 13).Letra(kColorMarino, 8, true));
 
     const int op = add(D(K::Panel, "PanelOpciones", -1, 369, 436, 309, 32));
     add(D(K::Forma, "SOpciones", op, 0, 0, 309, 32).Pluma(kColorMarino).Fondo(kColorCaraBoton));
-    idBtBorrar_ = add(D(K::Boton, "BtBorrar", op, 4, 3, 68, 26, "Borrar").Inactivo());
-    // Shown by the modes that save or count with it, never in view.
+    // Borrar and Guardar are shown by the modes that use them: none lies
+    // under Eliminar, Impresion or Volver in view.
+    idBtBorrar_ = add(D(K::Boton, "BtBorrar", op, 4, 3, 68, 26, "Borrar").Inactivo().Oculto());
     idBtGuardar_ = add(D(K::Boton, "BtGuardar", op, 76, 3, 76, 26, "Guardar").Inactivo().Oculto());
     idBtImpresion_ = add(D(K::Boton, "BtImpresion", op, 156, 3, 84, 26, "Impresion").Inactivo());
     add(D(K::Boton, "BtSalir", op, 244, 3, 60, 26, "Salir"));

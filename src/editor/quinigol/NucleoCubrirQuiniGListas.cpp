@@ -15,7 +15,6 @@
 namespace brovena {
 
 namespace {
-const char* const kTituloRejilla = "P      R      O      N      O      S      T        I      C      O      S";
 constexpr int kPorPagina = 6;
 } // namespace
 
@@ -186,16 +185,13 @@ void NucleoCubrirQuiniG::VerApuestas()
     t.Izquierda(comb, 668);
     t.Visible(comb, true);
     DesactivarCombinaciones();
-    t.Ancho(Id("PanelResult"), 435);
+    ColumnasRejilla(true);
     for (const char* n : {"PResult", "PanelReduSel", "Sp100"})
         t.Visible(Id(n), false);
     t.Titulo(idBtBorrar_, "Volver");
     CargarImagenControl(*entorno_, t, idBtBorrar_, "Img/IcVolver.bmp");
     TareaBtBorrar = TareaBorrar::Volver;
     t.Visible(Id("BarrArrow"), false);
-    const int lpr = Id("LPr");
-    t.Titulo(lpr, kTituloRejilla);
-    t.Izquierda(lpr, 49);
     t.Arriba(Id("LNQui"), 31);
     for (const auto& [n, x, y] : {std::tuple{"PanelApuestas", 62, 413}, std::tuple{"PanelCoste", 240, 413},
                                   std::tuple{"PanelOpciones", 62, 441}, std::tuple{"PFlchasRedc", 425, 425}}) {
@@ -244,6 +240,8 @@ void NucleoCubrirQuiniG::VerApuestas()
             t.Visible(idBtBorrar_, true);
             t.Izquierda(idBtImpresion_, 10);
             t.Izquierda(idBtBorrar_, 104);
+            // Salir stands past the narrowed panel: the list is left by Volver.
+            t.Visible(Id("BtSalir"), false);
         } else if (Modo == ModoEscrutinio) {
             for (int n = 1; n <= 12; ++n)
                 t.Habilitado(Id("EResult" + std::to_string(n)), false);
@@ -252,7 +250,8 @@ void NucleoCubrirQuiniG::VerApuestas()
             t.Izquierda(idBtBorrar_, 5);
             t.Habilitado(idBtBorrar_, true);
             t.Visible(idBtBorrar_, true);
-            for (const char* n : {"BtSalir", "BtPremios", "BtGuardar", "BtOnLine", "StringPrem"})
+            // (Aciertos too stands past the narrowed panel.)
+            for (const char* n : {"BtSalir", "BtPremios", "BtGuardar", "BtOnLine", "BtImpresion", "StringPrem"})
                 t.Visible(Id(n), false);
             t.Izquierda(Id("PFlchasRedc"), 389);
         }
@@ -301,8 +300,7 @@ void NucleoCubrirQuiniG::MostrarPagina()
         for (int c = 1; c <= 6; ++c) {
             if (TieneGol(1, c)) {
                 ancho += 71;
-                t.Ancho(Id("PanelCoste"), ancho);
-                t.Ancho(Id("SCostes"), ancho);
+                AnchoAciertos(ancho);
                 t.Titulo(c == 1 ? idLECostAcrt_ : Id("LEAcrT" + std::to_string(c)), " ");
             }
             t.Visible(Id("PanelCoste"), true);
@@ -508,8 +506,7 @@ void NucleoCubrirQuiniG::BtBorrarClick()
             t.Visible(Id("StringPrem"), true);
             t.Izquierda(coste, 167);
             t.Arriba(coste, 413);
-            t.Ancho(coste, 148);
-            t.Ancho(Id("SCostes"), 148);
+            AnchoAciertos(148);
             t.Visible(coste, true);
             t.Izquierda(op, 10);
             t.Arriba(op, 441);

@@ -13,7 +13,6 @@
 namespace brovena {
 
 namespace {
-const char* const kTituloRejilla = "P      R      O      N      O      S      T        I      C      O      S";
 
 // 2^D x 3^T x 4^Q.
 double Desarrollo(const TQuiniGolM& m)
@@ -89,11 +88,8 @@ void NucleoCubrirQuiniG::MostrarSencilla()
     t.Izquierda(Id("PanelOpciones"), 418);
     QuiniGolS = std::make_unique<TQuiniGolS>(Temporada, Jornada);
     DesactivarCombinaciones();
-    const int lpr = Id("LPr");
-    t.Titulo(lpr, kTituloRejilla);
-    t.Izquierda(lpr, 49);
+    ColumnasRejilla(true);
     t.Visible(Id("Sp100"), false);
-    t.Ancho(Id("PanelResult"), 435);
     ApuestasSencilla = 0;
     if (Modo == ModoCubrir) {
         QuiniGolS->PonerNumFichero(std::uint16_t(NumGuardadasTipo[0][0] + 1));
@@ -151,8 +147,7 @@ void NucleoCubrirQuiniG::MostrarSencilla()
                     if (c >= 2)
                         t.Titulo(Id("LEAcrT" + std::to_string(c)), " ");
                 }
-            t.Ancho(coste, ancho);
-            t.Ancho(Id("SCostes"), ancho);
+            AnchoAciertos(ancho);
             t.Visible(coste, true);
             t.Izquierda(op, 62);
             ContarAciertos();
@@ -294,8 +289,7 @@ void NucleoCubrirQuiniG::MostrarMultiple()
             t.Visible(idBtBorrar_, false);
             t.Visible(idBtImpresion_, false);
             t.Visible(op, true);
-            t.Ancho(coste, 148);
-            t.Ancho(Id("SCostes"), 148);
+            AnchoAciertos(148);
             t.Izquierda(coste, 165);
             t.Arriba(Id("PanelApuestas"), 413);
             t.Arriba(coste, 413);
@@ -402,11 +396,31 @@ void NucleoCubrirQuiniG::GrupoPronosticosAncho()
     TablaControles& t = Controles;
     t.Izquierda(idGQuiniGol_, 10);
     t.Ancho(idGQuiniGol_, 883);
-    t.Ancho(Id("PanelResult"), 74);
-    const int lpr = Id("LPr");
-    t.Titulo(lpr, "Pronosticos");
-    t.Izquierda(lpr, 3);
+    ColumnasRejilla(false);
     t.Visible(Id("Sp100"), true);
+}
+
+void NucleoCubrirQuiniG::ColumnasRejilla(bool seis)
+{
+    TablaControles& t = Controles;
+    t.Ancho(Id("PanelResult"), seis ? 435 : 74);
+    const int lpr = Id("LPr");
+    t.Titulo(lpr, seis ? "P      R      O      N      O      S      T        I      C      O      S" : "Pronosticos");
+    t.Izquierda(lpr, seis ? 49 : 3);
+    t.Ancho(lpr, seis ? 380 : 70);
+    for (int c = 2; c <= 6; ++c)
+        t.Visible(Id("Label" + std::to_string(c)), seis);
+}
+
+void NucleoCubrirQuiniG::AnchoAciertos(int ancho)
+{
+    TablaControles& t = Controles;
+    t.Ancho(Id("PanelCoste"), ancho);
+    t.Ancho(Id("SCostes"), ancho);
+    for (int c = 2; c <= 6; ++c) {
+        const brovena::Control& caja = C("Shape" + std::to_string(c));
+        t.Visible(Id("LEAcrT" + std::to_string(c)), caja.izquierda + caja.ancho <= ancho);
+    }
 }
 
 } // namespace brovena

@@ -369,8 +369,7 @@ void NucleoCubrirQuiniG::VerQuiniGolR()
         t.Visible(op, true);
         t.Visible(idBtBorrar_, false);
         t.Izquierda(coste, 167);
-        t.Ancho(coste, 148);
-        t.Ancho(Id("SCostes"), 148);
+        AnchoAciertos(148);
         t.Visible(coste, true);
         if (NumResultadosConocidos() != 0)
             ContarAciertos();
