@@ -126,23 +126,6 @@ protected:
     }
 };
 
-// A copy of the build's program folder (its data and tables; the pictures,
-// the reduction library and the manuals linked), so what the walk saves is
-// its own.
-bool CopiarPrograma(const std::string& destino)
-{
-    const fs::path origen(BROVENA_PROGRAM_DIR);
-    if (!fs::exists(origen / "Dat" / "BDEquipos.prq"))
-        return false;
-    fs::remove_all(fs::path(destino) / "Dat");
-    fs::copy(origen / "Dat", fs::path(destino) / "Dat", fs::copy_options::recursive);
-    for (const char* d : {"Img", "Rdc", "Inf"}) {
-        fs::remove_all(fs::path(destino) / d);
-        fs::create_directory_symlink(origen / d, fs::path(destino) / d);
-    }
-    return true;
-}
-
 QWidget* Hijo(QWidget* w, const char* nombre)
 {
     return w->findChild<QWidget*>(QString::fromLatin1(nombre));
@@ -392,7 +375,7 @@ const std::string kSinConexion = "Parece que el Pc no esta conectado a internet.
 TEST(RecorridoDemo, EveryWindowOfTheMainWindowOpensAndClosesOnTheDemoData)
 {
     prueba::EntornoTemporal entorno;
-    ASSERT_TRUE(CopiarPrograma(entorno.Carpeta())) << "no demo data in " << BROVENA_PROGRAM_DIR;
+    ASSERT_TRUE(entorno.CopiarPrograma()) << "no demo data in " << BROVENA_PROGRAM_DIR;
     PonerPruebaConexion([] { return false; });
     TFGeneraPrns::PausasReales = false;
     auto pdf = std::make_unique<ImpresorasPdf>(entorno.Carpeta() + "pdf", 150);

@@ -75,6 +75,20 @@ void EntornoTemporal::CopiarTablas(const std::vector<std::string>& nombres) cons
     }
 }
 
+bool EntornoTemporal::CopiarPrograma() const
+{
+    const fs::path origen(BROVENA_PROGRAM_DIR);
+    if (!fs::exists(origen / "Dat" / "BDEquipos.prq"))
+        return false;
+    fs::remove_all(fs::path(carpeta_) / "Dat");
+    fs::copy(origen / "Dat", fs::path(carpeta_) / "Dat", fs::copy_options::recursive);
+    for (const char* d : {"Img", "Rdc", "Inf"}) {
+        fs::remove_all(fs::path(carpeta_) / d);
+        fs::create_directory_symlink(origen / d, fs::path(carpeta_) / d);
+    }
+    return true;
+}
+
 void EntornoTemporal::CrearRegistro() const
 {
     Registro r(true);

@@ -27,6 +27,10 @@ public:
     bool Existe(const std::string& relativa) const;
     // Copies the build's generated Dat tables (ApuestasMD.prq, ...) in.
     void CopiarTablas(const std::vector<std::string>& nombres) const;
+    // The build's program folder as the program runs on it: its Dat copied
+    // (what a test saves is its own), Img, Rdc and Inf linked. False when the
+    // build has no demo data.
+    bool CopiarPrograma() const;
     // Creates the settings key (an empty settings file).
     void CrearRegistro() const;
     const std::string& ArchivoRegistro() const { return registro_; }
