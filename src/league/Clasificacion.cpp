@@ -42,13 +42,15 @@ QLineEdit* Celda(QWidget* padre, int left, int top, int ancho)
     return e;
 }
 
+// A heading: its caption whole from the cell's left edge (an edit's margins
+// would cut "POS" in its 22 pixels).
 void Cabecera(QWidget* padre, int left, int top, int ancho, const char* texto)
 {
-    QLineEdit* e = Celda(padre, left, top, ancho);
+    auto* e = new QLabel(QString::fromLatin1(texto), padre);
+    e->setGeometry(left, top, ancho, kAltoCelda);
     PonerFuente(e, 10, true);
     PonerFondo(e, kTeal);
     PonerColorTexto(e, Qt::white);
-    e->setText(QString::fromLatin1(texto));
 }
 
 } // namespace
