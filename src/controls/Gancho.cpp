@@ -77,7 +77,10 @@ class Guardian : public QObject {
 public:
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if ((e->type() != QEvent::Show && e->type() != QEvent::Move) || !o->isWidgetType())
+        // (A window manager adds its frame once the window is up: the first
+        // activation sees it.)
+        if ((e->type() != QEvent::Show && e->type() != QEvent::Move && e->type() != QEvent::WindowActivate) ||
+            !o->isWidgetType())
             return false;
         auto* w = static_cast<QWidget*>(o);
         if (!w->isWindow() || w->windowType() == Qt::ToolTip || w->windowType() == Qt::Popup ||
