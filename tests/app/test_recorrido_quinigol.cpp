@@ -7,6 +7,8 @@
 // on the controls as a player's does.
 #include "app/CreaQuiniela.h"
 #include "controls/BanderasClasificacion.h"
+#include "controls/Gancho.h"
+#include "comparison/VentanaComparativa.h"
 #include "controls/NotificadorCajas.h"
 #include "editor/quinigol/CubrirQuiniG.h"
 #include "league/Clasificacion.h"
@@ -23,6 +25,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -92,21 +95,34 @@ std::string Gol(int lado, int columna, int gol)
 
 // Looks at the modal window that opens while hacer runs and answers it with
 // responder; a message box is answered on the button of that caption.
+// (comprobar false: the window is another's to check; only its picture is kept.)
 void EnLaModal(const std::string& estado, const std::function<void()>& hacer,
-               const std::function<void(QWidget*)>& responder)
+               const std::function<void(QWidget*)>& responder, bool comprobar = true)
 {
     bool vista = false;
+    QWidget* const antes = QApplication::activeModalWidget(); // the window it opens over
     QTimer t;
     t.setInterval(20);
     QObject::connect(&t, &QTimer::timeout, [&] {
         QWidget* m = QApplication::activeModalWidget();
-        if (vista || !m || !m->isVisible())
+        if (vista || !m || m == antes || !m->isVisible())
             return;
         vista = true;
         EXPECT_TRUE(QTest::qWaitForWindowExposed(m));
         QTest::qWait(50);
-        Estado(m, estado);
+        if (comprobar)
+            Estado(m, estado);
+        else
+            prueba::GuardarImagen(m, "quinigol-" + estado);
         responder(m);
+        // A walk that failed half way does not leave the window up.
+        if (m->isVisible()) {
+            ADD_FAILURE() << estado << " is still open";
+            if (auto* d = qobject_cast<QDialog*>(m))
+                d->done(0);
+            else
+                m->close();
+        }
     });
     t.start();
     hacer();
@@ -170,6 +186,7 @@ protected:
         r.Sincronizar();
         PonerPruebaConexion([] { return false; });
         PonerNotificador(&cajas_);
+        MantenerVentanasEnPantalla(); // as the program does at its start
     }
     void TearDown() override
     {
@@ -370,30 +387,52 @@ TEST_F(RecorridoQuiniGol, TheMainWindowBrowsesTheQuinigolMatchdaysUnderEachFilte
     Estado(&v, "principal-con-resultados-anterior");
 }
 
-TEST_F(RecorridoQuiniGol, TheStandingsOfBothDivisionsOpenTheirMatchdays)
+// The standings of a match's league, from the comparison of a Quinigol match
+// row, in both divisions, each with its matchdays.
+TEST_F(RecorridoQuiniGol, TheStandingsOfAMatchsLeagueOpenTheirMatchdays)
 {
-    TBanderasClasificacion banderas;
-    TFClasif* c = TFClasif::Abrir(nullptr, 25, 1, 1, banderas, 200);
-    ASSERT_TRUE(c);
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(c));
-    for (int division = 1; division <= 2; ++division) {
-        const std::string d = std::to_string(division);
-        Estado(c, "clasificacion-division-" + d);
-        EnLaModal(
-            "jornadas-division-" + d, [&] { Clic(c, "LJor"); },
-            [&](QWidget* m) {
-                auto* j = qobject_cast<TFAltJorn*>(m);
-                ASSERT_TRUE(j);
-                const int antes = j->Visor().JornadaActual;
-                QTest::mouseClick(j->UpJor->Atras, Qt::LeftButton);
-                EXPECT_EQ(j->Visor().JornadaActual, antes - 1);
-                Estado(m, "jornadas-division-" + d + "-anterior");
-                Clic(m, "LMDButton1");
-            });
-        if (division == 1)
-            Clic(c, "EDivision");
-    }
-    c->close();
+    TFComparativa::AbrirClasificacion() = &TFClasif::Abrir;
+    NucleoCubrirQuiniG::TablaGolesQG goles;
+    for (auto& f : goles)
+        f = {4, 4, 4, 4};
+    TablaResultadosPartidos resultados{};
+    TablaConfianza confianza{};
+    TFCubrirQuiniG w(nullptr, 25, 28, &goles, &resultados, &confianza, 300, 100);
+    Mostrar(&w);
+    EnLaModal(
+        "comparativa", [&] { Clic(&w, "Encuentro1"); },
+        [&](QWidget* comparativa) {
+            // The comparison fills its panels once it is up.
+            QWidget* liga = Hijo(comparativa, "LigL");
+            ASSERT_TRUE(liga);
+            EXPECT_TRUE(QTest::qWaitFor([liga] { return liga->isVisible(); }, 10000));
+            Clic(comparativa, "LigL");
+            TFClasif* c = comparativa->findChild<TFClasif*>();
+            ASSERT_TRUE(c && c->isVisible());
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(c));
+            for (int division = 1; division <= 2; ++division) {
+                const std::string d = std::to_string(division);
+                Estado(c, "clasificacion-division-" + d);
+                EnLaModal(
+                    "jornadas-division-" + d, [&] { Clic(c, "LJor"); },
+                    [&](QWidget* m) {
+                        auto* j = qobject_cast<TFAltJorn*>(m);
+                        ASSERT_TRUE(j);
+                        const int antes = j->Visor().JornadaActual;
+                        QTest::mouseClick(j->UpJor->Atras, Qt::LeftButton);
+                        EXPECT_EQ(j->Visor().JornadaActual, antes - 1);
+                        Estado(m, "jornadas-division-" + d + "-anterior");
+                        Clic(m, "LMDButton1");
+                    });
+                if (division == 1)
+                    Clic(c, "EDivision");
+            }
+            c->close();
+            comparativa->close();
+        },
+        false);
+    Clic(&w, "BtSalir");
+    TFComparativa::AbrirClasificacion() = nullptr;
 }
 
 } // namespace
