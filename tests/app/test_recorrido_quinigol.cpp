@@ -18,6 +18,7 @@
 #include "quinigol/Clasebdquinigol.h"
 #include "quinigol/Clasequinigolm.h"
 #include "quinigol/Clasequinigols.h"
+#include "service/ServicioPrueba.h"
 #include "support/Entorno.h"
 #include "support/Superficie.h"
 
@@ -130,12 +131,15 @@ void EnLaModal(const std::string& estado, const std::function<void()>& hacer,
     EXPECT_TRUE(vista) << estado << " did not open";
 }
 
-// Answers a message box on its button of that role.
-std::function<void(QWidget*)> Responder(QMessageBox::StandardButton boton)
+// Answers a message box on its button of that role; with a text, the box
+// must say it.
+std::function<void(QWidget*)> Responder(QMessageBox::StandardButton boton, const std::string& texto = {})
 {
-    return [boton](QWidget* m) {
+    return [boton, texto](QWidget* m) {
         auto* caja = qobject_cast<QMessageBox*>(m);
         ASSERT_TRUE(caja) << m->metaObject()->className();
+        if (!texto.empty())
+            EXPECT_EQ(caja->text().toStdString(), texto);
         QAbstractButton* b = caja->button(boton);
         if (!b) {
             ADD_FAILURE() << "the box has no such button";
@@ -385,6 +389,43 @@ TEST_F(RecorridoQuiniGol, TheMainWindowBrowsesTheQuinigolMatchdaysUnderEachFilte
     Clic(&v, "ImgFlech", QPoint(5, 12));
     EXPECT_EQ(v.JornadaElegida, 26);
     Estado(&v, "principal-con-resultados-anterior");
+}
+
+// Scrutiny against the service: the prizes not yet published, the results
+// not yet there, and a download cut half way, each told in a box that the
+// mouse closes although the editor is busy.
+TEST_F(RecorridoQuiniGol, TheServicesMessagesInScrutinyTakeTheMouse)
+{
+    prueba::ServicioPrueba servicio;
+    servicio.EscribirAjustes();
+    PonerPruebaConexion([] { return true; });
+    {
+        // A column of goals 1 saved on matchday 27, whose results are in.
+        NucleoCubrirQuiniG::TablaGolesQG goles;
+        for (auto& f : goles)
+            f = {4, 4, 4, 4};
+        TablaResultadosPartidos resultados{};
+        TablaConfianza confianza{};
+        TFCubrirQuiniG c(nullptr, 25, 27, &goles, &resultados, &confianza, 300, 100);
+        Mostrar(&c);
+        for (int lado = 1; lado <= 12; ++lado)
+            Clic(&c, Gol(lado, 1, 1));
+        Clic(&c, "BtGuardar");
+        Clic(&c, "BtSalir");
+    }
+    TFCubrirQuiniG w(nullptr, 25, 27, 3, 300, 100);
+    Mostrar(&w);
+    EnLaModal("mensaje-sin-premios", [&] { Clic(&w, "BtPremios"); },
+              Responder(QMessageBox::Ok, "Aun no hay datos sobre importe de los premios.."));
+    EnLaModal("mensaje-sin-resultados-en-linea", [&] { Clic(&w, "BtOnLine"); },
+              Responder(QMessageBox::Ok, "Aun NO hay Resultados"));
+    const auto base = entorno.Leer("Dat/T25/BDQuiG25.prq");
+    servicio.Escribir("public_ftp/NewDatos/Dat/T25/BDQuiG25.prq", std::string(base.begin(), base.end()));
+    servicio.Configurar(R"({"cortar": ["BDQuiG25.prq"]})");
+    EnLaModal("mensaje-error-de-conexion", [&] { Clic(&w, "BtOnLine"); },
+              Responder(QMessageBox::Ok, "Se ha producido un error en la conexion.."));
+    EXPECT_EQ(w.Nucleo().Libre, 1);
+    Clic(&w, "BtSalir");
 }
 
 // The standings of a match's league, from the comparison of a Quinigol match
