@@ -37,8 +37,9 @@ void BM_FiltrarDesarrolloCompleto(benchmark::State& state)
     state.counters["columns"] = a.UltimaFila();
     state.counters["kept"] = kept;
 }
-// Argument: threads (1 = one core, 0 = one per core).
-BENCHMARK(BM_FiltrarDesarrolloCompleto)->Arg(1)->Arg(2)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// Argument: threads (1 = one core, 0 = one per core the process may run on;
+// 8, one per core of an eight-core machine whatever the process's mask).
+BENCHMARK(BM_FiltrarDesarrolloCompleto)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_FiltrarParcial(benchmark::State& state)
 {
@@ -65,7 +66,7 @@ void BM_FiltrarParcial(benchmark::State& state)
     }
     state.counters["kept"] = kept;
 }
-BENCHMARK(BM_FiltrarParcial)->Arg(1)->Arg(2)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_FiltrarParcial)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
 
