@@ -3,20 +3,34 @@
 #include "platform/Archivos.h"
 
 #include <QBitmap>
-#include <QFile>
+#include <QBuffer>
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 namespace brovena {
 
+namespace {
+// The largest picture or cursor file read.
+constexpr std::size_t kMaximoImagen = std::size_t(16) << 20;
+} // namespace
+
 QPixmap LeerImagen(const std::string& ruta, bool transparente)
 {
-    // A picture is opened by its name whatever the case of its letters.
-    QImageReader lector(QString::fromStdString(RutaSinMayusculas(ruta)));
+    // A picture is opened by its name whatever the case of its letters, and
+    // read through the platform's reader, which refuses what is not an
+    // ordinary file (a FIFO there would block the window for ever).
+    std::vector<std::uint8_t> datos;
+    if (!LeerArchivo(RutaSinMayusculas(ruta), datos, kMaximoImagen))
+        return QPixmap();
+    QByteArray bytes(reinterpret_cast<const char*>(datos.data()), qsizetype(datos.size()));
+    QBuffer fuente(&bytes);
+    fuente.open(QIODevice::ReadOnly);
+    QImageReader lector(&fuente);
     lector.setDecideFormatFromContent(true);
     const QImage img = lector.read();
     if (img.isNull())
@@ -112,10 +126,10 @@ QImage LeerDib(const QByteArray& d)
 
 bool LeerCursor(const std::string& ruta, QCursor& cursor)
 {
-    QFile f(QString::fromStdString(ruta));
-    if (!f.open(QIODevice::ReadOnly) || f.size() > (1 << 20))
+    std::vector<std::uint8_t> datos;
+    if (!LeerArchivo(ruta, datos, std::size_t(1) << 20))
         return false;
-    const QByteArray b = f.readAll();
+    const QByteArray b(reinterpret_cast<const char*>(datos.data()), qsizetype(datos.size()));
     // The directory: reserved 0, type 2 (cursor), at least one entry.
     if (b.size() < 6 + 16 || U16(b, 0) != 0 || U16(b, 2) != 2 || U16(b, 4) < 1)
         return false;

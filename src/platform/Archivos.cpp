@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <dirent.h>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <fcntl.h>
 #include <mutex>
@@ -117,21 +118,62 @@ std::int64_t TamanoArchivo(const std::string& ruta)
     return st.st_size;
 }
 
+namespace {
+// Opens an ordinary file for reading, at most limite bytes long; -1 for
+// anything else. The open never blocks: a FIFO (or a device) of that name
+// would wait for a writer, so it is opened without blocking and refused by
+// its type before anything is read.
+int AbrirOrdinario(const std::string& ruta, std::size_t limite, std::size_t& tamano)
+{
+    const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return -1;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || std::size_t(st.st_size) > limite) {
+        ::close(fd);
+        return -1;
+    }
+    // (Reads of an ordinary file never wait, with or without the flag.)
+    tamano = std::size_t(st.st_size);
+    return fd;
+}
+
+// Reads up to n bytes; the count read (short at the end of the file or on an error).
+std::size_t LeerHasta(int fd, char* p, std::size_t n)
+{
+    std::size_t hecho = 0;
+    while (hecho < n) {
+        const ssize_t r = ::read(fd, p + hecho, n - hecho);
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            break;
+        hecho += std::size_t(r);
+    }
+    return hecho;
+}
+} // namespace
+
 bool LeerArchivo(const std::string& ruta, std::vector<std::uint8_t>& datos, std::size_t limite)
 {
     datos.clear();
-    FILE* f = std::fopen(ruta.c_str(), "rb");
-    if (!f)
+    std::size_t tamano = 0;
+    const int fd = AbrirOrdinario(ruta, limite, tamano);
+    if (fd < 0)
         return false;
-    struct stat st;
-    if (::fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode) || std::size_t(st.st_size) > limite) {
-        std::fclose(f);
+    datos.resize(tamano);
+    datos.resize(LeerHasta(fd, reinterpret_cast<char*>(datos.data()), datos.size()));
+    ::close(fd);
+    return true;
+}
+
+bool ArchivoLegible(const std::string& ruta)
+{
+    std::size_t tamano = 0;
+    const int fd = AbrirOrdinario(ruta, std::numeric_limits<std::size_t>::max(), tamano);
+    if (fd < 0)
         return false;
-    }
-    datos.resize(std::size_t(st.st_size));
-    std::size_t n = datos.empty() ? 0 : std::fread(datos.data(), 1, datos.size(), f);
-    datos.resize(n);
-    std::fclose(f);
+    ::close(fd);
     return true;
 }
 
@@ -146,32 +188,13 @@ bool ArchivoLectura::Abrir(const std::string& ruta, std::size_t limite)
     if (fd_ >= 0)
         ::close(fd_);
     tamano_ = 0;
-    fd_ = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0)
-        return false;
-    struct stat st;
-    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode) || std::size_t(st.st_size) > limite) {
-        ::close(fd_);
-        fd_ = -1;
-        return false;
-    }
-    tamano_ = std::size_t(st.st_size);
-    return true;
+    fd_ = AbrirOrdinario(ruta, limite, tamano_);
+    return fd_ >= 0;
 }
 
 bool ArchivoLectura::Leer(void* destino, std::size_t n)
 {
-    char* p = static_cast<char*>(destino);
-    while (fd_ >= 0 && n > 0) {
-        const ssize_t r = ::read(fd_, p, n);
-        if (r < 0 && errno == EINTR)
-            continue;
-        if (r <= 0)
-            return false;
-        p += r;
-        n -= std::size_t(r);
-    }
-    return fd_ >= 0;
+    return fd_ >= 0 && LeerHasta(fd_, static_cast<char*>(destino), n) == n;
 }
 
 ArchivoEnCurso::ArchivoEnCurso(std::string ruta) : ruta_(std::move(ruta)), temporal_(NombreTemporal(ruta_))

@@ -29,14 +29,19 @@ bool ExisteArchivo(const std::string& ruta);
 bool ExisteCarpeta(const std::string& ruta);
 std::int64_t TamanoArchivo(const std::string& ruta); // -1 when missing
 
-// Reads the whole file, at most limite bytes; false when it cannot be opened or
-// is larger than the limit.
+// Reads the whole file, at most limite bytes; false when it cannot be opened,
+// is not an ordinary file or is larger than the limit. What is not an ordinary
+// file (a FIFO, a device, a folder) is refused without waiting on it.
 bool LeerArchivo(const std::string& ruta, std::vector<std::uint8_t>& datos,
                  std::size_t limite = std::size_t(64) << 20);
 
+// Whether ruta is an ordinary file this process can open for reading (the
+// same test the readers make, without reading it).
+bool ArchivoLegible(const std::string& ruta);
+
 // A file read from its start in pieces the caller sizes, for files too big to
-// hold twice in memory. Abrir refuses what is not an ordinary file or is larger
-// than limite.
+// hold twice in memory. Abrir refuses what is not an ordinary file (without
+// waiting on it) or is larger than limite.
 class ArchivoLectura {
 public:
     ArchivoLectura() = default;

@@ -5,6 +5,7 @@
 #include "controls/Gancho.h"
 #include "controls/Imagenes.h"
 #include "support/Entorno.h"
+#include "support/LimiteFifo.h"
 
 #include <QApplication>
 #include <QBitmap>
@@ -103,6 +104,14 @@ TEST_F(Ventanas, LasImagenesSeLeenPorSuContenidoYUnaQueFaltaNoCambiaNada)
     entorno.Escribir("Img/Roto.bmp", std::string("BM no es una imagen"));
     EXPECT_FALSE(CargarImagen(&l, entorno.Ruta("Img/Roto.bmp")));
     EXPECT_FALSE(CargarImagen(nullptr, ruta));
+    // A FIFO of a picture's or a cursor's name is no picture, and nothing waits on it.
+    const std::string fifo = entorno.Ruta("Img/Fifo.bmp");
+    ASSERT_TRUE(brovena::prueba::CrearFifo(fifo));
+    brovena::prueba::LimiteFifo limite({fifo});
+    EXPECT_FALSE(CargarImagen(&l, fifo));
+    QCursor cursor;
+    EXPECT_FALSE(LeerCursor(fifo, cursor));
+    EXPECT_FALSE(limite.Vencido());
 }
 
 TEST(Cursores, LosDelProgramaLlevanSuPuntoYUnoQueFaltaDejaLaFlecha)

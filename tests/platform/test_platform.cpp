@@ -6,6 +6,7 @@
 #include "platform/Settings.h"
 #include "platform/Texto.h"
 #include "support/Entorno.h"
+#include "support/LimiteFifo.h"
 
 #include <QLocale>
 #include <clocale>
@@ -118,6 +119,40 @@ TEST_F(ConEntorno, ListingIsExactSortedAndOrdinaryFilesOnly)
     EXPECT_TRUE(ExisteArchivoExacto(entorno.Ruta("Dat/T05"), "Qu0512S01.prq"));
     EXPECT_FALSE(ExisteArchivoExacto(entorno.Ruta("Dat/T05"), "Qu0512c01.prq"));
     EXPECT_TRUE(ListarArchivos(entorno.Ruta("Dat/T99")).empty());
+}
+
+// Whatever stands under a file's name, a reader gives up at once on what is
+// not an ordinary file: a FIFO (whose open would wait for a writer for ever),
+// a folder, a dangling link. A link to an ordinary file reads through.
+TEST_F(ConEntorno, ReadersRefuseWhatIsNotAnOrdinaryFileWithoutWaiting)
+{
+    const std::string fifo = entorno.Ruta("Dat/fifo.prq"), carpeta = entorno.Ruta("Dat/carpeta.prq"),
+                      colgante = entorno.Ruta("Dat/colgante.prq"), enlace = entorno.Ruta("Dat/enlace.prq");
+    ASSERT_TRUE(brovena::prueba::CrearFifo(fifo));
+    ASSERT_TRUE(CrearCarpeta(carpeta));
+    ASSERT_EQ(symlink(entorno.Ruta("Dat/nada.prq").c_str(), colgante.c_str()), 0);
+    entorno.Escribir("Dat/bueno.prq", "abc");
+    ASSERT_EQ(symlink(entorno.Ruta("Dat/bueno.prq").c_str(), enlace.c_str()), 0);
+
+    brovena::prueba::LimiteFifo limite({fifo});
+    for (const std::string& ruta : {fifo, carpeta, colgante}) {
+        std::vector<std::uint8_t> d;
+        EXPECT_FALSE(LeerArchivo(ruta, d)) << ruta;
+        LectorBinario l;
+        EXPECT_FALSE(l.Abrir(ruta, 1 << 20)) << ruta;
+        ArchivoLectura a;
+        EXPECT_FALSE(a.Abrir(ruta, 1 << 20)) << ruta;
+        EXPECT_FALSE(ArchivoLegible(ruta)) << ruta;
+    }
+    EXPECT_FALSE(limite.Vencido()) << "a reader waited on the FIFO";
+    std::vector<std::uint8_t> d;
+    EXPECT_TRUE(LeerArchivo(enlace, d));
+    EXPECT_EQ(std::string(d.begin(), d.end()), "abc");
+    EXPECT_TRUE(ArchivoLegible(enlace));
+    if (geteuid() != 0) {
+        chmod(entorno.Ruta("Dat/bueno.prq").c_str(), 0);
+        EXPECT_FALSE(ArchivoLegible(entorno.Ruta("Dat/bueno.prq")));
+    }
 }
 
 TEST_F(ConEntorno, SavesGoThroughATemporaryAndNeverHalfReplace)
