@@ -248,13 +248,16 @@ void NucleoCubrirQuin::MarcarSistema(TQuinielaRM& q)
     bool desarrollada = false;
     for (const auto& d : n.desarrollado)
         desarrollada = desarrollada || d[0] || d[1];
-    void (TQuinielaRM::*marcar[3])() = {&TQuinielaRM::MarcarReduccion13, &TQuinielaRM::MarcarReduccion12,
-                                        &TQuinielaRM::MarcarReduccion11};
     for (int k = 0; k < 3; ++k) {
         const bool nivel = desarrollada ? (n.desarrollado[std::size_t(k)][0] || n.desarrollado[std::size_t(k)][1])
                                         : n.ofrecido[std::size_t(k)];
-        if (nivel && marcada[k])
-            (q.*marcar[k])();
+        if (!nivel || !marcada[k])
+            continue;
+        switch (k) {
+        case 0: q.MarcarReduccion13(); break;
+        case 1: q.MarcarReduccion12(); break;
+        default: q.MarcarReduccion11(); break;
+        }
     }
     if (desarrollada)
         q.PonerCobertura(n.cobertura);

@@ -25,7 +25,9 @@ struct PeticionComparativa {
     bool soloUnSigno = false;   // Sencilla: one sign at a time
     std::array<float, 3> porcentajes{-1.0f, -1.0f, -1.0f}; // p1, pX, p2 (row 15: classes 0, 1, 2); -1 none
     const TablaResultadosPartidos* resultados = nullptr;   // the main window's table, handed on
-    std::array<std::array<std::string, 3>, 4> cuotas{};     // bookmaker 1-4 x sign 1, X, 2
+    // Bookmaker 1-4 x sign 1, X, 2; the strings start empty. Left without a
+    // braced initializer: clang 14 crashes evaluating that form here.
+    std::array<std::array<std::string, 3>, 4> cuotas;
     std::int16_t left = 0, top = 0;                        // the editor's place
 };
 
