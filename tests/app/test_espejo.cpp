@@ -21,6 +21,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The moment every date of these tests is worked out from. The mirror's clock
+// stands there too (RelojPrueba reloj(kAhora)), so a run that crosses
+// midnight still reads one same day.
 const std::int64_t kAhora = Reloj::Sistema().Ahora();
 
 class Mirror : public ::testing::Test {
@@ -90,7 +93,7 @@ TEST_F(Mirror, PrimeraActualizacionCopiaElArbolEnLasCarpetasDeDatos)
     const std::string largo = std::string(250, 'L') + ".prq"; // the longest a name may be
     Servidor("Dat/" + largo, "largo");
 
-    RelojPrueba reloj;
+    RelojPrueba reloj(kAhora);
     std::vector<int> pasos;
     AvisosEspejo avisos;
     avisos.progreso = [&](int p) { pasos.push_back(p); };
@@ -130,7 +133,7 @@ TEST_F(Mirror, ReglaDeFrescuraConLaDiferenciaDeReloj)
         Servidor(std::string("Dat/") + c.nombre, "servidor", s);
         Local(std::string("Dat/") + c.nombre, "local", c.local);
     }
-    RelojPrueba reloj;
+    RelojPrueba reloj(kAhora);
     ASSERT_EQ(Mirar(reloj), ResultadoEspejo::Completado);
     for (const auto& c : casos)
         EXPECT_EQ(Leer(std::string("Dat/") + c.nombre), c.baja ? "servidor" : "local") << c.nombre;
@@ -157,7 +160,7 @@ TEST_F(Mirror, FechaDeLaUltimaActualizacion)
     Servidor("Rdc/Antiguo.prq", "antiguo", kAhora - 10 * 86400);
     servicio.PonerFecha("public_ftp/NewDatos/Rdc", kAhora - 10 * 86400);
     entorno.Escribir("Dat/LastDescarga.dat", Hoy(kAhora - 2 * 86400));
-    RelojPrueba reloj;
+    RelojPrueba reloj(kAhora);
     ASSERT_EQ(Mirar(reloj), ResultadoEspejo::Completado);
     EXPECT_FALSE(entorno.Existe("Dat/Viejo.prq")) << "dated before the last update";
     EXPECT_FALSE(entorno.Existe("Rdc/Antiguo.prq")) << "a folder dated before it is not entered";
@@ -196,7 +199,7 @@ TEST_F(Mirror, LaFechaDelServidorSeCuentaEnNuestroCalendario)
     const std::int64_t medianoche = (kAhora + 3600) / 86400 * 86400 - 3600;
     Servidor("Dat/Madrugada.prq", "nuevo", medianoche + 1800); // 00:30 here, still yesterday in UTC
     entorno.Escribir("Dat/LastDescarga.dat", Hoy());
-    RelojPrueba reloj;
+    RelojPrueba reloj(kAhora);
     ASSERT_EQ(Mirar(reloj), ResultadoEspejo::Completado);
     EXPECT_EQ(Leer("Dat/Madrugada.prq"), "nuevo") << "dated today on our calendar";
 }
@@ -207,7 +210,7 @@ TEST_F(Mirror, TransferenciaCortadaNoDejaNadaNiMueveLaFecha)
     Servidor("Dat/Roto.prq", std::string(300000, 'r'));
     Local("Dat/Roto.prq", "anterior", kAhora - 86400);
     servicio.Configurar(R"({"cortar": ["Roto.prq"]})");
-    RelojPrueba reloj;
+    RelojPrueba reloj(kAhora);
     EXPECT_EQ(Mirar(reloj), ResultadoEspejo::Fallido);
     EXPECT_EQ(Leer("Dat/Bueno.prq"), "bueno");
     EXPECT_EQ(Leer("Dat/Roto.prq"), "anterior");
@@ -245,7 +248,7 @@ TEST_F(Mirror, NombresHostilesYEnlacesNoEscribenFuera)
     fs::create_directory_symlink(afuera, entorno.Ruta("Dat/Enlace"));
     fs::create_symlink(afuera / "Apunta.prq", entorno.Ruta("Dat/Apunta.prq"));
 
-    RelojPrueba reloj;
+    RelojPrueba reloj(kAhora);
     EXPECT_EQ(Mirar(reloj), ResultadoEspejo::Completado);
     EXPECT_EQ(Leer("Dat/Sub/Fuera.txt"), "dentro");
     EXPECT_FALSE(fs::exists(afuera / "Dentro.prq"));
@@ -264,7 +267,7 @@ TEST_F(Mirror, DetenerYSinConexion)
 {
     for (int i = 0; i < 6; ++i)
         Servidor("Dat/A" + std::to_string(i) + ".prq", "a");
-    RelojPrueba reloj;
+    RelojPrueba reloj(kAhora);
     Espejo* actual = nullptr;
     bool en_carpeta = false;
     int vueltas = 0;
@@ -328,7 +331,7 @@ TEST_F(Mirror, LaFechaNoVieneDelServidorNiSeMueveConUnFallo)
     Servidor("Dat/LastDescarga.dat", "31-12-2099\r\n", kAhora + 3600);
     Servidor("Dat/Roto.prq", std::string(1000, 'r'));
     servicio.Configurar(R"({"cortar": ["Roto.prq"]})");
-    RelojPrueba reloj;
+    RelojPrueba reloj(kAhora);
     EXPECT_EQ(Mirar(reloj), ResultadoEspejo::Fallido);
     EXPECT_EQ(Leer("Dat/LastDescarga.dat"), antes);
 
@@ -353,7 +356,7 @@ TEST_F(Mirror, ServidorQueMienteNoDejaArchivosCortosNiMueveLaFecha)
     Servidor("Dat/Mitad.prq", cien);
     Servidor("Rdc/Otro.prq", cien);
     servicio.Configurar(R"({"tamano": {"Bajo.prq": "213 5", "Negativo.prq": "213 -5"}, "truncar": ["Mitad.prq"]})");
-    RelojPrueba reloj;
+    RelojPrueba reloj(kAhora);
     struct Caso {
         const char* nombre;
         std::function<void()> preparar; // the misbehaviour of this run
@@ -392,7 +395,7 @@ TEST_F(Mirror, DetenerCortaLaDescargaEnCurso)
     Servidor("Dat/Lento.prq", std::string(2000, 'l'));
     servicio.Configurar(R"({"gotear": {"Lento.prq": 0.05}})"); // 100 s of transfer
     using Reloj = std::chrono::steady_clock;
-    RelojPrueba reloj;
+    RelojPrueba reloj(kAhora);
     Espejo* actual = nullptr;
     bool en_carpeta = false;
     Reloj::time_point empieza{}, detenido{};
@@ -423,7 +426,7 @@ TEST_F(Mirror, RestosDeUnaDescargaMuertaSeBorranAlEmpezar)
         entorno.Escribir(resto, "a medias");
     for (const char* ajeno : {"Dat/.descarga-corto", "Dat/.descarga-siete77", "Dat/descarga-Ab12Cd", "Dat/T26/Qu2601.prq"})
         entorno.Escribir(ajeno, "del usuario");
-    RelojPrueba reloj;
+    RelojPrueba reloj(kAhora);
     EXPECT_EQ(Mirar(reloj), ResultadoEspejo::Completado);
     EXPECT_EQ(TodoLoLocal(), (std::vector<std::string>{"Brovena/Dat/.descarga-corto", "Brovena/Dat/.descarga-siete77",
                                                        "Brovena/Dat/LastDescarga.dat", "Brovena/Dat/T26/Qu2601.prq",
@@ -436,7 +439,7 @@ TEST_F(Mirror, CarpetaSinFondoEsUnListadoFallido)
     Servidor("Dat/Pozo/Agua.prq", "agua");
     fs::create_directory_symlink(".", servicio.Ruta("public_ftp/NewDatos/Dat/Pozo/Mas")); // Mas/Mas/Mas/...
     entorno.Escribir("Dat/LastDescarga.dat", Hoy(kAhora - 2 * 86400));
-    RelojPrueba reloj;
+    RelojPrueba reloj(kAhora);
     EXPECT_EQ(Mirar(reloj), ResultadoEspejo::Fallido);
     EXPECT_EQ(Leer("Dat/LastDescarga.dat"), Hoy(kAhora - 2 * 86400));
     EXPECT_EQ(Leer("Img/Escudos/Otr/Equipo.gif"), "escudo");

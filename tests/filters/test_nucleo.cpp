@@ -55,6 +55,8 @@ protected:
     // The editor of a kind; with bets, a development of 2^6 columns.
     NucleoFiltros& Abrir(int tipo, bool conBets = true)
     {
+        // The editor built on the engine goes before the engine does.
+        n.reset();
         motor = std::make_unique<MotorFiltros>(20, nullptr, &opciones, nullptr, nullptr);
         if (conBets) {
             motor->AsigNumApuestas(apuestas.UltimaFila());
