@@ -343,15 +343,33 @@ bool TQuinielaMC::CargarQuinielaMC()
     float coste = 0;
     l.I32(apuestas);
     l.F32(coste);
-    if (!md.Valido()) {
+    auto invalida = [&] {
         PonerError("La apuesta " + NombreFicheroApuesta('C', numFichero_) + " no es valida..");
         return false;
-    }
+    };
+    if (!md.Valido())
+        return invalida();
+    const TQuinielaMC antes(*this);
     PonerRegistroMD(md);
     PonerRegistroMR(r);
     enReduccion_[0] = 0;
     std::memcpy(condiciones_, cond, sizeof cond);
-    numApuestas_ = apuestas;
     costeTotal_ = coste;
+    // The number of bets stored must be the one the bet gives: counted again,
+    // on a copy, from the conditioned matches with their signs as the editor
+    // held them.
+    TQuinielaMC cuenta(*this);
+    cuenta.numCondicionados_ = 0;
+    std::memset(cuenta.signosCondicionados_, 0, sizeof cuenta.signosCondicionados_);
+    for (int m = 1; m <= 14; ++m)
+        if (enReduccion_[m]) {
+            const PartidoQuiniela& p = partidos_[m];
+            cuenta.AnadirPartidoCondicionado(std::int16_t(m), p.Marca(1, 0), p.Marca(1, 1), p.Marca(1, 2));
+        }
+    if (apuestas != cuenta.CalcularApuestasMC()) {
+        *this = antes;
+        return invalida();
+    }
+    numApuestas_ = apuestas;
     return true;
 }

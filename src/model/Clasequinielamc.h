@@ -76,6 +76,9 @@ public:
     std::uint8_t SignoCondicionado(std::int16_t partido, int signo) const { return signosCondicionados_[partido][signo]; }
 
     bool GuardarQuinielaMC();
+    // Loads the C file of NumFichero(). A file whose number of bets is not the
+    // one its signs, conditioned matches and conditions give leaves the object
+    // unchanged and gives false, as a short one does.
     bool CargarQuinielaMC();
     bool BorrarQuinielaMC() { return BorrarFicheroApuesta('C'); }
 

@@ -11,6 +11,8 @@ namespace {
 constexpr int kColumnaSignos = 1;
 // Largest count the bet-count table can hold (its entries are read signed).
 constexpr std::int64_t kMaximoTabla = 32767;
+// The most Elige8 bets a Directa can hold: eight triples chosen.
+constexpr std::int32_t kMaximoElige8 = 6561;
 } // namespace
 
 TQuinielaMD::TQuinielaMD(std::uint16_t temporada, std::uint16_t jornada) : TQuiniela(temporada, jornada)
@@ -126,6 +128,16 @@ bool TQuinielaMD::RegistroMD::Valido() const
     return Dobles() <= 14 && Triples() <= 14 && Dobles() + Triples() <= 14;
 }
 
+std::int64_t TQuinielaMD::RegistroMD::Desarrollo() const
+{
+    std::int64_t n = 1;
+    for (int m = 1; m <= 14; ++m) {
+        const std::size_t base = sizeof(PartidoQuiniela) * std::size_t(m) + 56 + 3 * kColumnaSignos;
+        n *= int(partidos[base] != 0) + int(partidos[base + 1] != 0) + int(partidos[base + 2] != 0);
+    }
+    return n;
+}
+
 TQuinielaMD::RegistroMD TQuinielaMD::ImagenRegistroMD() const
 {
     RegistroMD r;
@@ -208,7 +220,11 @@ bool TQuinielaMD::CargarQuinielaMD()
     std::uint8_t e8[kTamanoImagenElige8];
     ImagenElige8(e8);
     LeerRanurasElige8(l, e8);
-    if (!r.Valido()) {
+    std::int32_t elige8 = 0;
+    std::memcpy(&elige8, e8 + 17, 4);
+    // The counts must be those the signs give: the full development, and at
+    // most 3^8 Elige8 bets (eight triples).
+    if (!r.Valido() || apuestas != r.Desarrollo() || elige8 < 0 || elige8 > kMaximoElige8) {
         PonerError("La apuesta " + NombreFicheroApuesta('D', numFichero_) + " no es valida..");
         return false;
     }

@@ -56,7 +56,9 @@ public:
     // Saves as a new D file (see TQuiniela::UltimoError on failure).
     bool GuardarQuinielaMD();
     // Loads the D file of NumFichero(); a missing, short or inconsistent file
-    // (doubles + triples above 14) leaves the object unchanged and gives false.
+    // (doubles + triples above 14, a number of bets other than the product of
+    // its signs, an Elige8 count no choice of eight matches gives) leaves the
+    // object unchanged and gives false.
     bool CargarQuinielaMD();
     // Deletes the D file of NumFichero() and renumbers the following ones.
     bool BorrarQuinielaMD();
@@ -74,6 +76,10 @@ protected:
         std::uint16_t Triples() const;
         // Doubles and triples that a bet can have (each 0..14, together at most 14).
         bool Valido() const;
+        // The columns of the full development of its signs (column 1 of
+        // matches 1 to 14): the product of each match's number of signs, 0
+        // when a match has none.
+        std::int64_t Desarrollo() const;
     };
     RegistroMD ImagenRegistroMD() const;
     void PonerRegistroMD(const RegistroMD& r);

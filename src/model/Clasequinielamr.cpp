@@ -58,6 +58,7 @@ void TQuinielaMR::CargarApuestasMR()
         for (auto& fila : plano)
             for (auto& v : fila)
                 l.U16(v);
+    tablaMRCargada_ = true;
 }
 
 void TQuinielaMR::CargarPronosticosMR()
@@ -314,14 +315,16 @@ bool TQuinielaMR::CargarQuinielaMR()
     float coste = 0;
     l.I32(apuestas);
     l.F32(coste);
-    if (!md.Valido()) {
+    auto invalida = [&] {
         PonerError("La apuesta " + NombreFicheroApuesta('R', numFichero_) + " no es valida..");
         return false;
-    }
+    };
+    if (!md.Valido())
+        return invalida();
+    const TQuinielaMR antes(*this);
     PonerRegistroMD(md);
     PonerRegistroMR(r);
     enReduccion_[0] = 0; // index 0 belongs to no match
-    numApuestas_ = apuestas;
     costeTotal_ = coste;
     // Recognise the stored system again, so the bet can be counted and shown.
     if (codigo_ >= 1 && codigo_ <= kReducciones) {
@@ -332,5 +335,15 @@ bool TQuinielaMR::CargarQuinielaMR()
     } else {
         identificada_ = 0;
     }
+    // The number of bets stored must be the one the system gives (none
+    // without a system); a damaged count would show bets no ticket holds.
+    const std::int32_t calculadas = CalcularApuestasMR();
+    const bool cuadra = tablaMRCargada_ || !identificada_ ? apuestas == calculadas
+                                                          : apuestas >= 1 && apuestas <= md.Desarrollo();
+    if (!cuadra) {
+        *this = antes;
+        return invalida();
+    }
+    numApuestas_ = apuestas;
     return true;
 }

@@ -76,7 +76,10 @@ public:
 
     bool GuardarQuinielaMR();
     // Loads the R file of NumFichero(); a loaded bet is recognised again by its
-    // stored code, so its number of bets can be worked out at once.
+    // stored code, so its number of bets can be worked out at once. A file
+    // whose number of bets is not the one its system gives (from the bet-count
+    // table; without the table, one to the full development of its signs)
+    // leaves the object unchanged and gives false, as a short one does.
     bool CargarQuinielaMR();
     bool BorrarQuinielaMR() { return BorrarFicheroApuesta('R'); }
 
@@ -112,4 +115,5 @@ protected:
     std::uint16_t doblesReduccion_ = 0;
     std::uint16_t triplesReduccion_ = 0;
     std::uint8_t codigo_ = 0;
+    bool tablaMRCargada_ = false;
 };

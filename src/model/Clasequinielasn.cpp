@@ -38,10 +38,25 @@ std::vector<std::uint8_t> TQuinielaSN::ImagenFichero() const
     return w.Datos();
 }
 
+int TQuinielaSN::ColumnasCompletas() const
+{
+    int completas = 0;
+    for (int c = 1; c <= 8; ++c) {
+        bool completa = true;
+        for (int m = 1; m <= 14 && completa; ++m) {
+            const PartidoQuiniela& p = partidos_[m];
+            completa = p.Marca(c, 0) || p.Marca(c, 1) || p.Marca(c, 2);
+        }
+        completas += completa;
+    }
+    return completas;
+}
+
 bool TQuinielaSN::LeerImagenFichero(const std::vector<std::uint8_t>& datos)
 {
     if (datos.size() < kTamanoFicheroS)
         return false;
+    const TQuinielaSN antes(*this);
     // Each one-byte field is the first byte of its slot; the rest of the slot is not taken.
     LectorBinario r(datos.data(), kTamanoFicheroS);
     auto byte = [&r]() {
@@ -61,6 +76,12 @@ bool TQuinielaSN::LeerImagenFichero(const std::vector<std::uint8_t>& datos)
     for (int i = 0; i <= 14; ++i)
         elige8_[i] = byte();
     r.I32(numElige8_);
+    // The counts the file states must be those its marks give; a damaged
+    // count would show as bets and a cost that no ticket has.
+    if (numApuestas_ != ColumnasCompletas() || numElige8_ < 0 || numElige8_ > 1) {
+        *this = antes;
+        return false;
+    }
     return true;
 }
 
@@ -74,7 +95,11 @@ bool TQuinielaSN::CargarQuinielaSN()
     LectorBinario lector;
     if (!LeerFicheroApuesta('S', kTamanoFicheroS, lector))
         return false;
-    return LeerImagenFichero(lector.Datos());
+    if (!LeerImagenFichero(lector.Datos())) {
+        PonerError("La apuesta " + NombreFicheroApuesta('S', numFichero_) + " no es valida..");
+        return false;
+    }
+    return true;
 }
 
 bool TQuinielaSN::BorrarQuinielaSN()

@@ -19,14 +19,21 @@ public:
     // Saves the bet as a new S file; false (nothing replaced, count unchanged)
     // when it could not be written, with the reason in UltimoError().
     bool GuardarQuinielaSN();
-    // Loads the S file of NumFichero(); a missing or short file leaves the
-    // object unchanged and gives false.
+    // Loads the S file of NumFichero(); a missing, short or unsound file (see
+    // LeerImagenFichero) leaves the object unchanged and gives false, with the
+    // reason, naming the file, in UltimoError().
     bool CargarQuinielaSN();
     // Deletes the S file of NumFichero() and renumbers the following ones.
     bool BorrarQuinielaSN();
 
     // The 1,440 bytes of the S file for the bet as it stands.
     std::vector<std::uint8_t> ImagenFichero() const;
-    // Takes the bet from the bytes of an S file; false when they are too short.
+    // Takes the bet from the bytes of an S file; false (the object unchanged)
+    // when they are too short or hold counts their marks cannot give: a number
+    // of bets other than the columns complete in the marks, an Elige8 count
+    // other than 0 or 1.
     bool LeerImagenFichero(const std::vector<std::uint8_t>& datos);
+
+    // The columns 1 to 8 that hold a sign in every one of the 14 matches.
+    int ColumnasCompletas() const;
 };

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <random>
 #include <string>
@@ -337,8 +338,17 @@ TEST_F(Condicionada, CFileLayoutAndReload)
 
     TQuinielaMC l(5, 12);
     l.PonerNumFichero(1);
-    ASSERT_TRUE(l.CargarQuinielaMC());
+    ASSERT_TRUE(l.CargarQuinielaMC()) << l.UltimoError();
     EXPECT_EQ(l.NumApuestas(), apuestas);
+    for (std::int32_t n : {apuestas - 1, apuestas + 1}) {
+        auto otro = f;
+        PonerI32(otro, 448, n);
+        entorno.Escribir("Dat/T05/Qu0512C02.prq", otro);
+        TQuinielaMC r(5, 12);
+        r.PonerNumFichero(2);
+        EXPECT_FALSE(r.CargarQuinielaMC()) << n;
+    }
+    std::filesystem::remove(entorno.Ruta("Dat/T05/Qu0512C02.prq"));
     EXPECT_EQ(l.CondicionVariantes(2), 1);
     EXPECT_EQ(l.CondicionEquis(1), 1);
     EXPECT_EQ(l.CondicionDoses(0), 1);
@@ -416,7 +426,7 @@ TEST_F(Condicionada, ReadingAHandLaidCFileLaysEachSlotFromItsField)
     std::copy(v14, v14 + 4, b.begin() + 268 + 12 * 14);
     std::copy(x14, x14 + 4, b.begin() + 272 + 12 * 14);
     std::copy(d14, d14 + 4, b.begin() + 276 + 12 * 14);
-    PonerI32(b, 448, 5);
+    PonerI32(b, 448, 0); // two X and one 2 in two conditioned matches: no column is played
     PonerF32(b, 452, 3.75f);
     entorno.Escribir("Dat/T05/Qu0512C01.prq", b);
 
@@ -447,7 +457,18 @@ TEST_F(Condicionada, ReadingAHandLaidCFileLaysEachSlotFromItsField)
     EXPECT_EQ(q.HayCondicionVariantes(), 0);
     EXPECT_EQ(q.HayCondicionEquis(), 1);
     EXPECT_EQ(q.HayCondicionDoses(), 1);
-    EXPECT_EQ(q.NumApuestas(), 5);
+    EXPECT_EQ(q.NumApuestas(), 0);
     EXPECT_FLOAT_EQ(q.UltimoCosteTotal(), 3.75f);
     EXPECT_EQ(q.NumCondiciones(), 0) << "not stored";
+    // Any other count is one the bet cannot give: the file does not read.
+    for (std::int32_t n : {1, -1, 2147483647}) {
+        PonerI32(b, 448, n);
+        entorno.Escribir("Dat/T05/Qu0512C01.prq", b);
+        TQuinielaMC r(5, 12);
+        r.PonerNumFichero(1);
+        EXPECT_FALSE(r.CargarQuinielaMC()) << n;
+        EXPECT_NE(r.UltimoError().find("Qu0512C01.prq"), std::string::npos);
+        EXPECT_FALSE(r.PartidoEnReduccion(1));
+        EXPECT_EQ(r.NumApuestas(), 0);
+    }
 }

@@ -298,7 +298,7 @@ TEST_F(Directa, ReadingLaysEachSlotOverTheRecordFromItsField)
     std::copy(visit, visit + 12, b.begin() + 180);
     const std::uint8_t cont[8] = {3, 0, 0xAA, 0xAA, /* triples */ 4, 0, 1, 0};
     std::copy(cont, cont + 8, b.begin() + 192);
-    PonerI32(b, 200, 216);
+    PonerI32(b, 200, 16384); // every match a double 1-2: 2^14 columns
     PonerF32(b, 204, 162.0f);
     for (int i = 0; i <= 14; ++i) {
         const std::uint8_t f[4] = {std::uint8_t(i == 2 || i == 14), 0x55, 0x55, 0x55};
@@ -330,7 +330,7 @@ TEST_F(Directa, ReadingLaysEachSlotOverTheRecordFromItsField)
     EXPECT_EQ(q.NumDobles(), 3);
     EXPECT_EQ(q.NumTriples(), 4);
     EXPECT_EQ(q.PremiosCategoria(0), 1) << "the Pleno count comes from the triples slot";
-    EXPECT_EQ(q.NumApuestas(), 216);
+    EXPECT_EQ(q.NumApuestas(), 16384);
     EXPECT_FLOAT_EQ(q.UltimoCosteTotal(), 162.0f);
     EXPECT_EQ(q.PartidoElige8(2), 1);
     EXPECT_EQ(q.PartidoElige8(14), 1);
@@ -365,6 +365,47 @@ TEST_F(Directa, ShortOrInconsistentFileLeavesTheObjectUnchanged)
     q.PonerNumFichero(1);
     EXPECT_TRUE(q.CargarQuinielaMD());
     EXPECT_EQ(q.NumDobles() + q.NumTriples(), 14);
+}
+
+// The number of bets must be the full development of the signs, and the
+// Elige8 count at most that of eight triples: any other makes the file
+// unreadable, the object unchanged.
+TEST_F(Directa, CountsTheSignsCannotGiveMakeTheFileUnreadable)
+{
+    {
+        TQuinielaMD q(5, 12);
+        const std::uint8_t doble[3] = {1, 1, 0}, triple[3] = {1, 1, 1}, uno[3] = {1, 0, 0};
+        for (int m = 1; m <= 14; ++m)
+            q.PonerMarcas(std::int16_t(m), 1, m <= 2 ? doble : m == 3 ? triple : uno);
+        Contadores(q, 2, 1);
+        q.CargarApuestasMD();
+        ASSERT_EQ(q.CalcularApuestasMD(), 12);
+        q.PonerNumElige8(6561);
+        ASSERT_TRUE(q.GuardarQuinielaMD());
+    }
+    const std::vector<std::uint8_t> sana = entorno.Leer("Dat/T05/Qu0512D01.prq");
+    struct Caso {
+        std::size_t desplazamiento;
+        std::int32_t valor;
+    } casos[] = {{200, 11}, {200, 13}, {200, -1}, {200, 2147483647}, {268, 6562}, {268, -1}, {268, 2147483647}};
+    for (const auto& c : casos) {
+        auto b = sana;
+        PonerI32(b, c.desplazamiento, c.valor);
+        entorno.Escribir("Dat/T05/Qu0512D01.prq", b);
+        TQuinielaMD q(5, 12);
+        q.PonerNumFichero(1);
+        EXPECT_FALSE(q.CargarQuinielaMD()) << c.desplazamiento << " " << c.valor;
+        EXPECT_NE(q.UltimoError().find("Qu0512D01.prq"), std::string::npos);
+        EXPECT_EQ(q.NumApuestas(), 0);
+        EXPECT_EQ(q.NumDobles(), 0);
+        EXPECT_EQ(q.NumElige8(), 0);
+    }
+    entorno.Escribir("Dat/T05/Qu0512D01.prq", sana);
+    TQuinielaMD q(5, 12);
+    q.PonerNumFichero(1);
+    ASSERT_TRUE(q.CargarQuinielaMD()) << q.UltimoError();
+    EXPECT_EQ(q.NumApuestas(), 12);
+    EXPECT_EQ(q.NumElige8(), 6561);
 }
 
 TEST_F(Directa, SaveLoadAndDeleteFollowTheirOwnLetter)

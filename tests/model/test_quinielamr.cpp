@@ -376,6 +376,32 @@ TEST_F(Reducida, RFileLayoutAndReload)
     ASSERT_TRUE(h.CargarQuinielaMR());
     EXPECT_EQ(h.NumReduccion(), 6);
     EXPECT_EQ(h.CalcularApuestasMR(), 132);
+    // A number of bets the system does not give makes the file unreadable;
+    // without the bet-count table it may be anything from one bet to the
+    // full development of the signs (2^11).
+    for (std::int32_t n : {131, 133, 0, -1, 2147483647}) {
+        PonerI32(b, 272, n);
+        entorno.Escribir("Dat/T05/Qu0512R02.prq", b);
+        TQuinielaMR r(5, 12);
+        r.PonerNumFichero(2);
+        EXPECT_FALSE(r.CargarQuinielaMR()) << n;
+        EXPECT_NE(r.UltimoError().find("Qu0512R02.prq"), std::string::npos);
+        EXPECT_EQ(r.NumReduccion(), 0);
+        EXPECT_EQ(r.NumApuestas(), 0);
+    }
+    std::filesystem::remove(entorno.Ruta("Dat/ApuestasMR.prq"));
+    for (std::int32_t n : {131, 2048}) {
+        PonerI32(b, 272, n);
+        entorno.Escribir("Dat/T05/Qu0512R02.prq", b);
+        TQuinielaMR r(5, 12);
+        r.PonerNumFichero(2);
+        EXPECT_TRUE(r.CargarQuinielaMR()) << n;
+        EXPECT_EQ(r.NumApuestas(), n);
+    }
+    PonerI32(b, 272, 2049);
+    entorno.Escribir("Dat/T05/Qu0512R02.prq", b);
+    EXPECT_FALSE(h.CargarQuinielaMR());
+    PonerI32(b, 272, 132);
     b.resize(279);
     entorno.Escribir("Dat/T05/Qu0512R03.prq", b);
     h.PonerNumFichero(3);

@@ -31,7 +31,7 @@ void PonerBetDePrueba(TQuinielaSN& q)
     q.PonerNumApuestas(8);
     q.MarcarElige8(3);
     q.MarcarElige8(14);
-    q.PonerNumElige8(0x0102);
+    q.PonerNumElige8(1);
 }
 
 // The S file of the test bet laid out from the layout table: each mark slot
@@ -64,10 +64,10 @@ std::vector<std::uint8_t> FicheroSDePrueba(float coste)
     PonerF32(b, 1372, coste);
     std::uint8_t e8[21] = {};
     e8[3] = e8[14] = 1;
-    e8[17] = 0x02; // low byte of the Elige8 count
+    e8[17] = 0x01; // low byte of the Elige8 count
     for (int i = 0; i <= 14; ++i)
         b.insert(b.end(), e8 + i, e8 + i + 4);
-    PonerI32(b, 1436, 0x0102);
+    PonerI32(b, 1436, 1);
     return b;
 }
 
@@ -78,18 +78,31 @@ protected:
         entorno.CrearRegistro();
         entorno.Escribir("Dat/T05/Qu0512.prq", FicheroJornada());
     }
-    // A saved bet recognisable by its number of bets.
-    void Guardar(int apuestas)
+    // A saved bet recognisable by a number, written in binary over the Elige8
+    // flags of matches 1 to 14 (a bet without columns: no count to state).
+    static void Marcar(TQuinielaSN& q, int marca)
+    {
+        for (int b = 0; b < 14; ++b)
+            if (marca >> b & 1)
+                q.MarcarElige8(std::int16_t(b + 1));
+    }
+    void Guardar(int marca)
     {
         TQuinielaSN q(5, 12);
-        q.PonerNumApuestas(std::int16_t(apuestas));
+        Marcar(q, marca);
         ASSERT_TRUE(q.GuardarQuinielaSN()) << q.UltimoError();
     }
-    int Apuestas(int numero)
+    // The number of saved bet numero, -1 when it does not load.
+    int Marca(int numero)
     {
         TQuinielaSN q(5, 12);
         q.PonerNumFichero(std::uint16_t(numero));
-        return q.CargarQuinielaSN() ? q.NumApuestas() : -1;
+        if (!q.CargarQuinielaSN())
+            return -1;
+        int marca = 0;
+        for (int b = 0; b < 14; ++b)
+            marca |= (q.PartidoElige8(std::int16_t(b + 1)) != 0) << b;
+        return marca;
     }
     std::string Nombre(int nn) { return "Dat/T05/Qu0512S" + std::string(nn < 10 ? "0" : "") + std::to_string(nn) + ".prq"; }
 };
@@ -112,7 +125,7 @@ TEST_F(Sencilla, WritesTheSlotsOfTheLayoutByteForByte)
     TQuinielaSN q(5, 12);
     PonerBetDePrueba(q);
     float coste = q.CosteTotal();
-    EXPECT_FLOAT_EQ(coste, 8 * 0.75f + 0x0102 * 0.5f);
+    EXPECT_FLOAT_EQ(coste, 8 * 0.75f + 0.5f);
     ASSERT_TRUE(q.GuardarQuinielaSN());
     auto escrito = entorno.Leer("Dat/T05/Qu0512S01.prq");
     ASSERT_EQ(escrito.size(), 1440u);
@@ -133,7 +146,7 @@ TEST_F(Sencilla, ReadsEachFieldFromTheFirstByteOfItsSlot)
                 b[96 * (m - 1) + 12 * (c - 1) + 4 * s] = std::uint8_t(s == (m * c) % 3);
     for (int k = 0; k < 6; ++k)
         b[1344 + 4 * k] = std::uint8_t(k == 5);
-    PonerI32(b, 1368, 5);
+    PonerI32(b, 1368, 8); // a sign in every match of the eight columns
     PonerF32(b, 1372, 3.75f);
     for (int i = 0; i <= 14; ++i)
         b[1376 + 4 * i] = std::uint8_t(i == 7);
@@ -151,7 +164,7 @@ TEST_F(Sencilla, ReadsEachFieldFromTheFirstByteOfItsSlot)
     EXPECT_EQ(pleno.Marca(1, 0) + pleno.Marca(1, 1) + pleno.Marca(1, 2), 0);
     EXPECT_EQ(pleno.Marca(5, 2), 1);
     EXPECT_EQ(pleno.Marca(6, 0), 0) << "trailing bytes are not taken";
-    EXPECT_EQ(q.NumApuestas(), 5);
+    EXPECT_EQ(q.NumApuestas(), 8);
     EXPECT_FLOAT_EQ(q.UltimoCosteTotal(), 3.75f);
     EXPECT_EQ(q.PartidoElige8(7), 1);
     EXPECT_EQ(q.PartidoElige8(8), 0);
@@ -175,7 +188,7 @@ TEST_F(Sencilla, RoundTripKeepsTheBetAndTheMatchRows)
     }
     EXPECT_EQ(r.NumApuestas(), 8);
     EXPECT_EQ(r.UltimoCosteTotal(), q.UltimoCosteTotal());
-    EXPECT_EQ(r.NumElige8(), 0x0102);
+    EXPECT_EQ(r.NumElige8(), 1);
     EXPECT_EQ(r.PartidoElige8(14), 1);
 }
 
@@ -195,23 +208,62 @@ TEST_F(Sencilla, MissingOrShortFileLeavesTheObjectUnchanged)
     }
 }
 
+// A count the marks cannot give (the complete columns; 0 or 1 Elige8 bet)
+// makes the file unreadable: nothing of it reaches the object.
+TEST_F(Sencilla, CountsTheMarksCannotGiveMakeTheFileUnreadable)
+{
+    TQuinielaSN buena(5, 12);
+    PonerBetDePrueba(buena);
+    buena.CosteTotal();
+    ASSERT_TRUE(buena.GuardarQuinielaSN());
+    const std::vector<std::uint8_t> sana = entorno.Leer(Nombre(1));
+    struct Caso {
+        std::size_t desplazamiento;
+        std::int32_t valor;
+    } casos[] = {{1368, 7}, {1368, 9}, {1368, -1}, {1368, 2147483647}, {1436, 2}, {1436, -1}, {1436, 2147483647}};
+    for (const auto& c : casos) {
+        auto b = sana;
+        PonerI32(b, c.desplazamiento, c.valor);
+        entorno.Escribir(Nombre(1), b);
+        TQuinielaSN q(5, 12);
+        q.PonerNumFichero(1);
+        EXPECT_FALSE(q.CargarQuinielaSN()) << c.desplazamiento << " " << c.valor;
+        EXPECT_NE(q.UltimoError().find("Qu0512S01.prq"), std::string::npos) << q.UltimoError();
+        EXPECT_EQ(q.NumApuestas(), 0);
+        EXPECT_EQ(q.NumElige8(), 0);
+        EXPECT_EQ(q.LeerPartido(1).Marca(1, 0) + q.LeerPartido(1).Marca(1, 1) + q.LeerPartido(1).Marca(1, 2), 0);
+    }
+    // One column short of a sign: seven complete columns.
+    auto b = sana;
+    for (int s = 0; s < 3; ++s)
+        b[std::size_t(96 * 13 + 12 * 7 + 4 * s)] = 0;
+    entorno.Escribir(Nombre(1), b);
+    TQuinielaSN q(5, 12);
+    q.PonerNumFichero(1);
+    EXPECT_FALSE(q.CargarQuinielaSN());
+    PonerI32(b, 1368, 7);
+    entorno.Escribir(Nombre(1), b);
+    EXPECT_TRUE(q.CargarQuinielaSN()) << q.UltimoError();
+    EXPECT_EQ(q.NumApuestas(), 7);
+}
+
 TEST_F(Sencilla, SavingNumbersFromTheFolderNeverReplacesAndCountsOnlySuccess)
 {
     // The folder is created when missing.
     std::filesystem::remove_all(entorno.Ruta("Dat/T05"));
     TQuinielaSN a(5, 12), b(5, 12); // both counted an empty folder
-    a.PonerNumApuestas(1);
+    Marcar(a, 1);
     ASSERT_TRUE(a.GuardarQuinielaSN());
     EXPECT_EQ(a.NumFicheroGuardado(), 1);
     EXPECT_EQ(a.NumFicherosS(), 1);
     EXPECT_EQ(a.NumFichero(), 0) << "the object's file number is not changed";
-    b.PonerNumApuestas(2);
+    Marcar(b, 2);
     ASSERT_TRUE(b.GuardarQuinielaSN());
     EXPECT_EQ(b.NumFicheroGuardado(), 2) << "the stale count must not replace file 01";
     EXPECT_EQ(b.NumFicherosS(), 2);
     EXPECT_EQ(b.NumFicheros(), 0) << "the total is what the folder scan found";
-    EXPECT_EQ(Apuestas(1), 1);
-    EXPECT_EQ(Apuestas(2), 2);
+    EXPECT_EQ(Marca(1), 1);
+    EXPECT_EQ(Marca(2), 2);
 
     // A file taken out of order is skipped, not replaced.
     entorno.Escribir(Nombre(3), std::vector<std::uint8_t>(1440, 0));
@@ -219,7 +271,7 @@ TEST_F(Sencilla, SavingNumbersFromTheFolderNeverReplacesAndCountsOnlySuccess)
     std::filesystem::remove(entorno.Ruta(Nombre(3)));
     Guardar(5); // three files counted: number 4 is taken, so 05
     EXPECT_TRUE(entorno.Existe(Nombre(5)));
-    EXPECT_EQ(Apuestas(4), 0);
+    EXPECT_EQ(Marca(4), 0);
 
     for (int n = 6; n <= 10; ++n)
         Guardar(n);
@@ -260,7 +312,7 @@ TEST_F(Sencilla, DeletingRenumbersTheFollowingFiles)
         ASSERT_TRUE(q.BorrarQuinielaSN()) << q.UltimoError();
         EXPECT_EQ(q.NumFicherosS(), c.total) << "the object's count is left as it was";
         for (int n = 1; n < c.total; ++n)
-            EXPECT_EQ(Apuestas(n), 10 * (n < c.borrado ? n : n + 1)) << c.total << "/" << c.borrado << " file " << n;
+            EXPECT_EQ(Marca(n), 10 * (n < c.borrado ? n : n + 1)) << c.total << "/" << c.borrado << " file " << n;
         EXPECT_FALSE(entorno.Existe(Nombre(c.total)));
         EXPECT_EQ(TQuinielaSN(5, 12).NumFicheros(), c.total - 1) << "no leftover file is counted";
     }
@@ -283,8 +335,8 @@ TEST_F(Sencilla, DeletingAMissingFileOrFailingHalfWayLosesNoBet)
     PonerInmutable(entorno.Ruta(Nombre(3)), false);
     EXPECT_FALSE(borrado);
     EXPECT_FALSE(q.UltimoError().empty());
-    EXPECT_EQ(Apuestas(1), 1);
-    EXPECT_EQ(Apuestas(2), 2);
-    EXPECT_EQ(Apuestas(3), 3);
+    EXPECT_EQ(Marca(1), 1);
+    EXPECT_EQ(Marca(2), 2);
+    EXPECT_EQ(Marca(3), 3);
     EXPECT_EQ(TQuinielaSN(5, 12).NumFicheros(), 3);
 }

@@ -32,18 +32,26 @@ protected:
         PonerCarpetaTemporal("");
         PonerNotificador(nullptr);
     }
-    // Saves a Sencilla whose bet count tells it apart.
-    void Sencilla(int apuestas)
+    // Saves a Sencilla told apart by a number, in binary over its Elige8 flags.
+    void Sencilla(int marca)
     {
         TQuinielaSN q(5, 12);
-        q.PonerNumApuestas(std::int16_t(apuestas));
+        for (int b = 0; b < 14; ++b)
+            if (marca >> b & 1)
+                q.MarcarElige8(std::int16_t(b + 1));
         ASSERT_TRUE(q.GuardarQuinielaSN()) << q.UltimoError();
     }
-    int ApuestasDe(int numero)
+    // The number of saved Sencilla numero, -1 when it does not load.
+    int MarcaDe(int numero)
     {
         TQuinielaSN q(5, 12);
         q.PonerNumFichero(std::uint16_t(numero));
-        return q.CargarQuinielaSN() ? q.NumApuestas() : -1;
+        if (!q.CargarQuinielaSN())
+            return -1;
+        int marca = 0;
+        for (int b = 0; b < 14; ++b)
+            marca |= (q.PartidoElige8(std::int16_t(b + 1)) != 0) << b;
+        return marca;
     }
     RegistroMensajes mensajes;
 };
@@ -80,7 +88,7 @@ TEST_F(Guardadas, DeletingTheSecondTheLastAndTheOnlyOne)
     EXPECT_EQ(q.total, 2);
     EXPECT_EQ(q.cuenta[1], 2);
     EXPECT_EQ(q.actual[1], 3) << "the previous-button step moves the number";
-    EXPECT_EQ(ApuestasDe(3), -1);
+    EXPECT_EQ(MarcaDe(3), -1);
 
     // The second of three: the third takes its place and is shown next.
     Sencilla(4);
@@ -90,9 +98,9 @@ TEST_F(Guardadas, DeletingTheSecondTheLastAndTheOnlyOne)
     EXPECT_EQ(q.posicion, 1);
     EXPECT_EQ(q.cuenta[1], 2);
     EXPECT_EQ(q.actual[1], 1);
-    EXPECT_EQ(ApuestasDe(1), 1);
-    EXPECT_EQ(ApuestasDe(2), 4);
-    EXPECT_EQ(ApuestasDe(3), -1);
+    EXPECT_EQ(MarcaDe(1), 1);
+    EXPECT_EQ(MarcaDe(2), 4);
+    EXPECT_EQ(MarcaDe(3), -1);
 
     // The only one, a system: the editor closes.
     TQuinielaRM s(5, 12, Columnas({"aaaaaaaaaaaaaa"}));
@@ -110,7 +118,7 @@ TEST_F(Guardadas, DeletingTheSecondTheLastAndTheOnlyOne)
     EXPECT_EQ(q.cuenta[5], 2);
     ASSERT_EQ(mensajes.mensajes.size(), 1u);
     EXPECT_EQ(mensajes.mensajes[0].texto, "No se encuentra la apuesta Qu0512M01.prq..");
-    EXPECT_EQ(ApuestasDe(1), 1);
+    EXPECT_EQ(MarcaDe(1), 1);
 }
 
 TEST_F(Guardadas, ExportWritesSixteenCharactersALineBetweenLineEnds)
