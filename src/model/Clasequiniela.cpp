@@ -108,6 +108,11 @@ int TQuiniela::ContarFicheros(char letra) const
     return n;
 }
 
+Numerados TQuiniela::ApuestasGuardadas(char letra) const
+{
+    return ListarNumerados(CarpetaTemporada(), "Qu" + DosDigitos(temporada_) + DosDigitos(jornada_) + letra, ".prq");
+}
+
 bool TQuiniela::BuscarFicheros()
 {
     const std::string base = "Qu" + DosDigitos(temporada_) + DosDigitos(jornada_);
@@ -250,12 +255,13 @@ bool TQuiniela::GuardarFicheroNuevo(char letra, const std::function<bool(Archivo
         return false;
     }
     // Number the bet after the files of its letter that are there now (another
-    // object may have saved since this one counted them), skipping any taken.
+    // object may have saved since this one counted them), skipping any name
+    // taken, whatever stands there (a file, a folder, a link ...).
     const int i = IndiceLetra(letra);
     int numero = ContarFicheros(letra) + 1;
     for (int intentos = 0; intentos < 1000; ++intentos, ++numero) {
         const std::string ruta = carpeta + NombreFicheroApuesta(letra, numero);
-        if (ExisteArchivo(ruta))
+        if (NombreOcupado(ruta))
             continue;
         ArchivoEnCurso archivo(ruta);
         if (escribir(archivo) && archivo.Terminar(true)) {
@@ -266,7 +272,7 @@ bool TQuiniela::GuardarFicheroNuevo(char letra, const std::function<bool(Archivo
             numFicheroGuardado_ = std::uint16_t(numero);
             return true;
         }
-        if (!ExisteArchivo(ruta))
+        if (!NombreOcupado(ruta))
             break; // a real write failure, not a name taken meanwhile
     }
     PonerError("No se ha podido guardar la apuesta en " + NombreFicheroApuesta(letra, numero) + "..");

@@ -11,6 +11,8 @@
 //
 // No operation shows a message: those that can fail return false and leave a
 // text for the caller to show in UltimoError().
+#include "platform/Archivos.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -103,6 +105,10 @@ public:
     std::int16_t NumFicherosM() const { return std::int16_t(numFicherosLetra_[4]); }
     // The count of any of the letters S, D, R, C, M, E (0 for another letter).
     std::int16_t NumFicherosLetra(char letra) const;
+    // The saved bets of the letter in the season folder now, as the views walk
+    // them: the numbers of the bet files that can be read, and the names of
+    // those that stand there but cannot be (a folder, a link, a FIFO ...).
+    brovena::Numerados ApuestasGuardadas(char letra) const;
 
     void ReiniciarApuestas() { numApuestas_ = 0; }
     std::int32_t NumApuestas() const { return numApuestas_; }

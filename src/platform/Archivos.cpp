@@ -1,5 +1,7 @@
 #include "platform/Archivos.h"
 
+#include "platform/ProgramDir.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cctype>
@@ -102,6 +104,12 @@ bool ExisteArchivo(const std::string& ruta)
 {
     struct stat st;
     return ::stat(ruta.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool NombreOcupado(const std::string& ruta)
+{
+    struct stat st;
+    return ::lstat(ruta.c_str(), &st) == 0;
 }
 
 bool ExisteCarpeta(const std::string& ruta)
@@ -369,6 +377,39 @@ BorradoNumerado BorrarNumerado(const std::string& carpeta, const std::function<s
         return r;
     }
     BorrarArchivo(apartado);
+    return r;
+}
+
+Numerados ListarNumerados(const std::string& carpeta, const std::string& prefijo, const std::string& sufijo)
+{
+    Numerados r;
+    DIR* d = opendir(carpeta.c_str());
+    if (!d)
+        return r;
+    const std::string base = carpeta.empty() || carpeta.back() == '/' ? carpeta : carpeta + "/";
+    std::vector<std::pair<int, std::string>> ilegibles;
+    while (dirent* e = readdir(d)) {
+        const std::string nombre = e->d_name;
+        if (nombre.size() <= prefijo.size() + sufijo.size() || nombre.compare(0, prefijo.size(), prefijo) != 0 ||
+            nombre.compare(nombre.size() - sufijo.size(), sufijo.size(), sufijo) != 0)
+            continue;
+        const std::string cifras = nombre.substr(prefijo.size(), nombre.size() - prefijo.size() - sufijo.size());
+        if (cifras.size() > 5 || !std::all_of(cifras.begin(), cifras.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            continue;
+        const int n = std::stoi(cifras);
+        if (n < 1 || DosDigitos(n) != cifras)
+            continue; // not the exact name of number n
+        struct stat st;
+        if (::lstat((base + nombre).c_str(), &st) == 0 && S_ISREG(st.st_mode) && ArchivoLegible(base + nombre))
+            r.legibles.push_back(n);
+        else
+            ilegibles.emplace_back(n, nombre);
+    }
+    closedir(d);
+    std::sort(r.legibles.begin(), r.legibles.end());
+    std::sort(ilegibles.begin(), ilegibles.end());
+    for (auto& i : ilegibles)
+        r.ilegibles.push_back(std::move(i.second));
     return r;
 }
 

@@ -26,6 +26,9 @@ bool ExisteArchivoExacto(const std::string& carpeta, const std::string& nombre);
 std::string RutaSinMayusculas(const std::string& ruta);
 
 bool ExisteArchivo(const std::string& ruta);
+// Whether anything at all stands under the name: a file, a folder, a FIFO, a
+// link (a dangling one too). A new file may take only a name that is free.
+bool NombreOcupado(const std::string& ruta);
 bool ExisteCarpeta(const std::string& ruta);
 std::int64_t TamanoArchivo(const std::string& ruta); // -1 when missing
 
@@ -126,6 +129,17 @@ struct BorradoNumerado {
     bool Bien() const { return estado == Hecho; }
 };
 BorradoNumerado BorrarNumerado(const std::string& carpeta, const std::function<std::string(int)>& nombre, int nn);
+
+// The files of one kind numbered 1, 2, ... in a folder (the saved bets of one
+// letter of a matchday), found by their exact names prefijo + nn + sufijo (nn
+// in two digits below 10): the numbers of those that are ordinary files this
+// process can read, in rising order, and the names of the others that stand
+// there (a folder, a link, a FIFO, a file that cannot be opened).
+struct Numerados {
+    std::vector<int> legibles;
+    std::vector<std::string> ilegibles;
+};
+Numerados ListarNumerados(const std::string& carpeta, const std::string& prefijo, const std::string& sufijo);
 
 // Whether a name from outside may be used as one plain path component: not
 // empty, not "." or "..", no separators, drive colons or control characters.

@@ -91,6 +91,11 @@ bool TQuiniGol::BuscarArchivos()
     return hallada;
 }
 
+Numerados TQuiniGol::ApuestasGuardadas(char letra) const
+{
+    return ListarNumerados(CarpetaTemporada(), "QuG" + DosDigitos(temporada_) + DosDigitos(jornada_) + letra, ".prq");
+}
+
 std::uint16_t& TQuiniGol::Cuenta(char letra)
 {
     switch (letra) {
@@ -209,12 +214,22 @@ int TQuiniGol::GuardarNueva(char letra, const std::function<bool(ArchivoEnCurso&
 {
     if (!CrearCarpeta(CarpetaTemporada()))
         return 0;
+    // After the highest file of the letter, skipping any name taken, whatever
+    // stands there (a folder, a link ...), also one taken meanwhile.
     int nn = SiguienteNumero(letra);
-    ArchivoEnCurso archivo(CarpetaTemporada() + "/" + NombreApuesta(letra, nn));
-    if (!escribir(archivo) || !archivo.Terminar(true))
-        return 0;
-    ++Cuenta(letra);
-    return nn;
+    for (int intentos = 0; intentos < 1000; ++intentos, ++nn) {
+        const std::string ruta = CarpetaTemporada() + "/" + NombreApuesta(letra, nn);
+        if (NombreOcupado(ruta))
+            continue;
+        ArchivoEnCurso archivo(ruta);
+        if (escribir(archivo) && archivo.Terminar(true)) {
+            ++Cuenta(letra);
+            return nn;
+        }
+        if (!NombreOcupado(ruta))
+            return 0; // a real write failure
+    }
+    return 0;
 }
 
 bool TQuiniGol::BorrarYRenumerar(char letra, int numero)

@@ -3,6 +3,8 @@
 // the price of a bet, the jackpot, the other-competition flags and the counts
 // of saved bets), kept in Dat/T<ss>/QuG<ss><jj>.prq. It is also the base of the
 // three Quinigol bet classes (simple, multiple, reduced).
+#include "platform/Archivos.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -54,6 +56,10 @@ public:
     short GetNumSencillas() const { return short(guardadasS_); }
     short GetNumMultiples() const { return short(guardadasM_); }
     short GetNumReducidas() const { return short(guardadasR_); }
+    // The saved bets of the letter in the season folder now, as the views walk
+    // them: the numbers of the bet files that can be read, and the names of
+    // those that stand there but cannot be (a folder, a link, a FIFO ...).
+    brovena::Numerados ApuestasGuardadas(char letra) const;
     std::int32_t GetApuestas() const { return apuestas_; }
     void SetApuestas(std::int32_t n) { apuestas_ = n; }
     void AnularApuestas() { apuestas_ = 0; }

@@ -16,14 +16,16 @@ namespace brovena {
 
 namespace {
 
-// Deletes file numero of the type's letter; the model's text on failure.
-bool Borrar(TipoQuiniela tipo, int temporada, int jornada, int numero, std::string& error)
+// Deletes file numero of the type's letter; the model's text on failure, and
+// the letter's files as they stand afterwards.
+bool Borrar(TipoQuiniela tipo, int temporada, int jornada, int numero, std::string& error, Numerados& despues)
 {
     const auto t = std::uint16_t(temporada), j = std::uint16_t(jornada), n = std::uint16_t(numero);
     auto con = [&](auto& q, auto borrar) {
         q.PonerNumFichero(n);
         const bool ok = (q.*borrar)();
         error = q.UltimoError();
+        despues = q.ApuestasGuardadas(LetraFichero(tipo));
         return ok;
     };
     switch (tipo) {
@@ -68,11 +70,19 @@ TrasBorrado EliminarQuiniela(ContadorQuinielas& q, TipoQuiniela tipo, int tempor
     if (k < 1 || k > 5)
         return TrasBorrado::Fallo;
     std::string error;
-    if (!Borrar(tipo, temporada, jornada, q.actual[std::size_t(k)], error)) {
+    Numerados despues;
+    if (!Borrar(tipo, temporada, jornada, FicheroGuardado(q, k), error, despues)) {
         MostrarError(error.empty() ? std::string("No se ha podido eliminar la quiniela..") : error);
         return TrasBorrado::Fallo;
     }
-    return ContarBorrado(q, k);
+    const TrasBorrado tras = ContarBorrado(q, k);
+    // The files after it were renumbered down: the walk takes their numbers
+    // as they are now (the count has gone down with the deletion).
+    if (!q.numeros[std::size_t(k)].empty()) {
+        q.numeros[std::size_t(k)] = std::move(despues.legibles);
+        q.ilegibles[std::size_t(k)] = std::move(despues.ilegibles);
+    }
+    return tras;
 }
 
 std::string TextoExportacion(const MTApuestas& apuestas, int n, const std::array<bool, 4>& pleno_local,

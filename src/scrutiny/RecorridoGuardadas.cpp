@@ -79,6 +79,34 @@ int AnteriorGuardada(ContadorQuinielas& q, int bloque)
     return bloque;
 }
 
+int FicheroGuardado(const ContadorQuinielas& q, int bloque)
+{
+    if (bloque < 1 || bloque > 5)
+        return 0;
+    const int k = q.actual[I(bloque)];
+    const std::vector<int>& numeros = q.numeros[I(bloque)];
+    if (numeros.empty())
+        return k;
+    return k >= 1 && std::size_t(k) <= numeros.size() ? numeros[std::size_t(k - 1)] : 0;
+}
+
+void PonerBloque(ContadorQuinielas& q, int bloque, Numerados hallados)
+{
+    if (bloque < 1 || bloque > 5)
+        return;
+    q.cuenta[I(bloque)] = int(hallados.legibles.size());
+    q.numeros[I(bloque)] = std::move(hallados.legibles);
+    q.ilegibles[I(bloque)] = std::move(hallados.ilegibles);
+}
+
+std::vector<std::string> Ilegibles(const ContadorQuinielas& q)
+{
+    std::vector<std::string> r;
+    for (const auto& b : q.ilegibles)
+        r.insert(r.end(), b.begin(), b.end());
+    return r;
+}
+
 FlechasGuardadas EstadoFlechasGuardadas(const ContadorQuinielas& q)
 {
     if (q.total <= 1)

@@ -7,8 +7,9 @@
 // show is at the file shown, every block before it at its count, every block
 // after it at 0.
 //
-// Each move returns the block to show now (its file is actual[block]); the
+// Each move returns the block to show now (its file is FicheroGuardado); the
 // caller shows it. Moves are only asked for where the arrows allow them.
+#include "platform/Archivos.h"
 #include "scrutiny/ContadorQuinielas.h"
 
 namespace brovena {
@@ -24,6 +25,15 @@ int SiguienteGuardada(ContadorQuinielas& q, int bloque, int bloques);
 // One back: the previous file of the block, or the last file of the nearest
 // block before with files (the block left goes back to 0).
 int AnteriorGuardada(ContadorQuinielas& q, int bloque);
+
+// The file number of the bet at the current place of block bloque.
+int FicheroGuardado(const ContadorQuinielas& q, int bloque);
+// Block bloque as its files stand in the folder: the readable ones (their
+// count and numbers) and the names of those that cannot be read. The total is
+// the caller's to add up.
+void PonerBloque(ContadorQuinielas& q, int bloque, Numerados hallados);
+// The names of the bet files that cannot be read, block by block.
+std::vector<std::string> Ilegibles(const ContadorQuinielas& q);
 
 // The arrows over the saved bets: the bar hidden for one bet (or none); else
 // first and previous enabled past the first, next and last before the end.

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 using namespace brovena;
@@ -209,12 +211,17 @@ TEST_F(QuiniGolGuardar, TheExportWritesMForThreeAndALineABet)
 
 TEST_F(QuiniGolGuardar, AFailedSaveIsReportedAndChangesNothing)
 {
-    // The name the bet would take is held by a folder: the file cannot be linked there.
-    CrearCarpetas(ConEditorQG::entorno.Ruta("Dat/T15/QuG1507S01.prq"));
+    // The season folder is replaced by a file once the editor is open: no
+    // bet file can be written there.
     PonerPruebaConexion([] { return true; });
     auto e = Abrir();
     Columna(*e, 1, "000000000000");
+    const std::string carpeta = ConEditorQG::entorno.Ruta("Dat/T15");
+    std::filesystem::rename(carpeta, carpeta + ".aparte");
+    ConEditorQG::entorno.Escribir("Dat/T15", "no es una carpeta");
     e->Pulsar("BtGuardar");
+    std::filesystem::remove(carpeta);
+    std::filesystem::rename(carpeta + ".aparte", carpeta);
     EXPECT_EQ(mensajes.Textos(), std::vector<std::string>{"No se ha podido guardar la apuesta.."});
     EXPECT_EQ(e->Guardada, 0);
     EXPECT_TRUE(e->C("BtGuardar").habilitado);

@@ -14,8 +14,11 @@
 #include "quinigol/Clasequinigols.h"
 #include "service/ServicioPrueba.h"
 #include "support/FixturaTemporada.h"
+#include "support/LimiteFifo.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -199,6 +202,48 @@ TEST_F(QuiniGolVer, OneBetHidesTheArrowsAndTwoDigitMatchdaysKeepTheirDigits)
     f.CrearVer(15, 12, NucleoCubrirQuiniG::ModoVer, 500, 100);
     f.FormShow();
     EXPECT_EQ(f.C("LNQui").titulo, "QUINIGOL   NUMERO :  12");
+}
+
+// Whatever stands under the name of simple bet 01 (a folder, a dangling
+// link, a FIFO), the walk reaches the bets after it, nothing waits, and a
+// deletion behind the gap renumbers only what follows it.
+TEST_F(QuiniGolVer, AGapInTheBetFilesHidesNoBetAndHangsNothing)
+{
+    GuardarSencilla({"000000000000"});
+    GuardarSencilla({"111111111111"});
+    GuardarSencilla({"222222222222"});
+    const std::string s01 = entorno.Ruta("Dat/T15/QuG1507S01.prq");
+    for (int dano = 0; dano < 3; ++dano) {
+        std::filesystem::remove_all(s01);
+        if (dano == 0)
+            std::filesystem::create_directory(s01);
+        else if (dano == 1)
+            std::filesystem::create_symlink(s01 + ".nada", s01);
+        else
+            ASSERT_TRUE(CrearFifo(s01));
+        LimiteFifo limite({s01});
+        auto e = AbrirVer(NucleoCubrirQuiniG::ModoVer);
+        EXPECT_EQ(e->NumGuardadas[0], 2) << dano;
+        EXPECT_EQ(Titulo(*e), "  S E N C I L L A   ( 1 / 2 )  ");
+        EXPECT_TRUE(e->Gol(1, 1, 1).EstaSeleccionada()) << "S02 first";
+        e->Pulsar("BotSiguiente");
+        EXPECT_EQ(Titulo(*e), "  S E N C I L L A   ( 2 / 2 )  ");
+        EXPECT_TRUE(e->Gol(1, 1, 2).EstaSeleccionada()) << "then S03";
+        EXPECT_FALSE(limite.Vencido());
+    }
+    // S02 deleted: S03 comes down into its place, S01 stays what it was.
+    auto e = AbrirVer(NucleoCubrirQuiniG::ModoVer);
+    e->Pulsar("BtEliminar");
+    EXPECT_EQ(Titulo(*e), "  S E N C I L L A   ( 1 / 1 )  ");
+    EXPECT_TRUE(e->Gol(1, 1, 2).EstaSeleccionada());
+    EXPECT_TRUE(entorno.Existe("Dat/T15/QuG1507S02.prq"));
+    EXPECT_FALSE(std::filesystem::exists(entorno.Ruta("Dat/T15/QuG1507S03.prq")));
+    EXPECT_EQ(std::filesystem::symlink_status(s01).type(), std::filesystem::file_type::fifo);
+
+    // A new bet skips every name taken, whatever stands there.
+    std::filesystem::create_directory(entorno.Ruta("Dat/T15/QuG1507S03.prq"));
+    TQuiniGolS n(15, 7);
+    EXPECT_EQ(n.GuardarQuiniGolS(), 4);
 }
 
 // ------------------------------------------------------------ deleting

@@ -433,6 +433,8 @@ public:
     std::unique_ptr<TQuiniela> Quiniela;
     std::uint8_t TipoQuiniela = 0;
     ContadorQuinielas NumQuinielas;
+    // The notice of an unreadable saved bet last put on the information line.
+    std::string AvisoLectura;
     std::unique_ptr<TQuinielaSN> QuinielaSN;
     std::unique_ptr<TQuinielaMD> QuinielaMD;
     std::unique_ptr<TQuinielaMR> QuinielaMR;
@@ -629,6 +631,11 @@ private:
     void VerReducidaGuardada();
     void VerCondicionadaGuardada();
     void CajaElige8Guardada(const TQuiniela& q);
+    // The information line once a saved bet is on show: the file of no_leida
+    // (the bet on show when its file could not be read), else the matchday's
+    // bet files that cannot be read at all, else nothing (a notice of ours
+    // before is taken away).
+    void AvisarLectura(const TQuiniela* no_leida);
     void MostrarGuardada(int tipo, int flecha);
     void MostrarTipo(int tipo);
     void BotonesAutoPorFuente(bool borrar);

@@ -4,7 +4,8 @@
 // columns, counters, matches in the reduction, conditions and Pleno al 15.
 //
 // A file that is missing, short or does not read leaves the bet object as it
-// was built, so the view shows the empty bet and the navigation goes on.
+// was built, so the view shows the empty bet, the information line names the
+// file and the navigation goes on.
 #include "editor/quiniela/NucleoCubrirQuin.h"
 
 #include "model/Clasequinielamc.h"
@@ -12,12 +13,23 @@
 #include "model/Clasequinielamr.h"
 #include "model/Clasequinielasn.h"
 #include "platform/Formatos.h"
+#include "scrutiny/RecorridoGuardadas.h"
 
 #include <string>
+#include <vector>
 
 namespace brovena {
 
 namespace {
+
+// The names, one after another: "a, b y c".
+std::string Enumerar(const std::vector<std::string>& nombres)
+{
+    std::string r;
+    for (std::size_t i = 0; i < nombres.size(); ++i)
+        r += (i == 0 ? "" : i + 1 == nombres.size() ? " y " : ", ") + nombres[i];
+    return r;
+}
 
 // " ( k / n )  " after a view's title.
 std::string Posicion(int k, int n)
@@ -26,6 +38,24 @@ std::string Posicion(int k, int n)
 }
 
 } // namespace
+
+void NucleoCubrirQuin::AvisarLectura(const TQuiniela* no_leida)
+{
+    // The view keeps the empty bet of a file that does not read; the line
+    // says which file it was, without stopping anything.
+    std::string texto;
+    const std::vector<std::string> ilegibles = Ilegibles(NumQuinielas);
+    if (no_leida)
+        texto = "No se ha podido leer la apuesta guardada " +
+                no_leida->NombreFicheroApuesta(LetraFichero(no_leida->Tipo()), no_leida->NumFichero()) + "..";
+    else if (ilegibles.size() == 1)
+        texto = "No se ha podido leer la apuesta guardada " + ilegibles[0] + "..";
+    else if (ilegibles.size() > 1)
+        texto = "No se han podido leer las apuestas guardadas " + Enumerar(ilegibles) + "..";
+    if (!texto.empty() || (!AvisoLectura.empty() && Controles[idEInfor_].titulo == AvisoLectura))
+        Controles.Titulo(idEInfor_, texto);
+    AvisoLectura = texto;
+}
 
 void NucleoCubrirQuin::MostrarApuestasGuardadas()
 {
@@ -184,8 +214,8 @@ void NucleoCubrirQuin::VerSencillaGuardada()
     TablaControles& t = Controles;
     const int k = NumQuinielas.actual[1], n = NumQuinielas.cuenta[1];
     t.Titulo(idGQuiniela_, "  S E N C I L L A   " + Posicion(k, n));
-    QuinielaSN->PonerNumFichero(std::uint16_t(k));
-    QuinielaSN->CargarQuinielaSN();
+    QuinielaSN->PonerNumFichero(std::uint16_t(FicheroGuardado(NumQuinielas, 1)));
+    AvisarLectura(QuinielaSN->CargarQuinielaSN() ? nullptr : QuinielaSN.get());
     t.Izquierda(idLApuestas_, 130);
     t.Titulo(idLApuestas_, std::to_string(QuinielaSN->NumApuestas()));
     CajaElige8Guardada(*QuinielaSN);
@@ -213,8 +243,8 @@ void NucleoCubrirQuin::VerDirectaGuardada()
     const int k = NumQuinielas.actual[2], n = NumQuinielas.cuenta[2];
     t.Titulo(idGQuiniela_, "  M U L T I P L E    D I R E C T A   " + Posicion(k, n));
     t.Visible(Id("PReducM"), false);
-    QuinielaMD->PonerNumFichero(std::uint16_t(k));
-    QuinielaMD->CargarQuinielaMD();
+    QuinielaMD->PonerNumFichero(std::uint16_t(FicheroGuardado(NumQuinielas, 2)));
+    AvisarLectura(QuinielaMD->CargarQuinielaMD() ? nullptr : QuinielaMD.get());
     AlinearNumero(idLApuestas_, std::to_string(QuinielaMD->NumApuestas()), 130, 130);
     MostrarApuestasGuardadas();
     MarcoReduccionGuardada();
@@ -278,8 +308,8 @@ void NucleoCubrirQuin::VerReducidaGuardada()
     TablaControles& t = Controles;
     const int k = NumQuinielas.actual[3], n = NumQuinielas.cuenta[3];
     t.Titulo(idGQuiniela_, "  M U L T I P L E   R E D U C I D A   " + Posicion(k, n));
-    QuinielaMR->PonerNumFichero(std::uint16_t(k));
-    QuinielaMR->CargarQuinielaMR();
+    QuinielaMR->PonerNumFichero(std::uint16_t(FicheroGuardado(NumQuinielas, 3)));
+    AvisarLectura(QuinielaMR->CargarQuinielaMR() ? nullptr : QuinielaMR.get());
     PanelMultipleGuardada(QuinielaMR->NumApuestas(), QuinielaMR->CosteTotal());
     t.Izquierda(Id("PanelReduSel"), 415);
     const int codigo = QuinielaMR->NumReduccion();
@@ -296,8 +326,8 @@ void NucleoCubrirQuin::VerCondicionadaGuardada()
     TablaControles& t = Controles;
     const int k = NumQuinielas.actual[4], n = NumQuinielas.cuenta[4];
     t.Titulo(idGQuiniela_, "  M U L T I P L E   C O N D I C I O N A D A   " + Posicion(k, n));
-    QuinielaMC->PonerNumFichero(std::uint16_t(k));
-    QuinielaMC->CargarQuinielaMC();
+    QuinielaMC->PonerNumFichero(std::uint16_t(FicheroGuardado(NumQuinielas, 4)));
+    AvisarLectura(QuinielaMC->CargarQuinielaMC() ? nullptr : QuinielaMC.get());
     PanelMultipleGuardada(QuinielaMC->NumApuestas(), QuinielaMC->CosteTotal());
     DoblesApuesta = QuinielaMC->NumDobles();
     TriplesApuesta = QuinielaMC->NumTriples();

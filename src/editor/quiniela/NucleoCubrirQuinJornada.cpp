@@ -12,6 +12,7 @@
 #include "forecast/ReglasSignos.h"
 #include "platform/Archivos.h"
 #include "platform/Servicio.h"
+#include "scrutiny/RecorridoGuardadas.h"
 
 #include <cstdlib>
 #include <optional>
@@ -166,13 +167,14 @@ void NucleoCubrirQuin::CargarJornada()
 {
     TablaControles& t = Controles;
     Quiniela = std::make_unique<TQuiniela>(Temporada, Jornada);
+    // The saved quinielas walked are the bet files that can be read, whatever
+    // stands under the names of the others (which the views name on the
+    // information line); the total is theirs.
     NumQuinielas = {};
-    NumQuinielas.total = Quiniela->NumFicheros();
-    NumQuinielas.cuenta[1] = Quiniela->NumFicherosS();
-    NumQuinielas.cuenta[2] = Quiniela->NumFicherosD();
-    NumQuinielas.cuenta[3] = Quiniela->NumFicherosR();
-    NumQuinielas.cuenta[4] = Quiniela->NumFicherosC();
-    NumQuinielas.cuenta[5] = Quiniela->NumFicherosM();
+    for (int k = 1; k <= 5; ++k) {
+        PonerBloque(NumQuinielas, k, Quiniela->ApuestasGuardadas("SDRCM"[k - 1]));
+        NumQuinielas.total += NumQuinielas.cuenta[std::size_t(k)];
+    }
     for (int k = 1; k <= 5; ++k)
         if (NumQuinielas.cuenta[std::size_t(k)] > 0) {
             TipoQuiniela = std::uint8_t(k);

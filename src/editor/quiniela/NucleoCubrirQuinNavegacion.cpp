@@ -37,8 +37,10 @@ void NucleoCubrirQuin::AbrirPrimeraQuiniela()
         NumQuinielas.actual[TipoQuiniela] = 1;
         MostrarTipo(TipoQuiniela);
     } else {
-        // No saved quiniela: the mode's layout, nothing on the grid.
+        // No saved quiniela that reads: the mode's layout, nothing on the grid,
+        // and the line names the bet files there that cannot be read.
         PrepararMetodo();
+        AvisarLectura(nullptr);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "platform/Notificador.h"
 #include "scrutiny/Dictado.h"
 #include "scrutiny/PaginasApuestas.h"
+#include "scrutiny/RecorridoGuardadas.h"
 
 #include <algorithm>
 #include <cstring>
@@ -301,7 +302,7 @@ void NucleoCubrirQuin::VerSistemaGuardado()
     t.Titulo(idGQuiniela_, "  R E D U C I D A    M A N U A L   ( " + std::to_string(k) + " / " + std::to_string(n) + " )  ");
     if (!SistemaCargado || !QuinielaRM) {
         entorno_->CursorPantalla(kCursorEspera);
-        QuinielaRM = std::make_unique<TQuinielaRM>(Temporada, Jornada, std::uint16_t(k));
+        QuinielaRM = std::make_unique<TQuinielaRM>(Temporada, Jornada, std::uint16_t(FicheroGuardado(NumQuinielas, 5)));
         // The system's columns, which the view and the scrutiny only read
         // (a writer would take its own copy first: ParaEscribir).
         ApuestasFiltradas = std::const_pointer_cast<MTApuestas>(QuinielaRM->ApuestasCompartidas());
@@ -310,6 +311,7 @@ void NucleoCubrirQuin::VerSistemaGuardado()
         entorno_->CursorPantalla(kCursorDefecto);
     }
     const TQuinielaRM& q = *QuinielaRM;
+    AvisarLectura(q.UltimoError().empty() ? nullptr : &q);
     t.ColorFuente(Id("Label42"), kColorPlata);
     t.ColorFuente(Id("Label17"), kColorPlata);
     t.ColorFondo(Id("ShapApst"), kColorCaraBoton);

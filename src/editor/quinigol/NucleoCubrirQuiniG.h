@@ -237,6 +237,10 @@ public:
     // count and the number shown.
     std::array<int, 2> NumGuardadas{};
     std::array<std::array<int, 2>, 3> NumGuardadasTipo{};
+    // Per block the numbers of its saved bet files that can be read, in the
+    // order walked, and the names of those that cannot (ContadorQuinielas).
+    std::array<std::vector<int>, 6> NumerosGuardados{};
+    std::array<std::vector<std::string>, 6> IlegiblesGuardados{};
     float Coste = 0.0f;
 
     // Bets and the list shown. Pages and counts are 32-bit: 16^6 bets fill

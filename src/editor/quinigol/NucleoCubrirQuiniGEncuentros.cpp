@@ -11,6 +11,7 @@
 #include "platform/Texto.h"
 #include "quinigol/Clasebdquinigol.h"
 #include "quinigol/Clasequinigol.h"
+#include "scrutiny/RecorridoGuardadas.h"
 
 namespace brovena {
 
@@ -69,12 +70,18 @@ void NucleoCubrirQuiniG::MostrarEncuentros()
 {
     TablaControles& t = Controles;
     QuiniGol = std::make_unique<TQuiniGol>(Temporada, Jornada);
-    NumGuardadas[0] = QuiniGol->GetNumGuardadas();
     Coste = QuiniGol->GetCoste();
-    NumGuardadasTipo[0][0] = QuiniGol->GetNumSencillas();
-    NumGuardadasTipo[1][0] = QuiniGol->GetNumMultiples();
-    NumGuardadasTipo[2][0] = QuiniGol->GetNumReducidas();
-    // The editor walks the simple, multiple and reduced bets only.
+    // The editor walks the simple, multiple and reduced bets only, each block
+    // over its bet files that can be read, whatever stands under the names
+    // of the others.
+    ContadorQuinielas q;
+    const char letras[3] = {'S', 'M', 'R'};
+    for (int k = 0; k < 3; ++k) {
+        PonerBloque(q, k + 1, QuiniGol->ApuestasGuardadas(letras[k]));
+        NumGuardadasTipo[std::size_t(k)][0] = q.cuenta[std::size_t(k + 1)];
+    }
+    NumerosGuardados = q.numeros;
+    IlegiblesGuardados = q.ilegibles;
     NumGuardadas[0] = NumGuardadasTipo[0][0] + NumGuardadasTipo[1][0] + NumGuardadasTipo[2][0];
     if (NumGuardadasTipo[0][0] > 0)
         TipoQuiniela = 1;

@@ -7,6 +7,7 @@
 #include "quinigol/Claseapuestasqg.h"
 #include "quinigol/Clasequinigolm.h"
 #include "quinigol/Clasequinigols.h"
+#include "scrutiny/RecorridoGuardadas.h"
 
 #include <cmath>
 
@@ -103,7 +104,7 @@ void NucleoCubrirQuiniG::MostrarSencilla()
         LimpiarCasillas();
         t.Titulo(idGQuiniGol_, "  S E N C I L L A   ( " + std::to_string(NumGuardadasTipo[0][1]) + " / " +
                                    std::to_string(NumGuardadasTipo[0][0]) + " )  ");
-        QuiniGolS->PonerNumFichero(std::uint16_t(NumGuardadasTipo[0][1]));
+        QuiniGolS->PonerNumFichero(std::uint16_t(FicheroGuardado(Contador(), 1)));
         QuiniGolS->CargarQuiniGolS();
         MostrarApuesta();
         MostrarNumero("LApuestas", QuiniGolS->GetApuestas(), 128);
@@ -227,7 +228,7 @@ void NucleoCubrirQuiniG::MostrarMultiple()
     QuiniGolM = std::make_unique<TQuiniGolM>(Temporada, Jornada);
     if (Modo != ModoCubrir) {
         Ocupar(*entorno_, Libre);
-        QuiniGolM->PonerNumFichero(std::uint16_t(NumGuardadasTipo[1][1]));
+        QuiniGolM->PonerNumFichero(std::uint16_t(FicheroGuardado(Contador(), 2)));
         QuiniGolM->CargarQuiniGolM();
         Desocupar(*entorno_, Libre);
     }

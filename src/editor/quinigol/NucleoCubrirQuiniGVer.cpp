@@ -18,6 +18,8 @@ namespace brovena {
 namespace {
 // The saved bets are walked in three blocks: simple, multiple, reduced.
 constexpr int kBloques = 3;
+// The bet-file letter of each block (index 1 to 3).
+constexpr char kLetras[4] = {'\0', 'S', 'M', 'R'};
 constexpr Color kColorAgua = Rgb(0, 255, 255), kColorVerdeClaro = Rgb(0xE0, 0xFF, 0xE0);
 } // namespace
 
@@ -32,6 +34,8 @@ ContadorQuinielas NucleoCubrirQuiniG::Contador() const
         q.cuenta[std::size_t(k + 1)] = NumGuardadasTipo[std::size_t(k)][0];
         q.actual[std::size_t(k + 1)] = NumGuardadasTipo[std::size_t(k)][1];
     }
+    q.numeros = NumerosGuardados;
+    q.ilegibles = IlegiblesGuardados;
     return q;
 }
 
@@ -43,6 +47,8 @@ void NucleoCubrirQuiniG::PonerContador(const ContadorQuinielas& q)
         NumGuardadasTipo[std::size_t(k)][0] = q.cuenta[std::size_t(k + 1)];
         NumGuardadasTipo[std::size_t(k)][1] = q.actual[std::size_t(k + 1)];
     }
+    NumerosGuardados = q.numeros;
+    IlegiblesGuardados = q.ilegibles;
 }
 
 void NucleoCubrirQuiniG::MostrarBloque(int bloque)
@@ -173,6 +179,13 @@ void NucleoCubrirQuiniG::BorrarApuestaGuardada()
     }
     ContadorQuinielas q = Contador();
     const TrasBorrado tras = ContarBorrado(q, bloque);
+    // The files after it were renumbered down: the walk takes their numbers
+    // as they are now.
+    if (!q.numeros[std::size_t(bloque)].empty()) {
+        Numerados despues = apuesta->ApuestasGuardadas(kLetras[bloque]);
+        q.numeros[std::size_t(bloque)] = std::move(despues.legibles);
+        q.ilegibles[std::size_t(bloque)] = std::move(despues.ilegibles);
+    }
     PonerContador(q);
     switch (tras) {
     case TrasBorrado::Siguiente:
@@ -268,7 +281,7 @@ void NucleoCubrirQuiniG::VerQuiniGolR()
     Ocupar(*entorno_, Libre);
     const int nn = NumGuardadasTipo[2][1];
     QuiniGolR = std::make_unique<TQuiniGolR>(Temporada, Jornada);
-    QuiniGolR->PonerNumFichero(std::uint16_t(nn));
+    QuiniGolR->PonerNumFichero(std::uint16_t(FicheroGuardado(Contador(), 3)));
     if (!QuiniGolR->CargarQuiniGolR())
         QuiniGolR->PonerApuestasQG(nullptr); // a file that does not read gives no list
     // The list is the editor's from here on; the bet keeps reading it.

@@ -1,0 +1,274 @@
+// Saved bets under damage: whatever stands under the name of bet file 01 of
+// a letter (a short, long, random, empty or huge file, a count its content
+// cannot give, a file that cannot be read, a folder, a dangling link, a
+// FIFO), the view and the scrutiny walk every other saved bet as before,
+// never show a count the file cannot give, name the damaged file on the
+// information line and change no byte on disk; and a save whose next number
+// is taken by something other than a file skips it.
+#include "FixturasGuardadas.h"
+
+#include "support/LimiteFifo.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace brovena;
+using namespace brovena::prueba;
+namespace fs = std::filesystem;
+
+namespace {
+
+// What becomes of bet file 01.
+enum class Dano {
+    Corto,
+    Largo,
+    Aleatorio,
+    Vacio,
+    Enorme,
+    CuentaMaxima,
+    CuentaNegativa,
+    CuentaDeMas,
+    SinPermiso,
+    Carpeta,
+    EnlaceRoto,
+    Fifo,
+};
+
+// How the walk takes it: read as before, shown as the empty bet with its
+// name on the information line, or left out of the walk and named there.
+enum class Efecto { Leida, Vacia, Saltada };
+
+struct Caso {
+    Dano dano;
+    const char* nombre;
+    Efecto efecto;
+};
+
+const Caso kCasos[] = {
+    {Dano::Corto, "short", Efecto::Vacia},
+    {Dano::Largo, "long", Efecto::Leida},
+    {Dano::Aleatorio, "random", Efecto::Vacia},
+    {Dano::Vacio, "empty", Efecto::Vacia},
+    {Dano::Enorme, "huge", Efecto::Vacia},
+    {Dano::CuentaMaxima, "count 2^31-1", Efecto::Vacia},
+    {Dano::CuentaNegativa, "count -1", Efecto::Vacia},
+    {Dano::CuentaDeMas, "count one too many", Efecto::Vacia},
+    {Dano::SinPermiso, "no read permission", Efecto::Saltada},
+    {Dano::Carpeta, "folder", Efecto::Saltada},
+    {Dano::EnlaceRoto, "dangling link", Efecto::Saltada},
+    {Dano::Fifo, "FIFO", Efecto::Saltada},
+};
+
+// The bet letters of the walk (type k = index + 1) and where each file
+// keeps its number of bets.
+const char kLetras[] = {'S', 'D', 'R', 'C', 'M'};
+const std::size_t kCuenta[] = {1368, 200, 272, 448, 0};
+
+// A bet on show: its type, its place in the type, what the grid shows.
+struct Vista {
+    int tipo, lugar;
+    Instantanea grid;
+    std::string info;
+};
+
+class Danadas : public ConGuardadas {
+protected:
+    Danadas() { PonerPruebaConexion([] { return false; }); }
+    ~Danadas() override { PonerPruebaConexion(nullptr); }
+
+    std::string Ruta(char letra, int n) const
+    {
+        return entorno.Ruta(std::string("Dat/T15/Qu1507") + letra + "0" + std::to_string(n) + ".prq");
+    }
+    // Two bets of the letter (01 and 02) and a Sencilla beside them (a Directa
+    // beside Sencillas), each saved the way the program saves it.
+    void Guardar(char letra)
+    {
+        auto guardar = [&](char l) {
+            if (l == 'M') {
+                SignosCalculo s;
+                const auto d = Desarrollar("1X X2 1X2 1 1 1 1 1 1 1 1 1 1 1", &s, 2, 1);
+                TQuinielaRM q(15, 7, d.apuestas);
+                q.PonerNumApuestas(d.apuestas.UltimaFila());
+                q.PonerTablaSignos(s.s);
+                q.PonerNumDobles(std::uint16_t(s.NumDobles()));
+                q.PonerNumTriples(std::uint16_t(s.NumTriples()));
+                ASSERT_TRUE(q.GuardarQuinielaRM());
+                return;
+            }
+            const int metodo = int(std::string("SDRC").find(l)) + 1;
+            auto e = Escrita(metodo);
+            ASSERT_TRUE(e->C("BtGuardar").habilitado) << l;
+            e->Pulsar("BtGuardar");
+        };
+        guardar(letra);
+        guardar(letra);
+        guardar(letra == 'S' ? 'D' : 'S');
+        ASSERT_TRUE(fs::exists(Ruta(letra, 2)));
+    }
+    // Every arrow forward from the first bet, in view or scrutiny mode.
+    std::vector<Vista> Recorrer(std::uint8_t modo)
+    {
+        std::vector<Vista> r;
+        auto e = Ver(modo);
+        for (;;) {
+            const int t = e->TipoQuiniela;
+            if (t >= 1 && t <= 5)
+                r.push_back({t, e->NumQuinielas.actual[std::size_t(t)], Instantanea::De(*e), e->C("EInfor").titulo});
+            if (!e->C("BarrArrow").visible || !e->C("BotSiguiente").habilitado || r.size() > 10)
+                break;
+            e->Pulsar("BotSiguiente");
+        }
+        return r;
+    }
+    // Every entry of the season folder: its kind and, for a file, its bytes.
+    std::map<std::string, std::string> Carpeta() const
+    {
+        std::map<std::string, std::string> r;
+        for (const auto& e : fs::directory_iterator(entorno.Ruta("Dat/T15"))) {
+            const auto s = fs::symlink_status(e.path());
+            std::string v = std::to_string(int(s.type()));
+            if (s.type() == fs::file_type::regular && fs::file_size(e.path()) < (std::uintmax_t(1) << 20)) {
+                std::ifstream f(e.path(), std::ios::binary);
+                v += std::string(std::istreambuf_iterator<char>(f), {});
+            }
+            r[e.path().filename().string()] = v;
+        }
+        return r;
+    }
+    void Danar(char letra, int tipo, Dano d)
+    {
+        const std::string ruta = Ruta(letra, 1);
+        std::vector<std::uint8_t> b = entorno.Leer(std::string("Dat/T15/Qu1507") + letra + "01.prq");
+        ASSERT_FALSE(b.empty());
+        auto escribir = [&](const std::vector<std::uint8_t>& v) {
+            std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
+            f.write(reinterpret_cast<const char*>(v.data()), std::streamsize(v.size()));
+        };
+        const std::size_t cuenta = kCuenta[tipo - 1];
+        switch (d) {
+        case Dano::Corto: b.resize(b.size() / 2); escribir(b); break;
+        case Dano::Largo: b.insert(b.end(), 1000, 0x5A); escribir(b); break;
+        case Dano::Aleatorio: {
+            std::mt19937 rng(unsigned(tipo) * 7919u);
+            for (auto& x : b)
+                x = std::uint8_t(rng());
+            escribir(b);
+            break;
+        }
+        case Dano::Vacio: escribir({}); break;
+        case Dano::Enorme: escribir(b); fs::resize_file(ruta, std::uintmax_t(300) << 20); break;
+        case Dano::CuentaMaxima: PonerI32(b, cuenta, 2147483647); escribir(b); break;
+        case Dano::CuentaNegativa: PonerI32(b, cuenta, -1); escribir(b); break;
+        case Dano::CuentaDeMas: PonerI32(b, cuenta, TomarI32(b, cuenta) + 1); escribir(b); break;
+        case Dano::SinPermiso: ASSERT_EQ(::chmod(ruta.c_str(), 0), 0); break;
+        case Dano::Carpeta: fs::remove(ruta); fs::create_directory(ruta); break;
+        case Dano::EnlaceRoto: fs::remove(ruta); fs::create_symlink(ruta + ".nada", ruta); break;
+        case Dano::Fifo: fs::remove(ruta); ASSERT_TRUE(CrearFifo(ruta)); break;
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(Danadas, EveryOtherSavedBetIsShownAsBeforeAndTheDamagedFileIsNamed)
+{
+    for (int tipo = 1; tipo <= 5; ++tipo) {
+        const char letra = kLetras[tipo - 1];
+        const std::string nombre = std::string("Qu1507") + letra + "01.prq";
+        fs::remove_all(entorno.Ruta("Dat/T15"));
+        entorno.Escribir("Dat/T15/Qu1507.prq", ArchivoJornada(FilasSimples()));
+        Guardar(letra);
+        const std::vector<Vista> antes = Recorrer(NucleoCubrirQuin::ModoVer);
+        ASSERT_EQ(antes.size(), 3u) << letra;
+        const std::string sano = entorno.Ruta("Sano");
+        fs::remove_all(sano);
+        fs::copy(entorno.Ruta("Dat/T15"), sano);
+
+        for (const Caso& c : kCasos) {
+            SCOPED_TRACE(std::string(1, letra) + "01: " + c.nombre);
+            if (c.dano == Dano::SinPermiso && ::geteuid() == 0)
+                continue; // whoever runs as root reads every file
+            fs::remove_all(entorno.Ruta("Dat/T15"));
+            fs::copy(sano, entorno.Ruta("Dat/T15"));
+            Danar(letra, tipo, c.dano);
+            const auto disco = Carpeta();
+
+            for (std::uint8_t modo : {NucleoCubrirQuin::ModoVer, NucleoCubrirQuin::ModoEscrutinio}) {
+                LimiteFifo limite({Ruta(letra, 1)});
+                const std::vector<Vista> ahora = Recorrer(modo);
+                ASSERT_FALSE(limite.Vencido()) << "a reader waited on the FIFO";
+                // Left out of the walk: the bets but that one, at their places.
+                std::vector<Vista> esperadas;
+                for (const Vista& v : antes)
+                    if (c.efecto != Efecto::Saltada || v.tipo != tipo || v.lugar != 1)
+                        esperadas.push_back(v);
+                ASSERT_EQ(ahora.size(), esperadas.size());
+                for (std::size_t i = 0; i < ahora.size(); ++i) {
+                    const Vista& v = ahora[i];
+                    const bool danada = v.tipo == tipo && esperadas[i].lugar == 1;
+                    EXPECT_EQ(v.tipo, esperadas[i].tipo) << i;
+                    if (modo == NucleoCubrirQuin::ModoVer && !(danada && c.efecto == Efecto::Vacia)) {
+                        EXPECT_TRUE(v.grid == esperadas[i].grid) << "bet " << i << " is not shown as before";
+                    }
+                    if (danada && c.efecto == Efecto::Vacia) {
+                        EXPECT_EQ(v.grid.apuestas, "0") << "the empty bet, not what the file states";
+                        EXPECT_NE(v.info.find(nombre), std::string::npos) << v.info;
+                    } else if (c.efecto == Efecto::Saltada) {
+                        EXPECT_NE(v.info.find(nombre), std::string::npos) << v.info;
+                    } else {
+                        EXPECT_EQ(v.info.find(nombre), std::string::npos) << v.info;
+                    }
+                    EXPECT_EQ(v.grid.apuestas.find("2147483647"), std::string::npos);
+                    EXPECT_EQ(v.grid.apuestas.find('-'), std::string::npos);
+                }
+                EXPECT_TRUE(Carpeta() == disco) << "a byte on disk changed";
+            }
+            ::chmod(Ruta(letra, 1).c_str(), 0644);
+        }
+    }
+}
+
+// The only bet of the matchday is a FIFO: nothing to show, nothing waits on it.
+TEST_F(Danadas, AFifoAsTheOnlyBetFileIsNamedAndNothingWaits)
+{
+    const std::string fifo = Ruta('S', 1);
+    ASSERT_TRUE(CrearFifo(fifo));
+    LimiteFifo limite({fifo});
+    for (std::uint8_t modo : {NucleoCubrirQuin::ModoVer, NucleoCubrirQuin::ModoEscrutinio}) {
+        auto e = Ver(modo);
+        EXPECT_EQ(e->NumQuinielas.total, 0);
+        EXPECT_EQ(e->TipoQuiniela, 0);
+        EXPECT_EQ(e->C("EInfor").titulo, "No se ha podido leer la apuesta guardada Qu1507S01.prq..");
+    }
+    EXPECT_FALSE(limite.Vencido());
+}
+
+// A new bet never takes a name that anything stands under.
+TEST_F(Danadas, ASaveSkipsANumberTakenByAFolderALinkOrAFifo)
+{
+    fs::create_directories(entorno.Ruta("Dat/T15"));
+    fs::create_directory(Ruta('D', 1));
+    fs::create_symlink(Ruta('D', 1) + ".nada", Ruta('D', 2));
+    ASSERT_TRUE(CrearFifo(Ruta('D', 3)));
+    auto e = Escrita(2);
+    ASSERT_TRUE(e->C("BtGuardar").habilitado);
+    e->Pulsar("BtGuardar");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Ruta('D', 4))));
+    EXPECT_TRUE(fs::is_directory(Ruta('D', 1)));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(Ruta('D', 2))));
+    EXPECT_EQ(e->QuinielaGuardada, 1);
+
+    // The view walks the one bet there is, and names the others.
+    auto v = Ver();
+    EXPECT_EQ(v->NumQuinielas.total, 1);
+    EXPECT_EQ(v->TipoQuiniela, 2);
+    EXPECT_EQ(v->C("EInfor").titulo,
+              "No se han podido leer las apuestas guardadas Qu1507D01.prq, Qu1507D02.prq y Qu1507D03.prq..");
+}
