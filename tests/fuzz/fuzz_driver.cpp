@@ -6,9 +6,15 @@
 // of blocks not seen before (or one seen before a new number of times, in
 // powers of two) joins the corpus, so that the mutations go on from it. A crash
 // or a sanitizer report ends the run with a failure, as libFuzzer's would, and
-// leaves the input that caused it as fuzz-fallo in the working folder.
-//   fuzz_x [-seconds=N] [-runs=N] <folder or file>...
+// leaves the input that caused it as fuzz-fallo in the working folder; so does
+// an input that runs longer than the bound (a hang).
+//   fuzz_x [-seconds=N] [-runs=N] [-seed=N] [-timeout=S] [-keep_new=1] <folder or file>...
+// -seed: the mutations' seed (by default one from the clock, printed, so a
+// run can be repeated); -timeout: the seconds one input may run (20);
+// -keep_new=1: each input that reached new code is written into the first
+// corpus folder named, under the hash of its bytes.
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -21,6 +27,7 @@
 #include <random>
 #include <sanitizer/common_interface_defs.h>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -110,6 +117,61 @@ void Senal(int s)
     std::raise(s);
 }
 
+// When the input being run started (milliseconds of the steady clock), 0
+// between inputs; the watchdog ends a run whose input passes the bound.
+std::atomic<long long> g_inicio{0};
+
+long long AhoraMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void Vigilar(double limite)
+{
+    const long long bound = (long long)(limite * 1000);
+    for (;;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const long long t0 = g_inicio.load();
+        if (t0 != 0 && AhoraMs() - t0 > bound) {
+            std::fprintf(stderr, "fuzz: an input ran for more than %g s (a hang or an endless loop)\n", limite);
+            GuardarFallo();
+            std::_Exit(70);
+        }
+    }
+}
+
+// The name a kept input is written under: the hash of its bytes (FNV-1a).
+std::string NombreEntrada(const std::vector<std::uint8_t>& v)
+{
+    std::uint64_t h = 1469598103934665603ull;
+    for (std::uint8_t b : v)
+        h = (h ^ b) * 1099511628211ull;
+    char nombre[17];
+    std::snprintf(nombre, sizeof nombre, "%016llx", (unsigned long long)h);
+    return nombre;
+}
+
+// Writes an input that reached new code into the corpus folder (through a
+// temporary name, so a stopped run leaves no half input there).
+void GuardarEntrada(const std::filesystem::path& carpeta, const std::vector<std::uint8_t>& v)
+{
+    const std::filesystem::path destino = carpeta / NombreEntrada(v);
+    if (std::filesystem::exists(destino))
+        return;
+    const std::filesystem::path temporal = carpeta / ("." + NombreEntrada(v) + ".tmp");
+    {
+        std::ofstream f(temporal, std::ios::binary | std::ios::trunc);
+        f.write(reinterpret_cast<const char*>(v.data()), std::streamsize(v.size()));
+        if (!f)
+            return;
+    }
+    std::error_code ec;
+    std::filesystem::rename(temporal, destino, ec);
+    if (ec)
+        std::filesystem::remove(temporal, ec);
+}
+
 bool Probar(const std::vector<std::uint8_t>& v)
 {
     g_actual = &v;
@@ -117,7 +179,9 @@ bool Probar(const std::vector<std::uint8_t>& v)
     std::uint8_t* p = static_cast<std::uint8_t*>(std::malloc(v.size() ? v.size() : 1));
     if (!v.empty())
         std::memcpy(p, v.data(), v.size());
+    g_inicio = AhoraMs();
     LLVMFuzzerTestOneInput(p, v.size());
+    g_inicio = 0;
     std::free(p);
     g_actual = nullptr;
     return Nuevo();
@@ -193,8 +257,11 @@ extern "C" void __sanitizer_cov_trace_pc()
 
 int main(int argc, char** argv)
 {
-    double segundos = 3;
+    double segundos = 3, limite = 20;
     long long maxRuns = -1;
+    bool guardar = false, con_semilla = false;
+    std::uint64_t semilla = 0;
+    std::filesystem::path carpeta; // the first corpus folder
     std::vector<std::vector<std::uint8_t>> corpus;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -202,7 +269,16 @@ int main(int argc, char** argv)
             segundos = std::atof(a.c_str() + 9);
         else if (a.rfind("-runs=", 0) == 0)
             maxRuns = std::atoll(a.c_str() + 6);
+        else if (a.rfind("-seed=", 0) == 0) {
+            semilla = std::strtoull(a.c_str() + 6, nullptr, 10);
+            con_semilla = true;
+        } else if (a.rfind("-timeout=", 0) == 0)
+            limite = std::atof(a.c_str() + 9);
+        else if (a.rfind("-keep_new=", 0) == 0)
+            guardar = std::atoi(a.c_str() + 10) != 0;
         else if (std::filesystem::is_directory(a)) {
+            if (carpeta.empty())
+                carpeta = a;
             for (auto& e : std::filesystem::recursive_directory_iterator(a))
                 if (e.is_regular_file())
                     corpus.push_back(LeerTodo(e.path()));
@@ -214,23 +290,39 @@ int main(int argc, char** argv)
     __sanitizer_set_death_callback(GuardarFallo);
     for (int s : {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL})
         std::signal(s, Senal);
+    if (limite > 0)
+        std::thread(Vigilar, limite).detach();
+    if (!con_semilla)
+        semilla = std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count()) ^
+                  (std::uint64_t(::getpid()) << 32);
+    std::printf("fuzz: seed %llu (-seed=%llu repeats this run)\n", (unsigned long long)semilla,
+                (unsigned long long)semilla);
+    std::fflush(stdout);
+    if (guardar && carpeta.empty())
+        std::fprintf(stderr, "fuzz: -keep_new=1 without a corpus folder: nothing is kept\n");
     Nuevo(); // what start-up reached is no input's
     std::memset(g_vistos, 0, sizeof g_vistos);
     for (const auto& c : corpus)
         Probar(c);
 
-    std::mt19937_64 rng(12345);
+    std::mt19937_64 rng(semilla);
+    std::size_t guardadas = 0;
     auto fin = std::chrono::steady_clock::now() + std::chrono::duration<double>(segundos);
     long long runs = 0;
     while (std::chrono::steady_clock::now() < fin && (maxRuns < 0 || runs < maxRuns)) {
         for (int k = 0; k < 64; ++k, ++runs) {
             std::vector<std::uint8_t> v = corpus[rng() % corpus.size()];
             Mutar(v, corpus, rng);
-            if (Probar(v) && corpus.size() < kMaximoCorpus)
+            if (Probar(v) && corpus.size() < kMaximoCorpus) {
+                if (guardar && !carpeta.empty()) {
+                    GuardarEntrada(carpeta, v);
+                    ++guardadas;
+                }
                 corpus.push_back(std::move(v));
+            }
         }
     }
-    std::printf("fuzz: %lld runs, %zu corpus inputs (%zu found), %zu coverage points, no crash\n", runs,
-                corpus.size(), corpus.size() - iniciales, Cubiertos());
+    std::printf("fuzz: %lld runs, %zu corpus inputs (%zu found, %zu written), %zu coverage points, no crash\n", runs,
+                corpus.size(), corpus.size() - iniciales, guardadas, Cubiertos());
     return 0;
 }
