@@ -344,6 +344,37 @@ TEST_F(QuiniGolVer, TheReducedViewShowsItsStoredLevelAndOwnsItsList)
     EXPECT_FALSE(e->QuiniGolR);
 }
 
+// Volver from the list of a saved direct list shows the bet as it was shown:
+// no Generar to develop it again, and in scrutiny its hits still read.
+TEST_F(QuiniGolVer, LeavingTheListShowsTheSavedListAsBefore)
+{
+    auto g = Uno();
+    g[0] = "012";
+    g[1] = "01";
+    auto directa = DesarrollarMultipleQG(Goles(g));
+    GuardarReducida(g, *directa, 0);
+    PonerResultados("000000000000");
+    for (const std::uint8_t modo : {NucleoCubrirQuiniG::ModoVer, NucleoCubrirQuiniG::ModoEscrutinio}) {
+        SCOPED_TRACE(int(modo));
+        auto e = AbrirVer(modo);
+        ASSERT_EQ(e->TipoQuiniela, 3);
+        if (modo == NucleoCubrirQuiniG::ModoEscrutinio)
+            e->Pulsar("BtGuardar"); // Calcular: the hits open the list
+        const bool hits = e->C("LECostAcrt").visible;
+        const std::string cuenta = e->C("LECostAcrt").titulo;
+        EXPECT_EQ(hits, modo == NucleoCubrirQuiniG::ModoEscrutinio);
+        EXPECT_FALSE(Visible(*e, "BtGenerar"));
+        e->Pulsar("BtImpresion");
+        ASSERT_EQ(e->TareaBtBorrar, NucleoCubrirQuiniG::TareaBorrar::Volver);
+        e->Pulsar("BtBorrar");
+        EXPECT_FALSE(Visible(*e, "BtGenerar"));
+        EXPECT_EQ(Visible(*e, "LECostAcrt"), hits);
+        EXPECT_EQ(Habilitado(*e, "Label35"), hits);
+        if (hits)
+            EXPECT_EQ(e->C("LECostAcrt").titulo, cuenta);
+    }
+}
+
 TEST_F(QuiniGolVer, AReducedFileThatDoesNotReadGivesNoList)
 {
     auto lista = DesarrollarMultipleQG(Goles(Uno()));

@@ -400,8 +400,12 @@ void NucleoCubrirQuiniG::BtBorrarClick()
     t.Izquierda(comb, 563);
     t.Visible(comb, true);
     GrupoPronosticosAncho();
-    for (const char* n : {"BtGenerar", "PanelReduSel", "PResult"})
+    for (const char* n : {"PanelReduSel", "PResult"})
         t.Visible(Id(n), true);
+    // A saved list is not developed again: outside cover Generar stays as
+    // the saved bet showed it (hidden beside a direct list).
+    if (Modo == ModoCubrir)
+        t.Visible(Id("BtGenerar"), true);
     t.Visible(Id("PFlchasRedc"), false);
     t.Visible(idBtEliminar_, false);
     t.Izquierda(Id("PanelApuestas"), 10);
@@ -476,9 +480,10 @@ void NucleoCubrirQuiniG::BtBorrarClick()
         t.Visible(Id("BarrArrow"), NumGuardadas[0] > 1);
         t.Visible(idBtBorrar_, false);
         t.Habilitado(Id("Label42"), false);
-        t.Habilitado(Id("Label35"), false);
         t.Visible(idLApuestas_, false);
-        t.Visible(idLECostAcrt_, false);
+        // Scrutiny keeps its best hits in view, read as before the list.
+        t.Habilitado(Id("Label35"), Modo == ModoEscrutinio);
+        t.Visible(idLECostAcrt_, Modo == ModoEscrutinio);
         if (mult)
             MostrarNumero("LApuestas", mult->GetApuestas(), 128);
         contadores();
