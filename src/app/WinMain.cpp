@@ -46,6 +46,15 @@ void MostrarExcepcion(const QString& texto)
 }
 } // namespace
 
+void PrepararAplicacion(QApplication& app)
+{
+    // Windows without a caption of their own show the program's name.
+    app.setApplicationDisplayName(QStringLiteral("Brovena"));
+    TraducirQt(app);
+    PonerEstiloPrograma(app);
+    MantenerVentanasEnPantalla();
+}
+
 int WinMain(QApplication& app)
 {
     // Our readers hand the C library numbers with '.' before the decimals;
@@ -53,11 +62,7 @@ int WinMain(QApplication& app)
     std::setlocale(LC_NUMERIC, "C");
     try {
         app.setQuitOnLastWindowClosed(false);
-        // Windows without a caption of their own show the program's name.
-        app.setApplicationDisplayName(QStringLiteral("Brovena"));
-        TraducirQt(app);
-        PonerEstiloPrograma(app);
-        MantenerVentanasEnPantalla();
+        PrepararAplicacion(app);
         // A first start makes the settings key with its first values.
         CrearAjustesIniciales();
         // Messages and questions of the logic go to message boxes.

@@ -4,6 +4,11 @@ class QApplication;
 
 namespace brovena {
 
+// The program's look and language on the application: its name on windows
+// without a caption, Qt's own texts in Spanish, drop-down lists of the rows
+// their windows ask for, every window kept on screen. WinMain does it first.
+void PrepararAplicacion(QApplication& app);
+
 // Creates the main window and runs the message loop until it closes; an
 // exception that escapes start-up or the loop is shown in a message box.
 // Returns the program's exit code.

@@ -6,6 +6,7 @@
 // (the surface check) and its picture kept; the mouse presses and releases
 // on the controls as a player's does.
 #include "app/CreaQuiniela.h"
+#include "app/WinMain.h"
 #include "controls/BanderasClasificacion.h"
 #include "controls/Gancho.h"
 #include "comparison/VentanaComparativa.h"
@@ -140,6 +141,10 @@ std::function<void(QWidget*)> Responder(QMessageBox::StandardButton boton, const
         ASSERT_TRUE(caja) << m->metaObject()->className();
         if (!texto.empty())
             EXPECT_EQ(caja->text().toStdString(), texto);
+        for (QAbstractButton* b : caja->buttons()) {
+            const QString t = b->text().remove(QLatin1Char('&'));
+            EXPECT_TRUE(t != QStringLiteral("OK") && t != QStringLiteral("Yes")) << "a box speaks English: " << t.toStdString();
+        }
         QAbstractButton* b = caja->button(boton);
         if (!b) {
             ADD_FAILURE() << "the box has no such button";
@@ -190,7 +195,8 @@ protected:
         r.Sincronizar();
         PonerPruebaConexion([] { return false; });
         PonerNotificador(&cajas_);
-        MantenerVentanasEnPantalla(); // as the program does at its start
+        // The look and language the program sets at its start.
+        PrepararAplicacion(*static_cast<QApplication*>(QCoreApplication::instance()));
     }
     void TearDown() override
     {
@@ -365,6 +371,7 @@ TEST_F(RecorridoQuiniGol, TheMainWindowBrowsesTheQuinigolMatchdaysUnderEachFilte
     Clic(&v, "CNListQui");
     QAbstractItemView* vista = lista->view();
     ASSERT_TRUE(vista->isVisible());
+    EXPECT_LE(vista->viewport()->height(), 8 * vista->sizeHintForRow(0) + 2) << "the list drops down 8 matchdays";
     Estado(vista->window(), "principal-lista-desplegada");
     const QModelIndex ultima = vista->model()->index(lista->count() - 1, 0);
     vista->scrollTo(ultima);
