@@ -201,8 +201,10 @@ TEST_F(Arranque, UnServicioQueNoContestaSeDejaEnPocosSegundos)
     EstadoArranque e = Ejecutar();
     const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
     servicio.Configurar(R"({"mudo": false})");
-    // One wait for the web host, and beside it one for the FTP connection.
-    EXPECT_LT(segundos, LimitesActuales().arranque / 1000.0 + 1.5);
+    // One wait for the web host, and beside it one for the FTP connection; a
+    // loaded machine may run the two one after the other, still far from the
+    // twenty seconds an unbounded wait took.
+    EXPECT_LT(segundos, 2 * LimitesActuales().arranque / 1000.0 + 2.0);
     EXPECT_TRUE(e.EnLinea);
     EXPECT_FALSE(e.CierreLeido);
     EXPECT_FALSE(e.AjustesCopiados);

@@ -20,13 +20,11 @@ void DisenarPanelesCalculo(TablaControles& t)
         const int i = t.Indice(nombre);
         t.Izquierda(i, x);
         t.Arriba(i, y);
-        t.Ancho(i, w);
-        t.Alto(i, h);
+        t.Medidas(i, w, h);
     };
     const Color gris = Rgb(200, 200, 200);
     const int sis = t.Indice("PReducM");
-    t.Alto(sis, 366);
-    t.Ancho(sis, 326);
+    t.Medidas(sis, 326, 366);
     lugar("Shape15", 0, 0, 326, 366);
 
     lugar("GReducciones", 4, 4, 157, 62);

@@ -72,4 +72,15 @@ struct D {
     }
 };
 
+// The bets read-out of both editors: a white panel framed in navy holding
+// "APUESTAS :" in red and the count in navy, at x, y of its holder. Returns the
+// count's label.
+inline int AnadirPanelApuestas(TablaControles& t, int padre, int x, int y, std::string cuenta = {})
+{
+    const int panel = t.Anadir(D(K::Panel, "PanelApuestas", padre, x, y, 160, 25).c);
+    t.Anadir(D(K::Forma, "ShapApst", panel, 0, 0, 160, 25).Fondo(kColorBlanco).Pluma(kColorMarino).c);
+    t.Anadir(D(K::Etiqueta, "Label42", panel, 6, 6, 70, 13, "APUESTAS :").Letra(kColorRojo, 8, true).c);
+    return t.Anadir(D(K::Etiqueta, "LApuestas", panel, 130, 6, 30, 13, std::move(cuenta)).Letra(kColorMarino, 8, true).c);
+}
+
 } // namespace brovena::diseno

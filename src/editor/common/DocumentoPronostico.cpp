@@ -5,23 +5,16 @@
 namespace brovena {
 
 namespace {
-const char* const kCabecera =
-    "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\n"
-    "<!DOCTYPE PRONOSTICOS [\n"
-    "<!ELEMENT PRONOSTICOS (Encuentro,PlenoQ)>\n"
-    "<!ELEMENT Encuentro (Rivales,Resultados)>\n"
-    "<!ELEMENT Rivales   (Local,Foraneo)>\n"
-    "<!ELEMENT Local   (#PCDATA)>\n"
-    "<!ELEMENT Foraneo (#PCDATA)>\n"
-    "<!ELEMENT Resultados (Uno,Equis,Dos)>\n"
-    "<!ELEMENT Uno   (#PCDATA)>\n"
-    "<!ELEMENT Equis (#PCDATA)>\n"
-    "<!ELEMENT Dos   (#PCDATA)>\n"
-    "<!ELEMENT PlenoQ (Gl,Gf)>\n"
-    "<!ELEMENT Gl (#PCDATA)>\n"
-    "<!ELEMENT Gf (#PCDATA)>\n"
-    "] >\n"
-    "<PRONOSTICOS>\n";
+const std::string kCabecera = std::string(kCabeceraPronosticosXml) +
+                              "Uno,Equis,Dos)>\n"
+                              "<!ELEMENT Uno   (#PCDATA)>\n"
+                              "<!ELEMENT Equis (#PCDATA)>\n"
+                              "<!ELEMENT Dos   (#PCDATA)>\n"
+                              "<!ELEMENT PlenoQ (Gl,Gf)>\n"
+                              "<!ELEMENT Gl (#PCDATA)>\n"
+                              "<!ELEMENT Gf (#PCDATA)>\n"
+                              "] >\n"
+                              "<PRONOSTICOS>\n";
 const std::array<EtiquetasXml, 3> kSignos = {{{"<Uno>", "</Uno>\n"}, {"<Equis>", "</Equis>\n"}, {"<Dos>", "</Dos>\n"}}};
 
 std::string Clase(int k) { return k >= 0 && k <= 3 ? std::string(1, char('0' + k)) : std::string(); }

@@ -11,14 +11,7 @@ std::string NombreR(int i) { return "R" + std::to_string(i / 4) + std::to_string
 
 std::string Cabecera()
 {
-    std::string t = "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\n"
-                    "<!DOCTYPE PRONOSTICOS [\n"
-                    "<!ELEMENT PRONOSTICOS (Encuentro,PlenoQ)>\n"
-                    "<!ELEMENT Encuentro (Rivales,Resultados)>\n"
-                    "<!ELEMENT Rivales   (Local,Foraneo)>\n"
-                    "<!ELEMENT Local   (#PCDATA)>\n"
-                    "<!ELEMENT Foraneo (#PCDATA)>\n"
-                    "<!ELEMENT Resultados (";
+    std::string t = kCabeceraPronosticosXml;
     for (int i = 0; i < 16; ++i)
         t += (i ? "," : "") + NombreR(i);
     t += ")>\n";

@@ -11,6 +11,18 @@
 
 namespace brovena {
 
+// The start both documents' headings share, up to the list of a match's
+// items, which each game names its own way ("Uno,Equis,Dos)>\n...").
+inline constexpr const char* kCabeceraPronosticosXml =
+    "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\n"
+    "<!DOCTYPE PRONOSTICOS [\n"
+    "<!ELEMENT PRONOSTICOS (Encuentro,PlenoQ)>\n"
+    "<!ELEMENT Encuentro (Rivales,Resultados)>\n"
+    "<!ELEMENT Rivales   (Local,Foraneo)>\n"
+    "<!ELEMENT Local   (#PCDATA)>\n"
+    "<!ELEMENT Foraneo (#PCDATA)>\n"
+    "<!ELEMENT Resultados (";
+
 // An item's opening and closing tag ("<Uno>", "</Uno>\n").
 using EtiquetasXml = std::pair<std::string, std::string>;
 

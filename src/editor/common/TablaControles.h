@@ -113,6 +113,28 @@ public:
     void Arriba(int i, int v) { Poner(i, &Control::arriba, v); }
     void Ancho(int i, int v) { Poner(i, &Control::ancho, v); }
     void Alto(int i, int v) { Poner(i, &Control::alto, v); }
+    // Place and size together; a control shown at a place (and given its tab
+    // order), as the editors' modes lay out their command bars.
+    void Lugar(int i, int izquierda, int arriba)
+    {
+        Izquierda(i, izquierda);
+        Arriba(i, arriba);
+    }
+    void Medidas(int i, int ancho, int alto)
+    {
+        Ancho(i, ancho);
+        Alto(i, alto);
+    }
+    void Mostrar(int i, int izquierda, int arriba)
+    {
+        Lugar(i, izquierda, arriba);
+        Visible(i, true);
+    }
+    void Mostrar(int i, int izquierda, int arriba, int orden)
+    {
+        Mostrar(i, izquierda, arriba);
+        Orden(i, orden);
+    }
     void ColorFondo(int i, Color v) { Poner(i, &Control::color, v); }
     void ColorPluma(int i, Color v) { Poner(i, &Control::colorPluma, v); }
     // Pen and brush of a shape together.

@@ -362,8 +362,7 @@ void NucleoCubrirQuin::FormShow()
         t.Visible(el, true);
         t.Alto(el, 26);
         t.Ancho(el, 31);
-        t.Arriba(el, 3);
-        t.Izquierda(el, 124);
+        t.Lugar(el, 124, 3);
         t.Titulo(el, "");
         t.Sugerencia(el, "Enviar a Ranking");
         t.MostrarSugerencia(el, true);

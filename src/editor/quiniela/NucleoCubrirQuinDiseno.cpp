@@ -156,10 +156,7 @@ void NucleoCubrirQuin::Disenar()
             t.Cursor(idPleno_[std::size_t(lado)][std::size_t(k)], kNumCursorPincel);
 
     // Bets, cost and Elige 8.
-    const int apuestas = add(D(K::Panel, "PanelApuestas", g, 45, 352, 160, 25));
-    add(D(K::Forma, "ShapApst", apuestas, 0, 0, 160, 25).Fondo(kColorBlanco).Pluma(kColorMarino));
-    add(D(K::Etiqueta, "Label42", apuestas, 6, 6, 70, 13, "APUESTAS :").Letra(kColorRojo, 8, true));
-    idLApuestas_ = add(D(K::Etiqueta, "LApuestas", apuestas, 130, 6, 30, 13, "0").Letra(kColorMarino, 8, true));
+    idLApuestas_ = AnadirPanelApuestas(t, g, 45, 352, "0");
     idPanelCoste_ = add(D(K::Panel, "PanelCoste", g, 225, 352, 123, 25));
     idSCoste_ = add(D(K::Forma, "SCoste", idPanelCoste_, 0, 0, 123, 25).Pluma(kColorMarino).Fondo(kColorCaraBoton));
     for (int c = 1; c <= 8; ++c)

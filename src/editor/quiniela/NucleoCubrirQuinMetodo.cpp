@@ -66,10 +66,8 @@ void NucleoCubrirQuin::PrepararMetodo()
     t.Titulo(Id("LAptEleg8"), "0");
     Elige8Activo = 0;
     t.Izquierda(idPanelCoste_, 225);
-    t.Ancho(idPanelCoste_, 123);
-    t.Alto(idPanelCoste_, 25);
-    t.Ancho(idSCoste_, 123);
-    t.Alto(idSCoste_, 25);
+    t.Medidas(idPanelCoste_, 123, 25);
+    t.Medidas(idSCoste_, 123, 25);
     // The panel holds one column: the other columns' counts of the bet shown
     // before go with it.
     for (int c = 2; c <= 8; ++c)
@@ -89,9 +87,7 @@ void NucleoCubrirQuin::PrepararMetodo()
     // A complete Directa narrows the frame to its own panel: every other
     // method frames the whole of PanelReduSel again.
     t.Ancho(spSist, t[reduSel].ancho);
-    t.Izquierda(spSist, 0);
-    t.Arriba(spSist, 0);
-    t.Visible(spSist, true);
+    t.Mostrar(spSist, 0, 0);
     t.Titulo(Id("TextReduc"), "");
     for (const char* n : {"TextReduc", "LReducPos", "Label37", "PanelReduSel", "PanelReduc", "PanelCombinaciones",
                           "PanelCondiciones", "PFlchasRedc", "PReducM", "Flecha", "Label38", "Label39", "Label40"})
@@ -241,10 +237,8 @@ void NucleoCubrirQuin::PrepararMetodo()
             TareaBtBorrar = TareaBorrar::Volver;
             t.Izquierda(op, 6);
             t.Arriba(op, 382);
-            t.Ancho(op, 227);
-            t.Alto(op, 32);
-            t.Ancho(sOp, 227);
-            t.Alto(sOp, 32);
+            t.Medidas(op, 227, 32);
+            t.Medidas(sOp, 227, 32);
             t.Visible(op, true);
             const int shape1 = Id("Shape1");
             t.Ancho(shape1, 53);

@@ -25,10 +25,8 @@ void NucleoCubrirQuin::AbrirPrimeraQuiniela()
         t.Visible(numero, true);
     }
     t.ColorFuente(idGQuiniela_, kColorRojo);
-    for (int i : {idPanelCoste_, idSCoste_}) {
-        t.Alto(i, 25);
-        t.Ancho(i, 123);
-    }
+    for (int i : {idPanelCoste_, idSCoste_})
+        t.Medidas(i, 123, 25);
     t.Visible(Id("PBotAt"), false);
     t.Visible(Id("GroupMetodos"), false);
     NumQuinielas.posicion = 1;

@@ -356,10 +356,8 @@ void NucleoCubrirQuin::AjustarPanelCoste()
 {
     TablaControles& t = Controles;
     t.Izquierda(idPanelCoste_, 223);
-    t.Alto(idPanelCoste_, 25);
-    t.Ancho(idPanelCoste_, 123);
-    t.Alto(idSCoste_, 25);
-    t.Ancho(idSCoste_, 123);
+    t.Medidas(idPanelCoste_, 123, 25);
+    t.Medidas(idSCoste_, 123, 25);
     t.Titulo(idLECostAcrt_, "");
     CosteMostrado = false;
     int w = 67;

@@ -244,22 +244,14 @@ void NucleoCubrirQuin::VerSistemaGuardado()
         const int shape1 = Id("Shape1");
         t.Ancho(shape1, 53);
         t.Izquierda(shape1, 67);
-        t.Ancho(op, 227);
-        t.Alto(op, 32);
-        t.Ancho(sOp, 227);
-        t.Alto(sOp, 32);
-        t.Izquierda(onLine, 6);
-        t.Arriba(onLine, 4);
-        t.Visible(onLine, true);
-        t.Orden(onLine, 0);
+        t.Medidas(op, 227, 32);
+        t.Medidas(sOp, 227, 32);
+        t.Mostrar(onLine, 6, 4, 0);
         t.Izquierda(premios, 107);
         t.Visible(premios, true);
         t.Izquierda(eliminar, 137);
         t.Visible(eliminar, true);
-        t.Arriba(salir, 4);
-        t.Izquierda(salir, 161);
-        t.Visible(salir, true);
-        t.Orden(salir, 4);
+        t.Mostrar(salir, 161, 4, 4);
         t.Titulo(idBtBorrar_, "Volver");
         TareaBtBorrar = TareaBorrar::Volver;
         t.Habilitado(idBtBorrar_, true);
@@ -282,9 +274,7 @@ void NucleoCubrirQuin::VerSistemaGuardado()
         t.Izquierda(idBtGuardar_, 130);
         t.Orden(idBtGuardar_, 3);
         t.Habilitado(idBtGuardar_, false);
-        t.Arriba(op, 342);
-        t.Izquierda(op, 6);
-        t.Visible(op, true);
+        t.Mostrar(op, 6, 342);
         const int direct = Id("LDirect");
         t.Titulo(direct, "S I S T E M A    D I R E C T O");
         t.Izquierda(direct, 49);
@@ -330,8 +320,7 @@ void NucleoCubrirQuin::VerSistemaGuardado()
     t.Visible(Id("PanelReduSel"), true);
     t.Visible(Id("PReducM"), true);
     t.Ancho(idPanelCoste_, 123);
-    t.Ancho(idSCoste_, 123);
-    t.Alto(idSCoste_, 25);
+    t.Medidas(idSCoste_, 123, 25);
     t.Visible(idPanelCoste_, true);
     t.Visible(idLApuestas_, false);
     const int reduSel = Id("PanelReduSel"), sp = Id("SPSist");
@@ -339,8 +328,7 @@ void NucleoCubrirQuin::VerSistemaGuardado()
         t.Ancho(op, 370);
         t.Alto(op, 32);
         t.Arriba(op, 386);
-        t.Ancho(sOp, 370);
-        t.Alto(sOp, 32);
+        t.Medidas(sOp, 370, 32);
         const std::pair<int, int> lugares[6] = {{onLine, 5},   {idBtImpresion_, 83}, {idBtGuardar_, 160},
                                                 {premios, 237}, {eliminar, 271},      {salir, 305}};
         for (const auto& [b, x] : lugares)

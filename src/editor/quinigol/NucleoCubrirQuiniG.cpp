@@ -95,8 +95,7 @@ void NucleoCubrirQuiniG::FormShow()
         t.Izquierda(lMenu, 280);
         NumResultados = HayAciertos = ResultadosGuardados = EnEntradaResultado = ResultadosMostrados = 0;
         t.Arriba(Id("LNQui"), 30);
-        t.Arriba(Id("BarrArrow"), 57);
-        t.Izquierda(Id("BarrArrow"), 374);
+        t.Lugar(Id("BarrArrow"), 374, 57);
         for (int n = 1; n <= 12; ++n)
             t.Visible(Id("EResult" + std::to_string(n)), true);
         t.Titulo(Id("Label35"), "ACIERTOS :");

@@ -177,10 +177,7 @@ void NucleoCubrirQuiniG::Disenar()
     idPBTemp_ = add(D(K::Barra, "PBTemp", sel, 8, 119, 190, 16).Oculto());
 
     // --- Bets, cost, commands ----------------------------------------------------------
-    const int apuestas = add(D(K::Panel, "PanelApuestas", -1, 62, 440, 160, 25));
-    add(D(K::Forma, "ShapApst", apuestas, 0, 0, 160, 25).Fondo(kColorBlanco).Pluma(kColorMarino));
-    add(D(K::Etiqueta, "Label42", apuestas, 6, 6, 70, 13, "APUESTAS :").Letra(kColorRojo, 8, true));
-    idLApuestas_ = add(D(K::Etiqueta, "LApuestas", apuestas, 130, 6, 30, 13).Letra(kColorMarino, 8, true));
+    idLApuestas_ = AnadirPanelApuestas(t, -1, 62, 440);
     const int coste = add(D(K::Panel, "PanelCoste", -1, 237, 440, 126, 25));
     add(D(K::Forma, "SCostes", coste, 0, 0, 126, 25).Pluma(kColorMarino).Fondo(kColorCaraBoton));
     // The boxes stand where scrutiny's hits go (column 1 right of "ACIERTOS :",

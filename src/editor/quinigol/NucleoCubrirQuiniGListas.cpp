@@ -177,8 +177,7 @@ void NucleoCubrirQuiniG::VerApuestas()
     TipoQuiniela = 3;
     PaginaActual = 1;
     t.Ancho(idGQuiniGol_, 778);
-    t.Izquierda(idGQuiniGol_, 62);
-    t.Arriba(idGQuiniGol_, 48);
+    t.Lugar(idGQuiniGol_, 62, 48);
     for (const char* n : {"BtBorrar", "BtPUsers", "BAleat1", "GMetodos"})
         t.Visible(Id(n), false);
     const int comb = Id("PComb");
@@ -195,8 +194,7 @@ void NucleoCubrirQuiniG::VerApuestas()
     t.Arriba(Id("LNQui"), 31);
     for (const auto& [n, x, y] : {std::tuple{"PanelApuestas", 62, 413}, std::tuple{"PanelCoste", 240, 413},
                                   std::tuple{"PanelOpciones", 62, 441}, std::tuple{"PFlchasRedc", 425, 425}}) {
-        t.Izquierda(Id(n), x);
-        t.Arriba(Id(n), y);
+        t.Lugar(Id(n), x, y);
     }
     GuardarActivo = C("BtGuardar").habilitado ? 1 : 0;
     if (Modo == ModoCubrir) {
@@ -470,8 +468,7 @@ void NucleoCubrirQuiniG::BtBorrarClick()
             t.Izquierda(b, x);
             t.Visible(b, true);
         }
-        t.Izquierda(coste, 184);
-        t.Arriba(coste, 440);
+        t.Lugar(coste, 184, 440);
         t.Izquierda(op, 369);
         t.Arriba(op, 436);
         t.Ancho(op, 309);
@@ -494,8 +491,7 @@ void NucleoCubrirQuiniG::BtBorrarClick()
             t.Habilitado(idBtImpresion_, true);
             if (mult)
                 MostrarCoste("LECostAcrt", mult->GetApuestas(), 110, 112);
-            t.Izquierda(coste, 186);
-            t.Arriba(coste, 440);
+            t.Lugar(coste, 186, 440);
             t.Izquierda(op, 392);
             t.Arriba(op, 436);
             t.Ancho(op, 285);
@@ -509,8 +505,7 @@ void NucleoCubrirQuiniG::BtBorrarClick()
             for (int n = 1; n <= 12; ++n)
                 t.Habilitado(Id("EResult" + std::to_string(n)), true);
             t.Visible(Id("StringPrem"), true);
-            t.Izquierda(coste, 167);
-            t.Arriba(coste, 413);
+            t.Lugar(coste, 167, 413);
             AnchoAciertos(148);
             t.Visible(coste, true);
             t.Izquierda(op, 10);

@@ -118,24 +118,15 @@ void NucleoCubrirQuiniG::MostrarSencilla()
         } else if (Modo == ModoEscrutinio) {
             const int op = Id("PanelOpciones"), sop = Id("SOpciones"), coste = Id("PanelCoste");
             t.Arriba(Id("PanelApuestas"), 413);
-            t.Arriba(coste, 413);
-            t.Izquierda(coste, 219);
-            for (int i : {op, sop}) {
-                t.Ancho(i, 228);
-                t.Alto(i, 32);
-            }
+            t.Lugar(coste, 219, 413);
+            for (int i : {op, sop})
+                t.Medidas(i, 228, 32);
             t.Arriba(op, 441);
             const int online = Id("BtOnLine"), premios = Id("BtPremios"), salir = Id("BtSalir");
-            t.Izquierda(online, 6);
-            t.Arriba(online, 4);
-            t.Visible(online, true);
-            t.Orden(online, 0);
+            t.Mostrar(online, 6, 4, 0);
             t.Izquierda(premios, 105);
             t.Visible(premios, true);
-            t.Arriba(salir, 4);
-            t.Izquierda(salir, 160);
-            t.Visible(salir, true);
-            t.Orden(salir, 4);
+            t.Mostrar(salir, 160, 4, 4);
             t.Visible(op, true);
             t.Visible(idBtGuardar_, false);
             t.Visible(idBtImpresion_, false);
@@ -272,12 +263,9 @@ void NucleoCubrirQuiniG::MostrarMultiple()
             t.Arriba(Id("PResult"), 89);
             t.Visible(Id("PResult"), true);
             t.Arriba(Id("PanelReduSel"), 89);
-            for (int i : {op, sop}) {
-                t.Ancho(i, 274);
-                t.Alto(i, 32);
-            }
-            t.Izquierda(op, 10);
-            t.Arriba(op, 441);
+            for (int i : {op, sop})
+                t.Medidas(i, 274, 32);
+            t.Lugar(op, 10, 441);
             CargarImagenControl(*entorno_, t, idBtGuardar_, "Img/IcGenerar.bmp");
             t.Titulo(idBtGuardar_, "Calcular");
             TareaBtGuardar = TareaGuardar::Calcular;

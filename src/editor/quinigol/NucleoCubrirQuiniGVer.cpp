@@ -356,12 +356,9 @@ void NucleoCubrirQuiniG::VerQuiniGolR()
             t.Visible(Id(p), true);
             t.Arriba(Id(p), 89);
         }
-        for (int i : {op, sop}) {
-            t.Ancho(i, 359);
-            t.Alto(i, 32);
-        }
-        t.Izquierda(op, 10);
-        t.Arriba(op, 441);
+        for (int i : {op, sop})
+            t.Medidas(i, 359, 32);
+        t.Lugar(op, 10, 441);
         t.Habilitado(Id("Label42"), false);
         t.Visible(idLApuestas_, false);
         t.Titulo(idBtImpresion_, "Aciertos");
