@@ -1,14 +1,18 @@
 // A full free-mode comparison over the demo seasons (six factor weights, a
 // referee, every season in the home record and in the duels weighed), of two
 // clubs of one league and of two leagues; and the similar-name scan over the
-// demo team list.
+// demo team list. Beside them, a plain read of every file of the demo
+// seasons' folders.
 #include "comparison/Comparativa.h"
 #include "platform/ProgramDir.h"
 #include "platform/Texto.h"
+#include "support/Lectura.h"
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
+#include <vector>
 
 using namespace brovena;
 
@@ -64,6 +68,22 @@ void BM_DosLigas(benchmark::State& state)
     Comparar(state, "REAL MADRID", "BAYERN MÜNCHEN");
 }
 BENCHMARK(BM_DosLigas)->Unit(benchmark::kMillisecond);
+
+void BM_LecturaTemporadas(benchmark::State& state)
+{
+    std::vector<char> buffer;
+    std::int64_t bytes = 0;
+    for (auto _ : state) {
+        bytes = 0;
+        for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(BROVENA_PROGRAM_DIR) / "Dat"))
+            if (e.is_directory() && e.path().filename().string().rfind('T', 0) == 0)
+                bytes += banco::LeerCarpeta(e.path(), buffer);
+        benchmark::DoNotOptimize(buffer.data());
+    }
+    state.SetBytesProcessed(state.iterations() * bytes);
+    state.counters["MB"] = double(bytes) / 1e6;
+}
+BENCHMARK(BM_LecturaTemporadas)->Unit(benchmark::kMillisecond);
 
 void BM_EquipoSimilar(benchmark::State& state)
 {

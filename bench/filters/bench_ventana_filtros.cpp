@@ -3,7 +3,8 @@
 // the chart drawn), a cell click with Inmediato over a full development of 14
 // triples (from the development, narrowing the previous pass, with immunized
 // signs) to the bets and cost painted, the same click followed by Aplicar and
-// the bet editor taking the kept rows, and a change of the quiniela type.
+// the bet editor taking the kept rows, and a change of the quiniela type or of
+// the seasons counted.
 // Each window is painted before the timed step, which ends with its own
 // painting. One core, as a player's machine.
 #include "controls/Graficas.h"
@@ -14,6 +15,7 @@
 #include "support/AplicacionBanco.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
@@ -154,5 +156,44 @@ void BM_CambioTipo(benchmark::State& state)
     }
 }
 BENCHMARK(BM_CambioTipo)->Arg(1)->Arg(7)->Arg(9)->Unit(benchmark::kMillisecond);
+
+// The seasons counted changed on a kind's page, by turns the last three
+// picked from the box and every season again (statistics, chart redrawn).
+void BM_CambioTemporadas(benchmark::State& state)
+{
+    brovena::banco::Aplicacion();
+    if (!DatosDemo(state))
+        return;
+    TFiltrOpc o;
+    MotorFiltros m(25, nullptr, &o, nullptr, nullptr);
+    TFFiltros v(nullptr, 0, 0, std::uint8_t(state.range(0)), 25, 0.75f, 0, m);
+    v.show();
+    if (state.range(0) >= 7)
+        Clic(v, "BtNFD06");
+    QApplication::processEvents();
+    auto* caja = static_cast<QComboBox*>(v.Control("CombNQui"));
+    const int tres = caja->findText("3");
+    if (tres < 0) {
+        state.SkipWithError("fewer than three other seasons in the demo data");
+        return;
+    }
+    bool ultimas = false;
+    for (auto _ : state) {
+        ultimas = !ultimas;
+        if (ultimas) {
+            Clic(v, "RNTemp");
+            QApplication::processEvents(); // the box shown
+            caja->setCurrentIndex(tres);
+            emit caja->activated(tres);
+        } else {
+            Clic(v, "RTTemp");
+        }
+        QApplication::processEvents(); // the new chart painted
+        benchmark::DoNotOptimize(v.Grafica()->Imagen().constBits());
+    }
+    if (v.Nucleo().Control("LNTemp").titulo != "3 Ultimas" && ultimas)
+        state.SkipWithError("the last three seasons were not picked");
+}
+BENCHMARK(BM_CambioTemporadas)->Arg(1)->Arg(7)->Arg(9)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,5 +1,6 @@
 // The season report over a whole season: 38 matchdays with one bet of each
-// letter, the systems of 6,561 columns (8 triples developed).
+// letter, the systems of 6,561 columns (8 triples developed); beside it, a
+// plain read of every file of that season's folder.
 #include "model/Claseapuestas.h"
 #include "model/Clasebdquinielas.h"
 #include "model/Clasequinielamc.h"
@@ -9,6 +10,7 @@
 #include "model/Clasequinielasn.h"
 #include "platform/ProgramDir.h"
 #include "scrutiny/Informe.h"
+#include "support/Lectura.h"
 
 #include <benchmark/benchmark.h>
 
@@ -86,5 +88,18 @@ void BM_InformeTemporada(benchmark::State& state)
     }
 }
 BENCHMARK(BM_InformeTemporada)->Unit(benchmark::kMillisecond);
+
+void BM_LecturaTemporada(benchmark::State& state)
+{
+    Temporada t;
+    std::vector<char> buffer;
+    std::int64_t bytes = 0;
+    for (auto _ : state) {
+        bytes = brovena::banco::LeerCarpeta(t.ruta / "Dat" / "T07", buffer);
+        benchmark::DoNotOptimize(buffer.data());
+    }
+    state.SetBytesProcessed(state.iterations() * bytes);
+}
+BENCHMARK(BM_LecturaTemporada)->Unit(benchmark::kMillisecond);
 
 } // namespace
