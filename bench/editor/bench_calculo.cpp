@@ -16,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <memory>
@@ -194,19 +195,32 @@ void BM_RecalculoSinCambios(benchmark::State& st)
 }
 BENCHMARK(BM_RecalculoSinCambios)->Unit(benchmark::kMicrosecond);
 
-// Esc pressed 10 ms (0) or 40 ms (1) into a sign change's calculation: the
-// time from the press to the editor idle again. A calculation that ends
-// before the press (a loaded machine shifts the timing) is a miss and the
-// sign is changed again.
+// Esc pressed 10 ms (0), or when three quarters of a whole sign change's
+// calculation have passed (1, timed on this machine first), into a sign
+// change's calculation: the time from the press to the editor idle again. A
+// calculation that ends before the press (a loaded machine shifts the timing)
+// is a miss and the sign is changed again.
 void BM_Escape(benchmark::State& st)
 {
     Editor ed;
+    std::chrono::milliseconds tras(10);
+    if (st.range(0)) {
+        auto mas_corta = Reloj::duration::max();
+        for (int k = 0; k < 4; ++k) {
+            const auto t0 = Reloj::now();
+            ed.Signo();
+            mas_corta = std::min(mas_corta, Reloj::now() - t0);
+        }
+        tras = std::max(std::chrono::milliseconds(1),
+                        std::chrono::duration_cast<std::chrono::milliseconds>(mas_corta * 3 / 4));
+        st.counters["press_ms"] = double(tras.count());
+    }
     double peor = 0;
     for (auto _ : st) {
         bool visto = false;
         Reloj::time_point fin{};
         for (int intento = 0; intento < 6 && !visto; ++intento) {
-            ed.pantalla.tras = std::chrono::milliseconds(st.range(0) ? 40 : 10);
+            ed.pantalla.tras = tras;
             ed.pantalla.desde = Reloj::now();
             ed.pantalla.armado = true;
             ed.Signo();
