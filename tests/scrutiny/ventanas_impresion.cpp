@@ -2,6 +2,7 @@
 // and the marks as they land on the page (read back with pdftotext -bbox).
 #include "controls/Gancho.h"
 #include "model/Claseapuestas.h"
+#include "quinigol/Claseapuestasqg.h"
 #include "scrutiny/Impresion.h"
 #include "scrutiny/Impresoras.h"
 #include "support/Entorno.h"
@@ -261,4 +262,31 @@ TEST_F(VentanaImpresion, NoPrinterAndTheQuinigolWindows)
     w->BtAplicarClick();
     EXPECT_EQ(entorno.Leer("Dat/CordePrintQG.prq").size(), kTamanoCalibracionQG);
     EXPECT_FALSE(entorno.Existe("Dat/CordePrint.prq"));
+}
+
+// Each kind of ticket holds the controls it shows inside the window: the
+// Quinigol list's buttons, moved down, once passed its bottom edge.
+TEST_F(VentanaImpresion, EveryKindHoldsWhatItShows)
+{
+    MTApuestas a(10);
+    MTApuestasQG qg(10);
+    MarcasBoletoQG marcasQG{};
+    std::vector<std::pair<const char*, std::unique_ptr<TFImpresion>>> ventanas;
+    ventanas.emplace_back("Quiniela", Ventana(static_cast<const void*>(&marcas), std::uint8_t(2), std::uint8_t(0),
+                                              std::uint8_t(1), std::int16_t(0), std::int16_t(0)));
+    ventanas.emplace_back("developed", Ventana(static_cast<const MTApuestas*>(&a), std::uint32_t(1), std::uint32_t(10),
+                                               std::uint8_t(3), std::uint8_t(1), std::uint8_t(1), std::int16_t(0),
+                                               std::int16_t(0)));
+    for (const std::uint8_t metodo : {1, 2})
+        ventanas.emplace_back(metodo == 1 ? "Quinigol simple" : "Quinigol multiple",
+                              Ventana(static_cast<const void*>(&marcasQG), metodo, std::int16_t(0), std::int16_t(0)));
+    ventanas.emplace_back("Quinigol list", Ventana(static_cast<const MTApuestasQG*>(&qg), std::uint32_t(1),
+                                                   std::uint32_t(10), std::int16_t(0), std::int16_t(0), 1u));
+    for (auto& [nombre, w] : ventanas) {
+        const QRect ventana = w->rect();
+        for (QWidget* c : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!c->isHidden())
+                EXPECT_TRUE(ventana.contains(c->geometry())) << nombre << ": " << c->objectName().toStdString();
+        EXPECT_TRUE(w->mask().contains(w->Salir->mapTo(w.get(), w->Salir->rect().center()))) << nombre;
+    }
 }
