@@ -6,6 +6,7 @@
 // (the surface check) and its picture kept; the mouse presses and releases
 // on the controls as a player's does.
 #include "app/CreaQuiniela.h"
+#include "app/Transparencia.h"
 #include "app/WinMain.h"
 #include "controls/BanderasClasificacion.h"
 #include "controls/Gancho.h"
@@ -98,8 +99,9 @@ std::string Gol(int lado, int columna, int gol)
 // Looks at the modal window that opens while hacer runs and answers it with
 // responder; a message box is answered on the button of that caption.
 // (comprobar false: the window is another's to check; only its picture is kept.)
+// (clase: the window of that class, when others open before it.)
 void EnLaModal(const std::string& estado, const std::function<void()>& hacer,
-               const std::function<void(QWidget*)>& responder, bool comprobar = true)
+               const std::function<void(QWidget*)>& responder, bool comprobar = true, const char* clase = nullptr)
 {
     bool vista = false;
     QWidget* const antes = QApplication::activeModalWidget(); // the window it opens over
@@ -107,7 +109,7 @@ void EnLaModal(const std::string& estado, const std::function<void()>& hacer,
     t.setInterval(20);
     QObject::connect(&t, &QTimer::timeout, [&] {
         QWidget* m = QApplication::activeModalWidget();
-        if (vista || !m || m == antes || !m->isVisible())
+        if (vista || !m || m == antes || !m->isVisible() || (clase && !m->inherits(clase)))
             return;
         vista = true;
         EXPECT_TRUE(QTest::qWaitForWindowExposed(m));
@@ -155,6 +157,15 @@ std::function<void(QWidget*)> Responder(QMessageBox::StandardButton boton, const
     };
 }
 
+// Opens the ticket window of the editor's bet with Impresion, looks at it
+// and leaves it with Salir.
+void Boleto(QWidget* editor, const std::string& estado)
+{
+    EnLaModal(
+        estado, [&] { Clic(editor, "BtImpresion"); }, [](QWidget* m) { Clic(m, "Salir"); }, true,
+        "brovena::TFImpresion");
+}
+
 // The four saved bets of the walk, by the arrows: simple, multiple, the
 // direct list and the reduced list. Scrutiny counts each developed bet
 // (Calcular); the lists are opened (Apuestas, Aciertos) and left (Volver).
@@ -197,6 +208,7 @@ protected:
         PonerNotificador(&cajas_);
         // The look and language the program sets at its start.
         PrepararAplicacion(*static_cast<QApplication*>(QCoreApplication::instance()));
+        PonerAbridoresTrabajo(); // the print jobs' ticket window
     }
     void TearDown() override
     {
@@ -233,6 +245,7 @@ protected:
         Estado(&w, "cubrir-sencilla");
         Clic(&w, "BtGuardar");
         EXPECT_TRUE(entorno.Existe("Dat/T25/QuG2528S01.prq"));
+        Boleto(&w, "boleto-sencilla");
 
         Clic(&w, "LMultiple");
         Estado(&w, "cubrir-multiple-vacia");
@@ -250,6 +263,7 @@ protected:
         Estado(&w, "cubrir-multiple");
         Clic(&w, "BtGuardar");
         EXPECT_TRUE(entorno.Existe("Dat/T25/QuG2528M01.prq"));
+        Boleto(&w, "boleto-multiple");
         // The first chosen result of match 1 dropped: 9 direct bets.
         for (char l = 'A'; l <= 'P'; ++l)
             if (w.Nucleo().ResultadosElegidos[1][std::size_t(l - 'A')]) {
@@ -263,6 +277,7 @@ protected:
         Clic(&w, "TBUnaRMas");
         Estado(&w, "cubrir-lista-directa-pagina-2");
         Clic(&w, "BtGuardar");
+        Boleto(&w, "boleto-lista");
         Clic(&w, "BtBorrar");
         Estado(&w, "cubrir-vuelta-de-la-lista");
         Clic(&w, "BtAl3");
@@ -297,8 +312,15 @@ TEST_F(RecorridoQuiniGol, TheEditorCoversViewsAndScrutinisesEveryKindOfBet)
         TFCubrirQuiniG w(nullptr, 25, 28, 2, 300, 100);
         Mostrar(&w);
         RecorrerGuardadas(w, "ver");
+        // The last bet deleted: the one before it shows, the last of three.
+        Clic(&w, "BtEliminar");
+        EXPECT_FALSE(entorno.Existe("Dat/T25/QuG2528R02.prq"));
+        EXPECT_EQ(w.Nucleo().NumGuardadas[0], 3);
+        EXPECT_EQ(w.Nucleo().NumGuardadas[1], 3);
+        Estado(&w, "ver-tras-eliminar");
         Clic(&w, "BotPrimera");
         EXPECT_EQ(w.Nucleo().NumGuardadas[1], 1);
+        Boleto(&w, "boleto-guardada");
         Clic(&w, "BtSalir");
     }
     {
