@@ -412,6 +412,11 @@ TEST_F(RecorridoQuiniGol, TheMainWindowBrowsesTheQuinigolMatchdaysUnderEachFilte
     Clic(&v, "LConPronost");
     EXPECT_EQ(v.JornadaElegida, 20);
     Estado(&v, "principal-con-pronosticos");
+    // Ver opens the matchday's saved bet; Salir brings the main window back.
+    EnLaModal(
+        "principal-ver", [&] { Clic(&v, "BotVer"); }, [](QWidget* m) { Clic(m, "BtSalir"); }, true,
+        "brovena::TFCubrirQuiniG");
+    EXPECT_TRUE(v.isVisible());
     Clic(&v, "LConResult");
     EXPECT_EQ(v.JornadaElegida, 27);
     Estado(&v, "principal-con-resultados");
@@ -454,6 +459,15 @@ TEST_F(RecorridoQuiniGol, TheServicesMessagesInScrutinyTakeTheMouse)
     EnLaModal("mensaje-error-de-conexion", [&] { Clic(&w, "BtOnLine"); },
               Responder(QMessageBox::Ok, "Se ha producido un error en la conexion.."));
     EXPECT_EQ(w.Nucleo().Libre, 1);
+    // The prizes published: the winnings of the bet's hits.
+    servicio.Configurar(R"({"cortar": []})");
+    std::string premios = "<?xml version=\"1.0\"?>\n<Premios>";
+    for (int k = 0; k < 6; ++k)
+        premios += "<C><A>" + std::to_string(k) + "</A><P>10,50</P></C>";
+    servicio.Escribir("public_ftp/NewDatos/Dat/T25/PreTQG25J27.xml", premios + "</Premios>\n");
+    EnLaModal(
+        "ganancias", [&] { Clic(&w, "BtPremios"); }, [](QWidget* m) { Clic(m, "LMDButton1"); }, true,
+        "brovena::TFComodin");
     Clic(&w, "BtSalir");
 }
 
