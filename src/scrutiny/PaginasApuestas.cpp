@@ -153,9 +153,11 @@ std::vector<CambioControl> CambiosVistaBoletos(int modo, const EstadoFlechas& fl
         volver.caption = "Volver";
         volver.glyph = "Img/IcVolver.bmp";
         r.push_back(volver);
-        r.push_back(Lugar("PanelOpciones", 6, 381, 286, 34));
+        // Wide enough for Volver at 216 (75 wide) and a margin like Impresion's.
+        constexpr int kAnchoOpciones = 297;
+        r.push_back(Lugar("PanelOpciones", 6, 381, kAnchoOpciones, 34));
         CambioControl marco{"SOpciones"};
-        marco.ancho = 286;
+        marco.ancho = kAnchoOpciones;
         marco.alto = 34;
         r.push_back(marco);
         auto boton = [&](const char* n, int izquierda, bool visible) {

@@ -8,9 +8,11 @@
 // picture; message boxes are answered with the mouse, as a player does.
 #include "app/CreaQuiniela.h"
 #include "app/WinMain.h"
+#include "controls/RsultadoQuiniela.h"
 #include "editor/quiniela/CubrirQuin.h"
 #include "editor/quinigol/CubrirQuiniG.h"
 #include "forecast/GeneraPrns.h"
+#include "model/Clasebdquinielas.h"
 #include "platform/Servicio.h"
 #include "scrutiny/Impresoras.h"
 #include "support/Entorno.h"
@@ -21,12 +23,14 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -34,6 +38,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
@@ -131,13 +136,15 @@ QWidget* Hijo(QWidget* w, const char* nombre)
     return w->findChild<QWidget*>(QString::fromLatin1(nombre));
 }
 
-// Pushes the button of that name of w, which must be there and enabled.
+// Presses and releases the mouse on the button of that name of w, which
+// must be there, shown and enabled.
 void Pulsar(QWidget* w, const char* nombre)
 {
     auto* b = qobject_cast<QAbstractButton*>(Hijo(w, nombre));
     ASSERT_TRUE(b) << w->metaObject()->className() << " has no " << nombre;
+    ASSERT_TRUE(b->isVisible()) << w->metaObject()->className() << ": " << nombre << " is hidden";
     ASSERT_TRUE(b->isEnabled()) << w->metaObject()->className() << ": " << nombre << " is disabled";
-    b->click();
+    QTest::mouseClick(b, Qt::LeftButton);
 }
 
 void Clic(QWidget* w, const std::string& nombre, QPoint p)
@@ -259,14 +266,296 @@ void ApostarTriples(QWidget* w)
     Pulsar(w, "BtSalir");
 }
 
-// Scrutiny: the first saved bet, then the next one, if any.
+// The results of a matchday of the demo's newest season: entries 1 to 14
+// 'a', 'b', 'c' or 'n', 15 and 16 the Pleno's goal classes.
+std::string ResultadosJornada(int jornada)
+{
+    TBDQuinielas b(25, std::uint8_t(jornada));
+    std::string r(17, 'n');
+    for (int i = 1; i <= 16; ++i)
+        r[std::size_t(i)] = b.Resultado(std::int8_t(i));
+    return r;
+}
+
+// The column of matchday 27 as its results stand, its five unknown matches
+// a 1: the bets the walk lays on later matchdays and then scrutinizes
+// there (the results typed for them are 1s too).
+std::string ColumnaDel27()
+{
+    const std::string r = ResultadosJornada(27);
+    std::string c;
+    for (int m = 1; m <= 14; ++m)
+        c += r[std::size_t(m)] == 'b' ? 'X' : r[std::size_t(m)] == 'c' ? '2' : '1';
+    return c;
+}
+
+QPoint LugarSigno(char signo)
+{
+    return QPoint(signo == '1' ? 9 : signo == 'X' ? 27 : 45, 9);
+}
+
+// Clicks the signs of s ("1", "X", "2") in the sign cell of the match, each
+// click turning its sign on or off.
+void Signos(QWidget* w, int fila, const std::string& s)
+{
+    for (char ch : s)
+        Clic(w, "ResultQ1" + std::to_string(fila), LugarSigno(ch));
+}
+
+// Clicks the sign cell of the match until it holds exactly the signs of s.
+void Poner(QWidget* w, int fila, const std::string& s)
+{
+    auto* celda = w->findChild<TRsultadoQuiniela*>(QString::fromStdString("ResultQ1" + std::to_string(fila)));
+    ASSERT_TRUE(celda) << fila;
+    const bool quiero[3] = {s.find('1') != s.npos, s.find('X') != s.npos, s.find('2') != s.npos};
+    const char signos[3] = {'1', 'X', '2'};
+    for (int k = 0; k < 3; ++k) {
+        const bool tiene = k == 0 ? celda->SiUno() : k == 1 ? celda->SiEquis() : celda->SiDos();
+        if (tiene != quiero[k])
+            QTest::mouseClick(celda, Qt::LeftButton, {}, LugarSigno(signos[k]));
+    }
+    EXPECT_EQ(celda->SiUno(), quiero[0]) << fila;
+    EXPECT_EQ(celda->SiEquis(), quiero[1]) << fila;
+    EXPECT_EQ(celda->SiDos(), quiero[2]) << fila;
+}
+
+// Writes the column in grid column 1, and the Pleno 1-1.
+void Columna(QWidget* w, const std::string& c)
+{
+    for (int m = 1; m <= 14; ++m)
+        Poner(w, m, std::string(1, c[std::size_t(m - 1)]));
+    Clic(w, "CPlenoL01", QPoint(7, 7));
+    Clic(w, "CPlenoF01", QPoint(7, 7));
+}
+
+// The reduction level's tick box clicked with the mouse.
+void Nivel(QWidget* w, int nivel)
+{
+    Clic(w, "CReducc" + std::to_string(nivel), QPoint(7, 7));
+}
+
+// Picks entry i of a drop-down of the editor as a user does from its list.
+void Elegir(QWidget* w, const char* nombre, int i)
+{
+    auto* lista = w->findChild<QComboBox*>(QString::fromLatin1(nombre));
+    ASSERT_TRUE(lista && lista->isVisible()) << nombre;
+    ASSERT_LT(i, lista->count()) << nombre;
+    lista->setCurrentIndex(i);
+    emit lista->activated(i);
+}
+
+bool Habilitado(QWidget* w, const char* nombre)
+{
+    QWidget* c = Hijo(w, nombre);
+    return c && c->isVisible() && c->isEnabled();
+}
+
+// Cover: a Multiple Directa whose system panel is seen at every stage. The
+// single column of matchday 27 covers errors (Max. Fallos, then one more
+// failure picked); three doubles and a triple are reduced at once to 13,
+// then to 12 and 11 and back to the whole development, without and with a
+// filter; Inmediato off, a sign waits for Generar; the Pleno's comparison
+// opens; the development is shown on the tickets page by page and saved as
+// a system.
+void ApostarSistema(QWidget* w)
+{
+    Clic(w, "RMD", QPoint(7, 7));
+    Columna(w, ColumnaDel27());
+    Mirar(w, "editor-max-fallos");
+    Elegir(w, "ComDist", 1);
+    Mirar(w, "editor-max-fallos-2");
+    for (int m : {10, 11, 12})
+        Poner(w, m, m == 12 ? "X2" : "1X");
+    Poner(w, 13, "1X2");
+    for (const char* filtro : {"", "-filters"}) {
+        if (*filtro) {
+            Pulsar(w, "BtNSig");
+            // The level chosen before the filter keeps its place.
+            Nivel(w, 13);
+        }
+        EXPECT_TRUE(w->findChild<QAbstractButton*>(QStringLiteral("CReducc13"))->isChecked());
+        Mirar(w, std::string("editor-al-13") + filtro);
+        Nivel(w, 12);
+        Mirar(w, std::string("editor-al-12") + filtro);
+        Nivel(w, 11);
+        Mirar(w, std::string("editor-al-11") + filtro);
+        Nivel(w, 11);
+        Mirar(w, std::string("editor-direct") + filtro);
+    }
+    Clic(w, "ChInmediato", QPoint(7, 7));
+    Signos(w, 14, "X");
+    EXPECT_TRUE(Habilitado(w, "BtGenerar"));
+    Mirar(w, "editor-inmediato-off");
+    Pulsar(w, "BtGenerar");
+    Mirar(w, "editor-generated");
+    Signos(w, 14, "X");
+    Pulsar(w, "BtGenerar");
+    Clic(w, "Encuentro15", QPoint(5, 5));
+    // The tickets of the development, eight columns a page, then back.
+    Pulsar(w, "BtBoletos");
+    Mirar(w, "editor-tickets-1");
+    Pulsar(w, "TBUnaRMas");
+    Mirar(w, "editor-tickets-2");
+    Pulsar(w, "TBRUltima");
+    Mirar(w, "editor-tickets-last");
+    Pulsar(w, "BtSalir");
+    // Reduced to 13 with the filter: a system, saved from its tickets.
+    Nivel(w, 13);
+    if (Habilitado(w, "BtGenerar"))
+        Pulsar(w, "BtGenerar");
+    Mirar(w, "editor-al-13-generated");
+    Pulsar(w, "BtBoletos");
+    Mirar(w, "editor-tickets-system");
+    Pulsar(w, "BtGuardar");
+    Pulsar(w, "BtSalir");
+    Pulsar(w, "BtSalir");
+}
+
+// The comparison of the Pleno al 15: the score grid, the sign cell read-only.
+void CompararPleno(QWidget* w)
+{
+    Mirar(w, "comparison-pleno");
+    w->close();
+}
+
+// Cover: a Multiple Reducida of four triples (the first official system)
+// and a Multiple Condicionada of three triples with one or two variants,
+// both on the column of matchday 27, saved.
+void ApostarReducidas(QWidget* w)
+{
+    const std::string c = ColumnaDel27();
+    Clic(w, "RMR", QPoint(7, 7));
+    Columna(w, c);
+    // The triples first: a match joins the system once the system can be
+    // formed.
+    for (int m = 10; m <= 13; ++m)
+        Poner(w, m, "1X2");
+    for (int m = 10; m <= 13; ++m)
+        Clic(w, "CReduc" + std::to_string(m), QPoint(7, 7));
+    EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("LApuestas"))->text(), QStringLiteral("9")) << "the first official system";
+    Mirar(w, "editor-reducida-4-triples");
+    Pulsar(w, "BtGuardar");
+    Clic(w, "RMC", QPoint(7, 7));
+    Columna(w, c);
+    // The triples first: a match joins the system once the system can be
+    // formed.
+    for (int m = 10; m <= 12; ++m)
+        Poner(w, m, "1X2");
+    for (int m = 10; m <= 12; ++m)
+        Clic(w, "CReduc" + std::to_string(m), QPoint(7, 7));
+    Clic(w, "CPV1", QPoint(7, 7));
+    Clic(w, "CPV2", QPoint(7, 7));
+    Mirar(w, "editor-condicionada-3-triples");
+    Pulsar(w, "BtGuardar");
+    Pulsar(w, "BtSalir");
+}
+
+// Cover: a Multiple Directa on an empty grid imports the bets of a text
+// file; the editor shows them, unsaved.
+void Importar(QWidget* w)
+{
+    Clic(w, "RMD", QPoint(7, 7));
+    Pulsar(w, "BtCocer");
+    Mirar(w, "editor-imported");
+    Pulsar(w, "BtSalir");
+}
+
+// The import dialog: the first text file of the filters' folder, read.
+void LeerApuestas(QWidget* w)
+{
+    Mirar(w, "import-dialog");
+    Pulsar(w, "BtSelec");
+}
+
+// The viewer the editor opened over itself (modeless), seen and closed.
+void VerVisor(QWidget* editor, const char* clase, const std::string& estado)
+{
+    QWidget* visor = nullptr;
+    for (QWidget* h : editor->findChildren<QWidget*>())
+        if (h->isWindow() && h->inherits(clase) && h->isVisible())
+            visor = h;
+    ASSERT_TRUE(visor) << clase;
+    Mirar(visor, estado);
+    visor->close();
+}
+
+// Cover with every percentage source on offer (the files of the service
+// lie in the temporary folder): each source's button activates it, the
+// operator's most probable signs marked by the right button, the grid
+// turned to its percentages and a cell shown with them; the odds and the
+// operator's viewers opened from their pictures.
+void Fuentes(QWidget* w)
+{
+    for (const char* b : {"BtLae", "BtPrCuot", "BtPUsers", "BtPrBV"}) {
+        Pulsar(w, b);
+        Mirar(w, std::string("editor-source-") + b);
+    }
+    Pulsar(w, "BtLae");
+    QTest::mouseClick(Hijo(w, "BtLae"), Qt::RightButton, {}, QPoint(12, 12));
+    Mirar(w, "editor-source-marks");
+    QWidget* celda = Hijo(w, "ResultQ13");
+    QTest::mouseClick(celda, Qt::RightButton, {}, QPoint(27, 9));
+    QTest::mouseMove(Hijo(w, "ResultQ12"), QPoint(27, 9));
+    QTest::mouseMove(celda, QPoint(27, 9));
+    Mirar(w, "editor-percentages");
+    QTest::mouseClick(celda, Qt::RightButton, {}, QPoint(27, 9));
+    Clic(w, "ImgCt", QPoint(10, 10));
+    VerVisor(w, "brovena::TFCuotas", "odds-viewer");
+    Clic(w, "ImgLae", QPoint(10, 10));
+    VerVisor(w, "brovena::TFLae", "operator-viewer");
+    Pulsar(w, "BtSalir");
+}
+
+// View: every saved bet of the matchday in turn, each method's view seen;
+// the system's columns on the tickets page view, and back.
+void VerGuardadas(QWidget* w)
+{
+    auto* v = static_cast<TFCubrirQuin*>(w);
+    static const char* const metodos[6] = {"", "sencilla", "directa", "reducida", "condicionada", "system"};
+    for (int i = 1;; ++i) {
+        Mirar(w, "editor-view-" + std::to_string(i) + "-" + metodos[v->Nucleo().TipoQuiniela % 6]);
+        if (!Habilitado(w, "BotSiguiente"))
+            break;
+        Pulsar(w, "BotSiguiente");
+    }
+    EXPECT_EQ(v->Nucleo().TipoQuiniela, 5) << "the system is the last";
+    Pulsar(w, "BtImpresion");
+    Mirar(w, "editor-view-tickets");
+    Pulsar(w, "BtBorrar"); // Volver
+    Mirar(w, "editor-view-system-again");
+    Pulsar(w, "BtSalir");
+}
+
+// Scrutiny: the results the matchday lacks typed as 1s into their boxes;
+// then every saved bet in turn, its hits counted and, for the system, its
+// prize categories by Calcular.
 void Escrutar(QWidget* w)
 {
+    auto* v = static_cast<TFCubrirQuin*>(w);
     Mirar(w, "editor-scrutiny-1");
-    QWidget* siguiente = Hijo(w, "BotSiguiente");
-    if (siguiente && siguiente->isVisible() && siguiente->isEnabled()) {
+    for (int caja = 1; caja <= 14; ++caja) {
+        QWidget* c = Hijo(w, ("EResult" + std::to_string(caja)).c_str());
+        if (!c || !c->isVisible())
+            continue;
+        c->setFocus();
+        QTest::keyClick(c, Qt::Key_1);
+        QTest::keyClick(c, Qt::Key_Return);
+    }
+    EXPECT_EQ(v->Nucleo().NumEncuentrosConSigno, 14);
+    static const char* const metodos[6] = {"", "sencilla", "directa", "reducida", "condicionada", "system"};
+    for (int i = 1;; ++i) {
+        const int tipo = v->Nucleo().TipoQuiniela;
+        if (tipo == 5 && Habilitado(w, "BtGuardar"))
+            Pulsar(w, "BtGuardar"); // Calcular
+        Mirar(w, "editor-scrutiny-" + std::to_string(i) + "-" + metodos[tipo % 6]);
+        if (tipo >= 3) {
+            // The bets lie on the results: the grid counts their prizes.
+            auto* premios = w->findChild<QTableView*>(QStringLiteral("StringPrem"));
+            EXPECT_TRUE(premios && premios->isVisible() && premios->isEnabled()) << metodos[tipo];
+        }
+        if (!Habilitado(w, "BotSiguiente"))
+            break;
         Pulsar(w, "BotSiguiente");
-        Mirar(w, "editor-scrutiny-2");
     }
     Pulsar(w, "BtSalir");
 }
@@ -359,6 +648,48 @@ void Filtros(TFCrearQuiniela& v)
     }
 }
 
+// What the service would have left in the temporary folder for the editor:
+// the operator's percentages, the bookmakers' odds and the users' forecasts,
+// a different lean in each match.
+void DejarFuentes(const std::string& carpeta)
+{
+    std::string lae;
+    for (int m = 1; m <= 14; ++m) {
+        const int p1 = 20 + (m * 7) % 50, px = (100 - p1) / 2;
+        lae += std::to_string(p1) + "\n" + std::to_string(px) + "\n" + std::to_string(100 - p1 - px) + "\n";
+    }
+    for (int v : {25, 40, 20, 15, 30, 35, 25, 10})
+        lae += std::to_string(v) + "\n";
+    std::string cuotas = "<Cuotas>\n";
+    for (int m = 1; m <= 15; ++m) {
+        cuotas += "<Partido>";
+        for (int b = 0; b < 4; ++b) {
+            const int a = 130 + 12 * m + 5 * b, c = 720 - 30 * m - 5 * b;
+            auto texto = [](int centesimas) {
+                return std::to_string(centesimas / 100) + "," + std::to_string(centesimas % 100 / 10) +
+                       std::to_string(centesimas % 10);
+            };
+            cuotas += "<C><a>" + texto(a) + "</a><b>3,40</b><c>" + texto(c) + "</c></C>";
+        }
+        cuotas += "</Partido>\n";
+    }
+    cuotas += "</Cuotas>\n";
+    std::string usuarios = "<?xml version=\"1.0\"?>\n<BDPrUsers>\n<N>37</N>\n<Partidos>\n";
+    for (int m = 1; m <= 14; ++m)
+        usuarios += "<P><U>" + std::to_string(10 + m) + "</U><X>" + std::to_string(12) + "</X><D>" +
+                    std::to_string(25 - m) + "</D></P>\n";
+    usuarios += "</Partidos>\n";
+    for (int k = 0; k < 16; ++k)
+        usuarios += "<R>" + std::to_string(k % 5 + 1) + "</R>\n";
+    usuarios += "</BDPrUsers>\n";
+    fs::create_directories(carpeta);
+    for (const auto& [nombre, texto] : std::map<std::string, std::string>{
+             {"ArchP.txt", lae}, {"Cuotas.xml", cuotas}, {"BDPrUsers.xml", usuarios}}) {
+        std::ofstream f(carpeta + nombre, std::ios::binary);
+        f << texto;
+    }
+}
+
 struct Paso {
     const char* nombre;
     std::function<void(TFCrearQuiniela&)> hacer; // what the player does in the main window
@@ -377,6 +708,8 @@ TEST(RecorridoDemo, EveryWindowOfTheMainWindowOpensAndClosesOnTheDemoData)
     prueba::EntornoTemporal entorno;
     ASSERT_TRUE(entorno.CopiarPrograma()) << "no demo data in " << BROVENA_PROGRAM_DIR;
     PonerPruebaConexion([] { return false; });
+    PonerCarpetaTemporal(entorno.Carpeta() + "tmp/");
+    fs::create_directories(entorno.Carpeta() + "tmp");
     TFGeneraPrns::PausasReales = false;
     auto pdf = std::make_unique<ImpresorasPdf>(entorno.Carpeta() + "pdf", 150);
     ImpresorasPdf* impresora = pdf.get();
@@ -427,12 +760,46 @@ TEST(RecorridoDemo, EveryWindowOfTheMainWindowOpensAndClosesOnTheDemoData)
          {{"brovena::TFCubrirQuin", ApostarTriples}},
          {},
          {}},
-        // Last week's bet (the Sencilla of matchday 28 laid on matchday 27, whose
-        // results are in), seen when the game's matchdays are read again.
+        {"cover with a system",
+         [](TFCrearQuiniela& v) { Pulsar(v.BotPronosticar); },
+         {{"brovena::TFCubrirQuin", ApostarSistema}, {"TFFiltros", AplicarFiltro},
+          {"brovena::TFComparativa", CompararPleno}},
+         {},
+         {}},
+        {"cover of reduced systems",
+         [](TFCrearQuiniela& v) { Pulsar(v.BotPronosticar); },
+         {{"brovena::TFCubrirQuin", ApostarReducidas}},
+         {},
+         {}},
+        {"import",
+         [&entorno](TFCrearQuiniela& v) {
+             entorno.Escribir("Dat/Filtros/Apuestas.txt", ColumnaDel27() + "11\r\n" +
+                                                             std::string(ColumnaDel27()).replace(13, 1, "X") +
+                                                             "1M\r\n22222222222222\r\n");
+             Pulsar(v.BotPronosticar);
+         },
+         {{"brovena::TFCubrirQuin", Importar}, {"TFArchFiltros", LeerApuestas}},
+         {},
+         {}},
+        {"cover with every source",
+         [&entorno](TFCrearQuiniela& v) {
+             DejarFuentes(entorno.Carpeta() + "tmp/");
+             Pulsar(v.BotPronosticar);
+         },
+         {{"brovena::TFCubrirQuin", Fuentes}},
+         {"brovena::TFCuotas", "brovena::TFLae"},
+         {}},
+        {"view of every method", [](TFCrearQuiniela& v) { Pulsar(v.BotVer); }, {{"brovena::TFCubrirQuin", VerGuardadas}},
+         {},
+         {}},
+        // Last week's bets (the Sencilla of matchday 28 and the systems of 29 laid
+        // on matchday 27, whose results are in), seen when the game's matchdays are read again.
         {"scrutiny with results",
          [&entorno](TFCrearQuiniela& v) {
              fs::copy_file(entorno.Ruta("Dat/T25/Qu2528S01.prq"), entorno.Ruta("Dat/T25/Qu2527S01.prq"));
-             fs::copy_file(entorno.Ruta("Dat/T25/Qu2529D01.prq"), entorno.Ruta("Dat/T25/Qu2527D01.prq"));
+             for (const char* b : {"D01", "R01", "C01", "M01"})
+                 fs::copy_file(entorno.Ruta(std::string("Dat/T25/Qu2529") + b + ".prq"),
+                               entorno.Ruta(std::string("Dat/T25/Qu2527") + b + ".prq"));
              Pulsar(v.BotQuiniGol);
              Pulsar(v.BotQuiniela);
              Elegir(v, 27);
@@ -440,7 +807,7 @@ TEST(RecorridoDemo, EveryWindowOfTheMainWindowOpensAndClosesOnTheDemoData)
          },
          {{"brovena::TFCubrirQuin", Escrutar}},
          {},
-         {}},
+         {"Los signos han variado, quiere Guardarlos."}},
         {"prizes of a matchday without bets",
          [](TFCrearQuiniela& v) {
              Elegir(v, 26);
@@ -532,11 +899,15 @@ TEST(RecorridoDemo, EveryWindowOfTheMainWindowOpensAndClosesOnTheDemoData)
     }
     EXPECT_TRUE(entorno.Existe("Dat/T25/Qu2528S01.prq"));
     EXPECT_TRUE(entorno.Existe("Dat/T25/Qu2529D01.prq"));
+    for (const char* b : {"R01", "C01", "M01"})
+        EXPECT_TRUE(entorno.Existe(std::string("Dat/T25/Qu2529") + b + ".prq")) << b;
+    EXPECT_FALSE(entorno.Existe("Dat/T25/Qu2529D02.prq")) << "the import was left unsaved";
     EXPECT_TRUE(entorno.Existe("Dat/Filtros/Recorrido.pqf"));
     EXPECT_TRUE(entorno.Existe("Dat/T25/QuG2538S01.prq"));
     EXPECT_EQ(impresora->trabajos, 2);
     PonerImpresoras(nullptr);
     PonerPruebaConexion(nullptr);
+    PonerCarpetaTemporal("");
     TFGeneraPrns::PausasReales = true;
 }
 

@@ -47,6 +47,7 @@ TEST_F(Paneles, CoveringErrorsCountsAndAnnulledSigns)
     e->Pulsar("As012");
     EXPECT_EQ(e->SignosAnulados[1][2], 1);
     EXPECT_EQ(e->C("PAnulaSignos").alto, 272);
+    EXPECT_TRUE(e->C("BtDelNullSig").visible) << "the grown panel shows its button";
     EXPECT_EQ(e->NumApuestas, 28);
     e->Pulsar("BtGenerar");
     ASSERT_EQ(e->ApuestasFiltradas->UltimaFila(), 28);
@@ -57,6 +58,7 @@ TEST_F(Paneles, CoveringErrorsCountsAndAnnulledSigns)
     // Clearing the annulments: the panel shrinks, the count comes back.
     e->Pulsar("BtDelNullSig");
     EXPECT_EQ(e->C("PAnulaSignos").alto, 250);
+    EXPECT_FALSE(e->C("BtDelNullSig").visible);
     EXPECT_EQ(e->NumApuestas, 29);
     EXPECT_FALSE(e->Casilla("As012")->EstaSeleccionada());
 }

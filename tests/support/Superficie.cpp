@@ -362,6 +362,22 @@ QRect Visible(const QWidget* c, const QWidget* ventana)
     return r;
 }
 
+// A control inside a scroll area that shows a scroll bar is reached by
+// scrolling: one its viewport shows in part, or not at all, is seen once
+// scrolled to.
+bool FueraDeVista(const QWidget* c, const QWidget* ventana)
+{
+    for (const QWidget* p = c->parentWidget(); p && p != ventana; p = p->parentWidget()) {
+        auto* a = qobject_cast<const QAbstractScrollArea*>(p->parentWidget());
+        if (!a || a->viewport() != p ||
+            (!a->verticalScrollBar()->isVisible() && !a->horizontalScrollBar()->isVisible()))
+            continue;
+        if (!p->rect().contains(QRect(c->mapTo(p, QPoint(0, 0)), c->size())))
+            return true;
+    }
+    return false;
+}
+
 QString Texto(const QString& s)
 {
     QString t = s;
@@ -386,7 +402,8 @@ public:
         // still reaches it.
         const QRegion forma = ventana_->mask();
         for (QWidget* c : ventana_->findChildren<QWidget*>()) {
-            if (c->window() != ventana_ || !c->isVisible() || c->size().isEmpty() || Interno(c, ventana_))
+            if (c->window() != ventana_ || !c->isVisible() || c->size().isEmpty() || Interno(c, ventana_) ||
+                FueraDeVista(c, ventana_))
                 continue;
             if (!forma.isEmpty() && !(QRegion(Visible(c, ventana_)) - forma).isEmpty()) {
                 if (Alcanzable(c) && !Permitido(permitidos_, c, nullptr))

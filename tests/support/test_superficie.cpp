@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -174,6 +175,19 @@ INSTANTIATE_TEST_SUITE_P(
                  Boton(panel, "CPV14", QStringLiteral("14"), QRect(110, 5, 30, 20));
              },
              "PanelCondiciones", "runs past the edge of its frame SPSist"},
+        // Rows below a scroll area's view are reached by scrolling.
+        Caso{"a list of rows that scrolls",
+             [](QWidget* w) {
+                 auto* area = new QScrollArea(w);
+                 area->setObjectName(QStringLiteral("Desplazamiento"));
+                 area->setGeometry(110, 40, 180, 100);
+                 auto* contenido = new QWidget;
+                 contenido->setFixedSize(150, 300);
+                 for (int f = 0; f < 10; ++f)
+                     Boton(contenido, "B1", QString::number(f), QRect(10, 5 + 30 * f, 60, 26));
+                 area->setWidget(contenido);
+             },
+             "", ""},
         Caso{"a box the window's region cuts away",
              [](QWidget* w) {
                  w->setMask(QRegion(0, 0, 300, 200) - QRegion(200, 100, 100, 50));

@@ -34,12 +34,13 @@ void DisenarPanelesCalculo(TablaControles& t)
     t.Negrita(t.Indice("GDistancia"), true);
     t.Titulo(t.Indice("LDiferencia"), "Max. Fallos :");
     t.Titulo(t.Indice("LDist"), "0");
+    // The label stands left of the box and of the saved value in every mode.
     lugar("LDiferencia", 8, 22, 76, 13);
     lugar("ComDist", 88, 18, 48, 21);
     lugar("LDist", 88, 22, 40, 13);
     lugar("GSistemaNulo", 4, 66, 318, 40);
     // Clears the annulments; below the cells, seen while the panel is 272 high.
-    add(D(K::Boton, "BtDelNullSig", t.Indice("PAnulaSignos"), 6, 250, 28, 20, "B").Pista("Borrar signos anulados"));
+    add(D(K::Boton, "BtDelNullSig", t.Indice("PAnulaSignos"), 6, 250, 28, 20, "B").Pista("Borrar signos anulados").Oculto());
 
     // Filters: five groups of two kinds, Inmediato, the sets, Anular, the row.
     const int gfil = t.Indice("GFiltros");

@@ -25,6 +25,14 @@ bool HayAnulados(const NucleoCubrirQuin& e)
     return false;
 }
 
+// The annul panel 250 high, or 272 with the button that clears the
+// annulments below its cells (shown only then).
+void AltoAnulados(NucleoCubrirQuin& e, int alto)
+{
+    e.Controles.Alto(e.Id("PAnulaSignos"), alto);
+    e.Controles.Visible(e.Id("BtDelNullSig"), alto > 250);
+}
+
 } // namespace
 
 int CalculoQuin::MaxFallos(const NucleoCubrirQuin& e) const
@@ -68,6 +76,8 @@ void CalculoQuin::MostrarPanelCubrirFallos(NucleoCubrirQuin& e)
     t.ColorFuente(e.Id("LDiferencia"), kColorMarino);
     const int comDist = e.Id("ComDist");
     t.Visible(comDist, true);
+    // The box takes the place of the saved value's label.
+    t.Visible(e.Id("LDist"), false);
     t.Marcado(e.Id("ChInmediato"), false);
     t.ColorFuente(e.Id("RInmediato"), kColorPlata);
     e.Inmediato = 0;
@@ -121,19 +131,18 @@ void CalculoQuin::As011Click(NucleoCubrirQuin& e, int m, int i)
         return;
     const int M = MaxFallos(e);
     t.Foco(id);
-    const int panel = e.Id("PAnulaSignos");
     auto& flag = e.SignosAnulados[std::size_t(m)][std::size_t(i)];
     auto quitar = [&] {
         e.CambiarCasilla(id, [](EstadoCasilla& x) { return x.DeSeleccionar(); });
         flag = 0;
         ContarSignosAnulados(e);
         if (!HayAnulados(e))
-            t.Alto(panel, 250);
+            AltoAnulados(e, 250);
     };
     if (flag) {
         quitar();
     } else {
-        t.Alto(panel, 272);
+        AltoAnulados(e, 272);
         e.CambiarCasilla(id, [](EstadoCasilla& x) { return x.Seleccionar(); });
         flag = 1;
         ContarSignosAnulados(e);
@@ -163,7 +172,7 @@ void CalculoQuin::BtDelNullSigClick(NucleoCubrirQuin& e)
             e.CambiarCasilla(e.Id(Celda(m, i)), [](EstadoCasilla& x) { return x.DeSeleccionar(); });
     }
     ContarSignosAnulados(e);
-    e.Controles.Alto(e.Id("PAnulaSignos"), 250);
+    AltoAnulados(e, 250);
     RecalcularCubrirFallos(e);
 }
 

@@ -277,10 +277,23 @@ void EspejoControles::Construir(int i)
     }
     case ClaseControl::Barra: w = new QProgressBar(padre); break;
     case ClaseControl::Rejilla: {
-        auto* g = new QTableWidget(2, 6, padre);
+        // The design's rows and columns share its size evenly, all in view:
+        // no headers of Qt's own and no scroll bars.
+        const int filas = c.textos.empty() ? 2 : int(c.textos.size());
+        const int columnas = c.textos.empty() || c.textos[0].empty() ? 6 : int(c.textos[0].size());
+        auto* g = new QTableWidget(filas, columnas, padre);
         g->horizontalHeader()->hide();
         g->verticalHeader()->hide();
         g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        g->horizontalHeader()->setMinimumSectionSize(1);
+        g->verticalHeader()->setMinimumSectionSize(1);
+        const int borde = 2 * g->frameWidth();
+        for (int k = 0; k < columnas; ++k)
+            g->setColumnWidth(k, std::max(1, (c.ancho - borde) / columnas));
+        for (int f = 0; f < filas; ++f)
+            g->setRowHeight(f, std::max(1, (c.alto - borde) / filas));
         w = g;
         break;
     }

@@ -131,7 +131,7 @@ void NucleoCubrirQuin::Disenar()
     for (int c = 1; c <= 8; ++c)
         idBAleat_[std::size_t(c)] =
             add(D(K::Boton, "BAleat" + std::to_string(c), g, 290 + 56 * (c - 1), 71, 54, 17).Pista("Pronosticos Aleatorios").Oculto());
-    const int sencillas = add(D(K::Panel, "PanelSencillas", g, 345, 89, 394, 226).Oculto());
+    const int sencillas = add(D(K::Panel, "PanelSencillas", g, 345, 89, 394, 228).Oculto());
     for (int c = 1; c <= 8; ++c)
         for (int r = 1; r <= 14; ++r) {
             D d(K::CeldaSigno, "ResultQ" + std::to_string(c) + std::to_string(r), c == 1 ? g : sencillas,
@@ -173,21 +173,19 @@ void NucleoCubrirQuin::Disenar()
     add(D(K::Forma, "Shape14", elige, 0, 0, 46, 22).Pluma(kColorPlata).Fondo(kColorBlanco));
     add(D(K::Etiqueta, "LAptEleg8", elige, 32, 5, 14, 13, "0").Letra(kColorPlata, 8, true));
 
-    // Match choice of Elige 8, a reduction or the conditions.
-    const int sel = add(D(K::Panel, "PSeleccionables", g, 753, 89, 20, 226));
-    add(D(K::Forma, "SSelec", sel, 0, 0, 20, 226).Pluma(kColorMarino).Fondo(kColorBlanco));
-    for (int i = 1; i <= 14; ++i)
-        idCReduc_[std::size_t(i)] = casilla("CReduc" + std::to_string(i), sel, 3, 3 + 16 * (i - 1), short(i), true);
 
     // Doubles and triples, annulled signs.
-    const int comb = add(D(K::Panel, "PanelCombinaciones", g, 350, 54, 56, 272, "COMBINA CIONES").Oculto());
+    // The counters and the annul cells stand right of the Pleno's frame, which
+    // they would cover at its corner (the annul panel grows to show its
+    // clearing button), and left of the system panels.
+    const int comb = add(D(K::Panel, "PanelCombinaciones", g, 370, 54, 50, 272, "COMBINA CIONES").Oculto());
     for (int i = 1; i <= 14; ++i) {
         idDobles_[std::size_t(i)] = casilla("Dobles" + std::to_string(i), comb, 6, 22 + 16 * (i - 1), short(i), false);
         idTriples_[std::size_t(i)] = casilla("Triples" + std::to_string(i), comb, 30, 22 + 16 * (i - 1), short(i), false);
     }
     // The triples column's caption, below its last cell.
     add(D(K::Panel, "Panel3", comb, 28, 252, 18, 16, "T"));
-    const int anula = add(D(K::Panel, "PAnulaSignos", g, 350, 70, 40, 250, "ANULA SIGNOS").Oculto());
+    const int anula = add(D(K::Panel, "PAnulaSignos", g, 370, 70, 40, 250, "ANULA SIGNOS").Oculto());
     for (int i = 1; i <= 14; ++i)
         for (int k = 1; k <= 2; ++k)
             casilla("As" + N2(i) + std::to_string(k), anula, k == 1 ? 4 : 21, 22 + 16 * (i - 1), 20, true, true);
@@ -199,22 +197,24 @@ void NucleoCubrirQuin::Disenar()
     add(D(K::Etiqueta, "LReducPos", reduSel, 10, 22, 200, 14).Oculto());
     add(D(K::Etiqueta, "Label37", reduSel, 200, 22, 150, 14, "PARTIDOS EN SISTEMA").Oculto());
     add(D(K::Imagen, "Flecha", reduSel, 320, 40, 30, 30).Oculto());
-    add(D(K::Etiqueta, "Label38", reduSel, 10, 220, 340, 13, "Marque con una X la casilla que contenga el numero").Oculto());
-    add(D(K::Etiqueta, "Label39", reduSel, 10, 234, 340, 13).Oculto());
-    add(D(K::Etiqueta, "Label40", reduSel, 10, 248, 340, 13, "de entre los pronosticados a Dobles o Triples").Oculto());
-    const int reduc = add(D(K::Panel, "PanelReduc", reduSel, 10, 40, 240, 120, "REDUCCIONES  POSIBLES").Oculto());
+    // What lies below the caption line stands right of the column of match
+    // cells, which a reduction or a condition lays over the panel's left edge.
+    add(D(K::Etiqueta, "Label38", reduSel, 26, 220, 330, 13, "Marque con una X la casilla que contenga el numero").Oculto());
+    add(D(K::Etiqueta, "Label39", reduSel, 26, 234, 330, 13).Oculto());
+    add(D(K::Etiqueta, "Label40", reduSel, 26, 248, 330, 13, "de entre los pronosticados a Dobles o Triples").Oculto());
+    const int reduc = add(D(K::Panel, "PanelReduc", reduSel, 26, 40, 240, 120, "REDUCCIONES  POSIBLES").Oculto());
     for (int k = 1; k <= 6; ++k)
         add(D(K::Etiqueta, "LReduc" + std::to_string(k), reduc, 6, 18 + 16 * (k - 1), 150, 13));
-    const int cond = add(D(K::Panel, "PanelCondiciones", reduSel, 10, 100, 340, 110, "CONDICIONES").Oculto());
+    const int cond = add(D(K::Panel, "PanelCondiciones", reduSel, 26, 100, 334, 110, "CONDICIONES").Oculto());
     add(D(K::Etiqueta, "Label20", cond, 4, 2, 100, 13, "CONDICIONES"));
     const char* const filasCond[3][3] = {{"CPV", "ShaPV", "Label34"}, {"CSE", "ShapSV", "Label35"}, {"CTD", "ShapTD", "Label36"}};
     const char* const textosCond[3] = {"Primera Variante", "Segunda Equis", "Tercera Doses"};
     for (int f = 0; f < 3; ++f) {
         const int y = 20 + 30 * f;
-        add(D(K::Forma, filasCond[f][1], cond, 92, y - 2, 244, 18).Pluma(kColorMarino).Fondo(kColorBlanco));
-        add(D(K::Etiqueta, filasCond[f][2], cond, 4, y, 86, 13, textosCond[f]));
+        add(D(K::Forma, filasCond[f][1], cond, 88, y - 2, 242, 18).Pluma(kColorMarino).Fondo(kColorBlanco));
+        add(D(K::Etiqueta, filasCond[f][2], cond, 2, y, 84, 13, textosCond[f]));
         for (int i = 0; i <= 14; ++i) {
-            const int id = casilla(filasCond[f][0] + std::to_string(i), cond, 94 + 16 * i, y, short(i), true);
+            const int id = casilla(filasCond[f][0] + std::to_string(i), cond, 90 + 16 * i, y, short(i), true);
             (f == 0 ? idCPV_ : f == 1 ? idCSE_ : idCTD_)[std::size_t(i)] = id;
         }
     }
@@ -278,6 +278,13 @@ void NucleoCubrirQuin::Disenar()
     // The Elige 8 picture heads its column right of the system panels, over
     // the corner of the reductions' panel.
     add(D(K::Imagen, "ImgElig8", g, 748, 50, 36, 36));
+
+    // Match choice of Elige 8, a reduction or the conditions: over the system
+    // panels it stands on.
+    const int sel = add(D(K::Panel, "PSeleccionables", g, 753, 89, 20, 226));
+    add(D(K::Forma, "SSelec", sel, 0, 0, 20, 226).Pluma(kColorMarino).Fondo(kColorBlanco));
+    for (int i = 1; i <= 14; ++i)
+        idCReduc_[std::size_t(i)] = casilla("CReduc" + std::to_string(i), sel, 3, 3 + 16 * (i - 1), short(i), true);
 
     // Scrutiny, pages of the developed bets, the responsible-gambling banner.
     // The pages of a system's columns: the four page buttons around the

@@ -146,7 +146,6 @@ void NucleoCubrirQuin::PrepararMetodo()
         for (int k = 1; k <= 5; ++k)
             t.Habilitado(Id("L" + std::to_string(k)), true);
         t.Foco(salir);
-        t.Izquierda(Id("LDiferencia"), 88);
         Generando = 0;
         AsignacionAutomatica = 0;
         GuardaInmunizacion = 0;
@@ -155,6 +154,7 @@ void NucleoCubrirQuin::PrepararMetodo()
         LimpiarInmunidad();
         ActualizarBotonesAuto();
         t.Alto(Id("PAnulaSignos"), 250);
+        t.Visible(Id("BtDelNullSig"), false); // seen only below the grown panel's cells
         Calculo().OcultarPanelDistancia(*this);
         Calculo().DesactivarApuestasCoste(*this);
         const int direct = Id("LDirect");
@@ -170,7 +170,6 @@ void NucleoCubrirQuin::PrepararMetodo()
         const int cocer = Id("BtCocer");
         t.Habilitado(cocer, false);
         PonerTareaCocer(TareaCocer::Cocer);
-        t.Izquierda(Id("LDiferencia"), 104);
         for (int lado = 0; lado < 2; ++lado)
             for (int k = 0; k < 4; ++k)
                 CambiarCasilla(idPleno_[std::size_t(lado)][std::size_t(k)], [](EstadoCasilla& c) {

@@ -212,7 +212,6 @@ void NucleoCubrirQuin::VerSistemaGuardado()
                           "BPrAuto15", "BPrAuto16"})
         t.Visible(Id(n), false);
     PonerTareaCocer(TareaCocer::Cocer);
-    t.Izquierda(Id("LDiferencia"), 104);
     for (int lado = 0; lado < 2; ++lado)
         for (int k = 0; k < 4; ++k)
             CambiarCasilla(IdPleno(lado, k), [](EstadoCasilla& c) {
@@ -238,9 +237,14 @@ void NucleoCubrirQuin::VerSistemaGuardado()
         t.Visible(Id("GDatReduc"), true);
         for (int i : {op, onLine, idBtGuardar_, idBtImpresion_, salir})
             t.Visible(i, false);
-        t.Alto(Id("GFiltros"), 181);
-        t.Arriba(Id("GDatReduc"), 241);
-        t.Arriba(Id("PCocer"), 241);
+        // The filters without their row of affected matches (hidden below),
+        // then the totals, all above the prize grid at Top 355; the
+        // development's buttons have no use here, as in view.
+        t.Alto(Id("GFiltros"), 116);
+        t.Arriba(Id("GDatReduc"), 228);
+        t.Arriba(Id("PCocer"), 228);
+        t.Visible(Id("BtBoletos"), false);
+        t.Visible(Id("BGuardaR"), false);
         const int shape1 = Id("Shape1");
         t.Ancho(shape1, 53);
         t.Izquierda(shape1, 67);
@@ -339,14 +343,17 @@ void NucleoCubrirQuin::VerSistemaGuardado()
         t.Habilitado(idBtGuardar_, false);
         t.Habilitado(idBtImpresion_, false);
         t.Visible(reduSel, false);
-        t.Alto(Id("PReducM"), 334);
-        t.Alto(Id("Shape15"), 334);
+        t.Alto(Id("PReducM"), 300);
+        t.Alto(Id("Shape15"), 300);
         t.Visible(Id("GEnActivos"), false);
         Escrutinio().LimpiarAciertos(*this);
         t.Visible(Id("StringPrem"), true);
     } else {
         t.Alto(reduSel, 347);
         t.Alto(sp, 347);
+        // The frame lies wholly under the system panel, narrower than the
+        // frame's own panel: no empty strip beside it.
+        t.Ancho(sp, t[Id("PReducM")].ancho);
         t.Izquierda(idBtImpresion_, 110);
         t.Visible(idLECostAcrt_, false);
         t.Arriba(op, 382);
