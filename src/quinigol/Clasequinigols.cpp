@@ -31,11 +31,18 @@ int TQuiniGolS::GuardarQuiniGolS()
     return GuardarNueva('S', e.Datos());
 }
 
-void TQuiniGolS::CargarQuiniGolS()
+bool TQuiniGolS::CargarQuiniGolS()
 {
+    LimpiarMarcas();
+    apuestas_ = 0;
     LectorBinario l;
     if (!l.Abrir(CarpetaTemporada() + "/" + NombreApuesta('S', numFichero_), 1 << 20))
-        return;
+        return false;
+    auto danada = [this] {
+        LimpiarMarcas();
+        apuestas_ = 0;
+        return false;
+    };
     for (int m = 1; m <= 6; ++m) {
         std::uint8_t* run = partidos_[m].Recorrido();
         for (int c = 1; c <= 6; ++c)
@@ -44,12 +51,27 @@ void TQuiniGolS::CargarQuiniGolS()
                     for (int k = 0; k < 4; ++k) {
                         std::uint8_t v;
                         if (!l.U8(v))
-                            return;
+                            return danada();
                         if (base + k < kRecorrido)
                             run[base + k] = v;
                     }
     }
-    l.I32(apuestas_);
+    std::int32_t n;
+    if (!l.I32(n))
+        return danada();
+    // Each bet is a column of its own: no more bets than columns that hold a mark.
+    int columnas = 0;
+    for (int c = 1; c <= 6; ++c) {
+        bool marcada = false;
+        for (int m = 1; m <= 6 && !marcada; ++m)
+            for (int b = 0; b < 8 && !marcada; ++b)
+                marcada = Marca(short(m), short(c), short(b)) != 0;
+        columnas += marcada;
+    }
+    if (n < 0 || n > columnas)
+        return danada();
+    apuestas_ = n;
+    return true;
 }
 
 bool TQuiniGolS::BorrarQuiniGolS()

@@ -14,7 +14,9 @@ public:
 
     // Saves as the next S file; the number used (0 when nothing was written).
     int GuardarQuiniGolS();
-    void CargarQuiniGolS();
+    // Reads file nn; false, with no marks and no bets, when it is short or its
+    // number of bets is more than its marked columns give.
+    bool CargarQuiniGolS();
     // Deletes file nn and renumbers the following ones; false, with
     // UltimoError(), when it could not (no bet is lost).
     bool BorrarQuiniGolS();

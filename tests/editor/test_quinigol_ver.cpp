@@ -246,6 +246,41 @@ TEST_F(QuiniGolVer, AGapInTheBetFilesHidesNoBetAndHangsNothing)
     EXPECT_EQ(n.GuardarQuiniGolS(), 4);
 }
 
+// A damaged simple bet 01 (random bytes, an impossible count) is walked as the
+// empty bet with no count of its own; the bets after it show as before and
+// no byte on disk changes.
+TEST_F(QuiniGolVer, ADamagedSimpleBetIsShownEmptyAndTheOthersAsBefore)
+{
+    GuardarSencilla({"000000000000"});
+    GuardarSencilla({"111111111111", "222222222222"});
+    const std::string s01 = "Dat/T15/QuG1507S01.prq";
+    const auto sano = entorno.Leer(s01);
+    for (int dano = 0; dano < 2; ++dano) {
+        auto b = sano;
+        if (dano == 0)
+            PonerI32(b, 1152, 0x7FFFFFFF);
+        else
+            for (std::size_t i = 0; i < b.size(); ++i)
+                b[i] = std::uint8_t(i * 2654435761u >> 13);
+        entorno.Escribir(s01, b);
+        const auto s02 = entorno.Leer("Dat/T15/QuG1507S02.prq");
+        for (std::uint8_t modo : {NucleoCubrirQuiniG::ModoVer, NucleoCubrirQuiniG::ModoEscrutinio}) {
+            auto e = AbrirVer(modo);
+            EXPECT_EQ(Titulo(*e), "  S E N C I L L A   ( 1 / 2 )  ") << dano;
+            for (int g = 0; g < 4; ++g)
+                EXPECT_FALSE(e->Gol(1, 1, g).EstaSeleccionada()) << dano << " goal " << g;
+            EXPECT_EQ(e->C("LApuestas").titulo, "0") << dano;
+            e->Pulsar("BotSiguiente");
+            EXPECT_EQ(Titulo(*e), "  S E N C I L L A   ( 2 / 2 )  ");
+            EXPECT_TRUE(e->Gol(1, 1, 1).EstaSeleccionada());
+            EXPECT_TRUE(e->Gol(1, 2, 2).EstaSeleccionada());
+            EXPECT_EQ(e->C("LApuestas").titulo, "2");
+        }
+        EXPECT_EQ(entorno.Leer(s01), b);
+        EXPECT_EQ(entorno.Leer("Dat/T15/QuG1507S02.prq"), s02);
+    }
+}
+
 // ------------------------------------------------------------ deleting
 
 TEST_F(QuiniGolVer, DeletingInTheMiddleAtTheEndAndTheOnlyBet)

@@ -425,6 +425,48 @@ TEST_F(Quinigol, BetFilesAnnouncingMoreBetsThanTheyHoldMakeNoList)
     EXPECT_EQ(reducida.ReducidaAl2(), 0);
 }
 
+// A simple bet is one bet per column: a file cut short, or whose count is more
+// than its marked columns give, reads as no bet at all (no marks, no count).
+TEST_F(Quinigol, ASimpleBetFileCutShortOrAnnouncingMoreBetsThanColumnsDoesNotRead)
+{
+    {
+        TQuiniGolS s(5, 7);
+        for (short m = 1; m <= 6; ++m)
+            for (short c = 1; c <= 2; ++c) {
+                s.MarcarLocal(m, c, 1);
+                s.MarcarVisitante(m, c, 2);
+            }
+        s.SetApuestas(2);
+        ASSERT_EQ(s.GuardarQuiniGolS(), 1);
+    }
+    const auto sano = entorno.Leer("Dat/T05/QuG0507S01.prq");
+    struct Caso {
+        const char* dano;
+        std::size_t tamano;
+        std::int32_t cuenta;
+        bool lee;
+    };
+    const Caso casos[] = {
+        {"as saved", sano.size(), 2, true},         {"fewer bets than columns", sano.size(), 1, true},
+        {"one bet too many", sano.size(), 3, false}, {"count 2^31-1", sano.size(), 0x7FFFFFFF, false},
+        {"count -1", sano.size(), -1, false},        {"cut in the count", sano.size() - 2, 2, false},
+        {"cut in the marks", 500, 2, false},         {"empty", 0, 2, false},
+    };
+    for (const Caso& c : casos) {
+        auto b = sano;
+        PonerI32(b, 1152, c.cuenta);
+        b.resize(c.tamano);
+        entorno.Escribir("Dat/T05/QuG0507S01.prq", b);
+        TQuiniGolS s(5, 7);
+        s.MarcarLocal(3, 4, 0); // left from an earlier bet: a load replaces it
+        s.PonerNumFichero(1);
+        EXPECT_EQ(s.CargarQuiniGolS(), c.lee) << c.dano;
+        EXPECT_EQ(s.GetApuestas(), c.lee ? c.cuenta : 0) << c.dano;
+        EXPECT_EQ(s.MarcaLocal(1, 1, 1), c.lee ? 1 : 0) << c.dano;
+        EXPECT_EQ(s.MarcaLocal(3, 4, 0), 0) << c.dano;
+    }
+}
+
 TEST_F(Quinigol, EveryListTheProgramCanWriteReadsBackAndALongerFileIsRefused)
 {
     // Every combination of the six matches' goals: 16^6 bets, 201 MB.
