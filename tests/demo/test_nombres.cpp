@@ -50,7 +50,8 @@ int Clubes(const fs::path& carpeta)
             std::stable_sort(nombres.begin(), nombres.end(),
                              [](const auto& a, const auto& b) { return a.second.size() > b.second.size(); });
             std::vector<std::set<std::string>> grupos;
-            for (const auto& [n, rs] : nombres) {
+            for (const auto& nombre : nombres) {
+                const std::set<std::string>& rs = nombre.second;
                 auto g = std::find_if(grupos.begin(), grupos.end(), [&](const std::set<std::string>& x) {
                     return std::none_of(rs.begin(), rs.end(), [&](const std::string& r) { return x.count(r) > 0; });
                 });
