@@ -409,6 +409,11 @@ TEST_F(RecorridoQuiniGol, TheMainWindowBrowsesTheQuinigolMatchdaysUnderEachFilte
     Clic(&v, "LAct");
     EXPECT_EQ(v.JornadaElegida, 38);
     Estado(&v, "principal-pronosticable");
+    // Pronosticar opens the editor on the matchday to come, its forecast made.
+    EnLaModal(
+        "principal-pronosticar", [&] { Clic(&v, "BotPronosticar"); }, [](QWidget* m) { Clic(m, "BtSalir"); }, true,
+        "brovena::TFCubrirQuiniG");
+    EXPECT_TRUE(v.isVisible());
     Clic(&v, "LConPronost");
     EXPECT_EQ(v.JornadaElegida, 20);
     Estado(&v, "principal-con-pronosticos");
