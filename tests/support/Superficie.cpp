@@ -344,7 +344,7 @@ bool Alcanzable(const QWidget* c)
     return qobject_cast<const QAbstractButton*>(c) || qobject_cast<const QLineEdit*>(c) ||
            qobject_cast<const QComboBox*>(c) || qobject_cast<const QAbstractSpinBox*>(c) ||
            qobject_cast<const QAbstractSlider*>(c) || qobject_cast<const QAbstractScrollArea*>(c) ||
-           qobject_cast<const QProgressBar*>(c) || c->inherits("brovena::TCeldaLienzo") ||
+           qobject_cast<const QProgressBar*>(c) || c->inherits("TCeldaLienzo") ||
            c->inherits("brovena::TGraficas");
 }
 

@@ -26,6 +26,13 @@ public:
 };
 } // namespace brovena
 
+// A grid cell as the program paints them.
+class TCeldaLienzo : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+};
+
 namespace {
 
 QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto, QRect r)
@@ -175,6 +182,16 @@ INSTANTIATE_TEST_SUITE_P(
                  Boton(panel, "CPV14", QStringLiteral("14"), QRect(110, 5, 30, 20));
              },
              "PanelCondiciones", "runs past the edge of its frame SPSist"},
+        Caso{"a grid cell under a panel",
+             [](QWidget* w) {
+                 auto* celda = new TCeldaLienzo(w);
+                 celda->setObjectName(QStringLiteral("CReduc1"));
+                 celda->setGeometry(150, 20, 14, 14);
+                 auto* tapa = new QWidget(w);
+                 tapa->setObjectName(QStringLiteral("PanelReduSel"));
+                 tapa->setGeometry(140, 0, 100, 50);
+             },
+             "CReduc1", "lies under Prueba/PanelReduSel"},
         // Rows below a scroll area's view are reached by scrolling.
         Caso{"a list of rows that scrolls",
              [](QWidget* w) {

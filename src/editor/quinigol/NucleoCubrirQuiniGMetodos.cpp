@@ -397,8 +397,13 @@ void NucleoCubrirQuiniG::ColumnasRejilla(bool seis)
     t.Titulo(lpr, seis ? "P      R      O      N      O      S      T        I      C      O      S" : "Pronosticos");
     t.Izquierda(lpr, seis ? 49 : 3);
     t.Ancho(lpr, seis ? 380 : 70);
-    for (int c = 2; c <= 6; ++c)
+    // The cells of columns 2 to 6 go with the width that shows them.
+    for (int c = 2; c <= 6; ++c) {
         t.Visible(Id("Label" + std::to_string(c)), seis);
+        for (int s = 1; s <= 12; ++s)
+            for (int gol = 0; gol < 4; ++gol)
+                t.Visible(idGol_[IndiceGol(s, c, gol)], seis);
+    }
 }
 
 void NucleoCubrirQuiniG::AnchoAciertos(int ancho)
