@@ -351,9 +351,12 @@ void NucleoCubrirQuin::VerSistemaGuardado()
     } else {
         t.Alto(reduSel, 347);
         t.Alto(sp, 347);
-        // The frame lies wholly under the system panel, narrower than the
-        // frame's own panel: no empty strip beside it.
-        t.Ancho(sp, t[Id("PReducM")].ancho);
+        // The frame lies wholly under the system panel, which is narrower
+        // than the frame's own panel (and may stand right of it): no empty
+        // strip beside it.
+        const brovena::Control& sis = t[Id("PReducM")];
+        t.Izquierda(sp, sis.izquierda - t[reduSel].izquierda);
+        t.Ancho(sp, sis.ancho);
         t.Izquierda(idBtImpresion_, 110);
         t.Visible(idLECostAcrt_, false);
         t.Arriba(op, 382);
