@@ -186,7 +186,7 @@ TEST_F(Cuotas, TheEditorsOddsAndThePanelsPlaces)
     TablaResultadosPartidos tabla{};
     MarcadorPleno marcador{};
     std::array<std::uint8_t, 3> signos{};
-    TFComparativa::Cuotas4x3 c{};
+    TFComparativa::Cuotas4x3 c; // (no braces: clang 14 crashes on them here)
     TFComparativa vacia(nullptr, 25, 3, FilaQuiniela(3, "ALBA", "BRIO"), false, signos, {-1, -1, -1}, tabla,
                         marcador, c, 0, 0);
     EXPECT_TRUE(vacia.CuotasGrises);
