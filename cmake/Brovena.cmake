@@ -11,8 +11,9 @@ function(brovena_library name)
   target_link_libraries(brovena_${name} PUBLIC ${A_DEPS})
 endfunction()
 
-# What the sanitizer build's tests run with.
+# What the sanitizer builds' tests run with.
 set(BROVENA_ASAN_OPTIONS "detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1")
+set(BROVENA_TSAN_OPTIONS "halt_on_error=1:second_deadlock_stack=1:suppressions=${CMAKE_SOURCE_DIR}/tests/tsan-qt.supp")
 
 # brovena_test(<name> SOURCES ... DEPS ... [LABELS ...]): one GoogleTest executable,
 # registered with ctest, run headless.
@@ -33,7 +34,7 @@ function(brovena_test name)
     list(APPEND entorno "ASAN_OPTIONS=${BROVENA_ASAN_OPTIONS}" "UBSAN_OPTIONS=print_stacktrace=1")
   endif()
   if(BROVENA_SANITIZE_THREAD)
-    list(APPEND entorno "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1")
+    list(APPEND entorno "TSAN_OPTIONS=${BROVENA_TSAN_OPTIONS}")
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT} ENVIRONMENT "${entorno}")
   if(name IN_LIST BROVENA_PRUEBAS_HILOS)
