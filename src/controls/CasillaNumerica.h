@@ -38,6 +38,7 @@ public:
     void Restaurar() { Refrescar(EstadoCasilla::Restaurar()); }
 
     void Paint() override;
+    void Redibujar() override { Pintar(); }
     void CMMouseEnter() override;
     void CMMouseLeave() override;
 

@@ -27,10 +27,10 @@ void TCeldaLienzo::Mostrar()
 
 void TCeldaLienzo::paintEvent(QPaintEvent*)
 {
-    // A repaint asked by the system paints the state again; one that follows
-    // our own drawing shows the canvas as it was left.
+    // A repaint asked by the system draws the state as it stands; one that
+    // follows our own drawing shows the canvas as it was left.
     if (!lienzoAlDia_)
-        Paint();
+        Redibujar();
     lienzoAlDia_ = false;
     QPainter p(this);
     p.drawImage(0, 0, lienzo_.Imagen());

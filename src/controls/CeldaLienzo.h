@@ -16,6 +16,11 @@ public:
 
     // Paints the cell's state on its canvas (the cells' paint routine).
     virtual void Paint() = 0;
+    // What a repaint asked by the system draws: by default the paint routine;
+    // a cell whose paint routine moves its state on (a one-shot mark, the
+    // percentages under the pointer) draws what it shows now instead, so being
+    // uncovered or grabbed changes nothing on screen.
+    virtual void Redibujar() { Paint(); }
     // The pointer entered or left the cell: the cell's own reaction, then the signal.
     virtual void CMMouseEnter();
     virtual void CMMouseLeave();

@@ -41,6 +41,7 @@ public:
     void MostrarPorcentajes();
 
     void Paint() override;
+    void Redibujar() override { Pintar(); }
     void CMMouseEnter() override;
     void CMMouseLeave() override;
 

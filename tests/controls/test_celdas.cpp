@@ -292,12 +292,21 @@ TEST_F(ConVentana, SignCellHoverInPercentageMode)
     ASSERT_EQ(entra.count(), 1);
     EXPECT_EQ(entra.at(0).at(0).value<QObject*>(), r);
     EXPECT_GT(Contar(r->Imagen(), QRect(0, 0, 54, 18), kMarino), 0);
+    // Repaints the system asks for while the pointer rests (the window
+    // uncovered, a picture taken) keep what the cell shows.
+    const QImage porcentajes = r->Imagen();
+    r->repaint();
+    r->repaint();
+    EXPECT_EQ(r->Imagen(), porcentajes);
 
     Salir();
     ASSERT_EQ(sale.count(), 1);
     const QImage img = r->Imagen();
     EXPECT_EQ(Contar(img, QRect(0, 0, 54, 18), kMarino), 0);
     EXPECT_GT(Contar(img, Caja(2), kAzul), 0);
+    r->repaint();
+    r->repaint();
+    EXPECT_EQ(r->Imagen(), img);
 
     // In sign mode, or read-only, hovering shows no percentages but still reports.
     r->ActSig();
@@ -466,6 +475,9 @@ TEST_F(ConVentana, NumberedCellHoverAndClick)
     ref.colorFuente = kMarino;
     ref.Texto(2, 1, QStringLiteral("07"));
     EXPECT_EQ(c->Imagen(), ref.Imagen());
+    c->repaint();
+    c->repaint();
+    EXPECT_EQ(c->Imagen(), ref.Imagen()) << "a repaint by the system keeps the percentage";
     Salir();
     EXPECT_EQ(sale.count(), 1);
     EXPECT_EQ(c->Imagen(), numero);
