@@ -39,7 +39,22 @@ void Clic(TFFiltros& v, const char* nombre)
     static_cast<QAbstractButton*>(v.Control(nombre))->click();
 }
 
-// Opening the window of a kind (argument), the first count picked on kinds 7-10.
+// The window of a kind opened over its own engine and painted, the first
+// count picked on kinds 7-10.
+struct Pagina {
+    Pagina(const TFiltrOpc& o, int tipo)
+        : m(25, nullptr, &o, nullptr, nullptr), v(nullptr, 0, 0, std::uint8_t(tipo), 25, 0.75f, 0, m)
+    {
+        v.show();
+        if (tipo >= 7)
+            Clic(v, "BtNFD06");
+        QApplication::processEvents(); // painted on the screen
+    }
+    MotorFiltros m;
+    TFFiltros v;
+};
+
+// Opening the window of a kind (argument).
 void BM_AbrirVentana(benchmark::State& state)
 {
     brovena::banco::Aplicacion();
@@ -48,13 +63,8 @@ void BM_AbrirVentana(benchmark::State& state)
     const int tipo = int(state.range(0));
     TFiltrOpc o;
     for (auto _ : state) {
-        MotorFiltros m(25, nullptr, &o, nullptr, nullptr);
-        TFFiltros v(nullptr, 0, 0, std::uint8_t(tipo), 25, 0.75f, 0, m);
-        v.show();
-        if (tipo >= 7)
-            Clic(v, "BtNFD06");
-        QApplication::processEvents(); // painted on the screen
-        benchmark::DoNotOptimize(v.Grafica()->Imagen().constBits());
+        Pagina p(o, tipo);
+        benchmark::DoNotOptimize(p.v.Grafica()->Imagen().constBits());
     }
 }
 BENCHMARK(BM_AbrirVentana)->DenseRange(1, 10)->Unit(benchmark::kMillisecond);
@@ -141,12 +151,8 @@ void BM_CambioTipo(benchmark::State& state)
     if (!DatosDemo(state))
         return;
     TFiltrOpc o;
-    MotorFiltros m(25, nullptr, &o, nullptr, nullptr);
-    TFFiltros v(nullptr, 0, 0, std::uint8_t(state.range(0)), 25, 0.75f, 0, m);
-    v.show();
-    if (state.range(0) >= 7)
-        Clic(v, "BtNFD06");
-    QApplication::processEvents();
+    Pagina p(o, int(state.range(0)));
+    TFFiltros& v = p.v;
     bool liga = false;
     for (auto _ : state) {
         liga = !liga;
@@ -165,12 +171,8 @@ void BM_CambioTemporadas(benchmark::State& state)
     if (!DatosDemo(state))
         return;
     TFiltrOpc o;
-    MotorFiltros m(25, nullptr, &o, nullptr, nullptr);
-    TFFiltros v(nullptr, 0, 0, std::uint8_t(state.range(0)), 25, 0.75f, 0, m);
-    v.show();
-    if (state.range(0) >= 7)
-        Clic(v, "BtNFD06");
-    QApplication::processEvents();
+    Pagina p(o, int(state.range(0)));
+    TFFiltros& v = p.v;
     auto* caja = static_cast<QComboBox*>(v.Control("CombNQui"));
     const int tres = caja->findText("3");
     if (tres < 0) {
