@@ -94,7 +94,13 @@ TEST_F(Propiedad, AnUpToDateBetIsAFreshCalculation)
             SignosCalculo s;
             for (int m = 1; m <= 14; ++m)
                 s.Poner(m, c.signos[m][1], c.signos[m][2], c.signos[m][3]);
-            desarrollo = GenerarDirecta(s).apuestas;
+            const auto g = GenerarDirecta(s);
+            // The signs handed over are the grid's: their development has
+            // the count the window is told.
+            EXPECT_EQ(g.generadas, *c.num_apuestas);
+            if (g.generadas < *c.num_apuestas)
+                return 2;
+            desarrollo = g.apuestas;
             fuente = &desarrollo;
         }
         const int n = *c.num_apuestas, cuantas = 1 + uno(std::min(n, 4));

@@ -255,7 +255,10 @@ void CalculoQuin::CocerApuestas(NucleoCubrirQuin& e, bool boletosAntes)
             numCocer = e.NumApuestasGeneradas;
         }
     } else {
-        // D: the full development of the signs, built by the window.
+        // D: the full development of the signs, built by the window from the
+        // grid's signs as they stand (those of an earlier calculation may be
+        // older than the count it is told).
+        TomarSignos(e);
         e.Apuestas.reset();
         e.ApuestasFiltradas = std::make_shared<MTApuestas>(0);
         PlenoDeLaRejilla(e, *e.ApuestasFiltradas);
