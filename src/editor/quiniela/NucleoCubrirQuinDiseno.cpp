@@ -163,7 +163,9 @@ void NucleoCubrirQuin::Disenar()
         add(D(K::Forma, "Shape" + std::to_string(c), idPanelCoste_, c == 1 ? 64 : 67 + 56 * (c - 1), 2, c == 1 ? 56 : 53, 21)
                 .Fondo(kColorBlanco)
                 .Pluma(kColorPlata));
-    add(D(K::Etiqueta, "Label17", idPanelCoste_, 6, 6, 56, 13, "COSTE :").Letra(kColorRojo, 8, true));
+    // Bounded by the first box: scrutiny's "ACIERTOS :" takes smaller letters
+    // rather than run under it.
+    add(D(K::Etiqueta, "Label17", idPanelCoste_, 6, 6, 56, 13, "COSTE :").Letra(kColorRojo, 8, true).Encoger());
     idLECostAcrt_ = add(D(K::Etiqueta, "LECostAcrt", idPanelCoste_, 109, 6, 60, 13).Letra(kColorMarino, 8, true));
     for (int c = 2; c <= 8; ++c)
         idLEAcrT_[std::size_t(c)] =
