@@ -1,6 +1,7 @@
 #pragma once
 // Hand-laid files shared by the model tests.
 #include "model/Clasequinielamd.h"
+#include "model/Clasequinielasn.h"
 #include "support/Entorno.h"
 
 #include <cstdint>
@@ -67,6 +68,29 @@ inline bool PonerInmutable(const std::string& ruta, bool si)
     }
     ::close(fd);
     return ok;
+}
+
+// A saved Sencilla recognisable by a number, written in binary over the
+// Elige8 flags of matches 1 to 14 (a bet without columns: no count to state).
+inline void MarcarSencilla(TQuinielaSN& q, int marca)
+{
+    for (int b = 0; b < 14; ++b)
+        if (marca >> b & 1)
+            q.MarcarElige8(std::int16_t(b + 1));
+}
+
+// The number saved Sencilla numero of that matchday carries; -1 when it does
+// not load.
+inline int MarcaSencilla(std::uint16_t temporada, std::uint16_t jornada, int numero)
+{
+    TQuinielaSN q(temporada, jornada);
+    q.PonerNumFichero(std::uint16_t(numero));
+    if (!q.CargarQuinielaSN())
+        return -1;
+    int marca = 0;
+    for (int b = 0; b < 14; ++b)
+        marca |= (q.PartidoElige8(std::int16_t(b + 1)) != 0) << b;
+    return marca;
 }
 
 } // namespace brovena::prueba

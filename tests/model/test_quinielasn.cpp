@@ -78,32 +78,13 @@ protected:
         entorno.CrearRegistro();
         entorno.Escribir("Dat/T05/Qu0512.prq", FicheroJornada());
     }
-    // A saved bet recognisable by a number, written in binary over the Elige8
-    // flags of matches 1 to 14 (a bet without columns: no count to state).
-    static void Marcar(TQuinielaSN& q, int marca)
-    {
-        for (int b = 0; b < 14; ++b)
-            if (marca >> b & 1)
-                q.MarcarElige8(std::int16_t(b + 1));
-    }
     void Guardar(int marca)
     {
         TQuinielaSN q(5, 12);
-        Marcar(q, marca);
+        MarcarSencilla(q, marca);
         ASSERT_TRUE(q.GuardarQuinielaSN()) << q.UltimoError();
     }
-    // The number of saved bet numero, -1 when it does not load.
-    int Marca(int numero)
-    {
-        TQuinielaSN q(5, 12);
-        q.PonerNumFichero(std::uint16_t(numero));
-        if (!q.CargarQuinielaSN())
-            return -1;
-        int marca = 0;
-        for (int b = 0; b < 14; ++b)
-            marca |= (q.PartidoElige8(std::int16_t(b + 1)) != 0) << b;
-        return marca;
-    }
+    int Marca(int numero) { return MarcaSencilla(5, 12, numero); }
     std::string Nombre(int nn) { return "Dat/T05/Qu0512S" + std::string(nn < 10 ? "0" : "") + std::to_string(nn) + ".prq"; }
 };
 
@@ -252,12 +233,12 @@ TEST_F(Sencilla, SavingNumbersFromTheFolderNeverReplacesAndCountsOnlySuccess)
     // The folder is created when missing.
     std::filesystem::remove_all(entorno.Ruta("Dat/T05"));
     TQuinielaSN a(5, 12), b(5, 12); // both counted an empty folder
-    Marcar(a, 1);
+    MarcarSencilla(a, 1);
     ASSERT_TRUE(a.GuardarQuinielaSN());
     EXPECT_EQ(a.NumFicheroGuardado(), 1);
     EXPECT_EQ(a.NumFicherosS(), 1);
     EXPECT_EQ(a.NumFichero(), 0) << "the object's file number is not changed";
-    Marcar(b, 2);
+    MarcarSencilla(b, 2);
     ASSERT_TRUE(b.GuardarQuinielaSN());
     EXPECT_EQ(b.NumFicheroGuardado(), 2) << "the stale count must not replace file 01";
     EXPECT_EQ(b.NumFicherosS(), 2);

@@ -36,23 +36,10 @@ protected:
     void Sencilla(int marca)
     {
         TQuinielaSN q(5, 12);
-        for (int b = 0; b < 14; ++b)
-            if (marca >> b & 1)
-                q.MarcarElige8(std::int16_t(b + 1));
+        MarcarSencilla(q, marca);
         ASSERT_TRUE(q.GuardarQuinielaSN()) << q.UltimoError();
     }
-    // The number of saved Sencilla numero, -1 when it does not load.
-    int MarcaDe(int numero)
-    {
-        TQuinielaSN q(5, 12);
-        q.PonerNumFichero(std::uint16_t(numero));
-        if (!q.CargarQuinielaSN())
-            return -1;
-        int marca = 0;
-        for (int b = 0; b < 14; ++b)
-            marca |= (q.PartidoElige8(std::int16_t(b + 1)) != 0) << b;
-        return marca;
-    }
+    int MarcaDe(int numero) { return MarcaSencilla(5, 12, numero); }
     RegistroMensajes mensajes;
 };
 
