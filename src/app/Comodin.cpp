@@ -403,12 +403,10 @@ void TFComodin::BtAsignarClick()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ClicsPermitidos = false;
     const int partidos = EsQuiniela ? 15 : 6;
-    // Only the matches the dialog offered are stored: the flags of the other
-    // matches stay as they were set before.
+    // Every team slot is written from its box: a match not offered has its
+    // boxes greyed and unticked, so its flags are stored cleared.
     for (int m = 1; m <= partidos; ++m) {
         const int r = EsQuiniela ? m : 2 * m;
-        if (!CEncL[r]->isEnabled())
-            continue;
         const std::uint8_t l = CEncL[r]->isChecked() ? 1 : 0;
         const std::uint8_t f = CEncF[r]->isChecked() ? 1 : 0;
         if (EsQuiniela) {

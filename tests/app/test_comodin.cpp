@@ -196,7 +196,7 @@ struct JornadaFijada : TQuiniela {
     }
 };
 
-TEST_F(ConEntorno, OtrasCompeticionesSoloCambiaLoOfrecido)
+TEST_F(ConEntorno, OtrasCompeticionesAsignarBorraLoNoOfrecido)
 {
     {
         JornadaFijada q(24, 5);
@@ -225,7 +225,10 @@ TEST_F(ConEntorno, OtrasCompeticionesSoloCambiaLoOfrecido)
     TQuiniela leida(24, 5);
     EXPECT_EQ(leida.OtraCompeticion(5), 1);
     EXPECT_EQ(leida.OtraCompeticion(6), 0);
-    EXPECT_EQ(leida.OtraCompeticion(9), 1); // not offered: kept
+    for (int slot = 1; slot <= 30; ++slot) {
+        if (slot != 5)
+            EXPECT_EQ(leida.OtraCompeticion(std::int16_t(slot)), 0) << slot; // match 5 was not offered: cleared
+    }
 }
 
 TEST_F(ConEntorno, SoloLosBotonesCierranElDialogo)
