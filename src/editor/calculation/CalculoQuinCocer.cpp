@@ -92,7 +92,10 @@ void CalculoQuin::ImportarApuestas(NucleoCubrirQuin& e)
                         break;
                     }
         GuardarEstadoCalculo(e);
-        if (e.ContarEncuentrosConSigno() && e.QuinielaMD) {
+        // The grid's Multiple Directa is priced and offered to Guardar only
+        // when its class holds one of these doubles and triples; otherwise
+        // the refresh has left its cost empty and GuardaR for the columns.
+        if (e.QuinielaMD && e.MotivoNoGuardable().empty()) {
             e.AlinearNumero(e.Id("LECostAcrt"), TextoCentimos(e.QuinielaMD->CosteTotal()), 109, 112);
             e.CosteMostrado = true;
             t.Habilitado(e.Id("BtGuardar"), true);

@@ -317,6 +317,9 @@ public:
     // The grid.
     void ActualizarBotonesAuto();
     bool ContarEncuentrosConSigno();
+    // Why the class of the method on show (1 to 4) cannot save the bet on the
+    // grid, for the player; empty when Guardar can write it.
+    std::string MotivoNoGuardable();
     bool ContarElige8();
     void DeseleccionarCReduc();
     void LimpiarCReduc();

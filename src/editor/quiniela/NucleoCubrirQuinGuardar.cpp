@@ -32,6 +32,7 @@ namespace brovena {
 namespace {
 
 constexpr const char* kSinPleno = "Los Resultados del Pleno al 15 aun no han sido asignados.";
+constexpr const char* kSinColumnas = "No hay columnas que guardar..";
 
 // The save failed: its reason, or ours when the class gave none.
 void AvisarFallo(const TQuiniela& q)
@@ -98,57 +99,71 @@ void NucleoCubrirQuin::BtGuardarClick(std::string_view boton)
     Desocupar(*entorno_, Libre);
 }
 
-// Saves the bet of methods 1 to 4 when it is complete; false when it was not
-// saved (incomplete, or the file could not be written).
+// Why the class of methods 1 to 4 cannot save the bet on the grid; empty
+// when it can. What the method's refresh shows and what Guardar saves ask
+// this one question, so an offered Guardar always has a bet to write.
+std::string NucleoCubrirQuin::MotivoNoGuardable()
+{
+    constexpr const char* kIncompleta = "La quiniela no esta completa: faltan signos por asignar..";
+    switch (TipoQuiniela) {
+    case 1: {
+        if (!QuinielaSN)
+            return kIncompleta;
+        const ColumnasSencilla columnas = ContarColumnasSencilla();
+        if (!PlenoCompleto)
+            return kSinPleno;
+        if (columnas.incompleta != 0 || columnas.completas < 2)
+            return "La quiniela sencilla necesita al menos dos columnas completas..";
+        return {};
+    }
+    case 2:
+        if (!QuinielaMD)
+            return kIncompleta;
+        RecontarDoblesTriples();
+        if (!ContarEncuentrosConSigno())
+            return PlenoCompleto ? kIncompleta : kSinPleno;
+        if (QuinielaMD->EntradaApuestasMD() == 0)
+            return "No hay Quiniela Multiple Directa de " + std::to_string(QuinielaMD->NumDobles()) + " dobles y " +
+                   std::to_string(QuinielaMD->NumTriples()) + " triples: sus columnas se guardan con GuardaR..";
+        return {};
+    case 3:
+        if (!QuinielaMR || !ContarEncuentrosConSigno())
+            return PlenoCompleto ? kIncompleta : kSinPleno;
+        if (QuinielaMR->CalcularApuestasMR() == 0)
+            return "No hay Quiniela Multiple Reducida de esos dobles y triples..";
+        return {};
+    case 4: {
+        if (!QuinielaMC || !ContarEncuentrosConSigno())
+            return PlenoCompleto ? kIncompleta : kSinPleno;
+        const std::int32_t b = QuinielaMC->CondicionesValidas() ? QuinielaMC->CalcularApuestasMC() : 0;
+        if (b <= 1 || b >= 31105)
+            return "Las condiciones no dan una Quiniela Multiple Condicionada valida..";
+        return {};
+    }
+    default:
+        return "No se ha podido guardar la quiniela..";
+    }
+}
+
+// Saves the bet of methods 1 to 4 when its class can; false when it was not
+// saved: the player is told why (the bet cannot be saved, or the file could
+// not be written).
 bool NucleoCubrirQuin::GuardarMetodo()
 {
-    // The bet is checked again: only what the method's refresh would let
-    // save is saved.
-    bool completa = false;
-    TQuiniela* q = nullptr;
-    switch (TipoQuiniela) {
-    case 1:
-        if (QuinielaSN) {
-            q = QuinielaSN.get();
-            const ColumnasSencilla columnas = ContarColumnasSencilla();
-            completa = columnas.completas >= 2 && columnas.incompleta == 0 && PlenoCompleto;
-            if (completa)
-                QuinielaSN->PonerNumApuestas(std::int16_t(columnas.completas));
-        }
-        break;
-    case 2:
-        if (QuinielaMD) {
-            q = QuinielaMD.get();
-            RecontarDoblesTriples();
-            completa = ContarEncuentrosConSigno() && QuinielaMD->EntradaApuestasMD() != 0;
-            if (completa)
-                QuinielaMD->CalcularApuestasMD();
-        }
-        break;
-    case 3:
-        if (QuinielaMR) {
-            q = QuinielaMR.get();
-            completa = ContarEncuentrosConSigno() && QuinielaMR->CalcularApuestasMR() != 0;
-        }
-        break;
-    case 4:
-        if (QuinielaMC) {
-            q = QuinielaMC.get();
-            if (ContarEncuentrosConSigno() && QuinielaMC->CondicionesValidas()) {
-                const std::int32_t b = QuinielaMC->CalcularApuestasMC();
-                completa = b > 1 && b < 31105;
-            }
-        }
-        break;
-    default:
-        break;
-    }
-    if (!q)
-        return false;
-    if (!completa) {
+    const std::string motivo = MotivoNoGuardable();
+    if (!motivo.empty()) {
         Controles.Habilitado(idBtGuardar_, false);
+        MostrarError(motivo);
         return false;
     }
+    TQuiniela* const q = TipoQuiniela == 1   ? static_cast<TQuiniela*>(QuinielaSN.get())
+                         : TipoQuiniela == 2 ? static_cast<TQuiniela*>(QuinielaMD.get())
+                         : TipoQuiniela == 3 ? static_cast<TQuiniela*>(QuinielaMR.get())
+                                             : static_cast<TQuiniela*>(QuinielaMC.get());
+    if (TipoQuiniela == 1)
+        QuinielaSN->PonerNumApuestas(std::int16_t(ContarColumnasSencilla().completas));
+    else if (TipoQuiniela == 2)
+        QuinielaMD->CalcularApuestasMD();
     q->CosteTotal();
     bool escrito = false;
     switch (TipoQuiniela) {
@@ -189,13 +204,18 @@ bool NucleoCubrirQuin::GuardarSistema(bool desdeGuardaR)
         if (!enBoletos) {
             const std::shared_ptr<MTApuestas>& conjunto = ConjuntoDelDesarrollo();
             QuinielaRM.reset();
-            if (!conjunto || conjunto->Vacia())
-                return false; // nothing developed (the generation was stopped)
+            if (!conjunto || conjunto->Vacia()) {
+                // Nothing developed (the generation was stopped).
+                MostrarError(kSinColumnas);
+                return false;
+            }
             QuinielaRM = std::make_unique<TQuinielaRM>(Temporada, Jornada, conjunto);
         }
     }
-    if (!QuinielaRM)
+    if (!QuinielaRM) {
+        MostrarError(kSinColumnas);
         return false;
+    }
     const bool soltar = TipoQuiniela != 5; // the set stays the Directa's once written
     TQuinielaRM& q = *QuinielaRM;
     // The columns the set holds: a count kept from an older filtering would

@@ -746,7 +746,8 @@ void NucleoCubrirQuin::EligePleno(int lado, int k)
         t.Visible(b15, !puesto);
         t.Visible(s15, !puesto);
     }
-    if (ContarEncuentrosConSigno() && QuinielaMD && (QuinielaMD->NumDobles() > 0 || QuinielaMD->NumTriples() > 0))
+    if (ContarEncuentrosConSigno() && QuinielaMD && (QuinielaMD->NumDobles() > 0 || QuinielaMD->NumTriples() > 0) &&
+        (TipoQuiniela != 2 || MotivoNoGuardable().empty()))
         t.Habilitado(idBtGuardar_, true);
     FinPleno();
 }

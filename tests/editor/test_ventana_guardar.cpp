@@ -1,0 +1,237 @@
+// The save buttons of the editor's window, headless: over the methods and the
+// ways a set reaches the editor (the grid, an import, a library reduction, a
+// cook, covering errors, a filter), every enabled Guardar and GuardaR clicked
+// with the mouse writes its bet or tells the player why not, and no cost of 0
+// stands under a bet that has columns.
+#include "FixturasCalculo.h"
+
+#include "controls/Gancho.h"
+#include "editor/quiniela/CubrirQuin.h"
+#include "filters/VentanaArchFiltros.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+namespace brovena::prueba {
+namespace {
+
+namespace fs = std::filesystem;
+
+class VentanaGuardar : public ConCalculo {
+protected:
+    VentanaGuardar()
+    {
+        PonerPruebaConexion([] { return false; });
+        CosturasCubrirQuin::Programa().nuevoCalculo = [this] { return std::make_shared<CalculoQuin>(&ventanas); };
+        // The real import dialog, driven by its controls: the file of that
+        // name in the folder it opens on, then Leer.
+        ventanas.importarApuestas = [this](NucleoCubrirQuin& e, MTApuestas& a, std::uint8_t (*s)[4], int& n) {
+            TFArchFiltros d(nullptr, &a, s, &n, e.PosLeft, e.PosTop);
+            d.show();
+            auto* lista = d.findChild<QListWidget*>(QStringLiteral("ArchFiltros"));
+            const auto items = lista->findItems(QStringLiteral("apuestas.txt"), Qt::MatchExactly);
+            if (!items.empty())
+                lista->setCurrentItem(items.front());
+            QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("BtSelec")), Qt::LeftButton);
+            return d.result();
+        };
+        // The reduction search: two columns back at al 12, 97 % covered.
+        ventanas.cocerReduccion = [](NucleoCubrirQuin&, const EncargoCocer& c) {
+            const std::string fila0(c.apuestas->Fila(0), MTApuestas::kAncho);
+            c.apuestas->Redimensionar(2);
+            std::memcpy(c.apuestas->Fila(0), fila0.data(), MTApuestas::kAncho);
+            std::memcpy(c.apuestas->Fila(1) + 1, "aaaaaaaaaaaaaa", 14);
+            std::memcpy(c.apuestas->Fila(2) + 1, "bbaaaaaaaaaaaa", 14);
+            *c.completo = 0;
+            *c.num_apuestas = 2;
+            *c.cobertura = 97;
+            for (int i = 0; i < 3; ++i)
+                c.niveles[i][0][0] = i == 1;
+            return 1;
+        };
+    }
+    ~VentanaGuardar() override
+    {
+        CosturasCubrirQuin::Programa().nuevoCalculo = nullptr;
+        PonerPruebaConexion(nullptr);
+        QuitarGanchoAplicacion();
+    }
+    std::unique_ptr<TFCubrirQuin> Abrir(const char* metodo)
+    {
+        auto w = std::make_unique<TFCubrirQuin>(nullptr, 15, 7, propias.propio.data(), &propias.pleno,
+                                                &propias.resultados, &propias.confianza, 500, 100);
+        w->show();
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        if (std::string(metodo) != "RSencilla")
+            Clic(*w, metodo);
+        return w;
+    }
+    static void Clic(TFCubrirQuin& w, const std::string& nombre, QPoint donde = QPoint(7, 7))
+    {
+        QWidget* c = w.Control(nombre.c_str());
+        ASSERT_TRUE(c && c->isVisibleTo(&w) && c->isEnabled()) << nombre;
+        QTest::mouseClick(c, Qt::LeftButton, Qt::NoModifier, donde);
+    }
+    // Signs of grid column c, match by match ("1", "1X", "1X2" ...).
+    static void Signos(TFCubrirQuin& w, const std::vector<std::string>& partidos, int c = 1)
+    {
+        constexpr int kX[3] = {5, 25, 45};
+        for (std::size_t m = 0; m < partidos.size(); ++m)
+            for (char ch : partidos[m])
+                Clic(w, "ResultQ" + std::to_string(c) + std::to_string(m + 1), QPoint(kX[Signo(ch) - 1], 9));
+    }
+    static void PlenoClic(TFCubrirQuin& w)
+    {
+        Clic(w, "CPlenoL01");
+        Clic(w, "CPlenoF02");
+    }
+    static std::string Texto(TFCubrirQuin& w, const char* n) { return qobject_cast<QLabel*>(w.Control(n))->text().toStdString(); }
+    // The bet files of the matchday.
+    int Guardadas() const
+    {
+        int n = 0;
+        for (const auto& f : fs::directory_iterator(entorno.Ruta("Dat/T15"))) {
+            const std::string nombre = f.path().filename().string();
+            n += nombre.rfind("Qu1507", 0) == 0 && nombre != "Qu1507.prq";
+        }
+        return n;
+    }
+};
+
+// The five bets of the import that left "COSTE : 0" and a Guardar writing
+// nothing: together they give every sign of every match, 14 triples.
+constexpr const char* kCincoApuestas = "1X21X21X21X21X\r\n111111111111110M\r\nX21X21X21X21X2\r\n"
+                                       "21X21X21X21X21\r\n222222222222221M\r\n";
+
+TEST_F(VentanaGuardar, EveryEnabledSaveWritesItsBetOrSaysWhyNot)
+{
+    struct Caso {
+        const char* nombre;
+        std::function<void(TFCubrirQuin&)> preparar;
+        const char* metodo;
+        // The file the first enabled save must write ("" when none may).
+        const char* escribe;
+    } const casos[] = {
+        {"sencilla de dos columnas",
+         [](TFCubrirQuin& w) {
+             Signos(w, Veces(14, "1"), 1);
+             Signos(w, Veces(14, "X"), 2);
+             PlenoClic(w);
+         },
+         "RSencilla", "S01"},
+        {"directa de la rejilla", [](TFCubrirQuin& w) {
+             Signos(w, ApuestaDosUno());
+             PlenoClic(w);
+         }, "RMD", "D01"},
+        {"directa sin entrada en la tabla (9 triples y un doble)",
+         [](TFCubrirQuin& w) {
+             Signos(w, Y(Y(Veces(9, "1X2"), Veces(1, "1X")), Veces(4, "1")));
+             PlenoClic(w);
+         },
+         "RMD", "M01"},
+        {"importada de 14 triples",
+         [this](TFCubrirQuin& w) {
+             entorno.Escribir("Dat/Filtros/apuestas.txt", std::string(kCincoApuestas));
+             Clic(w, "BtCocer");
+         },
+         "RMD", "M01"},
+        {"importada de tres dobles",
+         [this](TFCubrirQuin& w) {
+             entorno.Escribir("Dat/Filtros/apuestas.txt",
+                              std::string("1X21111111111X0M\r\n1111111111111X1M\r\n2111111111111X00\r\n"));
+             Clic(w, "BtCocer");
+         },
+         "RMD", "D01"},
+        {"filtrada",
+         [](TFCubrirQuin& w) {
+             Excluir(*w.Nucleo().OpcFiltros, 13, 0);
+             Signos(w, ApuestaDosUno());
+             PlenoClic(w);
+         },
+         "RMD", "D01"},
+        {"cubrir fallos de una columna", [](TFCubrirQuin& w) {
+             Signos(w, Veces(14, "1"));
+             PlenoClic(w);
+         }, "RMD", "D01"},
+        {"reduccion de la biblioteca al 13",
+         [this](TFCubrirQuin& w) {
+             Biblioteca();
+             Signos(w, ApuestaDosUno());
+             PlenoClic(w);
+             Clic(w, "CReducc13");
+         },
+         "RMD", "D01"},
+        {"cocida al 12",
+         [](TFCubrirQuin& w) {
+             Signos(w, ApuestaDosUno());
+             PlenoClic(w);
+             Clic(w, "BtCocer");
+         },
+         "RMD", "M01"},
+        {"reducida tercera (3 dobles y 3 triples)",
+         [](TFCubrirQuin& w) {
+             Signos(w, Y(Y(Veces(3, "1X"), Veces(3, "1X2")), Veces(8, "1")));
+             PlenoClic(w);
+             for (int k = 1; k <= 6; ++k)
+                 Clic(w, "CReduc" + std::to_string(k));
+         },
+         "RMR", "R01"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        auto w = Abrir(c.metodo);
+        c.preparar(*w);
+        // A cost under the grid is the cost of the bet shown beside it.
+        const std::string apuestas = Texto(*w, "LApuestas"), coste = Texto(*w, "LECostAcrt");
+        if (!apuestas.empty() && apuestas != "0")
+            EXPECT_NE(coste, "0") << apuestas << " bets";
+        int pulsados = 0;
+        for (const char* boton : {"BtGuardar", "BGuardaR"}) {
+            QWidget* b = w->Control(boton);
+            if (!b || !b->isVisibleTo(w.get()) || !b->isEnabled())
+                continue;
+            const int antes = Guardadas();
+            const std::size_t dichos = mensajes.mensajes.size();
+            QTest::mouseClick(b, Qt::LeftButton);
+            const bool escrito = Guardadas() > antes, dicho = mensajes.mensajes.size() > dichos;
+            EXPECT_TRUE(escrito || dicho) << boton << " did nothing";
+            if (pulsados++ == 0 && *c.escribe)
+                EXPECT_TRUE(entorno.Existe(std::string("Dat/T15/Qu1507") + c.escribe + ".prq")) << boton;
+        }
+        EXPECT_GT(pulsados, 0) << "a complete bet offers a save";
+        for (const auto& f : fs::directory_iterator(entorno.Ruta("Dat/T15")))
+            if (f.path().filename() != "Qu1507.prq")
+                fs::remove(f.path());
+        mensajes.mensajes.clear();
+    }
+}
+
+// The import of the five bets: the grid's 14 triples make no Multiple
+// Directa, so Guardar is not offered and no cost of 0 is shown; GuardaR
+// writes the five bets as a system.
+TEST_F(VentanaGuardar, AnImportOfFourteenTriplesOffersGuardaROnly)
+{
+    entorno.Escribir("Dat/Filtros/apuestas.txt", std::string(kCincoApuestas));
+    auto w = Abrir("RMD");
+    Clic(*w, "BtCocer");
+    NucleoCubrirQuin& e = w->Nucleo();
+    ASSERT_EQ(e.ApuestasImportadas, 1);
+    ASSERT_EQ(e.NumApuestas, 5);
+    EXPECT_EQ(Texto(*w, "LApuestas"), "4782969");
+    EXPECT_EQ(Texto(*w, "LECostAcrt"), "");
+    EXPECT_FALSE(w->Control("BtGuardar")->isEnabled());
+    ASSERT_TRUE(w->Control("BGuardaR")->isEnabled());
+    QTest::mouseClick(w->Control("BGuardaR"), Qt::LeftButton);
+    EXPECT_TRUE(mensajes.mensajes.empty());
+    ASSERT_TRUE(entorno.Existe("Dat/T15/Qu1507M01.prq"));
+}
+
+} // namespace
+} // namespace brovena::prueba
