@@ -26,6 +26,9 @@ public:
     virtual ~SumideroSonido() = default;
     virtual void Reproducir(char signo) = 0;
     virtual void Detener() {}
+    // Whether a sign started now would be heard: false with no sound device
+    // or no sound to play, and then nothing is dictated.
+    virtual bool PuedeSonar() const { return true; }
 };
 
 class TDictado : public QObject {

@@ -121,4 +121,12 @@ bool SonidoWav::Disponible(char signo) const
     return i >= 0 && !ondas_[std::size_t(i)].muestras.isEmpty();
 }
 
+bool SonidoWav::PuedeSonar() const
+{
+    bool alguna = false;
+    for (const Onda& o : ondas_)
+        alguna = alguna || !o.muestras.isEmpty();
+    return alguna && QCoreApplication::instance() && !QMediaDevices::defaultAudioOutput().isNull();
+}
+
 } // namespace brovena

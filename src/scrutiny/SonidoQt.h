@@ -30,6 +30,8 @@ public:
     void Detener() override;
     // Whether the file of the sign was found and can be played.
     bool Disponible(char signo) const;
+    // A sound of the three was read and the system has an output device.
+    bool PuedeSonar() const override;
 
 private:
     struct Onda {

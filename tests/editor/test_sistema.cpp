@@ -137,6 +137,15 @@ TEST_F(Sistema, TheTicketsViewOfADevelopmentAndBackToTheDirecta)
     EXPECT_EQ(e->C("LApuestas").titulo, "6");
     EXPECT_FALSE(e->C("PFlchasRedc").visible) << "one page";
     EsPagina(*e, *filtrado, 1, 6);
+    // The dictation's stop stands where play stood, clear of Impresion.
+    e->Pulsar("BtPlay");
+    const Control &parar = e->C("BtPlayN"), &play = e->C("BtPlay"), &impresion = e->C("BtImpresion");
+    ASSERT_TRUE(parar.visible);
+    EXPECT_EQ(parar.izquierda, play.izquierda);
+    EXPECT_TRUE(parar.izquierda >= impresion.izquierda + impresion.ancho ||
+                parar.izquierda + parar.ancho <= impresion.izquierda)
+        << "stop at " << parar.izquierda << " over Impresion at " << impresion.izquierda;
+    e->Pulsar("BtPlayN");
 
     e->Pulsar("BtSalir");
     EXPECT_FALSE(e->Cerrado);

@@ -4,6 +4,7 @@
 // dictation on the window's sounds started and stopped, its printing handed to
 // the overlay's job; the scrutiny window with the results typed into its boxes
 // and the winnings handed to their overlay.
+#include "CajasPrograma.h"
 #include "FixturasEditor.h"
 
 #include "controls/Gancho.h"
@@ -162,13 +163,17 @@ TEST_F(VentanaGuardadas, SavedByClicksAndWalkedThroughInTheViewWindow)
     Pulsar(v, "BtImpresion");
     EXPECT_EQ(impreso, (std::array<int, 5>{12, 2, 12, 1, 2})) << "the page on show of the whole set";
 
-    // Dictation on the window's sound sink: started, then stopped by its button.
+    // Dictation on the window's sound sink with nothing it can play (this
+    // program folder has no sound files): the player is told once, in the
+    // program's box, and the view is as after a stop.
     ASSERT_NE(v.Nucleo().Entorno().Sonido(), nullptr);
-    Pulsar(v, "BtPlay");
-    EXPECT_EQ(v.Nucleo().Dictado, 1);
-    EXPECT_TRUE(v.Control("BtPlayN")->isVisibleTo(&v));
-    Pulsar(v, "BtPlayN");
+    const CajasVistas sinSonido = ResponderCajas(QMessageBox::Ok, [&] { Pulsar(v, "BtPlay"); });
+    EXPECT_EQ(sinSonido.textos.size(), 1u);
     EXPECT_EQ(v.Nucleo().Dictado, 0);
+    EXPECT_TRUE(v.Control("BtPlay")->isVisibleTo(&v));
+    EXPECT_FALSE(v.Control("BtPlayN")->isVisibleTo(&v));
+    for (const char* n : {"BtImpresion", "BtBorrar", "TBRPrimera", "TBUnaRMenos"})
+        EXPECT_TRUE(v.Control(n)->isEnabled()) << n;
 }
 
 TEST_F(VentanaGuardadas, ResultsTypedIntoTheScrutinyWindowCountTheHits)

@@ -34,6 +34,8 @@ public:
     void Reproducir(char) override {}
 };
 
+constexpr const char* kSinSonido = "No se puede dictar: no hay dispositivo de sonido o faltan los sonidos del dictado..";
+
 // The group boxes of the filter kinds, two kinds a group.
 constexpr const char* kGruposFiltro[5] = {"GCantidad", "GLimiteSeg", "GInterrup", "GFiguras", "GDibujos"};
 
@@ -588,9 +590,21 @@ void NucleoCubrirQuin::PlayClick()
     }
     if (dictado_->Activo())
         return;
+    SumideroSonido* sonido = entorno_->Sonido();
+    if (sonido && !sonido->PuedeSonar()) {
+        // Nothing would be heard: the player is told, and the view stays as
+        // after a stop instead of waiting through a silent dictation.
+        MostrarError(kSinSonido);
+        BtPlayNClick();
+        return;
+    }
     Dictado = 1;
     const CaptionsEditor captions{C("BtEliminar").titulo, C("BtOnLine").titulo, C("BtBorrar").titulo};
     AplicarCambios(CambiosDictado(true, captions, brovena::EstadoFlechasPaginas(PaginaApuestas, NumPaginas)));
+    // Stop takes the place of play, whichever view moved play.
+    const int play = Id("BtPlay"), parar = Id("BtPlayN");
+    Controles.Izquierda(parar, Controles[play].izquierda);
+    Controles.Arriba(parar, Controles[play].arriba);
     entorno_->ProcesarMensajes();
     dictado_->Iniciar(ConjuntoMostrado(), ApuestasMostradas(), PaginaApuestas);
 }

@@ -1,0 +1,53 @@
+#pragma once
+// The program's own message and question boxes in a window test: the real
+// boxes (NotificadorCajas) stand while an action runs, and each one that
+// opens is answered by a mouse click on one of its buttons.
+#include "controls/NotificadorCajas.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace brovena::prueba {
+
+struct CajasVistas {
+    std::vector<std::string> textos;
+    // Every question had No as its default button.
+    bool noPorDefecto = true;
+};
+
+inline CajasVistas ResponderCajas(QMessageBox::StandardButton boton, const std::function<void()>& hacer)
+{
+    CajasVistas r;
+    NotificadorCajas cajas;
+    Notificador& antes = NotificadorActual();
+    PonerNotificador(&cajas);
+    QTimer t;
+    t.setInterval(20);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!caja || !caja->isVisible())
+            return;
+        r.textos.push_back(caja->text().toStdString());
+        if (caja->button(QMessageBox::No) && static_cast<QAbstractButton*>(caja->defaultButton()) != caja->button(QMessageBox::No))
+            r.noPorDefecto = false;
+        if (QAbstractButton* b = caja->button(boton))
+            QTest::mouseClick(b, Qt::LeftButton);
+        else
+            caja->done(0);
+    });
+    t.start();
+    hacer();
+    t.stop();
+    PonerNotificador(&antes);
+    return r;
+}
+
+} // namespace brovena::prueba
