@@ -312,8 +312,9 @@ TEST_F(RecorridoQuiniGol, TheEditorCoversViewsAndScrutinisesEveryKindOfBet)
         TFCubrirQuiniG w(nullptr, 25, 28, 2, 300, 100);
         Mostrar(&w);
         RecorrerGuardadas(w, "ver");
-        // The last bet deleted: the one before it shows, the last of three.
-        Clic(&w, "BtEliminar");
+        // The last bet deleted, once asked: the one before it shows, the last of three.
+        EnLaModal("pregunta-eliminar", [&] { Clic(&w, "BtEliminar"); },
+                  Responder(QMessageBox::Yes, "Seguro que quiere Eliminar la apuesta"));
         EXPECT_FALSE(entorno.Existe("Dat/T25/QuG2528R02.prq"));
         EXPECT_EQ(w.Nucleo().NumGuardadas[0], 3);
         EXPECT_EQ(w.Nucleo().NumGuardadas[1], 3);

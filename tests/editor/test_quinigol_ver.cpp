@@ -307,7 +307,8 @@ TEST_F(QuiniGolVer, DeletingInTheMiddleAtTheEndAndTheOnlyBet)
     EXPECT_TRUE(e->Cerrado);
     EXPECT_EQ(e->ResultadoModal, 2);
     EXPECT_FALSE(entorno.Existe("Dat/T15/QuG1507S01.prq"));
-    EXPECT_TRUE(mensajes.mensajes.empty());
+    // Each deletion was asked first (the recorder answers yes), and only that.
+    EXPECT_EQ(mensajes.Textos(), std::vector<std::string>(3, kPreguntaEliminarApuesta));
 }
 
 TEST_F(QuiniGolVer, ADeletionThatFailsChangesNothing)
@@ -319,7 +320,8 @@ TEST_F(QuiniGolVer, ADeletionThatFailsChangesNothing)
     PonerPruebaRenombrar([](const std::string&, const std::string&) { return false; });
     e->Pulsar("BtEliminar");
     PonerPruebaRenombrar(nullptr);
-    ASSERT_EQ(mensajes.mensajes.size(), 1u);
+    ASSERT_EQ(mensajes.mensajes.size(), 2u) << "the question, then the failure";
+    EXPECT_EQ(mensajes.mensajes[1].tipo, TipoMensaje::Error);
     EXPECT_EQ(e->NumGuardadas[0], 2);
     EXPECT_EQ(e->NumGuardadasTipo, antes);
     EXPECT_EQ(Titulo(*e), "  S E N C I L L A   ( 1 / 2 )  ");

@@ -176,6 +176,32 @@ TEST_F(VentanaGuardadas, SavedByClicksAndWalkedThroughInTheViewWindow)
         EXPECT_TRUE(v.Control(n)->isEnabled()) << n;
 }
 
+// Eliminar in view asks first in the program's box, No its default: No keeps
+// the saved bet, Si deletes it.
+TEST_F(VentanaGuardadas, EliminarAsksBeforeDeletingTheSavedBet)
+{
+    {
+        auto c = Cubrir();
+        EscribirDirecta(*c);
+        Pulsar(*c, "BtGuardar");
+        Signo(*c, 14, 'X');
+        Pulsar(*c, "BtGuardar");
+    }
+    ASSERT_TRUE(Archivo("D01") && Archivo("D02"));
+    TFCubrirQuin v(nullptr, 15, 7, NucleoCubrirQuin::ModoVer, 500, 100);
+    Mostrar(v);
+    const CajasVistas no = ResponderCajas(QMessageBox::No, [&] { Pulsar(v, "BtEliminar"); });
+    EXPECT_EQ(no.textos, std::vector<std::string>{"Seguro que quiere Eliminar la apuesta"});
+    EXPECT_TRUE(no.noPorDefecto);
+    EXPECT_TRUE(Archivo("D01") && Archivo("D02")) << "No deletes nothing";
+    EXPECT_NE(Titulo(v, "GQuiniela").find("( 1 / 2 )"), std::string::npos) << Titulo(v, "GQuiniela");
+    const CajasVistas si = ResponderCajas(QMessageBox::Yes, [&] { Pulsar(v, "BtEliminar"); });
+    EXPECT_EQ(si.textos.size(), 1u);
+    EXPECT_TRUE(Archivo("D01"));
+    EXPECT_FALSE(Archivo("D02")) << "one bet is left";
+    EXPECT_EQ(v.Nucleo().Signo(1, 14).SiEquis(), true) << "the second bet, now the first, on show";
+}
+
 TEST_F(VentanaGuardadas, ResultsTypedIntoTheScrutinyWindowCountTheHits)
 {
     {

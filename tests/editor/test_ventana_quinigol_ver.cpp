@@ -1,6 +1,7 @@
 // The Quinigol editor's window in view and scrutiny mode, headless: the
 // result boxes by their keys, the labels, the saved-bet arrows and the
 // deletion through the buttons.
+#include "CajasPrograma.h"
 #include "FixturasQuiniGol.h"
 
 #include "controls/Gancho.h"
@@ -94,7 +95,15 @@ TEST_F(VentanaQGVer, ArrowsAndEliminarThroughTheButtons)
     Clic(w->Control("BotSiguiente"));
     EXPECT_EQ(w->Nucleo().NumGuardadas[1], 2);
     EXPECT_FALSE(w->Control("BotSiguiente")->isEnabled());
-    Clic(w->Control("BtEliminar"));
+    // Eliminar asks first in the program's box, No its default.
+    const CajasVistas no = ResponderCajas(QMessageBox::No, [&] { Clic(w->Control("BtEliminar")); });
+    EXPECT_EQ(no.textos, std::vector<std::string>{"Seguro que quiere Eliminar la apuesta"});
+    EXPECT_TRUE(no.noPorDefecto);
+    EXPECT_EQ(w->Nucleo().NumGuardadas[0], 2) << "No deletes nothing";
+    EXPECT_TRUE(entorno.Existe("Dat/T15/QuG1507S02.prq"));
+    const CajasVistas si = ResponderCajas(QMessageBox::Yes, [&] { Clic(w->Control("BtEliminar")); });
+    EXPECT_EQ(si.textos.size(), 1u);
+    EXPECT_FALSE(entorno.Existe("Dat/T15/QuG1507S02.prq"));
     EXPECT_EQ(w->Nucleo().NumGuardadas[0], 1);
     EXPECT_FALSE(w->Control("BarrArrow")->isVisible());
     EXPECT_TRUE(w->isVisible());

@@ -1,9 +1,15 @@
 #include "editor/common/EntornoEditor.h"
 
 #include "editor/common/TablaControles.h"
+#include "platform/Notificador.h"
 #include "platform/ProgramDir.h"
 
 namespace brovena {
+
+bool ConfirmarEliminarApuesta()
+{
+    return Preguntar(kPreguntaEliminarApuesta);
+}
 
 bool CargarImagenControl(EntornoEditor& e, TablaControles& t, int control, std::string_view relativa)
 {

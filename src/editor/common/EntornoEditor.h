@@ -78,6 +78,11 @@ public:
 // The plain environment: nothing on a screen.
 EntornoEditor& EntornoNulo();
 
+// The question asked before a saved bet is deleted, in both editors: the
+// program's question box, No the default. False (No): nothing is deleted.
+inline constexpr const char* kPreguntaEliminarApuesta = "Seguro que quiere Eliminar la apuesta";
+bool ConfirmarEliminarApuesta();
+
 class TablaControles;
 // A picture file under the program folder (relativa: "Img/IcBorrar.bmp")
 // given to a control as its picture or glyph when the environment can show

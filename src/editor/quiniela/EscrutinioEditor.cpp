@@ -353,6 +353,8 @@ void EscrutinioEditor::BtEliminarClick(NucleoCubrirQuin& e)
         Exportar(e, "BtEliminar");
         return;
     }
+    if (!ConfirmarEliminarApuesta())
+        return;
     Ocupar(e.Entorno(), e.Libre);
     const TipoQuiniela tipo = TipoQuiniela(std::clamp<int>(e.TipoQuiniela, 0, 5));
     const TrasBorrado tras = EliminarQuiniela(e.NumQuinielas, tipo, e.Temporada, e.Jornada);

@@ -157,6 +157,8 @@ int NucleoCubrirQuiniG::TipoBloque() const
 
 void NucleoCubrirQuiniG::BorrarApuestaGuardada()
 {
+    if (!ConfirmarEliminarApuesta())
+        return;
     Ocupar(*entorno_, Libre);
     const int bloque = TipoBloque();
     TQuiniGol* apuesta = bloque == 1 ? static_cast<TQuiniGol*>(QuiniGolS.get())
