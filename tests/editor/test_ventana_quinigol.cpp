@@ -132,6 +132,12 @@ TEST_F(VentanaQG, PrintJobsGoThroughTheOverlaysOpeners)
     EXPECT_EQ(trabajos[0].first, 1);
     EXPECT_TRUE(w->Control("PanelOpciones")->isVisible());
 
+    // The saved simple bet leaves the grid with the method: the empty
+    // multiple has nothing to print, and the simple chosen again neither.
+    Clic(w->Control("LMultiple"));
+    EXPECT_FALSE(w->Control("BtImpresion")->isEnabled());
+    Clic(w->Control("LSencilla"));
+    EXPECT_FALSE(w->Control("BtImpresion")->isEnabled());
     Clic(w->Control("LMultiple"));
     NucleoCubrirQuiniG& n = w->Nucleo();
     Columna(n, 1, "000000000000");

@@ -164,6 +164,9 @@ void NucleoCubrirQuiniG::PrepararApuesta()
         t.Habilitado(idBtGuardar_, false);
         t.Visible(idBtImpresion_, true);
         t.Izquierda(idBtImpresion_, 156);
+        // The new bet is empty: nothing to print until its marks make one (a
+        // bet saved before this view is no longer on the grid).
+        t.Habilitado(idBtImpresion_, false);
         const int salir = Id("BtSalir");
         t.Visible(salir, true);
         t.Izquierda(salir, 244);
