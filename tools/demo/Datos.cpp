@@ -4,10 +4,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/Archivos.h"
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <limits>
+#include <optional>
 #include <regex>
 #include <set>
 
@@ -17,6 +23,10 @@ namespace demo {
 namespace {
 
 constexpr std::size_t kAncho = 15;
+// The goals a season file can store on one side (its goal fields are 16-bit
+// signed, -1 a match not played), and the largest season file read.
+constexpr int kMaxGoles = std::numeric_limits<std::int16_t>::max();
+constexpr std::size_t kMaxArchivo = std::size_t(64) << 20;
 
 std::size_t Largo(const std::string& utf8) { return brovena::HaciaCp1252(utf8).size(); }
 
@@ -78,9 +88,10 @@ std::vector<std::string> Candidatos(const std::string& nombre)
         ini[0] = Inicial(ini[0]);
         c.push_back(Juntar(ini));
     }
-    // Trailing words dropped: "Brighton & Hove".
-    for (std::size_t n = sin.size() - 1; n >= 2; --n)
-        c.push_back(Juntar(sin, 0, n));
+    // Trailing words dropped: "Brighton & Hove" (none of a name of one word
+    // or of none).
+    for (std::size_t n = sin.size(); n > 2;)
+        c.push_back(Juntar(sin, 0, --n));
     // Leading words dropped.
     for (std::size_t n = 1; n + 2 <= sin.size(); ++n)
         if (EsPalabra(sin[n]))
@@ -112,20 +123,153 @@ int Liga(const std::string& pais)
 }
 
 // "Matchday 7", "Regular, Matchday 7" and "7. Round" are league rounds; play-offs
-// and relegation ties are not.
+// and relegation ties are not (0). A number too large for any division is
+// kRondaFuera.
+constexpr int kRondaFuera = std::numeric_limits<int>::max();
+
 int Ronda(const std::string& r)
 {
     static const std::regex a(R"((?:Regular, )?Matchday (\d+))"), b(R"((\d+)\. Round)");
     std::smatch m;
-    if (std::regex_match(r, m, a) || std::regex_match(r, m, b))
-        return std::stoi(m[1]);
-    return 0;
+    if (!std::regex_match(r, m, a) && !std::regex_match(r, m, b))
+        return 0;
+    int n = 0;
+    const std::string d = m[1];
+    const auto [fin, error] = std::from_chars(d.data(), d.data() + d.size(), n);
+    return error == std::errc() ? n : kRondaFuera;
 }
 
 struct Crudo {
     std::string local, visitante, fecha, ronda;
     int gl = -1, gv = -1;
+    std::string donde; // "<file>: match <n> (<home> - <away>)", for the notes
 };
+
+// The text under key k of an entry: "" when absent (or null), no value when
+// it is anything but a text.
+std::optional<std::string> TextoDe(const nlohmann::json& m, const char* k)
+{
+    const auto it = m.find(k);
+    if (it == m.end() || it->is_null())
+        return std::string();
+    if (!it->is_string())
+        return std::nullopt;
+    return it->get<std::string>();
+}
+
+bool EnBlanco(const std::string& s)
+{
+    return std::all_of(s.begin(), s.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; });
+}
+
+// A piece of JSON as a note quotes it, cut short: only its first levels and
+// first characters are written out (a value nested a million deep is quoted
+// without going down it).
+void Citar(const nlohmann::json& v, std::string& t, int nivel)
+{
+    constexpr std::size_t kLargo = 40;
+    if (t.size() > kLargo)
+        return;
+    if (!v.is_structured()) {
+        t += v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        return;
+    }
+    t += v.is_array() ? '[' : '{';
+    bool primero = true;
+    for (auto it = v.begin(); it != v.end() && t.size() <= kLargo; ++it) {
+        if (nivel >= 8) {
+            t += "...";
+            break;
+        }
+        t += primero ? "" : ",";
+        primero = false;
+        if (v.is_object())
+            t += nlohmann::json(it.key()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + ":";
+        Citar(*it, t, nivel + 1);
+    }
+    t += v.is_array() ? ']' : '}';
+}
+
+std::string Cita(const nlohmann::json& v)
+{
+    std::string t;
+    Citar(v, t, 0);
+    return t.size() > 40 ? t.substr(0, 37) + "..." : t;
+}
+
+// The goals of one side of a final score: a whole number a season file can
+// store (its goal fields hold 0 to 32767; -1 is a match not played).
+std::optional<int> Goles(const nlohmann::json& g)
+{
+    if (!g.is_number_integer())
+        return std::nullopt;
+    if (g.is_number_unsigned())
+        return g.get<std::uint64_t>() <= std::uint64_t(kMaxGoles) ? std::optional<int>(int(g.get<std::uint64_t>()))
+                                                                    : std::nullopt;
+    const std::int64_t n = g.get<std::int64_t>();
+    return n >= 0 && n <= kMaxGoles ? std::optional<int>(int(n)) : std::nullopt;
+}
+
+// Entry i (1-based) of the file's "matches": a match, or no value (and a
+// note naming the file and the match) when it cannot be one: not an object,
+// a team missing, blank or not a text, a round, date or time that is not a
+// text. A final score that is no pair of goals a season file can store is
+// refused: the match is kept as not played, and the note says so.
+std::optional<Crudo> LeerEntrada(const nlohmann::json& m, const std::string& ruta, std::size_t i,
+                                 std::vector<std::string>& avisos)
+{
+    std::string donde = ruta + ": match " + std::to_string(i);
+    auto Rehusar = [&](const std::string& por) {
+        avisos.push_back(donde + ": " + por + "; left out");
+        return std::nullopt;
+    };
+    if (!m.is_object())
+        return Rehusar("not a match but " + Cita(m));
+    const auto local = TextoDe(m, "team1"), visitante = TextoDe(m, "team2");
+    if (local && visitante && !EnBlanco(*local) && !EnBlanco(*visitante))
+        donde += " (" + *local + " - " + *visitante + ")";
+    for (const auto& [clave, valor] : {std::pair{"team1", &local}, std::pair{"team2", &visitante}}) {
+        if (!*valor)
+            return Rehusar(std::string(clave) + " is not a name but " + Cita(m.at(clave)));
+        if (EnBlanco(**valor)) {
+            const auto it = m.find(clave);
+            return Rehusar(std::string(clave) + (it == m.end() || it->is_null() ? " is missing" : " is blank"));
+        }
+    }
+    const auto fecha = TextoDe(m, "date"), hora = TextoDe(m, "time"), ronda = TextoDe(m, "round");
+    for (const auto& [clave, valor] : {std::pair{"date", &fecha}, std::pair{"time", &hora}, std::pair{"round", &ronda}})
+        if (!*valor)
+            return Rehusar(std::string(clave) + " is not a text but " + Cita(m.at(clave)));
+    Crudo cr;
+    cr.local = *local;
+    cr.visitante = *visitante;
+    cr.fecha = *fecha + " " + *hora;
+    cr.ronda = *ronda;
+    cr.donde = donde;
+    const auto score = m.find("score");
+    if (score == m.end() || score->is_null())
+        return cr;
+    const nlohmann::json* ft = nullptr;
+    if (score->is_object()) {
+        const auto f = score->find("ft");
+        if (f == score->end() || f->is_null())
+            return cr; // no final score: not played
+        ft = &*f;
+    }
+    std::optional<int> gl, gv;
+    if (ft && ft->is_array() && ft->size() == 2) {
+        gl = Goles((*ft)[0]);
+        gv = Goles((*ft)[1]);
+    }
+    if (gl && gv) {
+        cr.gl = *gl;
+        cr.gv = *gv;
+    } else {
+        avisos.push_back(donde + ": the final score " + Cita(ft ? *ft : *score) +
+                         " is no pair of goals from 0 to " + std::to_string(kMaxGoles) + "; kept as not played");
+    }
+    return cr;
+}
 
 struct ArchivoJson {
     int liga, temporada, division;
@@ -274,47 +418,105 @@ std::map<std::string, std::string> NombresCortos(const std::vector<std::string>&
     return r;
 }
 
+namespace {
+
+// What stands under a name that should be a file or a folder, for a note.
+std::string Clase(const fs::file_status& st)
+{
+    switch (st.type()) {
+    case fs::file_type::regular: return "an ordinary file";
+    case fs::file_type::directory: return "a folder";
+    case fs::file_type::fifo: return "a FIFO";
+    case fs::file_type::not_found: return "a link to nothing";
+    case fs::file_type::socket: return "a socket";
+    case fs::file_type::block:
+    case fs::file_type::character: return "a device";
+    default: return "not an ordinary file";
+    }
+}
+
+// The entries of a folder in name order; a note when it cannot be listed.
+std::vector<fs::directory_entry> Listar(const fs::path& carpeta, std::vector<std::string>& avisos)
+{
+    std::vector<fs::directory_entry> r;
+    std::error_code ec;
+    for (fs::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec))
+        r.push_back(*it);
+    if (ec)
+        avisos.push_back(carpeta.string() + ": cannot be listed (" + ec.message() + "); left out");
+    std::sort(r.begin(), r.end(), [](const auto& a, const auto& b) { return a.path() < b.path(); });
+    return r;
+}
+
+// A season file read whole: its matches, or no value (and a note naming the
+// file) when it is no ordinary file, cannot be read or is no season file.
+// Nothing is opened that is not an ordinary file, so a FIFO never blocks.
+std::optional<ArchivoJson> LeerArchivoJson(const fs::path& p, int liga, int temporada, int division,
+                                           std::vector<std::string>& avisos)
+{
+    const std::string ruta = p.string();
+    auto Rehusar = [&](const std::string& por) {
+        avisos.push_back(ruta + ": " + por + "; left out");
+        return std::nullopt;
+    };
+    std::error_code ec;
+    const fs::file_status st = fs::status(p, ec);
+    if (st.type() != fs::file_type::regular)
+        return Rehusar(Clase(st) + ", not a season file");
+    if (const auto tamano = fs::file_size(p, ec); !ec && tamano > kMaxArchivo)
+        return Rehusar("larger than " + std::to_string(kMaxArchivo >> 20) + " MB");
+    std::vector<std::uint8_t> bytes;
+    errno = 0;
+    if (!brovena::LeerArchivo(ruta, bytes, kMaxArchivo)) {
+        const int e = errno;
+        return Rehusar("cannot be read" + (e ? " (" + std::string(std::strerror(e)) + ")" : std::string()));
+    }
+    nlohmann::json j;
+    try {
+        j = nlohmann::json::parse(bytes.begin(), bytes.end());
+    } catch (const nlohmann::json::exception& x) {
+        // The library's text without its "[json.exception...] " tag.
+        std::string t = x.what();
+        if (const auto c = t.find("] "); t.rfind("[json.exception", 0) == 0 && c != std::string::npos)
+            t.erase(0, c + 2);
+        return Rehusar("not valid JSON: " + t);
+    }
+    const auto partidos = j.is_object() ? j.find("matches") : j.end();
+    if (!j.is_object() || partidos == j.end())
+        return Rehusar("no \"matches\"");
+    if (!partidos->is_array())
+        return Rehusar("\"matches\" is no list but " + Cita(*partidos));
+    ArchivoJson a{liga, temporada, division, ruta, {}};
+    for (std::size_t i = 0; i < partidos->size(); ++i)
+        if (auto cr = LeerEntrada((*partidos)[i], ruta, i + 1, avisos))
+            a.partidos.push_back(std::move(*cr));
+    return a;
+}
+
+} // namespace
+
 Divisiones LeerCarpeta(const std::string& carpeta, std::vector<std::string>& avisos)
 {
     static const std::regex nombreCarpeta(R"((\d{4})-\d{2})"), nombreArchivo(R"(([a-z]{2})\.([12])\.json)");
     std::vector<ArchivoJson> archivos;
-    std::vector<fs::path> carpetas;
-    for (const auto& e : fs::directory_iterator(carpeta))
-        if (e.is_directory())
-            carpetas.push_back(e.path());
-    std::sort(carpetas.begin(), carpetas.end());
-    for (const auto& c : carpetas) {
+    for (const auto& c : Listar(carpeta, avisos)) {
         std::smatch mc;
-        const std::string nc = c.filename().string();
+        const std::string nc = c.path().filename().string();
         if (!std::regex_match(nc, mc, nombreCarpeta))
             continue;
+        std::error_code ec;
+        if (!c.is_directory(ec)) {
+            avisos.push_back(c.path().string() + ": " + Clase(c.status(ec)) + ", not a season folder; left out");
+            continue;
+        }
         const int temporada = std::stoi(mc[1]) % 100;
-        std::vector<fs::path> jsons;
-        for (const auto& e : fs::directory_iterator(c))
-            if (e.is_regular_file())
-                jsons.push_back(e.path());
-        std::sort(jsons.begin(), jsons.end());
-        for (const auto& p : jsons) {
+        for (const auto& e : Listar(c.path(), avisos)) {
             std::smatch ma;
-            const std::string na = p.filename().string();
+            const std::string na = e.path().filename().string();
             if (!std::regex_match(na, ma, nombreArchivo) || Liga(ma[1]) == 0)
                 continue;
-            ArchivoJson a{Liga(ma[1]), temporada, std::stoi(ma[2]), p.string(), {}};
-            std::ifstream f(p);
-            const nlohmann::json j = nlohmann::json::parse(f);
-            for (const auto& m : j.at("matches")) {
-                Crudo cr;
-                cr.local = m.at("team1").get<std::string>();
-                cr.visitante = m.at("team2").get<std::string>();
-                cr.fecha = m.value("date", "") + " " + m.value("time", "");
-                cr.ronda = m.value("round", "");
-                if (m.contains("score") && m["score"].contains("ft") && m["score"]["ft"].size() == 2) {
-                    cr.gl = m["score"]["ft"][0].get<int>();
-                    cr.gv = m["score"]["ft"][1].get<int>();
-                }
-                a.partidos.push_back(cr);
-            }
-            archivos.push_back(std::move(a));
+            if (auto a = LeerArchivoJson(e.path(), Liga(ma[1]), temporada, std::stoi(ma[2]), avisos))
+                archivos.push_back(std::move(*a));
         }
     }
 
@@ -356,6 +558,10 @@ Divisiones LeerCarpeta(const std::string& carpeta, std::vector<std::string>& avi
             avisos.push_back(a.ruta + ": " + std::to_string(equipos.size()) + " teams, more than a division holds; left out");
             continue;
         }
+        if (equipos.empty()) {
+            avisos.push_back(a.ruta + ": no match of a league round; left out");
+            continue;
+        }
         d.equipos.assign(equipos.begin(), equipos.end());
         std::sort(d.equipos.begin(), d.equipos.end(), [](const std::string& x, const std::string& y) {
             return brovena::HaciaCp1252(x) < brovena::HaciaCp1252(y);
@@ -366,8 +572,8 @@ Divisiones LeerCarpeta(const std::string& carpeta, std::vector<std::string>& avi
             if (ronda == 0)
                 continue;
             if (ronda > jornadas) {
-                avisos.push_back(a.ruta + ": round " + std::to_string(ronda) + " beyond the " +
-                                 std::to_string(jornadas) + " jornadas of the division; left out");
+                avisos.push_back(cr.donde + ": round " + (ronda == kRondaFuera ? cr.ronda : std::to_string(ronda)) +
+                                 " beyond the " + std::to_string(jornadas) + " jornadas of the division; left out");
                 continue;
             }
             Partido p;
@@ -382,8 +588,7 @@ Divisiones LeerCarpeta(const std::string& carpeta, std::vector<std::string>& avi
                 return q.local == p.local || q.visitante == p.local || q.local == p.visitante || q.visitante == p.visitante;
             });
             if (repetido || v.size() >= 12) {
-                avisos.push_back(a.ruta + ": " + cr.local + " - " + cr.visitante + " does not fit round " +
-                                 std::to_string(ronda) + "; left out");
+                avisos.push_back(cr.donde + ": does not fit round " + std::to_string(ronda) + "; left out");
                 continue;
             }
             v.push_back(p);

@@ -36,6 +36,11 @@ inline int Clave(int liga, int temporada, int division) { return liga * 1000 + t
 // Reads every <yyyy>-<yy>/<country>.<division>.json of the folder. Problems of
 // the data (unknown rounds, surplus matches) are reported in avisos; a
 // division that cannot fit the program's limits is left out with a notice.
+// So is a file that is not an ordinary file (never opened, so a FIFO does not
+// block), cannot be read or is no season file, and every entry that is no
+// match (each note names the file, and the match by its number and teams); a
+// final score beyond what a season file stores is refused, its match kept as
+// not played. The other files are read on.
 Divisiones LeerCarpeta(const std::string& carpeta, std::vector<std::string>& avisos);
 
 // Where a club, by one of its full names, played: its league and seasons.

@@ -345,6 +345,15 @@ int main(int argc, char** argv)
     try {
         std::vector<std::string> avisos;
         const Divisiones ds = demo::LeerCarpeta(argv[1], avisos);
+        for (const auto& a : avisos)
+            std::fprintf(stderr, "note: %s\n", a.c_str());
+        avisos.clear();
+        // A bad file leaves out its league; without any league there is no
+        // demo data to build.
+        if (ds.empty()) {
+            std::fprintf(stderr, "demo data: no league left in %s; nothing written\n", argv[1]);
+            return 1;
+        }
         brovena::PonerDirAplicacion(argv[2]);
         const std::string dat = brovena::DirAplicacion() + "Dat/";
         if (!brovena::CrearCarpetas(dat)) {
