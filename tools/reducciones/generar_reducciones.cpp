@@ -21,7 +21,7 @@
 //       when it is smaller. bases/ is what --buscar for radius 1 (universes up
 //       to 2187 columns), 2 and 3 (up to 6561), then --encargos, write.
 //   generar_reducciones --tabla <program folder>
-//       prints the README table of the sizes shipped.
+//       prints the table of the sizes shipped (docs/reductions.md).
 //
 // A column holds d + t letters, the doubles first ('a', 'b') then the triples
 // ('a', 'b', 'c'), as the library files do.
@@ -756,8 +756,9 @@ std::int64_t MejorConocido(int d, int t, int r)
     return it == conocidos.end() ? 0 : it->second;
 }
 
-// The README table: per (d, t) and level, the shipped size, the best known
-// one (or the sphere bound, marked "cota", when that is all we quote).
+// The table of docs/reductions.md: per (d, t) and level, the shipped size,
+// the best known one (or the sphere bound, marked "cota", when that is all we
+// quote).
 int Tabla(const std::string& dir)
 {
     IndiceReducciones ind[3];
