@@ -1,5 +1,6 @@
 #include "app/Actualizar.h"
 
+#include "controls/EsperaVentanas.h"
 #include "controls/Gancho.h"
 #include "controls/Imagenes.h"
 #include "app/Espejo.h"
@@ -71,6 +72,7 @@ TFActualizar::TFActualizar(QWidget* owner, int left, int top, Reloj* reloj) : QD
     BtSalir->setGeometry(111, 120, 76, 29);
     BtSalir->setAutoDefault(false);
     connect(BtSalir, &QPushButton::clicked, this, [this] { BtSalirClick(); });
+    MarcarParada(BtSalir);
 
     // Where this platform's fonts need more room than the window has, the
     // window grows to its longest caption (as far on its right as on its left).

@@ -690,17 +690,25 @@ void TFCrearQuiniela::PedirDatosPronostico()
     // The odds of the matchday shown, of the game shown.
     const int jornada = ModoQuiniela ? (QuinielaVista ? QuinielaVista->Jornada() : JornadaElegida)
                                      : (QuiniGolVista ? QuiniGolVista->GetJornada() : JornadaElegida);
-    EnviarPeticionWeb("//BPrUsers//Cuotas.php?Jorn=" + std::to_string(jornada));
+    const std::string pagina = "//BPrUsers//Cuotas.php?Jorn=" + std::to_string(jornada);
     const std::string nombre = ModoQuiniela ? "BDPrUsers.xml" : "BDPrUsersQG.xml";
-    std::unique_ptr<ClienteFtp> ftp;
-    try {
-        ftp = AbrirSesionFtp(ConfiguracionFtp{AnfitrionFtp, PuertoFtp, UsuarioFtp, ClaveFtp});
-        const std::string remoto = "//public_ftp//NewDatos//Dat//" + nombre;
-        if (const std::string t = CarpetaTemporal(); !t.empty() && ftp->Tamano(remoto) > 0)
-            ftp->Descargar(remoto, t + nombre);
-    } catch (const std::exception&) {
-    }
-    CerrarSesionFtp(ftp);
+    const ConfiguracionFtp ajustes{AnfitrionFtp, PuertoFtp, UsuarioFtp, ClaveFtp};
+    // Off the window's thread, the window painted meanwhile; the request goes
+    // out beside the download, as at the start, so a silent service costs one
+    // bound of the service's, not two.
+    EnSegundoPlano([pagina, nombre, ajustes] {
+        auto web = std::async(std::launch::async, [pagina] { EnviarPeticionWeb(pagina); });
+        std::unique_ptr<ClienteFtp> ftp;
+        try {
+            ftp = AbrirSesionFtp(ajustes);
+            const std::string remoto = "//public_ftp//NewDatos//Dat//" + nombre;
+            if (const std::string t = CarpetaTemporal(); !t.empty() && ftp->Tamano(remoto) > 0)
+                ftp->Descargar(remoto, t + nombre);
+        } catch (const std::exception&) {
+        }
+        CerrarSesionFtp(ftp);
+        web.wait();
+    });
 }
 
 void TFCrearQuiniela::DescargarPremios(const std::string& ss, const std::string& nombre, const std::string& ruta)

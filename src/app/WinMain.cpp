@@ -12,6 +12,7 @@
 #include "league/Clasificacion.h"
 #include "platform/Ajustes.h"
 
+#include "controls/EsperaVentanas.h"
 #include "controls/Estilo.h"
 #include "controls/Gancho.h"
 
@@ -53,6 +54,8 @@ void PrepararAplicacion(QApplication& app)
     TraducirQt(app);
     PonerEstiloPrograma(app);
     MantenerVentanasEnPantalla();
+    // A wait on the service keeps the windows painted, with the busy cursor.
+    InstalarEsperaVentanas();
 }
 
 int WinMain(QApplication& app)

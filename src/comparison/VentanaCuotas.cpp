@@ -124,11 +124,14 @@ void TFComparativa::DescargarCuotas()
     TComparativa& m = Motor();
     Reloj& reloj = RelojCuotas ? *RelojCuotas : Reloj::Sistema();
     // The wait runs off the window's thread; the window keeps painting and
-    // its click filter swallows the clicks meanwhile.
+    // its click filter swallows the clicks meanwhile. The poll for the odds
+    // runs beside the request that asks for them (the poll lasts longer than
+    // any answer), so a silent service costs one bound of the service's.
     auto espera = std::async(std::launch::async, [this, &reloj, peticion = std::move(peticionCuotas_)]() mutable {
+        DescargaCuotas d = DescargarCuotasPartido(ClaveIP(), [this] { return detener_.load(); }, reloj);
         if (peticion.valid())
             peticion.wait();
-        return DescargarCuotasPartido(ClaveIP(), [this] { return detener_.load(); }, reloj);
+        return d;
     });
     while (espera.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
         ProcesarMensajes();

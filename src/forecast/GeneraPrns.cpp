@@ -1,5 +1,6 @@
 #include "forecast/GeneraPrns.h"
 
+#include "controls/EsperaVentanas.h"
 #include "controls/Escritorio.h"
 #include "controls/Gancho.h"
 
@@ -87,6 +88,7 @@ void TFGeneraPrns::Construir(std::int32_t left, std::int32_t top)
     BSalir->setEnabled(false);
     BSalir->setCursor(Qt::WaitCursor);
     connect(BSalir, &QPushButton::clicked, this, [this] { BSalirClick(); });
+    MarcarParada(BSalir);
     // The frame lies over everything.
     Shape1 = Forma(this, "Shape1", QRect(0, 0, kAncho, kAlto),
                    QStringLiteral("background: transparent; border: 2px solid rgb(0, 64, 128);"));

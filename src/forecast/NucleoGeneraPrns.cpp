@@ -183,7 +183,14 @@ void NucleoGeneraPrns::Fase(ClienteFtp& ftp, const std::string& remoto, const st
         return Cancelar;
     };
     // The old file goes first: the editor never takes last time's for this one.
-    EsperarArchivoFtp(ftp, remoto, local, kLimiteSegundos, reloj, o);
+    try {
+        EsperarArchivoFtp(ftp, remoto, local, kLimiteSegundos, reloj, o);
+    } catch (const ErrorRed&) {
+        // Cancelar pressed while the server was being asked ends that question
+        // too: this file is given up, as between two questions.
+        if (!Cancelar)
+            throw;
+    }
     if (Cancelar) {
         Cancelar = false;
         BorrarArchivo(local);

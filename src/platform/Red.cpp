@@ -1,5 +1,7 @@
 #include "platform/Red.h"
 
+#include "platform/EsperaServicio.h"
+
 #include "platform/Archivos.h"
 
 #include <curl/curl.h>
@@ -380,7 +382,8 @@ struct ClienteFtp::Impl {
     // average over several seconds, so a stall would be noticed late.
     CURLcode Realizar()
     {
-        if (Vigilar(true))
+        EsperaServicio espera;
+        if (Vigilar(true) || espera.Atender(true))
             return CURLE_ABORTED_BY_CALLBACK;
         const LimitesRed l = Limites();
         using Reloj = std::chrono::steady_clock;
@@ -420,11 +423,11 @@ struct ClienteFtp::Impl {
                 resultado = CURLE_OPERATION_TIMEDOUT;
                 break;
             }
-            if (Vigilar(false)) {
+            if (Vigilar(false) || espera.Atender()) {
                 resultado = CURLE_ABORTED_BY_CALLBACK;
                 break;
             }
-            curl_multi_poll(m, nullptr, 0, 100, nullptr);
+            curl_multi_poll(m, nullptr, 0, 50, nullptr);
         }
         // Removing an unfinished transfer drops it and closes its connection.
         curl_multi_remove_handle(m, h);
@@ -734,6 +737,47 @@ std::vector<EntradaFtp> ClienteFtp::Listar()
     return r;
 }
 
+namespace {
+
+// Runs a prepared request to its end, as curl_easy_perform would, serving the
+// windows while it waits (EsperaServicio); a stop asked there aborts it.
+CURLcode Conducir(CURL* h)
+{
+    CURLM* m = curl_multi_init();
+    if (!m)
+        return CURLE_FAILED_INIT;
+    EsperaServicio espera;
+    CURLcode resultado = CURLE_ABORTED_BY_CALLBACK;
+    if (!espera.Atender(true) && curl_multi_add_handle(m, h) == CURLM_OK) {
+        for (;;) {
+            int activos = 0;
+            if (curl_multi_perform(m, &activos) != CURLM_OK) {
+                resultado = CURLE_FAILED_INIT;
+                break;
+            }
+            bool hecho = false;
+            int quedan = 0;
+            while (CURLMsg* msg = curl_multi_info_read(m, &quedan))
+                if (msg->msg == CURLMSG_DONE && msg->easy_handle == h) {
+                    resultado = msg->data.result;
+                    hecho = true;
+                }
+            if (hecho)
+                break;
+            if (espera.Atender()) {
+                resultado = CURLE_ABORTED_BY_CALLBACK;
+                break;
+            }
+            curl_multi_poll(m, nullptr, 0, 50, nullptr);
+        }
+        curl_multi_remove_handle(m, h);
+    }
+    curl_multi_cleanup(m);
+    return resultado;
+}
+
+} // namespace
+
 RespuestaHttp PeticionHttp(const std::string& url, long tope_ms)
 {
     IniciarCurl();
@@ -760,7 +804,7 @@ RespuestaHttp PeticionHttp(const std::string& url, long tope_ms)
     curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, l.http_total);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, GuardarTexto);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &cuerpo);
-    CURLcode c = curl_easy_perform(h);
+    CURLcode c = Conducir(h);
     if (c == CURLE_OK) {
         r.recibida = true;
         curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &r.codigo);

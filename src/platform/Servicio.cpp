@@ -110,7 +110,7 @@ RespuestaHttp PedirPaginaWeb(const std::string& pagina, long tope_ms)
     std::string host = AnfitrionWeb();
     if (host.empty())
         return {};
-    return PeticionHttp("http://" + host + pagina, tope_ms);
+    return PeticionHttp("http://" + host + pagina, tope_ms < 0 ? TopeServicio() : tope_ms);
 }
 
 void EnviarPeticionWeb(const std::string& pagina)
@@ -272,7 +272,7 @@ std::unique_ptr<ClienteFtp> AbrirSesionFtp(const ConfiguracionFtp& a, std::funct
     DatosFtp d{a.Anfitrion, static_cast<std::uint16_t>(a.Puerto), a.Usuario, a.Clave};
     auto ftp = std::make_unique<ClienteFtp>(d);
     ftp->PonerVigia(std::move(vigia));
-    ftp->AcotarEspera(tope_ms);
+    ftp->AcotarEspera(tope_ms < 0 ? TopeServicio() : tope_ms);
     if (!ftp->Conectado())
         ftp->Conectar();
     return ftp;

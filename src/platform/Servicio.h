@@ -7,6 +7,7 @@
 // http://<AnfitrionWeb()><page>, the page written as the service names it
 // ("//BPrUsers//FeChlose.php?Key=..."). FTP failures are thrown as ErrorRed
 // (platform/Red.h); a job catches them around its whole connection.
+#include "platform/EsperaServicio.h"
 #include "platform/Red.h"
 
 #include <cstdint>
@@ -42,9 +43,10 @@ std::string AnfitrionWeb();
 // Sends one GET of the page and forgets it: nothing is read, nothing reported.
 void EnviarPeticionWeb(const std::string& pagina);
 // The same request, with its answer (for the pages whose answer is read, and
-// for those whose sender must know whether the host answered at all); with
-// tope_ms it waits at most that long for the answer.
-RespuestaHttp PedirPaginaWeb(const std::string& pagina, long tope_ms = 0);
+// for those whose sender must know whether the host answered at all). It
+// waits at most tope_ms for the answer; a negative tope_ms is the service's
+// bound (TopeServicio(), EsperaServicio.h), 0 the limits of LimitesRed alone.
+RespuestaHttp PedirPaginaWeb(const std::string& pagina, long tope_ms = -1);
 
 // The sign-up request: //BPrUsers//Registro.php with Nombre, Email and
 // OldNUser percent-encoded. Aceptado only when the service answered (HTTP
@@ -100,11 +102,12 @@ LecturaConfiguracionFtp LeerConfiguracionFtp();
 LecturaConfiguracionFtp LeerConfiguracionFtp(const Registro& registro);
 
 // A connected client (passive mode; TLS when offered). Throws ErrorRed. The
-// watcher, when given, is the client's from the connection on (ClienteFtp::PonerVigia);
-// with tope_ms no wait of the client, the connection first, lasts longer than
-// that (ClienteFtp::AcotarEspera) until the caller lifts the bound.
+// watcher, when given, is the client's from the connection on (ClienteFtp::PonerVigia).
+// No wait of the client, the connection first, lasts longer than tope_ms
+// (ClienteFtp::AcotarEspera) until the caller lifts the bound: a negative
+// tope_ms is the service's bound (TopeServicio()), 0 no bound of its own.
 std::unique_ptr<ClienteFtp> AbrirSesionFtp(const ConfiguracionFtp& ajustes, std::function<bool()> vigia = {},
-                                           long tope_ms = 0);
+                                           long tope_ms = -1);
 // Disconnects when still connected and releases the client. Never throws.
 void CerrarSesionFtp(std::unique_ptr<ClienteFtp>& ftp);
 

@@ -2,6 +2,7 @@
 
 #include "model/Clasebdquinielas.h"
 #include "platform/Archivos.h"
+#include "platform/EsperaServicio.h"
 #include "platform/ProgramDir.h"
 #include "platform/Red.h"
 #include "platform/Servicio.h"
@@ -18,6 +19,8 @@ Descarga DescargarEnSesion(const ConfiguracionFtp& ajustes, const std::function<
 {
     Descarga d = Descarga::NoPublicada;
     fallo = false;
+    // One wait from the connection to the end of the fetch (one busy cursor).
+    EsperaServicio espera;
     std::unique_ptr<ClienteFtp> ftp;
     try {
         ftp = AbrirSesionFtp(ajustes);
