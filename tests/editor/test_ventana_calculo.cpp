@@ -124,5 +124,44 @@ TEST_F(VentanaCalculo, EscIsSeenWhileBusyOnly)
     e.Libre = 1;
 }
 
+// A filter box is ticked exactly when its kind restricts something: a
+// Cantidad / Signos filter applied in a Directa, then Reducida, Condicionada
+// and Directa again, whose new bet has no filter at all.
+TEST_F(VentanaCalculo, AFilterBoxIsTickedOnlyWhileItsKindRestricts)
+{
+    ventanas.editarFiltro = [](NucleoCubrirQuin&, MotorFiltros& m, int, float) {
+        Excluir(m.Editadas(), 13, 0);
+        return 1;
+    };
+    auto w = Directa(ApuestaDosUno());
+    NucleoCubrirQuin& e = w->Nucleo();
+    auto cajasComoFiltros = [&] {
+        for (int k = 1; k <= 10; ++k)
+            EXPECT_EQ(De<QCheckBox>(*w, CalculoQuin::CajaFiltro(k))->isChecked(),
+                      e.OpcFiltros && e.OpcFiltros->FiltroActivo(k))
+                << CalculoQuin::CajaFiltro(k);
+    };
+    QTest::mouseClick(w->Control("BtNSig"), Qt::LeftButton);
+    ASSERT_TRUE(De<QCheckBox>(*w, "CSelCS")->isChecked());
+    cajasComoFiltros();
+    constexpr int kX[3] = {5, 25, 45};
+    for (const char* metodo : {"RMR", "RMC", "RMD"}) {
+        SCOPED_TRACE(metodo);
+        QTest::mouseClick(w->Control(metodo), Qt::LeftButton);
+        const auto apuesta = ApuestaDosUno();
+        for (std::size_t m = 0; m < apuesta.size(); ++m)
+            for (char ch : apuesta[m])
+                if (!e.Signo(1, int(m + 1)).Si(Signo(ch) - 1))
+                    QTest::mouseClick(w->Control(("ResultQ1" + std::to_string(m + 1)).c_str()), Qt::LeftButton,
+                                      Qt::NoModifier, QPoint(kX[Signo(ch) - 1], 9));
+        for (const char* pleno : {"CPlenoL01", "CPlenoF02"})
+            if (!e.Casilla(pleno)->EstaSeleccionada())
+                ClicCelda(*w, pleno);
+        cajasComoFiltros();
+    }
+    EXPECT_TRUE(w->Control("CSelCS")->isEnabled()) << "the Directa's panel is on";
+    EXPECT_FALSE(De<QCheckBox>(*w, "CSelCS")->isChecked());
+}
+
 } // namespace
 } // namespace brovena::prueba

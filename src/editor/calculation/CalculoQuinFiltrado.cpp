@@ -353,8 +353,9 @@ void CalculoQuin::HabilitarPanelFiltros(NucleoCubrirQuin& e)
         t.Plano(boton, false);
         t.Habilitado(boton, true);
         t.Habilitado(caja, true);
-        if (e.OpcFiltros && e.OpcFiltros->FiltroActivo(k))
-            t.Marcado(caja, true);
+        // Ticked exactly while its kind restricts something: a box ticked
+        // under the options of an earlier bet would claim a filter.
+        t.Marcado(caja, e.OpcFiltros && e.OpcFiltros->FiltroActivo(k));
     }
     t.Habilitado(e.Id("GEnActivos"), true);
     const bool elegida = ReduccionElegida[0] || ReduccionElegida[1] || ReduccionElegida[2];

@@ -49,6 +49,8 @@ void NucleoCubrirQuin::PrepararMetodo()
     SistemaCargado = false;
     OpcFiltros.reset();
     OpcFiltrosAnterior.reset();
+    // No filter is left: no box stays ticked for the filters of the bet before.
+    Calculo().SincronizarFiltros(*this);
     Distancias.reset();
     SignosCalculo.reset();
     Calculo().Reiniciar(*this);
