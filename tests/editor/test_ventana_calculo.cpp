@@ -163,5 +163,44 @@ TEST_F(VentanaCalculo, AFilterBoxIsTickedOnlyWhileItsKindRestricts)
     EXPECT_FALSE(De<QCheckBox>(*w, "CSelCS")->isChecked());
 }
 
+// Cocer follows its one rule in every path (enabled exactly when the method
+// is not covering errors and the search has something to do: here the filter
+// applies): after a filter's Aplicar over the set a cook returned, as after a
+// sign change.
+TEST_F(VentanaCalculo, CocerFollowsItsRuleAfterAFiltersAplicar)
+{
+    ventanas.cocerReduccion = [](NucleoCubrirQuin&, const EncargoCocer& c) {
+        const std::string fila0(c.apuestas->Fila(0), MTApuestas::kAncho);
+        c.apuestas->Redimensionar(2);
+        std::memcpy(c.apuestas->Fila(0), fila0.data(), MTApuestas::kAncho);
+        std::memcpy(c.apuestas->Fila(1) + 1, "aaaaaaaaaaaaaa", 14);
+        std::memcpy(c.apuestas->Fila(2) + 1, "abcaaaaaaaaaaa", 14);
+        *c.completo = 0;
+        *c.num_apuestas = 2;
+        *c.cobertura = 97;
+        for (int i = 0; i < 3; ++i)
+            c.niveles[i][0][0] = i == 1;
+        return 1;
+    };
+    ventanas.editarFiltro = [](NucleoCubrirQuin&, MotorFiltros& m, int, float) {
+        Excluir(m.Editadas(), 13, 0);
+        m.PonerCalculoInmediato(false);
+        return 1;
+    };
+    auto w = Directa(ApuestaDosUno());
+    NucleoCubrirQuin& e = w->Nucleo();
+    QTest::mouseClick(w->Control("BtCocer"), Qt::LeftButton);
+    ASSERT_EQ(e.TipoQuiniela, 5) << "the returned bets as tickets";
+    QTest::mouseClick(w->Control("BtSalir"), Qt::LeftButton);
+    ASSERT_EQ(e.TipoCalculo, CalculoReduccion);
+    QTest::mouseClick(w->Control("BtNSig"), Qt::LeftButton);
+    ASSERT_TRUE(K(e).FiltroActivo(e));
+    EXPECT_TRUE(w->Control("BtCocer")->isEnabled()) << "after Aplicar";
+    // A sign changed and back gives the same kind of filtered set: the same state.
+    QTest::mouseClick(w->Control("ResultQ14"), Qt::LeftButton, Qt::NoModifier, QPoint(25, 9));
+    QTest::mouseClick(w->Control("ResultQ14"), Qt::LeftButton, Qt::NoModifier, QPoint(25, 9));
+    EXPECT_TRUE(w->Control("BtCocer")->isEnabled()) << "after a sign change";
+}
+
 } // namespace
 } // namespace brovena::prueba

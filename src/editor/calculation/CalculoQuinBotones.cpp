@@ -134,6 +134,10 @@ void CalculoQuin::BtFiltroMouseUp(NucleoCubrirQuin& e, int k, BotonRaton boton)
                             MaxFallosAnterior = MaxFallos(e);
                         DesactivarProbabilidades(e);
                         t.Habilitado(e.Id("BtGenerar"), false);
+                        // Cocer by its rule, as after any calculation: a
+                        // set the search returned was forgotten above, so
+                        // the Cocer it left disabled no longer holds.
+                        ReglaCocer(e);
                         t.Habilitado(e.Id("BtBoletos"), e.NumApuestas != 0);
                     } else {
                         // Stopped, or no set handed back: the new options are
