@@ -158,12 +158,18 @@ std::function<void(QWidget*)> Responder(QMessageBox::StandardButton boton, const
 }
 
 // Opens the ticket window of the editor's bet with Impresion, looks at it
-// and leaves it with Salir.
+// and leaves it with Salir: the editor is the active window again, with the
+// keyboard (a window manager gives it back to no window of its own).
 void Boleto(QWidget* editor, const std::string& estado)
 {
     EnLaModal(
         estado, [&] { Clic(editor, "BtImpresion"); }, [](QWidget* m) { Clic(m, "Salir"); }, true,
         "brovena::TFImpresion");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == editor; }, 2000))
+        << "after " << estado << " the active window is "
+        << (QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className() : "none");
+    QWidget* foco = QApplication::focusWidget();
+    EXPECT_TRUE(foco && foco->window() == editor) << "after " << estado << " the editor has no keyboard focus";
 }
 
 // The four saved bets of the walk, by the arrows: simple, multiple, the

@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QProgressBar>
 #include <QTableWidget>
 
@@ -644,21 +645,27 @@ void EntornoVentana::Ganancias(const std::uint32_t* aciertos, std::uint8_t tempo
                                int top)
 {
     if (Trabajos().Ganancias)
-        Trabajos().Ganancias(ventana_, aciertos, temporada, jornada, true, std::int16_t(left), std::int16_t(top));
+        SobreLaVentana([&] {
+            Trabajos().Ganancias(ventana_, aciertos, temporada, jornada, true, std::int16_t(left), std::int16_t(top));
+        });
 }
 
 void EntornoVentana::GananciasQuiniGol(const std::uint32_t* aciertos, std::uint8_t temporada, std::uint8_t jornada,
                                        int left, int top)
 {
     if (Trabajos().Ganancias)
-        Trabajos().Ganancias(ventana_, aciertos, temporada, jornada, false, std::int16_t(left), std::int16_t(top));
+        SobreLaVentana([&] {
+            Trabajos().Ganancias(ventana_, aciertos, temporada, jornada, false, std::int16_t(left), std::int16_t(top));
+        });
 }
 
 void EntornoVentana::ImprimirQuiniela(const std::uint8_t* marcas, std::uint8_t tipo, std::uint8_t elige8,
                                       std::uint8_t modo, int left, int top)
 {
     if (Trabajos().ImprimirQuiniela)
-        Trabajos().ImprimirQuiniela(ventana_, marcas, tipo, elige8, modo, std::int16_t(left), std::int16_t(top));
+        SobreLaVentana([&] {
+            Trabajos().ImprimirQuiniela(ventana_, marcas, tipo, elige8, modo, std::int16_t(left), std::int16_t(top));
+        });
 }
 
 void EntornoVentana::ImprimirDesarrollo(const MTApuestas* apuestas, std::uint32_t pagina, std::uint32_t total,
@@ -666,14 +673,30 @@ void EntornoVentana::ImprimirDesarrollo(const MTApuestas* apuestas, std::uint32_
                                         int left, int top)
 {
     if (Trabajos().ImprimirDesarrollo)
-        Trabajos().ImprimirDesarrollo(ventana_, apuestas, pagina, total, pleno_local, pleno_visitante, modo,
-                                      std::int16_t(left), std::int16_t(top));
+        SobreLaVentana([&] {
+            Trabajos().ImprimirDesarrollo(ventana_, apuestas, pagina, total, pleno_local, pleno_visitante, modo,
+                                          std::int16_t(left), std::int16_t(top));
+        });
 }
 
 void EntornoVentana::AltaUsuario(int left, int top)
 {
     if (Trabajos().AltaUsuario)
-        Trabajos().AltaUsuario(ventana_, std::string(), left, top);
+        SobreLaVentana([&] { Trabajos().AltaUsuario(ventana_, std::string(), left, top); });
+}
+
+void EntornoVentana::SobreLaVentana(const std::function<void()>& abrir)
+{
+    const QPointer<QWidget> ventana = ventana_;
+    const QPointer<QWidget> foco = QApplication::focusWidget();
+    abrir();
+    if (!ventana || !ventana->isVisible())
+        return;
+    ventana->activateWindow();
+    if (foco && foco->window() == ventana && foco->isVisible() && foco->isEnabled())
+        foco->setFocus(Qt::ActiveWindowFocusReason);
+    else if (!ventana->focusWidget())
+        ventana->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 SumideroSonido* EntornoVentana::Sonido()

@@ -209,6 +209,13 @@ public:
     // The WAV files of Img/, opened at the first dictation.
     SumideroSonido* Sonido() override;
 
+protected:
+    // Runs a window of the program over the editor (a job's overlay and the
+    // window it opens); once it is gone the editor is the active window again,
+    // the keyboard on the control that had it. No window manager gives the
+    // focus back to the editor when the overlay under a closed window goes.
+    void SobreLaVentana(const std::function<void()>& abrir);
+
 private:
     class VigiaEscape;
     QWidget* ventana_;

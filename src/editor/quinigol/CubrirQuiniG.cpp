@@ -73,14 +73,19 @@ private:
 void EntornoVentanaQG::ImprimirQuiniGol(const std::uint8_t* marcas, std::uint8_t clase, int left, int top)
 {
     if (Trabajos().ImprimirQuiniGol)
-        Trabajos().ImprimirQuiniGol(ventana_, marcas, clase, std::int16_t(left), std::int16_t(top));
+        SobreLaVentana([&] {
+            Trabajos().ImprimirQuiniGol(ventana_, marcas, clase, std::int16_t(left), std::int16_t(top));
+        });
 }
 
 void EntornoVentanaQG::ImprimirListaQG(const MTApuestasQG* lista, std::uint32_t paginas, std::uint32_t apuestas,
                                        int left, int top, std::uint8_t marca)
 {
     if (Trabajos().ImprimirListaQG)
-        Trabajos().ImprimirListaQG(ventana_, lista, paginas, apuestas, std::int16_t(left), std::int16_t(top), marca);
+        SobreLaVentana([&] {
+            Trabajos().ImprimirListaQG(ventana_, lista, paginas, apuestas, std::int16_t(left), std::int16_t(top),
+                                       marca);
+        });
 }
 
 TFCubrirQuiniG::TFCubrirQuiniG(QWidget* owner) : TVentanaNucleo(owner)
