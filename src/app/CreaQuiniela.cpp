@@ -238,6 +238,8 @@ TFCrearQuiniela::TFCrearQuiniela(QWidget* owner, Reloj* reloj) : QWidget(owner),
     setObjectName(QStringLiteral("FCrearQuiniela"));
     setWindowTitle(QStringLiteral("Brovena"));
     setFixedSize(kAncho, kAlto);
+    // Hidden while an editor or another window of its own is up.
+    RecordarPosicion(this);
     CrearControles();
 
     // 1. Start values; the program folder.

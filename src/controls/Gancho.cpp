@@ -12,6 +12,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
 
 namespace brovena {
 namespace {
@@ -56,6 +57,31 @@ public:
             moviendo = true;
             ventana->move(pos);
             moviendo = false;
+        }
+        return false;
+    }
+};
+
+class Recordador : public QObject {
+public:
+    explicit Recordador(QWidget* w) : QObject(w), ventana(w) {}
+    QWidget* ventana;
+    std::optional<QPoint> pos; // where it stood when the program hid it
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o != ventana || e->spontaneous())
+            return false;
+        if (e->type() == QEvent::Hide && ventana->testAttribute(Qt::WA_WState_Created)) {
+            pos = ventana->pos();
+        } else if (e->type() == QEvent::Show && pos) {
+            // (The show event comes before the window is mapped.) The place
+            // is given as the program's own, also when it has not changed:
+            // only such a place is kept by a window manager.
+            const QPoint p = *pos;
+            pos.reset();
+            ventana->move(p);
+            if (QWindow* w = ventana->windowHandle())
+                w->setFramePosition(p);
         }
         return false;
     }
@@ -169,6 +195,14 @@ void FijarPosicion(QWidget* ventana, QPoint pos)
     auto* f = new Fijador(ventana, pos);
     ventana->installEventFilter(f);
     ventana->move(pos);
+}
+
+void RecordarPosicion(QWidget* ventana)
+{
+    for (QObject* o : ventana->children())
+        if (dynamic_cast<Recordador*>(o))
+            return;
+    ventana->installEventFilter(new Recordador(ventana));
 }
 
 void ProcesarMensajes()

@@ -36,6 +36,11 @@ GanchoAplicacion FiltroClics(std::function<bool()> permitir, bool derecho);
 // screen it falls on.
 void FijarPosicion(QWidget* ventana, QPoint pos);
 
+// A top-level window the program hides and shows again comes back where it
+// stood when it was hidden, wherever the player had moved it: a window
+// manager places anew a window mapped without a place of its own.
+void RecordarPosicion(QWidget* ventana);
+
 // The nearest position to pos at which the window, frame included, lies
 // inside the available area of the screen (the one pos falls on, else the
 // primary one); a window larger than the area keeps its top-left corner on it.

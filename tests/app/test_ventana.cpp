@@ -29,12 +29,16 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 using namespace brovena;
 using brovena::prueba::ConEntorno;
@@ -661,3 +665,93 @@ TEST_F(VentanaPrincipal, SusTresOrdenesAbrenElEditor)
 }
 
 } // namespace
+
+namespace {
+
+// A window manager as far as the main window's place goes: a window it maps
+// without a place the program gave it (Qt::WA_Moved) it puts in the middle of
+// the screen, as openbox does; it never moves a window for a show event that
+// is not followed by a map (the window already up).
+class GestorVentanas : public QObject {
+public:
+    explicit GestorVentanas(QWidget* w) : ventana_(w) { w->installEventFilter(this); }
+    QPoint centro() const
+    {
+        const QRect pantalla = QGuiApplication::primaryScreen()->availableGeometry();
+        return pantalla.center() - QPoint(ventana_->frameGeometry().width() / 2, ventana_->frameGeometry().height() / 2);
+    }
+    // The player drags the window by its frame: the window system moves it,
+    // the program gave no place.
+    void Arrastrar(QPoint p)
+    {
+        ventana_->windowHandle()->setFramePosition(p);
+        QApplication::processEvents();
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == ventana_ && e->type() == QEvent::Show && !e->spontaneous())
+            // (The window is mapped once the program has shown it.)
+            QTimer::singleShot(0, this, [this] {
+                if (ventana_->isVisible() && !ventana_->testAttribute(Qt::WA_Moved))
+                    ventana_->windowHandle()->setFramePosition(centro());
+            });
+        return false;
+    }
+
+private:
+    QWidget* ventana_;
+};
+
+class VentanaSinEditores : public Ventana {
+public:
+    using Ventana::Ventana;
+    void TrabajoPronosticoQuiniela() override {}
+    void TrabajoPronosticoQuiniGol() override {}
+    int AbrirEditorVer() override { return 2; }
+};
+
+} // namespace
+
+// The main window hides while an editor or another window of its own is up;
+// shown again, it stands where the player had put it, in both games.
+TEST_F(VentanaPrincipal, VuelveDondeLaDejoElJugador)
+{
+    Registro("24");
+    Temporada24("xnnnnnnnnnnnnnnnn");
+    VentanaSinEditores v;
+    v.RefrescarTemporada();
+    GestorVentanas gestor(&v);
+    v.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+    QTest::qWait(20);
+    ASSERT_EQ(v.pos(), gestor.centro()) << "the window manager placed it";
+
+    const QPoint abajo(1600 - v.frameGeometry().width() - 10, 1000 - v.frameGeometry().height() - 10);
+    struct Caso {
+        const char* orden;
+        std::uint8_t quiniela;
+        std::function<void()> pulsar;
+    };
+    const Caso casos[] = {
+        {"Pronosticar, Quiniela", 1, [&] { v.BotPronosticarClick(); }},
+        {"Pronosticar, Quinigol", 0, [&] { v.BotPronosticarClick(); }},
+        {"Ver", 1, [&] { v.BotVerClick(); }},
+        {"Calibrar", 1, [&] { v.BotCalibrarClick(); }},
+    };
+    int k = 0;
+    for (const Caso& c : casos) {
+        const QPoint puesto = abajo - QPoint(40 * k++, 0);
+        gestor.Arrastrar(puesto);
+        ASSERT_EQ(v.pos(), puesto);
+        v.ModoQuiniela = c.quiniela;
+        const int editores = v.editores;
+        c.pulsar();
+        QTest::qWait(20);
+        EXPECT_TRUE(v.isVisible()) << c.orden;
+        EXPECT_EQ(v.pos(), puesto) << c.orden << ": it came back at " << v.pos().x() << "," << v.pos().y();
+        if (c.orden[0] == 'P')
+            EXPECT_EQ(v.editores, editores + 1) << c.orden;
+    }
+}
