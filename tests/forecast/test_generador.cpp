@@ -144,6 +144,39 @@ TEST_F(Generador, EachMatchTakesItsOwnWeightsAndPenalty)
     EXPECT_FLOAT_EQ(gq.FactorPartido[1], 100.0f);
 }
 
+// A team's score against sums worked by hand: every factor counts with its
+// own weight, the last (Objetivos) as much as the first.
+TEST(Puntuacion, HandWorkedSums)
+{
+    using Valores = std::array<float, kNumFactores>;
+    // Each factor alone: the score is its own value, not a neighbour's.
+    const Valores escalera{10, 20, 30, 40, 50, 60};
+    for (std::size_t f = 0; f < kNumFactores; ++f) {
+        std::array<std::uint8_t, 6> solo{};
+        solo[f] = 100;
+        EXPECT_FLOAT_EQ(GeneradorPronostico::Puntuacion(escalera, Pesos(solo), 0), escalera[f]) << "factor " << f;
+    }
+    const struct {
+        const char* caso;
+        Valores valores;
+        std::array<std::uint8_t, 6> pesos;
+        float penalizacion, puntuacion;
+    } casos[] = {
+        // 0.01 x (62.5 x 55 + 40 x 30 + 80 x 15)
+        {"the shipped weights", {62.5f, 40, 0, 0, 0, 80}, {55, 30, 0, 0, 0, 15}, 0, 58.375f},
+        // 0.01 x (1500 + 1200 + 1050 + 600 + 300 + 900)
+        {"all six", {50, 60, 70, 40, 30, 90}, {30, 20, 15, 15, 10, 10}, 0, 55.5f},
+        {"all six less the penalty", {50, 60, 70, 40, 30, 90}, {30, 20, 15, 15, 10, 10}, 10, 45.5f},
+        {"only Objetivos has a value", {0, 0, 0, 0, 0, 100}, {55, 30, 0, 0, 0, 15}, 0, 15},
+        {"a penalty above the sum", {10, 10, 10, 10, 10, 10}, {55, 30, 0, 0, 0, 15}, 25, 0},
+        {"weights above 100 in all", {80, 70, 0, 0, 0, 0}, {100, 100, 0, 0, 0, 0}, 0, 100},
+        {"no weight", {80, 70, 60, 50, 40, 30}, {0, 0, 0, 0, 0, 0}, 0, 0},
+    };
+    for (const auto& c : casos)
+        EXPECT_FLOAT_EQ(GeneradorPronostico::Puntuacion(c.valores, Pesos(c.pesos), c.penalizacion), c.puntuacion)
+            << c.caso;
+}
+
 TEST_F(Generador, ObjetivosDroppedForANextSeasonWithoutRoundsHoldsForThatMatchOnly)
 {
     // Only match 1 has a record: the others keep the last one read.
