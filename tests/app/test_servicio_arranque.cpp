@@ -191,6 +191,21 @@ TEST(FechaCierre, FormasAceptadas)
     EXPECT_FALSE(LeerFechaCierre("manana"));
     EXPECT_EQ(LeerFechaCierre("31-12-9999"), QDate(1899, 12, 30).daysTo(QDate(9999, 12, 31)));
     EXPECT_FALSE(LeerFechaCierre("16-12-22026621")) << "no date of our calendar";
+
+    // Years at the century's edges: a two-digit 00 is 2000 (a leap year),
+    // 49 the last of the 2000s and 50 the first of the 1900s.
+    const struct {
+        const char* texto;
+        int anio, mes, dia;
+    } bordes[] = {
+        {"31-12-99", 1999, 12, 31}, {"01-01-00", 2000, 1, 1},   {"29-02-00", 2000, 2, 29},
+        {"16/12/00", 2000, 12, 16}, {"01-01-01", 2001, 1, 1},   {"31-12-49", 2049, 12, 31},
+        {"01-01-50", 1950, 1, 1},   {"31-12-1999", 1999, 12, 31}, {"01-01-2000", 2000, 1, 1},
+        {"2000-01-01", 2000, 1, 1}, {"1999-12-31", 1999, 12, 31},
+    };
+    for (const auto& b : bordes)
+        EXPECT_EQ(LeerFechaCierre(b.texto), QDate(1899, 12, 30).daysTo(QDate(b.anio, b.mes, b.dia))) << b.texto;
+    EXPECT_FALSE(LeerFechaCierre("29-02-01")) << "2001 is no leap year";
 }
 
 TEST_F(Arranque, UnServicioQueNoContestaSeDejaEnPocosSegundos)
