@@ -53,8 +53,15 @@ protected:
                i(temporada) + "</s><s><i>SI</i></s></D>";
     }
 
-    EstadoArranque Ejecutar()
+    // With cierre the service is to drop the closing-time file: the
+    // 8-second poll for it cannot end before the service has answered this
+    // start's closing-time request, however late the request's thread is.
+    EstadoArranque Ejecutar(bool cierre = false)
     {
+        const char* pagina = "//BPrUsers//FeChlose.php";
+        const int antes = servicio.Atendidas(pagina);
+        reloj.EsperarA(cierre ? std::function<bool()>([=, this] { return servicio.Atendidas(pagina) > antes; })
+                              : nullptr);
         OpcionesArranque o;
         o.reloj = &reloj;
         o.MostrarCuentaAtras = [this](const EstadoArranque& e) {
@@ -77,7 +84,7 @@ protected:
 TEST_F(Arranque, EnLineaPideElCierreLoTraeYCopiaLosAjustes)
 {
     servicio.Configurar(R"({"cierre": "16-12-2026\r\n21:30 h\r\n"})");
-    EstadoArranque e = Ejecutar();
+    EstadoArranque e = Ejecutar(true);
     ASSERT_TRUE(e.EnLinea);
     EXPECT_EQ(e.ClaveIP, ClaveIP());
     EXPECT_EQ(e.Ftp.Anfitrion, "127.0.0.1");
@@ -99,7 +106,7 @@ TEST_F(Arranque, EnLineaPideElCierreLoTraeYCopiaLosAjustes)
     EXPECT_FALSE(ExisteArchivo(servicio.Temporal() + "XMLDat.xml"));
 
     // Later starts send the other ping.
-    Ejecutar();
+    Ejecutar(true);
     auto p = Paginas();
     ASSERT_EQ(p.size(), 2u);
     EXPECT_EQ(p[1], "//Accesos.php?Real=Si");
@@ -155,14 +162,16 @@ TEST_F(Arranque, CierreQueNoLlegaOQueNoEsFecha)
     // A first line that is no date ends the FTP step: no settings copy in that start.
     servicio.Escribir("public_ftp/XMLDat.xml", AjustesServidor("28"));
     servicio.Configurar(R"({"cierre_retardo": 0, "cierre": "no es fecha\n21:30\n"})");
-    e = Ejecutar();
+    e = Ejecutar(true);
     EXPECT_FALSE(e.CierreLeido);
     EXPECT_EQ(cuentas, 0);
     EXPECT_EQ(Registro().LeerCadena(ajustes::Temp), "27");
 
-    // An empty first line: no date (0), the countdown still starts.
-    servicio.Configurar(R"({"cierre": "\n21:30\n"})");
-    e = Ejecutar();
+    // An empty first line: no date (0), the countdown still starts. The
+    // service answers late, as on a loaded machine: the poll waits for the
+    // file, not for the request's thread to win.
+    servicio.Configurar(R"({"cierre": "\n21:30\n", "lento_http": 0.3})");
+    e = Ejecutar(true);
     EXPECT_TRUE(e.CierreLeido);
     EXPECT_EQ(e.FechaCierre, 0);
     EXPECT_EQ(cuentas, 1);

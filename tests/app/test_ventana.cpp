@@ -557,6 +557,8 @@ TEST_F(VentanaServicio, ArranqueEnLineaConCuentaAtras)
     }
     servicio.Configurar(R"({"cierre": "16-12-2099\r\n21:30\r\n"})");
     prueba::RelojPrueba reloj;
+    // The closing-time request runs beside the FTP step: its poll waits for the file.
+    reloj.EsperarA([&] { return servicio.Atendidas("//BPrUsers//FeChlose.php") > 0; });
     Ventana v(nullptr, &reloj);
     EXPECT_TRUE(v.EnLinea);
     EXPECT_NE(v.LDias->text(), QStringLiteral("--"));

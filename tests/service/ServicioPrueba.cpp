@@ -57,6 +57,23 @@ std::string Encriptar(const std::string& texto, const std::string& clave)
 
 RelojPrueba::RelojPrueba(std::int64_t ahora) : ahora_(ahora ? ahora : Reloj::Sistema().Ahora()) {}
 
+void RelojPrueba::Dormir(int ms)
+{
+    if (condicion_) {
+        const auto fin = std::chrono::steady_clock::now() + std::chrono::duration<double>(segundos_);
+        while (!condicion_() && std::chrono::steady_clock::now() < fin)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        condicion_ = nullptr;
+    }
+    ms_ += ms;
+}
+
+void RelojPrueba::EsperarA(std::function<bool()> condicion, double segundos)
+{
+    condicion_ = std::move(condicion);
+    segundos_ = segundos;
+}
+
 ServicioPrueba::ServicioPrueba(bool tls)
 {
     std::string plantilla = (fs::temp_directory_path() / "brovena-servicio-XXXXXX").string();
@@ -233,6 +250,16 @@ bool ServicioPrueba::EsperarPeticion(const std::string& prefijo, double segundos
         Dormir(50);
     } while (std::chrono::steady_clock::now() < fin);
     return false;
+}
+
+int ServicioPrueba::Atendidas(const std::string& prefijo) const
+{
+    RespuestaHttp r = PeticionHttp("http://" + AnfitrionWeb() + "/__atendidas");
+    std::istringstream s(r.cuerpo);
+    int n = 0;
+    for (std::string l; std::getline(s, l);)
+        n += l.rfind(prefijo, 0) == 0;
+    return n;
 }
 
 void ServicioPrueba::OlvidarPeticiones() const

@@ -44,10 +44,16 @@
 //                                (no FTP greeting, no HTTP answer)
 //
 // RelojPrueba is a clock whose pauses only move its own time forward, so polls
-// of 8, 10 or 20 seconds run in a moment.
+// of 8, 10 or 20 seconds run in a moment. A file that a request on another
+// thread makes the service drop may come after such a poll has ended: the
+// test holds the clock until the service has answered that request
+// (EsperarA), never counting on the request's thread being the faster one:
+//   const int antes = servicio.Atendidas("//BPrUsers//FeChlose.php");
+//   reloj.EsperarA([&] { return servicio.Atendidas("//BPrUsers//FeChlose.php") > antes; });
 #include "platform/Servicio.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -99,6 +105,9 @@ public:
     std::vector<std::string> Peticiones() const;
     // Waits (at most segundos) until a request with this prefix is recorded.
     bool EsperarPeticion(const std::string& prefijo, double segundos = 5) const;
+    // How many requests with this prefix the service has answered so far (the
+    // files a page drops stand by then).
+    int Atendidas(const std::string& prefijo) const;
     void OlvidarPeticiones() const;
 
 private:
@@ -121,13 +130,20 @@ public:
     explicit RelojPrueba(std::int64_t ahora = 0);
     std::int64_t Milisegundos() override { return ms_; }
     std::int64_t Ahora() override { return ahora_ + ms_ / 1000; }
-    void Dormir(int ms) override { ms_ += ms; }
+    // Moves the clock on; while a hold is set, first waits (in real time, at
+    // most the hold's bound) until its condition is true, then drops it.
+    void Dormir(int ms) override;
+    // Holds the clock's next pause until the condition is true: a poll then
+    // sees the state the test needs before its time can run out.
+    void EsperarA(std::function<bool()> condicion, double segundos = 10);
     // Moves the clock on, as a slow connection would.
     void Pasar(int ms) { ms_ += ms; }
 
 private:
     std::int64_t ahora_;
     std::int64_t ms_ = 0;
+    std::function<bool()> condicion_;
+    double segundos_ = 0;
 };
 
 } // namespace brovena::prueba

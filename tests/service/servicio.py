@@ -10,7 +10,8 @@ the file named by --listo (written to a temporary name and renamed).
 Control pages of the HTTP server (never recorded):
   POST /__control     JSON merged into the configuration (see CONFIG below)
   GET  /__peticiones  the recorded request targets, one a line, in order
-  POST /__olvidar     forgets the recorded requests
+  GET  /__atendidas   the targets answered (their files dropped), in order
+  POST /__olvidar     forgets the recorded and the answered requests
 """
 import argparse
 import datetime
@@ -72,6 +73,7 @@ CONFIG = {
     "mudo": False,
 }
 PETICIONES = []
+ATENDIDAS = []
 RAIZ = ""
 
 NOMBRES_HOSTILES = [
@@ -140,17 +142,26 @@ class Web(BaseHTTPRequestHandler):
         if objetivo == "/__olvidar":
             with CERROJO:
                 PETICIONES.clear()
+                ATENDIDAS.clear()
             return self.responder("ok")
         self.do_GET()
 
     def do_GET(self):
         objetivo = self.objetivo()
-        if objetivo == "/__peticiones":
+        if objetivo in ("/__peticiones", "/__atendidas"):
             with CERROJO:
-                texto = "".join(p + "\n" for p in PETICIONES)
+                lista = PETICIONES if objetivo == "/__peticiones" else ATENDIDAS
+                texto = "".join(p + "\n" for p in lista)
             return self.responder(texto)
         with CERROJO:
             PETICIONES.append(objetivo)
+        try:
+            self.atender(objetivo)
+        finally:
+            with CERROJO:
+                ATENDIDAS.append(objetivo)
+
+    def atender(self, objetivo):
         # Silent: the connection stays open with no answer until the client
         # gives up (or the silence is lifted).
         while conf("mudo"):
