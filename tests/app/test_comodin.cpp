@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -196,38 +198,76 @@ struct JornadaFijada : TQuiniela {
     }
 };
 
+// Presses and releases the mouse on a tick box's indicator.
+void PulsarCasilla(QCheckBox* c)
+{
+    QStyleOptionButton op;
+    op.initFrom(c);
+    QTest::mouseClick(c, Qt::LeftButton, {}, c->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &op, c).center());
+}
+
+// Only match 3 is offered; its away flag and match 5's home flag were set
+// before. The player ticks match 3's home box, unticks its away box, tries
+// match 5's greyed box and presses "Asignar": the matchday file then holds
+// match 3's home flag and nothing else. The dialog's loop is shared, Quinigol
+// on its even rows.
 TEST_F(ConEntorno, OtrasCompeticionesAsignarBorraLoNoOfrecido)
 {
-    {
-        JornadaFijada q(24, 5);
-        q.Partido(3, "Sevilla", "Betis");
-        q.PonerOtraCompeticion(6, 1);  // away team of match 3
-        q.PonerOtraCompeticion(9, 1);  // home team of match 5, set earlier
-        ASSERT_TRUE(q.Guardar());
-    }
-    TQuiniela q(24, 5);
-    std::uint8_t tabla[16] = {};
-    tabla[3] = 1;
-    Dialogo d(nullptr, &q, tabla, 10, 20);
-    EXPECT_EQ(d.PosX, 13);
-    EXPECT_EQ(d.PosY, 166);
-    EXPECT_TRUE(d.CEncL[3]->isEnabled());
-    EXPECT_FALSE(d.CEncL[3]->isChecked());
-    EXPECT_TRUE(d.CEncF[3]->isChecked());
-    EXPECT_EQ(d.LEncL[3]->text(), QStringLiteral("Sevilla"));
-    EXPECT_FALSE(d.CEncL[5]->isEnabled());
-    EXPECT_FALSE(d.CEncL[5]->isChecked());
-    EXPECT_FALSE(d.LEncL[5]->isEnabled());
-    d.CEncL[3]->setChecked(true);
-    d.CEncF[3]->setChecked(false);
-    d.BtAsignarClick();
-    EXPECT_EQ(d.result(), TFComodin::mrOk);
-    TQuiniela leida(24, 5);
-    EXPECT_EQ(leida.OtraCompeticion(5), 1);
-    EXPECT_EQ(leida.OtraCompeticion(6), 0);
-    for (int slot = 1; slot <= 30; ++slot) {
-        if (slot != 5)
-            EXPECT_EQ(leida.OtraCompeticion(std::int16_t(slot)), 0) << slot; // match 5 was not offered: cleared
+    struct Modo {
+        bool quiniela;
+        int ranuras, fila3, fila5;
+    };
+    for (const Modo modo : {Modo{true, 30, 3, 5}, Modo{false, 12, 6, 10}}) {
+        SCOPED_TRACE(modo.quiniela ? "Quiniela" : "Quinigol");
+        std::uint8_t tabla[16] = {};
+        tabla[3] = 1;
+        std::unique_ptr<TQuiniela> q;
+        std::unique_ptr<TQuiniGol> g;
+        std::unique_ptr<Dialogo> d;
+        if (modo.quiniela) {
+            JornadaFijada antes(24, 5);
+            antes.Partido(3, "Sevilla", "Betis");
+            antes.PonerOtraCompeticion(6, 1);
+            antes.PonerOtraCompeticion(9, 1);
+            ASSERT_TRUE(antes.Guardar());
+            q = std::make_unique<TQuiniela>(24, 5);
+            d = std::make_unique<Dialogo>(nullptr, q.get(), tabla, 10, 20);
+        } else {
+            TQuiniGol antes(24, 5);
+            antes.SetOtraCompeticion(6, 1);
+            antes.SetOtraCompeticion(9, 1);
+            ASSERT_TRUE(antes.GuardarJornada());
+            g = std::make_unique<TQuiniGol>(24, 5);
+            d = std::make_unique<Dialogo>(nullptr, g.get(), tabla, 10, 20);
+        }
+        EXPECT_EQ(d->PosX, 13);
+        EXPECT_EQ(d->PosY, 166);
+        if (modo.quiniela)
+            EXPECT_EQ(d->LEncL[3]->text(), QStringLiteral("Sevilla"));
+        EXPECT_FALSE(d->CEncL[modo.fila3]->isChecked());
+        EXPECT_TRUE(d->CEncF[modo.fila3]->isChecked());
+        EXPECT_FALSE(d->CEncL[modo.fila5]->isEnabled());
+        EXPECT_FALSE(d->CEncL[modo.fila5]->isChecked()) << "match 5 was not offered";
+        EXPECT_FALSE(d->LEncL[modo.fila5]->isEnabled());
+        d->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(d.get()));
+        PulsarCasilla(d->CEncL[modo.fila3]);
+        PulsarCasilla(d->CEncF[modo.fila3]);
+        PulsarCasilla(d->CEncL[modo.fila5]);
+        EXPECT_TRUE(d->CEncL[modo.fila3]->isChecked());
+        EXPECT_FALSE(d->CEncF[modo.fila3]->isChecked());
+        EXPECT_FALSE(d->CEncL[modo.fila5]->isChecked()) << "a greyed box takes no tick";
+        QTest::mouseClick(d->BtAsignar, Qt::LeftButton);
+        EXPECT_EQ(d->result(), TFComodin::mrOk);
+        EXPECT_FALSE(d->isVisible());
+        std::vector<int> leidas;
+        const TQuiniela leidaQ(24, 5);
+        const TQuiniGol leidaG(24, 5);
+        for (int ranura = 1; ranura <= modo.ranuras; ++ranura)
+            leidas.push_back(modo.quiniela ? leidaQ.OtraCompeticion(std::int16_t(ranura))
+                                           : leidaG.GetOtraCompeticion(short(ranura)));
+        for (int ranura = 1; ranura <= modo.ranuras; ++ranura)
+            EXPECT_EQ(leidas[std::size_t(ranura - 1)], ranura == 5 ? 1 : 0) << "slot " << ranura;
     }
 }
 
