@@ -10,10 +10,15 @@ namespace brovena {
 
 namespace {
 constexpr int kProfundidadMaxima = 64;
-constexpr int kElementosMaximos = 100000;
+constexpr int kElementosServicio = 100000;
 } // namespace
 
 std::optional<NodoXml> LeerXmlServicio(std::string_view bytes)
+{
+    return LeerXml(bytes, kElementosServicio);
+}
+
+std::optional<NodoXml> LeerXml(std::string_view bytes, int elementosMaximos)
 {
     QXmlStreamReader r(QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
     r.setNamespaceProcessing(false);
@@ -31,7 +36,7 @@ std::optional<NodoXml> LeerXmlServicio(std::string_view bytes)
         case QXmlStreamReader::EntityReference:
             return std::nullopt;
         case QXmlStreamReader::StartElement:
-            if (++elementos > kElementosMaximos || int(pila.size()) >= kProfundidadMaxima)
+            if (++elementos > elementosMaximos || int(pila.size()) >= kProfundidadMaxima)
                 return std::nullopt;
             if (pila.empty()) {
                 if (hayRaiz)

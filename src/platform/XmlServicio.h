@@ -26,6 +26,9 @@ struct NodoXml {
 // entity, no expansion bomb), and so is a tree nested more than 64 deep or
 // holding more than 100,000 elements.
 std::optional<NodoXml> LeerXmlServicio(std::string_view bytes);
+// The same for a document the program writes itself, whose size its reader
+// knows: at most elementosMaximos elements instead of the service's 100,000.
+std::optional<NodoXml> LeerXml(std::string_view bytes, int elementosMaximos);
 
 // A whole decimal number (an optional sign and digits, blanks around them
 // allowed), or nothing.

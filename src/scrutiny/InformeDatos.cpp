@@ -33,6 +33,15 @@ std::string FormatearMiles(const std::string& cifra)
 
 namespace {
 
+// Past what a season's bet file names can give (100 matchdays, five types,
+// 100 numbers: 50,000 records).
+constexpr std::int32_t kRegistrosMaximos = 65535;
+// The root, NTotalQ, NQuin and the thirteen elements of each record: the
+// report is the program's own file, so the service's 100,000 elements (about
+// 7,700 records) would refuse a large season.
+constexpr int kElementosInforme = 3 + 13 * kRegistrosMaximos;
+const char* const kInformeIlegible = "El archivo InformeQ.xml del informe no se ha podido leer: la tabla queda vacia.";
+
 const NodoXml* Hijo(const NodoXml* n, std::size_t i)
 {
     return n ? n->Hijo(i) : nullptr;
@@ -63,8 +72,12 @@ TablaInforme Tabla(const NodoXml* raiz)
     TablaInforme t;
     t.filas.push_back(CabecerasInforme());
     std::int64_t n = 0;
-    if (const NodoXml* cuenta = Hijo(Hijo(raiz, 0), 0); cuenta && Entero(cuenta->texto, n) && n > 0) {
-        t.registros = std::int32_t(std::min<std::int64_t>(n, 65535));
+    const NodoXml* cuenta = Hijo(Hijo(raiz, 0), 0);
+    const bool conCuenta = cuenta && Entero(cuenta->texto, n) && n >= 0;
+    if (raiz && !conCuenta)
+        t.aviso = kInformeIlegible;
+    if (conCuenta && n > 0) {
+        t.registros = std::int32_t(std::min<std::int64_t>(n, kRegistrosMaximos));
         t.filas.resize(std::size_t(t.registros) + 1);
         for (std::int32_t i = 1; i <= t.registros; ++i) {
             const NodoXml* r = Hijo(raiz, std::size_t(i));
@@ -111,19 +124,29 @@ TablaInforme Tabla(const NodoXml* raiz)
     return t;
 }
 
+// The empty table of a report that does not read, with its notice.
+TablaInforme Ilegible()
+{
+    TablaInforme t = Tabla(nullptr);
+    t.aviso = kInformeIlegible;
+    return t;
+}
+
 } // namespace
 
 TablaInforme LeerTextoInforme(const std::string& contenido)
 {
-    const auto raiz = LeerXmlServicio(contenido);
-    return Tabla(raiz ? &*raiz : nullptr);
+    const auto raiz = LeerXml(contenido, kElementosInforme);
+    return raiz ? Tabla(&*raiz) : Ilegible();
 }
 
 TablaInforme LeerInforme(const std::string& ruta)
 {
     std::vector<std::uint8_t> datos;
-    if (!LeerArchivo(ruta, datos, std::size_t(64) << 20))
+    if (!NombreOcupado(ruta))
         return Tabla(nullptr);
+    if (!LeerArchivo(ruta, datos, std::size_t(64) << 20))
+        return Ilegible();
     return LeerTextoInforme(std::string(datos.begin(), datos.end()));
 }
 

@@ -32,6 +32,7 @@ struct TablaInforme {
     std::int32_t registros = 0; // N, the file's count
     std::int32_t leidos = 0;    // records read whole
     // A record that does not read ends the table here; the notice tells which.
+    // A file that does not read at all is told too.
     std::string aviso;
     // Sums of what was read: bets and the six counts, the money in cents.
     std::int64_t apuestas = 0;
@@ -39,8 +40,9 @@ struct TablaInforme {
     std::int64_t costeCentimos = 0, gananciasCentimos = 0;
 };
 
-// Reads the report. A missing file or one that does not parse gives an empty
-// report (N = 0: the header and the totals row).
+// Reads the report. A missing file gives an empty report (N = 0: the header
+// and the totals row); so does one that cannot be read, does not parse or
+// whose count does not read, with a notice that says so.
 TablaInforme LeerInforme(const std::string& ruta);
 TablaInforme LeerTextoInforme(const std::string& contenido);
 

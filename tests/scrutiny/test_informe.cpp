@@ -134,12 +134,24 @@ TEST(InformeVisor, ARecordThatDoesNotReadEndsTheTableWithANotice)
     EXPECT_FALSE(corta.aviso.empty()) << "record 2 is missing";
 }
 
-TEST_F(ConEntorno, EmptyAndMissingReports)
+TEST_F(ConEntorno, EmptyMissingAndUnreadableReports)
 {
-    for (const TablaInforme& v : {LeerInforme(entorno.Ruta("Dat/T05/InformeQ.xml")), LeerTextoInforme("<a><b>"),
-                                  LeerTextoInforme(ComponerInformeQ({}))}) {
-        ASSERT_EQ(v.filas.size(), 2u);
-        EXPECT_EQ(v.filas[1], (FilaInforme{"", "TOTALES :", "0", "0", "", "0", "0", "0", "0", "0", "0", "0"}));
+    // Only a report that is there and does not read is told: not well formed,
+    // its count no number, or a folder under its name.
+    entorno.Escribir("Dat/T06/InformeQ.xml/x", std::string());
+    const struct {
+        TablaInforme v;
+        bool aviso;
+    } casos[] = {{LeerInforme(entorno.Ruta("Dat/T05/InformeQ.xml")), false},
+                 {LeerTextoInforme(ComponerInformeQ({})), false},
+                 {LeerTextoInforme("<a><b>"), true},
+                 {LeerTextoInforme(Informe(-1, "")), true},
+                 {LeerTextoInforme("<a><b/></a>"), true},
+                 {LeerInforme(entorno.Ruta("Dat/T06/InformeQ.xml")), true}};
+    for (const auto& c : casos) {
+        ASSERT_EQ(c.v.filas.size(), 2u);
+        EXPECT_EQ(c.v.filas[1], (FilaInforme{"", "TOTALES :", "0", "0", "", "0", "0", "0", "0", "0", "0", "0"}));
+        EXPECT_EQ(c.v.aviso.empty(), !c.aviso) << c.v.aviso;
     }
 }
 

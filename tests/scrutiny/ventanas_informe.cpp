@@ -82,6 +82,32 @@ TEST_F(VisorInforme, ARecordThatDoesNotReadIsTold)
     EXPECT_EQ(v.Tabla.filas.size(), 4u);
 }
 
+// A season of 8,000 bets is shown whole; a report that does not read is told,
+// never shown as an empty table with no word.
+TEST_F(VisorInforme, ALargeReportShowsAndAnUnreadableOneIsTold)
+{
+    auto grande = Visor(8000);
+    EXPECT_EQ(grande->StringDatEquip->Filas(), 8002);
+    EXPECT_EQ(grande->Tabla.leidos, 8000);
+    EXPECT_EQ(grande->Tabla.filas[8000][2], "9000");
+    EXPECT_EQ(grande->Tabla.filas.back()[10], "4000");
+    EXPECT_TRUE(mensajes.empty());
+
+    const std::string bueno = ComponerInformeQ(Registros(3));
+    std::string cuenta = bueno;
+    cuenta.replace(cuenta.find("<NQuin>3<"), 9, "<NQuin>tres<");
+    for (const std::string& roto : {bueno.substr(0, bueno.size() / 2), cuenta}) {
+        mensajes.clear();
+        entorno.Escribir("Dat/T05/InformeQ.xml", roto);
+        TFINforme v(nullptr, 5);
+        v.Mensajes = [this](const Mensaje& m) { mensajes.push_back(m.texto); };
+        v.FormShow();
+        EXPECT_EQ(v.StringDatEquip->Filas(), 2) << "the header and the totals";
+        ASSERT_EQ(mensajes.size(), 1u) << roto.size();
+        EXPECT_NE(mensajes[0].find("InformeQ.xml"), std::string::npos) << mensajes[0];
+    }
+}
+
 TEST_F(VisorInforme, PrintsEveryRowPageByPage)
 {
     auto v = Visor(20);
