@@ -137,7 +137,10 @@ TEST_F(Sistema, TheTicketsViewOfADevelopmentAndBackToTheDirecta)
     EXPECT_EQ(e->C("LApuestas").titulo, "6");
     EXPECT_FALSE(e->C("PFlchasRedc").visible) << "one page";
     EsPagina(*e, *filtrado, 1, 6);
-    // The dictation's stop stands where play stood, clear of Impresion.
+    // The dictation's stop stands where play stood, clear of Impresion, and
+    // gives GuardaR back only as it was (not offered here: a Directa the
+    // table prices).
+    const bool guardaR = e->C("BtGuardar").habilitado;
     e->Pulsar("BtPlay");
     const Control &parar = e->C("BtPlayN"), &play = e->C("BtPlay"), &impresion = e->C("BtImpresion");
     ASSERT_TRUE(parar.visible);
@@ -146,6 +149,7 @@ TEST_F(Sistema, TheTicketsViewOfADevelopmentAndBackToTheDirecta)
                 parar.izquierda + parar.ancho <= impresion.izquierda)
         << "stop at " << parar.izquierda << " over Impresion at " << impresion.izquierda;
     e->Pulsar("BtPlayN");
+    EXPECT_EQ(e->C("BtGuardar").habilitado, guardaR);
 
     e->Pulsar("BtSalir");
     EXPECT_FALSE(e->Cerrado);

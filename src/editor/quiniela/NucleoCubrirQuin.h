@@ -655,6 +655,9 @@ private:
     // otherwise the development itself.
     const std::shared_ptr<MTApuestas>& ConjuntoDelDesarrollo();
     std::unique_ptr<TDictado> dictado_;
+    // Whether Guardar was offered when the dictation started: the stop gives
+    // it back only then (a saved system is not offered again).
+    bool guardarAntesDictado_ = true;
 
     EntornoEditor* entorno_;
     CosturasCubrirQuin costuras_;

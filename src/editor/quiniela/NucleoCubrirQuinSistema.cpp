@@ -593,12 +593,13 @@ void NucleoCubrirQuin::PlayClick()
     SumideroSonido* sonido = entorno_->Sonido();
     if (sonido && !sonido->PuedeSonar()) {
         // Nothing would be heard: the player is told, and the view stays as
-        // after a stop instead of waiting through a silent dictation.
+        // it is, every button usable, instead of waiting through a silent
+        // dictation.
         MostrarError(kSinSonido);
-        BtPlayNClick();
         return;
     }
     Dictado = 1;
+    guardarAntesDictado_ = C("BtGuardar").habilitado;
     const CaptionsEditor captions{C("BtEliminar").titulo, C("BtOnLine").titulo, C("BtBorrar").titulo};
     AplicarCambios(CambiosDictado(true, captions, brovena::EstadoFlechasPaginas(PaginaApuestas, NumPaginas)));
     // Stop takes the place of play, whichever view moved play.
@@ -616,6 +617,9 @@ void NucleoCubrirQuin::BtPlayNClick()
         dictado_->Detener();
     const CaptionsEditor captions{C("BtEliminar").titulo, C("BtOnLine").titulo, C("BtBorrar").titulo};
     AplicarCambios(CambiosDictado(false, captions, brovena::EstadoFlechasPaginas(PaginaApuestas, NumPaginas)));
+    if (!guardarAntesDictado_)
+        Controles.Habilitado(idBtGuardar_, false);
+    guardarAntesDictado_ = true;
 }
 
 // ------------------------------------------------------------ the buttons
