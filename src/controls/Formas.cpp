@@ -77,6 +77,10 @@ void PonerFuente(QWidget* w, int pixeles, bool negrita, bool estrecha)
     if (estrecha)
         f.setStretch(QFont::Condensed);
     f.setStyleStrategy(QFont::NoAntialias);
+    // Letters without antialiasing stand on whole pixels: hinted in full, each
+    // advances a whole number of pixels, so a name keeps its spacing ("LA S
+    // PALMA S" came of fractional advances rounded letter by letter).
+    f.setHintingPreference(QFont::PreferFullHinting);
     w->setFont(f);
 }
 

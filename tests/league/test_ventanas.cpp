@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QImage>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -25,6 +26,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <vector>
 
 using namespace brovena;
 using namespace brovena::prueba;
@@ -150,6 +152,60 @@ TEST_F(Ventanas, StandingsCellsByNameCaptionSwitchAndZones)
     PonerGanchoAplicacion(FiltroClics([] { return false; }, false));
     w->close();
     EXPECT_FALSE(HayGanchoAplicacion()) << "closing clears it too";
+}
+
+// The steps between the left edges of the letters the widget shows: each
+// letter a run of columns holding ink, a colour other than the background's
+// (the commonest), inside a frame one pixel wide.
+std::set<int> PasosDeLetras(QWidget* w)
+{
+    const QImage im = w->grab().toImage();
+    std::map<QRgb, int> cuenta;
+    for (int y = 0; y < im.height(); ++y)
+        for (int x = 0; x < im.width(); ++x)
+            ++cuenta[im.pixel(x, y)];
+    const QRgb fondo =
+        std::max_element(cuenta.begin(), cuenta.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    std::vector<int> comienzos;
+    bool antes = false;
+    for (int x = 1; x < im.width() - 1; ++x) {
+        bool tinta = false;
+        for (int y = 1; y < im.height() - 1 && !tinta; ++y)
+            tinta = std::abs(qGray(im.pixel(x, y)) - qGray(fondo)) > 60;
+        if (tinta && !antes)
+            comienzos.push_back(x);
+        antes = tinta;
+    }
+    std::set<int> pasos;
+    for (std::size_t i = 1; i < comienzos.size(); ++i)
+        pasos.insert(comienzos[i] - comienzos[i - 1]);
+    return pasos;
+}
+
+// A name is drawn as text, its letters evenly spaced ("LAS PALMAS", not
+// "LA S PALMA S"), in the cells and the headings alike.
+TEST_F(Ventanas, StandingsTextKeepsItsLettersEvenlySpaced)
+{
+    GuardarTemporada(entorno, 1, 16, ArchivoTemporada(16, Liguilla(20, 5), Liguilla(22, 3, "Seg"), {4, 2, 0, 3, 2, 4, 0, 4}));
+    TBanderasClasificacion banderas;
+    QPointer<TFClasif> w = TFClasif::Abrir(&duenio, 16, 1, 1, banderas, 300);
+    ASSERT_TRUE(w);
+    QLineEdit* nombre = Celda(*w, "EEquip", 1);
+    QLabel* cabecera = nullptr;
+    for (QLabel* l : w->PClasf->findChildren<QLabel*>())
+        if (l->text().contains(QStringLiteral("E Q U")))
+            cabecera = l;
+    ASSERT_TRUE(nombre && cabecera);
+    for (const char* letras : {"IIIIIIIIII", "NNNNNNNNNN", "HHHHHHHHHH"}) {
+        nombre->setText(QString::fromLatin1(letras));
+        cabecera->setText(QString::fromLatin1(letras));
+        for (QWidget* c : {static_cast<QWidget*>(nombre), static_cast<QWidget*>(cabecera)}) {
+            const std::set<int> pasos = PasosDeLetras(c);
+            EXPECT_EQ(pasos.size(), 1u) << letras << " in " << c->metaObject()->className() << ": steps "
+                                        << ::testing::PrintToString(pasos);
+        }
+    }
+    w->close();
 }
 
 TEST_F(Ventanas, WithoutASecondDivisionTheCaptionIsNoSwitch)
