@@ -610,11 +610,17 @@ void Salir(QWidget* w)
 
 
 
-// View: the saved Sencilla printed, then the editor left.
+// View: the saved Sencilla printed, then the editor left. Once the ticket
+// window closes the editor is the active window again, with the keyboard.
 void ImprimirGuardada(QWidget* w)
 {
     Mirar(w, "editor-view");
     Pulsar(w, "BtImpresion");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == w; }, 2000))
+        << "after the ticket window the active window is "
+        << (QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className() : "none");
+    EXPECT_TRUE(QApplication::focusWidget() && QApplication::focusWidget()->window() == w)
+        << "after the ticket window the editor has no keyboard focus";
     Pulsar(w, "BtSalir");
 }
 
