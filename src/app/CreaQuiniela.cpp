@@ -1438,6 +1438,12 @@ bool TFCrearQuiniela::ProgramaOcupado(bool ocupado)
     return true;
 }
 
+void TFCrearQuiniela::CederCursor()
+{
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
 void TFCrearQuiniela::BotPronosticarClick()
 {
     ProgramaOcupado(true);
@@ -1456,6 +1462,7 @@ void TFCrearQuiniela::BotPronosticarClick()
         hide();
         QuitarGanchoAplicacion();
         ProcesarMensajes();
+        CederCursor();
         resultado = AbrirEditorQuinielaCubrir();
     } else {
         if (!PronosticoHecho) {
@@ -1471,6 +1478,7 @@ void TFCrearQuiniela::BotPronosticarClick()
         }
         hide();
         ProcesarMensajes();
+        CederCursor();
         resultado = AbrirEditorQuiniGolCubrir();
         ToolBarMas->hide();
         show();
@@ -1537,6 +1545,7 @@ void TFCrearQuiniela::BotEscrutinioClick()
     } else {
         hide();
         ProcesarMensajes();
+        CederCursor();
         if (AbrirEditorEscrutinio() == 1)
             MostrarResultadosEscrutinio();
         ToolBarMas->hide();
@@ -1622,6 +1631,7 @@ void TFCrearQuiniela::BotCalibrarClick()
     const int m = JornadaElegida == Jornadas.NumJornadas ? JornadaElegida : 0;
     hide();
     ProcesarMensajes();
+    CederCursor();
     if (AbrirFactores(m) == 1)
         PronosticoHecho = 0;
     ActualizarBotonCalibrar();

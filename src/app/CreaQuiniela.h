@@ -243,6 +243,9 @@ private:
     bool FiltroVacio(QRadioButton* propio, bool vacio);
     void Marcar(QRadioButton* boton); // checks a button as a click would
     bool ProgramaOcupado(bool ocupado);
+    // A window the player works in opens now: the hourglass of the work
+    // before it goes (the main window, hidden, stays busy until it closes).
+    void CederCursor();
     void MostrarResultadosEscrutinio();
     bool HayResultadosQuiniela(int jornada) const;
     bool JornadaCompleta(int jornada) const;

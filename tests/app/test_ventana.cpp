@@ -666,6 +666,52 @@ TEST_F(VentanaPrincipal, SusTresOrdenesAbrenElEditor)
     EXPECT_TRUE(v.isVisible() || !v.isHidden());
 }
 
+// The windows the commands open for the player, each noting whether the
+// hourglass is on the screen while it is up.
+class VentanaConCursores : public TFCrearQuiniela {
+public:
+    using TFCrearQuiniela::TFCrearQuiniela;
+    std::vector<std::string> relojes; // the windows opened under the hourglass
+    int abiertas = 0;
+    void TrabajoPronosticoQuiniela() override {}
+    void TrabajoPronosticoQuiniGol() override {}
+    void Aviso(const std::string&) override {}
+    int Abrir(const char* ventana)
+    {
+        ++abiertas;
+        if (QApplication::overrideCursor())
+            relojes.push_back(ventana);
+        return 2;
+    }
+    int AbrirEditorQuinielaCubrir() override { return Abrir("the Quiniela editor"); }
+    int AbrirEditorQuiniGolCubrir() override { return Abrir("the Quinigol editor"); }
+    int AbrirEditorEscrutinio() override { return Abrir("scrutiny"); }
+    int AbrirFactores(int) override { return Abrir("the factor weights"); }
+};
+
+TEST_F(VentanaPrincipal, LosEditoresSeAbrenSinElRelojDeLaVentana)
+{
+    Registro("24");
+    Temporada24("xabcabcabcabcab43");
+    entorno.Escribir("Dat/T24/Qu2401S01.prq", std::string("x"));
+    QuiniGolFijada g(24, 1);
+    ASSERT_TRUE(g.GuardarJornada());
+    VentanaConCursores v;
+    v.RefrescarTemporada();
+    ASSERT_EQ(v.JornadaElegida, 1);
+    // The main window's work before them shows the hourglass; the window the
+    // player then works in does not inherit it, in either game.
+    v.BotPronosticarClick();
+    v.BotEscrutinioClick();
+    v.BotCalibrarClick();
+    v.PronosticoHecho = 1;
+    v.BotQuiniGolClick();
+    v.BotPronosticarClick();
+    EXPECT_EQ(v.abiertas, 4);
+    EXPECT_EQ(v.relojes, std::vector<std::string>{});
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 } // namespace
 
 namespace {
