@@ -6,6 +6,7 @@
 // appear, and nothing may hang. At every state the walk reaches, the window
 // on show passes the surface check (support/Superficie.h) and leaves its
 // picture; message boxes are answered with the mouse, as a player does.
+#include "EditorLibre.h"
 #include "app/CreaQuiniela.h"
 #include "app/WinMain.h"
 #include "controls/RsultadoQuiniela.h"
@@ -73,10 +74,13 @@ bool HayCaja()
 }
 
 // A step's action on its window waits for the message box shown over it to
-// be answered, so the window is seen and clicked as it stands on its own.
+// be answered, so the window is seen and clicked as it stands on its own,
+// and for the window to take clicks: an editor serves the windows while it
+// opens, and an action begun then (from within the opening) would have its
+// clicks dropped.
 void CuandoSinCajas(QWidget* w, const Accion& accion)
 {
-    if (HayCaja())
+    if (HayCaja() || !prueba::EditorLibre(w))
         QTimer::singleShot(50, w, [w, accion] { CuandoSinCajas(w, accion); });
     else
         accion(w);
@@ -137,9 +141,10 @@ QWidget* Hijo(QWidget* w, const char* nombre)
 }
 
 // Presses and releases the mouse on the button of that name of w, which
-// must be there, shown and enabled.
+// must be there, shown and enabled, once w takes clicks.
 void Pulsar(QWidget* w, const char* nombre)
 {
+    prueba::EsperarEditorLibre(w);
     auto* b = qobject_cast<QAbstractButton*>(Hijo(w, nombre));
     ASSERT_TRUE(b) << w->metaObject()->className() << " has no " << nombre;
     ASSERT_TRUE(b->isVisible()) << w->metaObject()->className() << ": " << nombre << " is hidden";
@@ -151,6 +156,7 @@ void Clic(QWidget* w, const std::string& nombre, QPoint p)
 {
     QWidget* c = Hijo(w, nombre.c_str());
     ASSERT_TRUE(c) << nombre;
+    prueba::EsperarEditorLibre(w);
     QTest::mouseClick(c, Qt::LeftButton, {}, p);
 }
 
@@ -311,8 +317,10 @@ void Poner(QWidget* w, int fila, const std::string& s)
     const char signos[3] = {'1', 'X', '2'};
     for (int k = 0; k < 3; ++k) {
         const bool tiene = k == 0 ? celda->SiUno() : k == 1 ? celda->SiEquis() : celda->SiDos();
-        if (tiene != quiero[k])
+        if (tiene != quiero[k]) {
+            prueba::EsperarEditorLibre(w);
             QTest::mouseClick(celda, Qt::LeftButton, {}, LugarSigno(signos[k]));
+        }
     }
     EXPECT_EQ(celda->SiUno(), quiero[0]) << fila;
     EXPECT_EQ(celda->SiEquis(), quiero[1]) << fila;
@@ -491,13 +499,16 @@ void Fuentes(QWidget* w)
         Mirar(w, std::string("editor-source-") + b);
     }
     Pulsar(w, "BtLae");
+    prueba::EsperarEditorLibre(w);
     QTest::mouseClick(Hijo(w, "BtLae"), Qt::RightButton, {}, QPoint(12, 12));
     Mirar(w, "editor-source-marks");
     QWidget* celda = Hijo(w, "ResultQ13");
+    prueba::EsperarEditorLibre(w);
     QTest::mouseClick(celda, Qt::RightButton, {}, QPoint(27, 9));
     QTest::mouseMove(Hijo(w, "ResultQ12"), QPoint(27, 9));
     QTest::mouseMove(celda, QPoint(27, 9));
     Mirar(w, "editor-percentages");
+    prueba::EsperarEditorLibre(w);
     QTest::mouseClick(celda, Qt::RightButton, {}, QPoint(27, 9));
     Clic(w, "ImgCt", QPoint(10, 10));
     VerVisor(w, "brovena::TFCuotas", "odds-viewer");

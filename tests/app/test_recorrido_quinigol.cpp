@@ -5,6 +5,7 @@
 // the message boxes they show. Every state is looked at as a person sees it
 // (the surface check) and its picture kept; the mouse presses and releases
 // on the controls as a player's does.
+#include "EditorLibre.h"
 #include "app/CreaQuiniela.h"
 #include "app/Transparencia.h"
 #include "app/WinMain.h"
@@ -78,11 +79,13 @@ QWidget* Hijo(QWidget* w, const std::string& nombre)
 }
 
 // A press and release of the left button at p (the centre by default) of the
-// control of that name, which must be shown and enabled.
+// control of that name, which must be shown and enabled, once its window
+// takes clicks.
 void Clic(QWidget* w, const std::string& nombre, QPoint p = {})
 {
     QWidget* c = Hijo(w, nombre);
     ASSERT_TRUE(c) << nombre;
+    prueba::EsperarEditorLibre(c);
     ASSERT_TRUE(c->isVisible()) << nombre << " is hidden after " << ultimo;
     ASSERT_TRUE(c->isEnabled()) << nombre << " is disabled after " << ultimo;
     QTest::mouseClick(c, Qt::LeftButton, {}, p);
@@ -355,6 +358,7 @@ TEST_F(RecorridoQuiniGol, TheEditorCoversViewsAndScrutinisesEveryKindOfBet)
         for (int caja = 1; caja <= 12; ++caja) {
             auto* e = qobject_cast<QLineEdit*>(w.Control(("EResult" + std::to_string(caja)).c_str()));
             ASSERT_TRUE(e && e->isVisible()) << caja;
+            prueba::EsperarEditorLibre(&w);
             QTest::mouseClick(e, Qt::LeftButton);
             QTest::keyClick(e, Qt::Key_1);
             QTest::keyClick(e, Qt::Key_Return);

@@ -1,0 +1,42 @@
+#pragma once
+// The walks through the program click as a player does: only once the window
+// takes a click. A bet editor drops every click while it is busy (opening,
+// or a calculation it started still running), as it does for a player, who
+// sees the hourglass and waits for the pointer; a walk that clicked on
+// regardless would lose its clicks on a loaded machine.
+#include "editor/quiniela/CubrirQuin.h"
+#include "editor/quinigol/CubrirQuiniG.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace brovena::prueba {
+
+// Whether w's window takes the next click: for a bet editor, no hourglass
+// on the screen and the editor done opening and not busy; any other window
+// at once (a window opened over a busy editor is the player's while the
+// editor waits for it).
+inline bool EditorLibre(QWidget* w)
+{
+    w = w->window();
+    const QCursor* c = QApplication::overrideCursor();
+    const bool reloj = c && c->shape() == Qt::WaitCursor;
+    if (auto* e = qobject_cast<TFCubrirQuin*>(w))
+        return !reloj && !e->Nucleo().PrimeraVez && e->Nucleo().Libre != 0;
+    if (auto* g = qobject_cast<TFCubrirQuiniG*>(w))
+        return !reloj && g->Nucleo().Libre != 0;
+    return true;
+}
+
+// Waits, serving the windows, until w's window takes a click; a failure when
+// it is still busy after 30 seconds.
+inline void EsperarEditorLibre(QWidget* w)
+{
+    if (!EditorLibre(w))
+        EXPECT_TRUE(QTest::qWaitFor([w] { return EditorLibre(w); }, 30000))
+            << w->window()->metaObject()->className() << " is still busy";
+}
+
+} // namespace brovena::prueba
