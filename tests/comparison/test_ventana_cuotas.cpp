@@ -7,12 +7,16 @@
 #include "comparison/CuotasPartido.h"
 #include "controls/Escritorio.h"
 #include "controls/Gancho.h"
+#include "platform/EsperaServicio.h"
 #include "platform/Settings.h"
 #include "service/ServicioPrueba.h"
 
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 using namespace brovena;
 using namespace brovena::prueba;
@@ -178,6 +182,27 @@ TEST_F(Cuotas, ClosingDuringTheWaitStopsItAndClosesAfterTheRun)
     EXPECT_TRUE(duranteLaEspera);
     EXPECT_FALSE(v->isVisible());
     EXPECT_LT(reloj.Milisegundos(), 20000);
+    EXPECT_EQ(v->Motor().Libre, 1);
+}
+
+TEST_F(Cuotas, ASilentServiceIsGivenUpAtTheServicesBound)
+{
+    // The host takes the connections and never answers: the request and the
+    // poll for its answer wait side by side, each at most the service's bound.
+    servicio->Configurar(R"({"mudo": true})");
+    auto v = std::make_unique<TFComparativa>(nullptr, 25, 0, 0);
+    v->show();
+    for (auto [e, n] : {std::pair{v->ElLocal, "ALBA"}, std::pair{v->ElForaneo, "BRIO"}}) {
+        Clic(e);
+        Escribir(e, QLatin1String(n));
+        Tecla(e, Qt::Key_Return);
+    }
+    const auto inicio = std::chrono::steady_clock::now();
+    QTest::mouseClick(v->BtGenerar, Qt::LeftButton);
+    const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    servicio->Configurar(R"({"mudo": false})");
+    EXPECT_LT(segundos, TopeServicio() / 1000.0 + 2.5);
+    EXPECT_TRUE(v->CuotasGrises);
     EXPECT_EQ(v->Motor().Libre, 1);
 }
 

@@ -1,0 +1,315 @@
+// The windows' waits on a service that takes the connection and never
+// answers (the test service's silent mode): each ends at the service's bound
+// with the command's own outcome, and while it lasts the window is served
+// (its timers run, it repaints), shows the busy cursor and does not take the
+// same command again.
+#include "app/CreaQuiniela.h"
+#include "controls/EsperaVentanas.h"
+#include "controls/NotificadorCajas.h"
+#include "editor/FixturasQuiniGol.h"
+#include "editor/quiniela/CubrirQuin.h"
+#include "editor/quiniela/ImpresionEditor.h"
+#include "editor/quinigol/CubrirQuiniG.h"
+#include "model/Clasebdquinielas.h"
+#include "model/Clasequinielasn.h"
+#include "platform/EsperaServicio.h"
+#include "platform/Notificador.h"
+#include "platform/Settings.h"
+#include "quinigol/Clasequinigols.h"
+#include "service/ServicioPrueba.h"
+#include "support/Entorno.h"
+#include "support/FixturaJornada.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+using namespace brovena;
+using namespace brovena::prueba;
+
+namespace {
+
+using Cronometro = std::chrono::steady_clock;
+
+double Segundos(Cronometro::time_point desde, Cronometro::time_point hasta = Cronometro::now())
+{
+    return std::chrono::duration<double>(hasta - desde).count();
+}
+
+// The bound of a wait, with room for a loaded machine.
+double Limite()
+{
+    return TopeServicio() / 1000.0 + 3.0;
+}
+
+// Runs hacer once listo() holds, looking every 10 ms from the event loop
+// (from inside any modal loop or wait that serves it).
+class Cuando : public QObject {
+public:
+    Cuando(std::function<bool()> listo, std::function<void()> hacer) : listo_(std::move(listo)), hacer_(std::move(hacer))
+    {
+        connect(&t_, &QTimer::timeout, this, [this] {
+            if (hecho_ || !listo_())
+                return;
+            hecho_ = true;
+            t_.stop();
+            hacer_();
+        });
+        t_.start(10);
+    }
+    bool Hecho() const { return hecho_; }
+
+private:
+    std::function<bool()> listo_;
+    std::function<void()> hacer_;
+    QTimer t_;
+    bool hecho_ = false;
+};
+
+QMessageBox* Caja()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible())
+            return b;
+    return nullptr;
+}
+
+bool CursorOcupado()
+{
+    return QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+}
+
+// What a wait showed while it lasted.
+struct Vistazo {
+    bool servida = false;   // a timer of the window ran during the wait
+    bool ocupado = false;   // with the busy cursor
+    bool repintada = false; // and the window repainted when asked
+};
+
+// Repaints counted on a widget.
+class Pintadas : public QObject {
+public:
+    explicit Pintadas(QWidget* w) { w->installEventFilter(this); }
+    int n = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++n;
+        return false;
+    }
+};
+
+class EsperasMudas : public ConEntorno {
+protected:
+    ServicioPrueba servicio;
+    NotificadorCajas cajas;
+
+    void SetUp() override
+    {
+        InstalarEsperaVentanas();
+        PonerNotificador(&cajas);
+    }
+    void TearDown() override
+    {
+        PonerNotificador(nullptr);
+        servicio.Configurar(R"({"mudo": false})");
+    }
+
+    // Presses boton in the open editor; the wait it starts is watched and the
+    // message it ends with is noted, answered with a click on its button.
+    void PulsarYEsperarMensaje(QWidget* boton, Vistazo& visto, std::string& mensaje, double& segundos)
+    {
+        ASSERT_TRUE(boton && boton->isEnabled() && boton->isVisible());
+        Pintadas pintadas(boton->window());
+        const auto inicio = Cronometro::now();
+        int antes = 0;
+        Cuando durante([&] { return Segundos(inicio) > 0.5 && !Caja(); },
+                       [&] {
+                           visto.servida = true;
+                           visto.ocupado = CursorOcupado();
+                           antes = pintadas.n;
+                           boton->window()->update();
+                       });
+        Cuando repinte([&] { return durante.Hecho() && (pintadas.n > antes || Caja()); },
+                       [&] { visto.repintada = pintadas.n > antes; });
+        Cuando respuesta([] { return Caja() != nullptr; },
+                         [&] {
+                             segundos = Segundos(inicio);
+                             QMessageBox* b = Caja();
+                             mensaje = b->text().toStdString();
+                             QTest::mouseClick(b->button(QMessageBox::Ok), Qt::LeftButton);
+                         });
+        QTest::mouseClick(boton, Qt::LeftButton);
+        EXPECT_TRUE(respuesta.Hecho());
+    }
+};
+
+TEST_F(EsperasMudas, QuinigolPronosticarAbreElEditorEnElTopeConLaVentanaViva)
+{
+    TemporadaQuiniGolEnLinea(entorno, servicio);
+    RelojPrueba reloj;
+    TFCrearQuiniela ventana(nullptr, &reloj);
+    ventana.ArranqueHecho = 1;
+    ventana.RefrescarTemporada();
+    ventana.BotQuiniGolClick();
+    ventana.PesosDesactivados = 1; // no forecast job: the wait, then the editor
+    ventana.show();
+    ASSERT_TRUE(ventana.BotPronosticar->isEnabled());
+    servicio.Configurar(R"({"mudo": true})");
+
+    Pintadas pintadas(&ventana);
+    Vistazo visto;
+    int editores = 0, antes = 0;
+    const auto inicio = Cronometro::now();
+    double hasta_editor = 0;
+    Cuando durante([&] { return Segundos(inicio) > 0.5; },
+                   [&] {
+                       visto.servida = !QApplication::activeModalWidget();
+                       visto.ocupado = CursorOcupado();
+                       antes = pintadas.n;
+                       ventana.update();
+                       // Pronosticar pressed again while it waits starts nothing.
+                       QTest::mouseClick(ventana.BotPronosticar, Qt::LeftButton);
+                   });
+    Cuando repinte([&] { return durante.Hecho() && (pintadas.n > antes || QApplication::activeModalWidget()); },
+                   [&] { visto.repintada = pintadas.n > antes; });
+    Cuando editor([] { return qobject_cast<TFCubrirQuiniG*>(QApplication::activeModalWidget()) != nullptr; },
+                  [&] {
+                      ++editores;
+                      hasta_editor = Segundos(inicio);
+                      auto* w = qobject_cast<TFCubrirQuiniG*>(QApplication::activeModalWidget());
+                      w->Nucleo().BtSalirClick();
+                      w->Sincronizar();
+                      w->done(w->Nucleo().ResultadoModal);
+                  });
+    QTest::mouseClick(ventana.BotPronosticar, Qt::LeftButton);
+
+    EXPECT_EQ(editores, 1);
+    EXPECT_GT(hasta_editor, 0);
+    EXPECT_LT(hasta_editor, Limite());
+    EXPECT_TRUE(visto.servida);
+    EXPECT_TRUE(visto.ocupado);
+    EXPECT_TRUE(visto.repintada);
+    EXPECT_EQ(ventana.Libre, 1);
+    EXPECT_FALSE(CursorOcupado());
+}
+
+TEST_F(EsperasMudas, EscrutinioQuinigolOnLineYGananciasAvisanEnElTope)
+{
+    TemporadaQuiniGolEnLinea(entorno, servicio);
+    TQuiniGolS s(24, 1);
+    s.LimpiarMarcas();
+    for (short m = 1; m <= 6; ++m) {
+        s.MarcarLocal(m, 1, 0);
+        s.MarcarVisitante(m, 1, 1);
+    }
+    s.SetApuestas(1);
+    ASSERT_GT(s.GuardarQuiniGolS(), 0);
+    // The matchday's six results are known here: the winnings button is on.
+    std::string base(1 + 14, 'n');
+    base[0] = 1;
+    base.replace(3, 12, "001122330110");
+    entorno.Escribir("Dat/T24/BDQuiG24.prq", base);
+
+    RelojPrueba reloj;
+    TFCrearQuiniela ventana(nullptr, &reloj);
+    ventana.ArranqueHecho = 1;
+    ventana.RefrescarTemporada();
+    ventana.BotQuiniGolClick();
+    servicio.Configurar(R"({"mudo": true})");
+
+    struct Caso {
+        const char* boton;
+        Vistazo visto;
+        std::string mensaje;
+        double segundos = 0;
+    };
+    Caso casos[] = {{"BtOnLine"}, {"BtPremios"}};
+    Cuando editor([] { return qobject_cast<TFCubrirQuiniG*>(QApplication::activeModalWidget()) != nullptr; },
+                  [&] {
+                      auto* w = qobject_cast<TFCubrirQuiniG*>(QApplication::activeModalWidget());
+                      for (Caso& c : casos)
+                          PulsarYEsperarMensaje(w->Control(c.boton), c.visto, c.mensaje, c.segundos);
+                      w->Nucleo().BtSalirClick();
+                      w->Sincronizar();
+                      w->done(w->Nucleo().ResultadoModal);
+                  });
+    ventana.BotEscrutinioClick();
+    ASSERT_TRUE(editor.Hecho());
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.boton);
+        EXPECT_EQ(c.mensaje, "Se ha producido un error en la conexion..");
+        EXPECT_LT(c.segundos, Limite());
+        EXPECT_TRUE(c.visto.servida);
+        EXPECT_TRUE(c.visto.ocupado);
+        EXPECT_TRUE(c.visto.repintada);
+    }
+}
+
+TEST_F(EsperasMudas, EscrutinioQuinielaOnLineYGananciasAvisanEnElTope)
+{
+    entorno.CrearRegistro();
+    servicio.EscribirAjustes();
+    {
+        Registro r(true);
+        r.EscribirCadena("Temp", "15");
+        r.EscribirBool("Virgen", false);
+        r.Sincronizar();
+    }
+    entorno.Escribir("Dat/T15/Qu1507.prq", ArchivoJornada(FilasSimples()));
+    TQuinielaSN q(15, 7);
+    ASSERT_TRUE(q.GuardarQuinielaSN()) << q.UltimoError();
+    // Every result of the matchday known: the winnings button is on.
+    std::uint8_t r[17];
+    r[0] = 'x';
+    for (int i = 1; i <= 14; ++i)
+        r[i] = 'a';
+    r[15] = '1';
+    r[16] = '2';
+    ASSERT_TRUE(TBDQuinielas(15, 7).PonerResultados(r));
+    servicio.Configurar(R"({"mudo": true})");
+
+    // The program's scrutiny of the Quiniela editor.
+    auto antes = CosturasCubrirQuin::Programa().escrutinio;
+    CosturasCubrirQuin::Programa().escrutinio = std::make_shared<ImpresionEditor>();
+    struct Devolver {
+        std::shared_ptr<EscrutinioCubrirQuin> antes;
+        ~Devolver() { CosturasCubrirQuin::Programa().escrutinio = antes; }
+    } devolver{antes};
+    TFCubrirQuin editor(nullptr, 15, 7, 3, 0, 0);
+    struct Caso {
+        const char* boton;
+        Vistazo visto;
+        std::string mensaje;
+        double segundos = 0;
+    };
+    Caso casos[] = {{"BtOnLine"}, {"BtPremios"}};
+    Cuando abierto([&] { return editor.isVisible() && QApplication::activeModalWidget() == &editor; },
+                   [&] {
+                       for (Caso& c : casos)
+                           PulsarYEsperarMensaje(editor.Control(c.boton), c.visto, c.mensaje, c.segundos);
+                       editor.done(2);
+                   });
+    editor.exec();
+    ASSERT_TRUE(abierto.Hecho());
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.boton);
+        EXPECT_EQ(c.mensaje, "Se ha producido un error en la conexion..");
+        EXPECT_LT(c.segundos, Limite());
+        EXPECT_TRUE(c.visto.servida);
+        EXPECT_TRUE(c.visto.ocupado);
+        EXPECT_TRUE(c.visto.repintada);
+    }
+}
+
+} // namespace
