@@ -284,6 +284,19 @@ TFTransparencia::TFTransparencia(QWidget* owner, TQuiniGol* quinigol, TablaResul
 
 void TFTransparencia::showEvent(QShowEvent* e)
 {
+    // What lies under the overlay in the caller, taken before the overlay
+    // covers it.
+    fondo_ = QPixmap();
+    if (QWidget* dueno = parentWidget() ? parentWidget()->window() : nullptr; dueno && dueno->isVisible()) {
+        const QRect aqui(dueno->mapFromGlobal(mapToGlobal(QPoint(0, 0))), size());
+        if (aqui.intersects(dueno->rect())) {
+            fondo_ = QPixmap(size());
+            fondo_.fill(palette().color(QPalette::Button));
+            QPainter p(&fondo_);
+            const QRect comun = aqui.intersected(dueno->rect());
+            p.drawPixmap(comun.topLeft() - aqui.topLeft(), dueno->grab(comun));
+        }
+    }
     QDialog::showEvent(e);
     // Semi-transparent: 205 of 255 (opaque where the window system cannot).
     setWindowOpacity(205.0 / 255.0);
@@ -536,6 +549,14 @@ void PonerAbridoresTrabajo()
 void TFTransparencia::paintEvent(QPaintEvent* e)
 {
     QDialog::paintEvent(e);
+    if (!fondo_.isNull()) {
+        // The caller dimmed as a blend of 205 of 255 would show it.
+        QPainter p(this);
+        p.drawPixmap(0, 0, fondo_);
+        QColor velo = palette().color(QPalette::Button);
+        velo.setAlpha(205);
+        p.fillRect(rect(), velo);
+    }
     if (TrabajoDiferido || Premios)
         return;
     QPainter p(this);

@@ -6,6 +6,7 @@
 #include "model/TablasPronostico.h"
 
 #include <QDialog>
+#include <QPixmap>
 
 #include <array>
 #include <cstdint>
@@ -145,6 +146,10 @@ private:
     bool PesoOtrasCompeticiones(bool quiniela, int partido) const;
 
     bool hecho_ = false;
+    // The caller under the overlay as it was shown, drawn dimmed beneath the
+    // overlay's own contents: where the window system cannot blend windows,
+    // the caller still shows through while the job holds the program.
+    QPixmap fondo_;
 };
 
 // Sets the openers of controls/Trabajos.h to this overlay's jobs and to the

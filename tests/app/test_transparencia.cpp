@@ -367,6 +367,30 @@ TEST_F(Capa, SeMuestraSeEjecutaYSeCierraSola)
     EXPECT_NEAR(t.windowOpacity(), 205.0 / 255.0, 0.01);
 }
 
+TEST_F(Capa, DejaVerAlQueLlamaAtenuadoAunqueElSistemaNoMezcleVentanas)
+{
+    // A caller all red, under an overlay on a platform that cannot blend
+    // windows (offscreen, as an X server without a compositor): the overlay
+    // draws the caller dimmed itself, not a blank face over it.
+    QWidget dueno;
+    QPalette rojo = dueno.palette();
+    rojo.setColor(QPalette::Window, Qt::red);
+    dueno.setPalette(rojo);
+    dueno.setAutoFillBackground(true);
+    dueno.setGeometry(0, 0, 480, 540);
+    dueno.show();
+    TFTransparencia t(&dueno, false, "", 0, 0);
+    QImage visto;
+    QTimer::singleShot(50, &t, [&] { visto = t.grab().toImage(); });
+    t.exec();
+    ASSERT_FALSE(visto.isNull());
+    const QColor cara = t.palette().color(QPalette::Button);
+    const QColor c = visto.pixelColor(visto.width() / 2, visto.height() / 2);
+    // 205 of 255 of the face over the red: the red shows through, dimmed.
+    EXPECT_NEAR(c.red(), (205 * cara.red() + 50 * 255) / 255, 3);
+    EXPECT_NEAR(c.green(), 205 * cara.green() / 255, 3);
+}
+
 TEST_F(ConEntorno, ArranqueEnLineaActualizaYMuestraElMensajeUnaVez)
 {
     prueba::ServicioPrueba servicio;
