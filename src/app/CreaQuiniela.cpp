@@ -17,6 +17,7 @@
 #include "model/Clasebdquinielas.h"
 #include "model/Clasequiniela.h"
 #include "model/PremiosJornada.h"
+#include "platform/Ajustes.h"
 #include "platform/Archivos.h"
 #include "platform/ProgramDir.h"
 #include "platform/Settings.h"
@@ -280,8 +281,18 @@ TFCrearQuiniela::TFCrearQuiniela(QWidget* owner, Reloj* reloj) : QWidget(owner),
     CargarTemporadas();
     if (Temporadas.TemporadaActual == TemporadasGuardadas::kNinguna &&
         Temporadas.TemporadaVista != TemporadasGuardadas::kNinguna) {
+        // No service has said which season is the current one yet (the
+        // settings have no Temp): the newest of the program folder is, until
+        // the service's settings file says otherwise.
+        Temporadas.TemporadaActual = Temporadas.TemporadaVista;
+        Registro reg(false);
+        if (reg.Abierto()) {
+            reg.EscribirCadena(ajustes::Temp, std::to_string(Temporadas.TemporadaActual));
+            reg.Sincronizar();
+        }
         LTemp->setText(Q(TextoTemporada()));
         LTemp->adjustSize();
+        LeerUsuario();
     }
     // 11. The creation handler.
     FormCreate();
@@ -949,8 +960,7 @@ void TFCrearQuiniela::ControlesFiltro(QRadioButton* propio, QLabel* etiqueta)
     const bool todas = Jornadas.NumJornadas > 0;
     PonerColor(LTodas, todas ? kMarino : kPlata);
     RTodas->setEnabled(todas);
-    PonerColor(LAct, kMarino);
-    RAct->setEnabled(Temporadas.TemporadaVista == Temporadas.TemporadaActual);
+    HabilitarPronosticable(Temporadas.TemporadaVista == Temporadas.TemporadaActual);
     PonerColor(LConPronost, Jornadas.PrimeraConApuestas > 0 ? kMarino : kPlata);
     RConPronost->setEnabled(Jornadas.PrimeraConApuestas > 0);
     PonerColor(LConResult, Jornadas.PrimeraConResultados > 0 ? kMarino : kPlata);
@@ -997,16 +1007,27 @@ bool TFCrearQuiniela::FiltroVacio(QRadioButton* propio, bool vacio)
         return false;
     // Nothing to list: the active filter stays and takes the focus again.
     propio->setChecked(false);
+    if (Temporadas.TemporadaVista == Temporadas.TemporadaActual)
+        HabilitarPronosticable(true);
     QRadioButton* activo[] = {nullptr, RTodas, RAct, RConPronost, RConResult};
     QLabel* etiquetas[] = {nullptr, LTodas, LAct, LConPronost, LConResult};
-    if (FiltroJornadas >= 1 && FiltroJornadas <= 4) {
+    // PRONOSTICABLE belongs to the current season: the reload of another
+    // season that finds nothing to list does not take it back.
+    const bool fuera = FiltroJornadas == kPronosticable && Temporadas.TemporadaVista != Temporadas.TemporadaActual;
+    if (FiltroJornadas >= 1 && FiltroJornadas <= 4 && !fuera) {
         activo[FiltroJornadas]->setChecked(true);
         activo[FiltroJornadas]->setFocus();
         PonerColor(etiquetas[FiltroJornadas], kRojo);
     }
-    if (Temporadas.TemporadaVista == Temporadas.TemporadaActual)
-        RAct->setEnabled(true);
     return true;
+}
+
+void TFCrearQuiniela::HabilitarPronosticable(bool si)
+{
+    // The caption is the circle's: it looks and answers as the circle does.
+    RAct->setEnabled(si);
+    LAct->setEnabled(si);
+    PonerColor(LAct, si ? kMarino : kPlata);
 }
 
 void TFCrearQuiniela::RConPronostClick()

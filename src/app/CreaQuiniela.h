@@ -239,6 +239,8 @@ private:
     void ActualizarBotonCalibrar();
     void PonerImagenFlechas(const std::string& nombre);
     void ControlesFiltro(QRadioButton* propio, QLabel* etiqueta);
+    // PRONOSTICABLE's circle and its caption enabled (navy) or not (silver).
+    void HabilitarPronosticable(bool si);
     void AplicarFiltro(FiltroJornada filtro);
     bool FiltroVacio(QRadioButton* propio, bool vacio);
     void Marcar(QRadioButton* boton); // checks a button as a click would

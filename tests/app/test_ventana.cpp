@@ -291,6 +291,60 @@ TEST_F(VentanaPrincipal, BotonesDeTemporadaYCambioDeJuego)
     EXPECT_EQ(v.ModoQuiniela, 1);
 }
 
+TEST_F(VentanaPrincipal, SinTempLaTemporadaMasNuevaEsLaActualYPronosticableSeOfreceSoloEnElla)
+{
+    // A key made at a first start that never reached the service: no Temp.
+    entorno.CrearRegistro();
+    {
+        brovena::Registro r(true);
+        r.EscribirBool("Virgen", false);
+        r.Sincronizar();
+    }
+    Temporada24("xnnnnnnnnnnnnnnnn");
+    JornadaFijada q(15, 1);
+    ASSERT_TRUE(q.Guardar());
+    for (int t : {15, 24}) {
+        QuiniGolFijada g(t, 1);
+        g.Partido(1, "Celta", "Osasuna");
+        g.GuardarJornada();
+    }
+    Ventana v;
+    v.ArranqueHecho = 1;
+    v.show();
+    v.RefrescarTemporada();
+    // The newest season of the program folder is the current one, and is kept
+    // until the service's settings say otherwise.
+    EXPECT_EQ(v.Temporadas.TemporadaActual, 24);
+    EXPECT_EQ(brovena::Registro().LeerCadena("Temp"), "24");
+    EXPECT_TRUE(v.RAct->isEnabled());
+    EXPECT_TRUE(v.LAct->isEnabled());
+
+    // A past season, in either game: the circle and its caption are both off,
+    // the caption silver, and a click on it changes nothing.
+    QTest::mouseClick(v.LBotMe, Qt::LeftButton);
+    ASSERT_EQ(v.Temporadas.TemporadaVista, 15);
+    for (const char* juego : {"Quiniela", "Quinigol"}) {
+        SCOPED_TRACE(juego);
+        if (std::strcmp(juego, "Quinigol") == 0) {
+            QTest::mouseClick(v.BotQuiniGol, Qt::LeftButton);
+            ASSERT_EQ(v.ModoQuiniela, 0);
+        }
+        EXPECT_FALSE(v.RAct->isEnabled());
+        EXPECT_FALSE(v.RAct->isChecked());
+        EXPECT_FALSE(v.LAct->isEnabled());
+        EXPECT_EQ(v.LAct->palette().color(QPalette::WindowText), QColor(192, 192, 192));
+        const int filtro = v.FiltroJornadas;
+        QTest::mouseClick(v.LAct, Qt::LeftButton);
+        EXPECT_EQ(v.FiltroJornadas, filtro);
+        EXPECT_FALSE(v.RAct->isChecked());
+    }
+    // Back in the current season PRONOSTICABLE is offered again.
+    QTest::mouseClick(v.LBtMas, Qt::LeftButton);
+    EXPECT_TRUE(v.RAct->isEnabled());
+    EXPECT_TRUE(v.LAct->isEnabled());
+    EXPECT_NE(v.LAct->palette().color(QPalette::WindowText), QColor(192, 192, 192));
+}
+
 TEST_F(VentanaPrincipal, QuinigolMuestraGolesYBote)
 {
     Registro("24");
