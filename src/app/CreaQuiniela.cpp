@@ -588,7 +588,8 @@ void TFCrearQuiniela::FormActivate()
 {
     QuitarGanchoAplicacion();
     LTemp->setEnabled(true);
-    BotBajar->setEnabled(true);
+    // The ranking is the Quiniela's: it stays off in the Quinigol game.
+    BotBajar->setEnabled(ModoQuiniela != 0);
     ActualizarBotonCalibrar();
     if (!ArranqueHecho && !ArranqueEnCurso) {
         ArranqueEnCurso = 1;
@@ -1667,16 +1668,33 @@ void TFCrearQuiniela::MClick() { AbrirComparativa(); }
 void TFCrearQuiniela::BotBajarClick()
 {
     ToolBarMas->hide();
-    AbrirEnlace(UrlServicio("/Ranking.php?Tmp=" + std::to_string(Temporadas.TemporadaVista)));
+    AbrirPagina(UrlServicio("/Ranking.php?Tmp=" + std::to_string(Temporadas.TemporadaVista)));
 }
 
-void TFCrearQuiniela::ImgUsuariosClick() { AbrirEnlace(UrlServicio("/Comunidad.php")); }
-void TFCrearQuiniela::ImgForoClick() { AbrirEnlace(UrlServicio("/foros/")); }
-void TFCrearQuiniela::ImgYClick() { AbrirEnlace(Ajuste("CanalVideo", "https://www.youtube.com/")); }
+void TFCrearQuiniela::ImgUsuariosClick() { AbrirPagina(UrlServicio("/Comunidad.php")); }
+void TFCrearQuiniela::ImgForoClick() { AbrirPagina(UrlServicio("/foros/")); }
+void TFCrearQuiniela::ImgYClick() { AbrirPagina(Ajuste("CanalVideo", "https://www.youtube.com/")); }
 
 void TFCrearQuiniela::BotCorreoClick()
 {
-    AbrirEnlace("mailto:" + Ajuste("CorreoSoporte", "soporte@brovena.invalid"));
+    const std::string direccion = Ajuste("CorreoSoporte", "soporte@brovena.invalid");
+    AbrirOAvisarAqui("mailto:" + direccion,
+                     "No se ha podido abrir el programa de correo. Puede escribir a " + direccion + "..");
+}
+
+void TFCrearQuiniela::AbrirPagina(const std::string& destino)
+{
+    AbrirOAvisarAqui(destino, "No se ha podido abrir la pagina en el navegador..");
+}
+
+void TFCrearQuiniela::AbrirOAvisarAqui(const std::string& destino, const std::string& aviso)
+{
+    // The desktop may tell only later that nothing took it.
+    QPointer<TFCrearQuiniela> yo(this);
+    AbrirEnlace(destino, [yo, aviso] {
+        if (yo)
+            yo->Aviso(aviso);
+    });
 }
 
 void TFCrearQuiniela::BotMaClick()
@@ -1703,7 +1721,10 @@ void TFCrearQuiniela::ImgUsuarioClick()
     }
 }
 
-bool TFCrearQuiniela::AbrirEnlace(const std::string& destino) { return AbrirEnEscritorio(destino); }
+bool TFCrearQuiniela::AbrirEnlace(const std::string& destino, std::function<void()> sin_abrir)
+{
+    return AbrirOAvisar(destino, std::move(sin_abrir));
+}
 
 void TFCrearQuiniela::Aviso(const std::string& texto)
 {

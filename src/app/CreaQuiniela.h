@@ -185,9 +185,13 @@ public:
     virtual void TrabajoImportePremios();
     // Messages of the main window (stop icon, empty caption); the tests record them.
     virtual void Aviso(const std::string& texto);
-    // Opens a page or a file through the desktop (controls/Escritorio.h says
-    // what may be opened).
-    virtual bool AbrirEnlace(const std::string& destino);
+    // Opens a page, mail or file through the desktop (controls/Escritorio.h
+    // says what may be opened); sin_abrir is called when the desktop cannot
+    // open it, at once or later (AbrirOAvisar).
+    virtual bool AbrirEnlace(const std::string& destino, std::function<void()> sin_abrir = {});
+    // A page or a mail opened, or the player told in aviso that it could not be.
+    void AbrirPagina(const std::string& destino);
+    void AbrirOAvisarAqui(const std::string& destino, const std::string& aviso);
 
     // Colour of a filter label (red active, navy available, silver not).
     static QColor ColorEtiqueta(const QLabel* etiqueta);

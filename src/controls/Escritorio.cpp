@@ -4,7 +4,11 @@
 #include "platform/ProgramDir.h"
 
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QString>
 #include <QUrl>
 
@@ -75,20 +79,65 @@ void PermitirArchivo(const std::string& ruta)
     e.permitidos.insert(c);
 }
 
+namespace {
+
+// How long an opener that ends in failure is taken to have found nothing to
+// open with; later it is the browser's own end (xdg-open may wait for it).
+constexpr int kFalloInmediatoMs = 5000;
+
+// The desktop's opener run as a child, so that its failure is seen; false when
+// there is none or it does not start.
+bool AbrirConAbridor(const QString& direccion, const std::function<void()>& sin_abrir)
+{
+    const QString programa = QStandardPaths::findExecutable(
+        direccion.startsWith(QStringLiteral("mailto:"), Qt::CaseInsensitive) ? QStringLiteral("xdg-email")
+                                                                              : QStringLiteral("xdg-open"));
+    if (programa.isEmpty() || !qApp)
+        return false;
+    auto* p = new QProcess(qApp);
+    QElapsedTimer reloj;
+    reloj.start();
+    QObject::connect(p, &QProcess::finished, p, [p, reloj, sin_abrir](int codigo, QProcess::ExitStatus estado) {
+        if ((estado != QProcess::NormalExit || codigo != 0) && reloj.elapsed() < kFalloInmediatoMs && sin_abrir)
+            sin_abrir();
+        p->deleteLater();
+    });
+    p->start(programa, {direccion});
+    if (!p->waitForStarted(2000)) {
+        delete p;
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool AbrirEnEscritorio(const std::string& destino)
 {
+    return AbrirOAvisar(destino, {});
+}
+
+bool AbrirOAvisar(const std::string& destino, std::function<void()> sin_abrir)
+{
     const std::string seguro = EnlaceSeguro(destino);
-    if (seguro.empty())
-        return false;
     Escritorio escritorio;
     {
         Estado& e = Datos();
         std::lock_guard<std::mutex> l(e.m);
         escritorio = e.escritorio;
     }
-    if (escritorio)
-        return escritorio(seguro);
-    return QDesktopServices::openUrl(QUrl(QString::fromStdString(seguro)));
+    const QString direccion = QString::fromStdString(seguro);
+    bool abierto = false;
+    if (seguro.empty())
+        abierto = false;
+    else if (escritorio)
+        abierto = escritorio(seguro);
+    else
+        abierto = (QGuiApplication::platformName() == QStringLiteral("xcb") && AbrirConAbridor(direccion, sin_abrir)) ||
+                  QDesktopServices::openUrl(QUrl(direccion));
+    if (!abierto && sin_abrir)
+        sin_abrir();
+    return abierto;
 }
 
 void PonerEscritorio(Escritorio escritorio)

@@ -24,6 +24,12 @@ void PermitirArchivo(const std::string& ruta);
 // is refused or the desktop fails.
 bool AbrirEnEscritorio(const std::string& destino);
 
+// The same, and sin_abrir is called when the desktop cannot open it: at once
+// (false returned) when it is refused or no opener starts, or later, on the
+// window thread, when the desktop's opener (xdg-open, xdg-email) ends in
+// failure within its first seconds (no browser or mail program to take it).
+bool AbrirOAvisar(const std::string& destino, std::function<void()> sin_abrir);
+
 // The desktop itself, given the address EnlaceSeguro made. Tests put their own
 // to record what would open; an empty one restores the real desktop.
 using Escritorio = std::function<bool(const std::string& direccion)>;

@@ -4,6 +4,7 @@
 #include "app/CreaQuiniela.h"
 #include "comparison/VentanaComparativa.h"
 #include "editor/quiniela/CubrirQuin.h"
+#include "controls/Escritorio.h"
 #include "controls/Gancho.h"
 #include "app/Cronos.h"
 #include "platform/Servicio.h"
@@ -28,6 +29,7 @@
 #include <QMouseEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
@@ -343,6 +345,80 @@ TEST_F(VentanaPrincipal, SinTempLaTemporadaMasNuevaEsLaActualYPronosticableSeOfr
     EXPECT_TRUE(v.RAct->isEnabled());
     EXPECT_TRUE(v.LAct->isEnabled());
     EXPECT_NE(v.LAct->palette().color(QPalette::WindowText), QColor(192, 192, 192));
+}
+
+TEST_F(VentanaPrincipal, RankingApagadoEnQuinigolTambienTrasVolverDelEditor)
+{
+    Registro("24");
+    Temporada24("xnnnnnnnnnnnnnnnn");
+    QuiniGolFijada g(24, 1);
+    g.Partido(1, "Celta", "Osasuna");
+    g.GuardarJornada();
+    Ventana v; // its Quinigol editor closes at once
+    v.ArranqueHecho = 1;
+    v.show();
+    v.RefrescarTemporada();
+    QTest::mouseClick(v.BotQuiniGol, Qt::LeftButton);
+    ASSERT_EQ(v.ModoQuiniela, 0);
+    EXPECT_FALSE(v.BotBajar->isEnabled());
+    v.PesosDesactivados = 1;
+    ASSERT_TRUE(v.BotPronosticar->isEnabled());
+    QTest::mouseClick(v.BotPronosticar, Qt::LeftButton);
+    ASSERT_EQ(v.editores, 1);
+    // The window is activated again as the editor leaves it.
+    QEvent activa(QEvent::WindowActivate);
+    QApplication::sendEvent(&v, &activa);
+    EXPECT_FALSE(v.BotBajar->isEnabled());
+    QTest::mouseClick(v.BotQuiniela, Qt::LeftButton);
+    EXPECT_TRUE(v.BotBajar->isEnabled());
+}
+
+TEST_F(VentanaPrincipal, RankingYCorreoAvisanCuandoNadaPuedeAbrirlos)
+{
+    Registro("24");
+    Temporada24("xnnnnnnnnnnnnnnnn");
+    {
+        brovena::Registro r(true);
+        r.EscribirCadena("AnfitrionWeb", "brovena.invalid");
+        r.EscribirCadena("CorreoSoporte", "ayuda@brovena.invalid");
+        r.Sincronizar();
+    }
+    // A desktop with no browser and no mail program.
+    std::vector<std::string> pedidos;
+    PonerEscritorio([&](const std::string& d) {
+        pedidos.push_back(d);
+        return false;
+    });
+    TFCrearQuiniela v;
+    v.ArranqueHecho = 1;
+    v.show();
+    v.RefrescarTemporada();
+    QEvent activa(QEvent::WindowActivate);
+    QApplication::sendEvent(&v, &activa);
+    const std::pair<QToolButton*, std::string> casos[] = {
+        {v.BotBajar, "No se ha podido abrir la pagina en el navegador.."},
+        {v.BotCorreo, "No se ha podido abrir el programa de correo. Puede escribir a ayuda@brovena.invalid.."},
+    };
+    for (const auto& [boton, aviso] : casos) {
+        SCOPED_TRACE(aviso);
+        ASSERT_TRUE(boton->isEnabled());
+        std::string visto;
+        QTimer respuesta;
+        QObject::connect(&respuesta, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible()) {
+                    visto = b->text().toStdString();
+                    QTest::mouseClick(b->button(QMessageBox::Ok), Qt::LeftButton);
+                    return;
+                }
+        });
+        respuesta.start(10);
+        QTest::mouseClick(boton, Qt::LeftButton);
+        EXPECT_EQ(visto, aviso);
+    }
+    PonerEscritorio(nullptr);
+    EXPECT_EQ(pedidos, (std::vector<std::string>{"http://brovena.invalid/Ranking.php?Tmp=24",
+                                                 "mailto:ayuda@brovena.invalid"}));
 }
 
 TEST_F(VentanaPrincipal, QuinigolMuestraGolesYBote)
