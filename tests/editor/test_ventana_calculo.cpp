@@ -148,6 +148,8 @@ TEST_F(VentanaCalculo, AFilterBoxIsTickedOnlyWhileItsKindRestricts)
     for (const char* metodo : {"RMR", "RMC", "RMD"}) {
         SCOPED_TRACE(metodo);
         QTest::mouseClick(w->Control(metodo), Qt::LeftButton);
+        if (std::string(metodo) == "RMD")
+            EXPECT_EQ(De<QPushButton>(*w, "BtCocer")->text().toStdString(), "Importar") << "on the empty grid";
         const auto apuesta = ApuestaDosUno();
         for (std::size_t m = 0; m < apuesta.size(); ++m)
             for (char ch : apuesta[m])

@@ -162,6 +162,8 @@ void NucleoCubrirQuin::PrepararMetodo()
         const int direct = Id("LDirect");
         t.Izquierda(direct, 30);
         t.Titulo(direct, "I M P O R T A R    A P U E S T A S");
+        // The grid is empty: the button imports, and says so.
+        PonerTareaCocer(TareaCocer::Importar);
         t.Habilitado(Id("BtCocer"), true);
     } else {
         // 9. View and scrutiny modes.
