@@ -183,6 +183,15 @@ TEST_F(VentanaGuardar, EveryEnabledSaveWritesItsBetOrSaysWhyNot)
                  Clic(w, "CReduc" + std::to_string(k));
          },
          "RMR", "R01"},
+        {"condicionada de dos dobles",
+         [](TFCubrirQuin& w) {
+             Signos(w, Y({"1X", "1X"}, Veces(12, "1")));
+             PlenoClic(w);
+             Clic(w, "CReduc1");
+             Clic(w, "CReduc2");
+             Clic(w, "CPV1");
+         },
+         "RMC", "C01"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
