@@ -173,7 +173,10 @@ bool TQuiniela::Guardar()
         w.Bytes(&partidos_[m], sizeof(PartidoQuiniela));
     w.Bytes(otraCompeticion_ + 1, 30);
     w.I32(bote_);
-    if (!CrearCarpeta(carpeta.substr(0, carpeta.size() - 1)) || !w.Guardar(carpeta + NombreFichero())) {
+    const bool carpeta_lista = CrearCarpeta(carpeta.substr(0, carpeta.size() - 1));
+    if (carpeta_lista)
+        BorrarTemporalesHuerfanos(carpeta.substr(0, carpeta.size() - 1));
+    if (!carpeta_lista || !w.Guardar(carpeta + NombreFichero())) {
         PonerError("No se ha podido guardar la jornada en " + NombreFichero() + "..");
         return false;
     }
@@ -254,6 +257,8 @@ bool TQuiniela::GuardarFicheroNuevo(char letra, const std::function<bool(Archivo
         PonerError("No se ha podido guardar la apuesta: falta la carpeta de la temporada..");
         return false;
     }
+    // What saves killed half way left here goes before this one writes.
+    BorrarTemporalesHuerfanos(sin_barra);
     // Number the bet after the files of its letter that are there now (another
     // object may have saved since this one counted them), skipping any name
     // taken, whatever stands there (a file, a folder, a link ...).

@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <mutex>
 #include <sys/stat.h>
+#include <signal.h>
 #include <unistd.h>
 
 namespace brovena {
@@ -205,9 +206,93 @@ bool ArchivoLectura::Leer(void* destino, std::size_t n)
     return fd_ >= 0 && LeerHasta(fd_, static_cast<char*>(destino), n) == n;
 }
 
-ArchivoEnCurso::ArchivoEnCurso(std::string ruta) : ruta_(std::move(ruta)), temporal_(NombreTemporal(ruta_))
+namespace {
+std::mutex& CerrojoPasos()
 {
-    fd_ = ::open(temporal_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    static std::mutex m;
+    return m;
+}
+std::function<bool(PasoGuardado, const std::string&)>& PruebaPasos()
+{
+    static std::function<bool(PasoGuardado, const std::string&)> f;
+    return f;
+}
+
+bool PasoPermitido(PasoGuardado paso, const std::string& ruta)
+{
+    std::lock_guard<std::mutex> l(CerrojoPasos());
+    return !PruebaPasos() || PruebaPasos()(paso, ruta);
+}
+
+// Syncs the folder's entries (a name just made or renamed) to the disk. A
+// file system that cannot sync a folder (EINVAL) keeps its names its own way.
+bool SincronizarCarpeta(const std::string& carpeta)
+{
+    if (!PasoPermitido(PasoGuardado::SincronizacionCarpeta, carpeta))
+        return false;
+    const int fd = ::open(carpeta.empty() ? "." : carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0 || errno == EINVAL;
+    ::close(fd);
+    return ok;
+}
+} // namespace
+
+void PonerPruebaGuardado(std::function<bool(PasoGuardado paso, const std::string& ruta)> prueba)
+{
+    std::lock_guard<std::mutex> l(CerrojoPasos());
+    PruebaPasos() = std::move(prueba);
+}
+
+int BorrarTemporalesHuerfanos(const std::string& carpeta)
+{
+    DIR* d = opendir(carpeta.c_str());
+    if (!d)
+        return 0;
+    int borrados = 0;
+    while (dirent* e = readdir(d)) {
+        // ".<name>.tmp<pid>_<n>", as NombreTemporal makes them.
+        const std::string nombre = e->d_name;
+        const std::size_t tmp = nombre.rfind(".tmp");
+        if (nombre.size() < 2 || nombre[0] != '.' || tmp == std::string::npos || tmp < 2)
+            continue;
+        const std::size_t raya = nombre.find('_', tmp + 4);
+        auto cifras = [&](std::size_t desde, std::size_t hasta) {
+            if (hasta <= desde || hasta - desde > 9)
+                return false;
+            for (std::size_t i = desde; i < hasta; ++i)
+                if (nombre[i] < '0' || nombre[i] > '9')
+                    return false;
+            return true;
+        };
+        if (raya == std::string::npos || !cifras(tmp + 4, raya) || !cifras(raya + 1, nombre.size()))
+            continue;
+        const long pid = std::stol(nombre.substr(tmp + 4, raya - tmp - 4));
+        // Never a save of this process, nor of one that runs (or whose id a
+        // new process has taken: it cannot be told apart, so it stays).
+        if (pid <= 0 || pid == long(::getpid()) || ::kill(pid_t(pid), 0) == 0 || errno != ESRCH)
+            continue;
+        struct stat st;
+        if (fstatat(dirfd(d), nombre.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        if (::unlinkat(dirfd(d), nombre.c_str(), 0) == 0)
+            ++borrados;
+    }
+    closedir(d);
+    return borrados;
+}
+
+ArchivoEnCurso::ArchivoEnCurso(std::string ruta) : ruta_(std::move(ruta))
+{
+    // A name taken (the temporary of a killed save of a process that had the
+    // same id) gives way to a fresh one.
+    for (int intento = 0; intento < 100; ++intento) {
+        temporal_ = NombreTemporal(ruta_);
+        fd_ = ::open(temporal_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd_ >= 0 || errno != EEXIST)
+            break;
+    }
     bien_ = fd_ >= 0;
 }
 
@@ -221,6 +306,8 @@ ArchivoEnCurso::~ArchivoEnCurso()
 
 bool ArchivoEnCurso::Volcar(const char* p, std::size_t n)
 {
+    if (bien_ && !PasoPermitido(PasoGuardado::Escritura, ruta_))
+        bien_ = false;
     std::size_t hecho = 0;
     while (bien_ && hecho < n) {
         const ssize_t w = ::write(fd_, p + hecho, n - hecho);
@@ -256,19 +343,22 @@ bool ArchivoEnCurso::Terminar(bool solo_nuevo)
 {
     if (fd_ < 0)
         return false;
-    bool ok = bien_ && Volcar(buffer_.data(), buffer_.size()) && ::fsync(fd_) == 0;
+    // The bytes reach the disk before the name does, and the folder's new
+    // entry after it, so a power cut leaves the old file or the new one whole.
+    bool ok = bien_ && Volcar(buffer_.data(), buffer_.size()) &&
+              PasoPermitido(PasoGuardado::Sincronizacion, ruta_) && ::fsync(fd_) == 0;
     ok = ::close(fd_) == 0 && ok;
     fd_ = -1;
-    if (ok) {
-        if (solo_nuevo) {
-            ok = ::link(temporal_.c_str(), ruta_.c_str()) == 0;
-        } else {
-            ok = ::rename(temporal_.c_str(), ruta_.c_str()) == 0;
-            if (ok)
-                return true;
-        }
-    }
+    ok = ok && PasoPermitido(PasoGuardado::Renombrado, ruta_);
+    if (ok && !solo_nuevo && ::rename(temporal_.c_str(), ruta_.c_str()) == 0)
+        return SincronizarCarpeta(CarpetaDe(ruta_));
+    ok = ok && solo_nuevo && ::link(temporal_.c_str(), ruta_.c_str()) == 0;
     ::unlink(temporal_.c_str());
+    // A new name the folder may not keep is no saved file: it goes.
+    if (ok && !SincronizarCarpeta(CarpetaDe(ruta_))) {
+        ::unlink(ruta_.c_str());
+        ok = false;
+    }
     return ok;
 }
 

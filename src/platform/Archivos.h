@@ -74,9 +74,11 @@ bool GuardarArchivo(const std::string& ruta, const std::string& datos);
 bool GuardarArchivoNuevo(const std::string& ruta, const std::vector<std::uint8_t>& datos);
 
 // A file written in pieces (buffered) to a temporary name beside ruta and
-// put in place only by Terminar: flushed, then renamed over ruta, or (solo_nuevo)
-// linked into place only when no file of that name exists. A file never
-// finished, or any failure, leaves ruta untouched and no temporary behind.
+// put in place only by Terminar: flushed and synced, then renamed over ruta, or
+// (solo_nuevo) linked into place only when no file of that name exists, and
+// the folder synced (PasoGuardado). A temporary name that is taken gives way
+// to a fresh one. A file never finished, or any failure, leaves ruta
+// untouched and no temporary behind.
 class ArchivoEnCurso {
 public:
     explicit ArchivoEnCurso(std::string ruta);
@@ -96,6 +98,25 @@ private:
     bool bien_ = false;
     std::vector<char> buffer_;
 };
+
+// The steps of putting a written file in place, in their order: its last
+// bytes written, the file synced to the disk, renamed (or linked) into place,
+// the folder synced so that the new name survives a power cut. A failure at
+// any step leaves the file it replaces untouched and no temporary behind,
+// except a failed folder sync after a replacing rename: the new file is in
+// place then, and Terminar still tells the failure.
+enum class PasoGuardado { Escritura, Sincronizacion, Renombrado, SincronizacionCarpeta };
+
+// Tests only: asked before every step of every ArchivoEnCurso (ruta: the file
+// put in place; the folder for the folder sync); false makes that step fail
+// as the file system would. An empty check removes it.
+void PonerPruebaGuardado(std::function<bool(PasoGuardado paso, const std::string& ruta)> prueba);
+
+// Removes the temporaries that saves of this program left in the folder when
+// killed half way: the ordinary files named as ArchivoEnCurso names them
+// (".<name>.tmp<pid>_<n>") whose process no longer runs. Never anything else,
+// never one of this process or of a process that runs. The count removed.
+int BorrarTemporalesHuerfanos(const std::string& carpeta);
 
 // Creates only the last level of the folder; true when it exists afterwards.
 bool CrearCarpeta(const std::string& ruta);

@@ -166,6 +166,7 @@ bool TQuiniGol::GuardarJornada()
         e.U8(slot <= 12 ? otraCompeticion_[slot] : 0);
     if (!CrearCarpeta(CarpetaTemporada()))
         return false;
+    BorrarTemporalesHuerfanos(CarpetaTemporada());
     return e.Guardar(CarpetaTemporada() + "/" + NombreJornada());
 }
 
@@ -214,6 +215,8 @@ int TQuiniGol::GuardarNueva(char letra, const std::function<bool(ArchivoEnCurso&
 {
     if (!CrearCarpeta(CarpetaTemporada()))
         return 0;
+    // What saves killed half way left here goes before this one writes.
+    BorrarTemporalesHuerfanos(CarpetaTemporada());
     // After the highest file of the letter, skipping any name taken, whatever
     // stands there (a folder, a link ...), also one taken meanwhile.
     int nn = SiguienteNumero(letra);

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace brovena;
 using namespace brovena::prueba;
 
@@ -171,4 +174,25 @@ TEST_F(Manual, TenthFileAndRenumbering)
     EXPECT_EQ(TomarI32(entorno.Leer("Dat/T05/Qu0512M01.prq"), 0), 2);
     EXPECT_EQ(TomarI32(entorno.Leer("Dat/T05/Qu0512M09.prq"), 0), 10);
     EXPECT_FALSE(entorno.Existe("Dat/T05/Qu0512M10.prq"));
+}
+
+// A save killed half way left its hidden temporary in the season folder; the
+// next save into that folder removes it (its process has ended), and keeps
+// the temporary of a save that still runs.
+TEST_F(Manual, ASaveRemovesTheTemporaryOfAKilledSave)
+{
+    const pid_t hijo = ::fork();
+    if (hijo == 0)
+        ::_exit(0);
+    ::waitpid(hijo, nullptr, 0);
+    const std::string muerto = "Dat/T05/.Qu0512M01.prq.tmp" + std::to_string(hijo) + "_0";
+    const std::string vivo = "Dat/T05/.Qu0512M01.prq.tmp" + std::to_string(::getppid()) + "_0";
+    entorno.Escribir(muerto, std::string(1000, 'x'));
+    entorno.Escribir(vivo, std::string(1000, 'y'));
+    TQuinielaRM q(5, 12, Columnas(3));
+    q.PonerNumApuestas(3);
+    ASSERT_TRUE(q.GuardarQuinielaRM()) << q.UltimoError();
+    EXPECT_FALSE(entorno.Existe(muerto));
+    EXPECT_TRUE(entorno.Existe(vivo));
+    EXPECT_TRUE(entorno.Existe("Dat/T05/Qu0512M01.prq"));
 }
