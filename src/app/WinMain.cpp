@@ -11,6 +11,7 @@
 #include "editor/calculation/VentanaCocer.h"
 #include "league/Clasificacion.h"
 #include "platform/Ajustes.h"
+#include "platform/Notificador.h"
 
 #include "controls/EsperaVentanas.h"
 #include "controls/Estilo.h"
@@ -66,6 +67,9 @@ int WinMain(QApplication& app)
     try {
         app.setQuitOnLastWindowClosed(false);
         PrepararAplicacion(app);
+        // A settings file that cannot be read (a FIFO, a folder ...) is left
+        // alone: the run starts with the first values, as a first start.
+        const std::string ilegible = ApartarAjustesIlegibles();
         // A first start makes the settings key with its first values.
         CrearAjustesIniciales();
         // Messages and questions of the logic go to message boxes.
@@ -74,6 +78,8 @@ int WinMain(QApplication& app)
         struct Quitar {
             ~Quitar() { PonerNotificador(nullptr); }
         } quitar;
+        if (!ilegible.empty())
+            MostrarError(TextoAjustesIlegibles(ilegible));
         // The overlay's jobs and the sign-up dialog for the windows below.
         PonerAbridoresTrabajo();
         // The bet editor's scrutiny.

@@ -1,15 +1,19 @@
 #include "platform/Ajustes.h"
 
 #include "platform/Archivos.h"
+#include "platform/Formatos.h"
 #include "platform/ProgramDir.h"
+#include "platform/Servicio.h"
 #include "platform/Settings.h"
 #include "platform/Texto.h"
 
 #include <QDomDocument>
 #include <QDomElement>
 
+#include <cstdlib>
 #include <optional>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace brovena {
 namespace {
@@ -96,6 +100,12 @@ ResultadoCopia CopiarAjustesServidor(const std::string& ruta_xml, Registro& regi
         if (auto v = Leer(camino))
             c.SiCambia(nombre, *v);
     };
+    // A served price that is no price (empty, negative, 0, too big) is not
+    // stored: the price kept stays, and so does every other value.
+    auto CopiarPrecio = [&](const char* nombre, std::initializer_list<int> camino) {
+        if (auto v = Leer(camino); v && LeerPrecioValido(*v))
+            c.SiCambia(nombre, *v);
+    };
 
     const char* de_ftp[] = {Anfitrion, Puerto, Usuario, Clave, Path};
     for (int i = 0; i < 5; ++i)
@@ -130,9 +140,9 @@ ResultadoCopia CopiarAjustesServidor(const std::string& ruta_xml, Registro& regi
     if (auto comodin = Leer({3, 2}))
         c.EscribirBool(Comodin, !comodin->empty() && comodin->back() == '1');
 
-    Copiar(CosteQ, {4, 0});
-    Copiar(CosteQG, {4, 1});
-    Copiar(CostE8, {4, 2});
+    CopiarPrecio(CosteQ, {4, 0});
+    CopiarPrecio(CosteQG, {4, 1});
+    CopiarPrecio(CostE8, {4, 2});
     Copiar(Temp, {5, 0});
     Copiar(Foro, {6, 0});
     res.completa = completa;
@@ -174,6 +184,32 @@ bool CrearAjustesIniciales()
     r.EscribirBool(ajustes::Mensaje, false);
     r.Sincronizar();
     return true;
+}
+
+std::string ApartarAjustesIlegibles()
+{
+    const std::string ilegible = Registro::Archivo();
+    if (Registro::Legible(ilegible))
+        return {};
+    static std::string propio;
+    const std::string carpeta = CarpetaTemporal();
+    if (propio.empty() && !carpeta.empty()) {
+        propio = carpeta + "Ajustes" + std::to_string(::getpid()) + ".ini";
+        std::atexit([] { BorrarArchivo(propio); });
+    }
+    if (!propio.empty())
+        BorrarArchivo(propio);
+    // Without a temporary folder the key stays missing: every reader then
+    // takes what an absent key gives, and nothing waits on the file.
+    if (!propio.empty())
+        Registro::PonerArchivo(propio);
+    return ilegible;
+}
+
+std::string TextoAjustesIlegibles(const std::string& archivo)
+{
+    return "No se ha podido leer el archivo de ajustes " + archivo +
+           ": el programa empieza con sus primeros valores..";
 }
 
 std::string RutaIcono(const std::string& icono)

@@ -74,6 +74,15 @@ ResultadoCopia CopiarAjustesServidor(const std::string& ruta_xml, Registro& regi
 // exists is left as it is. True when the key was made here.
 bool CrearAjustesIniciales();
 
+// When the settings file cannot be read (it is a FIFO, a folder, a file
+// without read permission), the run takes its key from a file of its own in
+// the temporary folder instead, removed at the end, and the file that could
+// not be read is left as it stands; CrearAjustesIniciales then gives that key
+// its first values. The name of the file that could not be read, or "".
+std::string ApartarAjustesIlegibles();
+// What the player is told of it.
+std::string TextoAjustesIlegibles(const std::string& archivo);
+
 // A link from the service, usable only when it is http or https with a host;
 // otherwise the empty text.
 std::string EnlaceServicio(const std::string& url);

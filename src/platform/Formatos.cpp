@@ -75,12 +75,20 @@ std::optional<double> LeerDecimal(const std::string& texto)
     return v;
 }
 
+std::optional<double> LeerPrecioValido(const std::string& texto)
+{
+    const auto v = LeerDecimal(texto);
+    if (!v || !std::isfinite(*v) || !(*v > 0.0) || *v > kPrecioMaximo)
+        return std::nullopt;
+    return v;
+}
+
 float LeerPrecio(const std::string& texto, const std::string& por_defecto)
 {
-    std::string t = texto.empty() ? por_defecto : texto;
-    auto v = LeerDecimal(t);
-    if (!v && !texto.empty())
-        v = LeerDecimal(por_defecto); // a value that is not a number: as if it were absent
+    // A value that is no price counts as if it were absent.
+    auto v = LeerPrecioValido(texto);
+    if (!v)
+        v = LeerDecimal(por_defecto);
     return v ? float(*v) : 0.0f;
 }
 

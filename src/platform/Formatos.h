@@ -10,7 +10,15 @@ namespace brovena {
 // removed, '.' or ',' taken as the decimal point. No value when it is not a number.
 std::optional<double> LeerDecimal(const std::string& texto);
 
-// LeerDecimal with a default for an empty text; 0 when not a number.
+// The dearest price a bet of this program can have, in euros.
+inline constexpr double kPrecioMaximo = 1000.0;
+
+// The amount of a price text, when it is one: a number (LeerDecimal) above 0
+// and at most kPrecioMaximo. A negative price, 0, or one too big for a float
+// would show costs such as "-60", "inf" or "-nan".
+std::optional<double> LeerPrecioValido(const std::string& texto);
+
+// A stored price: the default for an empty text and for one that is no price.
 float LeerPrecio(const std::string& texto, const std::string& por_defecto);
 
 // --- Number texts -------------------------------------------------------------

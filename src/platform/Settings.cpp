@@ -1,5 +1,7 @@
 #include "platform/Settings.h"
 
+#include "platform/Archivos.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QDir>
@@ -27,6 +29,11 @@ struct Registro::Impl {
     explicit Impl(const QString& ruta) : ajustes(ruta, QSettings::IniFormat) {}
 };
 
+bool Registro::Legible(const std::string& ruta)
+{
+    return !QFileInfo::exists(QString::fromStdString(ruta)) || ArchivoLegible(ruta);
+}
+
 void Registro::PonerArchivo(const std::string& ruta)
 {
     std::lock_guard<std::mutex> l(Cerrojo());
@@ -48,7 +55,13 @@ std::string Registro::Archivo()
 
 Registro::Registro(bool crear)
 {
-    QString ruta = QString::fromStdString(Archivo());
+    const std::string archivo = Archivo();
+    QString ruta = QString::fromStdString(archivo);
+    // What stands under the name and is not an ordinary file this process can
+    // read (a FIFO, which would hold the open for ever, a folder, a file
+    // without read permission) is no key, and is never replaced by one.
+    if (!Legible(archivo))
+        return;
     if (!QFileInfo::exists(ruta)) {
         if (!crear)
             return;

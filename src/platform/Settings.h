@@ -12,7 +12,8 @@ namespace brovena {
 class Registro {
 public:
     // Opens the key. With crear false and no key, Abierto() is false and every
-    // read gives the absent value; writes then do nothing.
+    // read gives the absent value; writes then do nothing. A settings file that
+    // is not Legible is never opened, nor replaced with crear.
     explicit Registro(bool crear = false);
     ~Registro();
     Registro(const Registro&) = delete;
@@ -36,6 +37,9 @@ public:
     // The settings file used for the key; tests point it at a temporary file.
     static void PonerArchivo(const std::string& ruta);
     static std::string Archivo();
+    // False when something stands under the name that is not an ordinary file
+    // this process can read (a FIFO, a folder ...): the key is then missing.
+    static bool Legible(const std::string& ruta);
 
 private:
     struct Impl;

@@ -49,8 +49,9 @@ void TQuiniGol::LeerCoste()
     if (!r.Abierto())
         return;
     std::string texto = r.LeerCadena("CosteQG");
-    // An empty value, or one that is not a number, gives the price 0.
-    coste_ = LeerPrecio(texto, "0");
+    // An empty value gives the price 0; one that is no price (not a number,
+    // 0 or below, too big) the price of a first start, 1.
+    coste_ = texto.empty() ? 0.0f : LeerPrecio(texto, "1");
 }
 
 std::string TQuiniGol::CarpetaTemporada() const

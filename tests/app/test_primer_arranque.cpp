@@ -3,13 +3,17 @@
 // 0, and the service's first settings copy gets as far as the prices.
 #include "editor/FixturasEditor.h"
 #include "model/Clasequiniela.h"
+#include "model/Clasequinielasn.h"
 #include "platform/Ajustes.h"
 #include "platform/Settings.h"
 #include "quinigol/Clasequinigol.h"
+#include "support/LimiteFifo.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <unistd.h>
 
 using namespace brovena;
 
@@ -86,4 +90,95 @@ TEST_F(PrimerArranque, TheFirstSettingsCopyTakesThePricesSeasonAndForum)
     EXPECT_EQ(r.LeerCadena(ajustes::CostE8), "0.6");
     EXPECT_EQ(r.LeerCadena(ajustes::Temp), "25");
     EXPECT_EQ(r.LeerCadena(ajustes::Foro), "SI");
+}
+
+// A stored price that is no price reads as the default: a column 0,75, an
+// Elige8 bet 0,5, a Quinigol bet 1; a real price is read as it stands.
+TEST_F(PrimerArranque, APriceThatIsNoPriceReadsAsTheDefault)
+{
+    ASSERT_TRUE(CrearAjustesIniciales());
+    const struct {
+        std::string texto;
+        float columna, elige8, quinigol;
+    } casos[] = {
+        {"0,90", 0.9f, 0.9f, 0.9f},
+        {"1000", 1000.0f, 1000.0f, 1000.0f},
+        {"-5", 0.75f, 0.5f, 1.0f},
+        {"-1", 0.75f, 0.5f, 1.0f},
+        {"-2", 0.75f, 0.5f, 1.0f},
+        {"0", 0.75f, 0.5f, 1.0f},
+        {"0,00", 0.75f, 0.5f, 1.0f},
+        {"1" + std::string(39, '0'), 0.75f, 0.5f, 1.0f},
+        {"1e999", 0.75f, 0.5f, 1.0f},
+        {"inf", 0.75f, 0.5f, 1.0f},
+        {"1000,01", 0.75f, 0.5f, 1.0f},
+        {"caro", 0.75f, 0.5f, 1.0f},
+        {"", 0.75f, 0.5f, 0.0f}, // empty: as absent
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE("'" + c.texto + "'");
+        {
+            Registro r(false);
+            r.EscribirCadena(ajustes::CosteQ, c.texto);
+            r.EscribirCadena(ajustes::CostE8, c.texto);
+            r.EscribirCadena(ajustes::CosteQG, c.texto);
+        }
+        TQuinielaSN q(15, 7);
+        EXPECT_EQ(q.CosteApuesta(), c.columna);
+        EXPECT_EQ(q.CosteElige8(), c.elige8);
+        EXPECT_EQ(TQuiniGol(15, 7).GetCoste(), c.quinigol);
+        // The cost shown: twelve columns and one Elige8 bet.
+        q.PonerNumApuestas(12);
+        q.PonerNumElige8(1);
+        EXPECT_FLOAT_EQ(q.CosteTotal(), 12 * c.columna + c.elige8);
+        EXPECT_GT(q.CosteTotal(), 0.0f);
+    }
+}
+
+// Something under the settings file's name that cannot be read as a file: no
+// reader waits on it or replaces it; the run takes its first values from a
+// file of its own and the name that could not be read is told.
+TEST_F(PrimerArranque, ASettingsFileThatIsNoFileIsLeftAndTheRunStartsWithItsFirstValues)
+{
+    namespace fs = std::filesystem;
+    const std::string ajustes = entorno.ArchivoRegistro();
+    const struct {
+        const char* nombre;
+        fs::file_type tipo;
+    } casos[] = {{"FIFO", fs::file_type::fifo}, {"folder", fs::file_type::directory},
+                 {"no read permission", fs::file_type::regular}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        if (c.tipo == fs::file_type::regular && ::geteuid() == 0)
+            continue; // whoever runs as root reads every file
+        Registro::PonerArchivo(ajustes);
+        fs::remove_all(ajustes);
+        if (c.tipo == fs::file_type::fifo)
+            ASSERT_TRUE(prueba::CrearFifo(ajustes));
+        else if (c.tipo == fs::file_type::directory)
+            fs::create_directory(ajustes);
+        else {
+            std::ofstream(ajustes) << "[General]\nCosteQ=2\n";
+            fs::permissions(ajustes, fs::perms::none);
+        }
+        prueba::LimiteFifo limite({ajustes});
+        EXPECT_FALSE(Registro(false).Abierto());
+        EXPECT_FALSE(Registro(true).Abierto());
+        EXPECT_EQ(TQuiniela(15, 7).CosteApuesta(), 0.0f) << "the missing key's price";
+
+        EXPECT_EQ(ApartarAjustesIlegibles(), ajustes);
+        EXPECT_EQ(TextoAjustesIlegibles(ajustes),
+                  "No se ha podido leer el archivo de ajustes " + ajustes +
+                      ": el programa empieza con sus primeros valores..");
+        EXPECT_TRUE(CrearAjustesIniciales());
+        EXPECT_EQ(TQuiniela(15, 7).CosteApuesta(), 0.75f);
+        EXPECT_EQ(TQuiniela(15, 7).CosteElige8(), 0.5f);
+        EXPECT_EQ(TQuiniGol(15, 7).GetCoste(), 1.0f);
+        EXPECT_FALSE(limite.Vencido()) << "a reader waited on the FIFO";
+        EXPECT_EQ(fs::symlink_status(ajustes).type(), c.tipo) << "the file is left as it stands";
+        fs::permissions(ajustes, fs::perms::owner_all, fs::perm_options::add);
+    }
+    Registro::PonerArchivo(ajustes);
+    fs::remove_all(ajustes);
+    EXPECT_EQ(ApartarAjustesIlegibles(), "") << "no file at all is a first start, not a file that cannot be read";
 }

@@ -239,3 +239,43 @@ TEST_F(Arranque, UnServicioQueNoContestaSeDejaEnPocosSegundos)
     EXPECT_EQ(Registro().LeerBool(ajustes::Virgen), true);
     EXPECT_EQ(Registro().LeerCadena(ajustes::Temp), "");
 }
+
+// A served price that is no price is not stored: the price kept stays and
+// every other value of the file is copied as usual.
+TEST_F(Arranque, UnPrecioServidoQueNoEsPrecioNoSeGuarda)
+{
+    {
+        Registro r;
+        r.EscribirCadena(ajustes::CosteQ, "0.80");
+        r.EscribirCadena(ajustes::CosteQG, "1.25");
+        r.EscribirCadena(ajustes::CostE8, "0.60");
+    }
+    const std::string kPrecios = "<s><i>0.75</i><i>1</i><i>0.5</i></s>";
+    const struct {
+        std::string precio;
+        bool guardado;
+    } casos[] = {
+        {"0,90", true},  {"2.5", true},   {"1000", true},  {"-5", false},  {"-1", false},
+        {"0", false},    {"1e999", false}, {"1" + std::string(39, '0'), false},
+        {"inf", false},  {"nan", false},  {"1000,01", false}, {"", false}, {"caro", false},
+    };
+    std::string guardados[3] = {"0.80", "1.25", "0.60"};
+    int temporada = 30;
+    for (const auto& c : casos) {
+        SCOPED_TRACE("'" + c.precio + "'");
+        std::string xml = AjustesServidor(std::to_string(++temporada));
+        const std::string i = "<i>" + c.precio + "</i>";
+        xml.replace(xml.find(kPrecios), kPrecios.size(), "<s>" + i + i + i + "</s>");
+        servicio.Escribir("public_ftp/XMLDat.xml", xml);
+        const EstadoArranque e = Ejecutar();
+        ASSERT_TRUE(e.AjustesCopiados);
+        if (c.guardado)
+            for (auto& g : guardados)
+                g = c.precio;
+        Registro r;
+        EXPECT_EQ(r.LeerCadena(ajustes::CosteQ), guardados[0]);
+        EXPECT_EQ(r.LeerCadena(ajustes::CosteQG), guardados[1]);
+        EXPECT_EQ(r.LeerCadena(ajustes::CostE8), guardados[2]);
+        EXPECT_EQ(r.LeerCadena(ajustes::Temp), std::to_string(temporada)) << "the rest of the file is copied";
+    }
+}
