@@ -202,20 +202,21 @@ int TQuiniGolM::GuardarQuiniGolM()
     return nn;
 }
 
-void TQuiniGolM::CargarQuiniGolM()
+bool TQuiniGolM::CargarQuiniGolM()
 {
     LectorBinario l;
     if (!l.Abrir(CarpetaTemporada() + "/" + NombreApuesta('M', numFichero_), kMaximoArchivoM))
-        return;
+        return false;
     if (!LeerCabeceraYLista(l, 48))
-        return;
+        return false;
     for (std::int32_t i = 1; i <= apuestas_; ++i)
         for (int s = 1; s <= 12; ++s) {
             std::uint32_t ranura;
             if (!l.U32(ranura))
-                return;
+                return false;
             lista_->SetSigno(i, char(s), std::uint8_t(ranura & 0xFF));
         }
+    return true;
 }
 
 bool TQuiniGolM::BorrarQuiniGolM()

@@ -65,8 +65,9 @@ public:
     // it was its own); the number used, 0 when nothing was written.
     int GuardarQuiniGolM();
     // Loads M file nn into a new list of the bet's own (one loaded before is
-    // freed; a caller's list is left alone).
-    void CargarQuiniGolM();
+    // freed; a caller's list is left alone). False when the file is missing,
+    // is no ordinary file or does not read (cut short, a count it cannot hold).
+    bool CargarQuiniGolM();
     // Deletes file nn and renumbers the following ones; false, with
     // UltimoError(), when it could not (no bet is lost).
     bool BorrarQuiniGolM();

@@ -377,8 +377,13 @@ TEST_F(RecorridoQuiniGol, TheEditorCoversViewsAndScrutinisesEveryKindOfBet)
 
 TEST_F(RecorridoQuiniGol, TheMainWindowBrowsesTheQuinigolMatchdaysUnderEachFilter)
 {
-    // A bet of matchday 20, so every filter has matchdays.
+    // A bet of matchday 20 (one column, 0-0 in every match), so every filter
+    // has matchdays.
     TQuiniGolS s(25, 20);
+    for (short m = 1; m <= 6; ++m) {
+        s.MarcarLocal(m, 1, 0);
+        s.MarcarVisitante(m, 1, 0);
+    }
     s.SetApuestas(1);
     ASSERT_GT(s.GuardarQuiniGolS(), 0);
 

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 
 namespace {
 
@@ -793,3 +794,103 @@ TEST_F(QuiniGolVer, TheComparisonSeasonRule)
 }
 
 } // namespace
+
+// Whatever damage a saved bet file 01 of a letter takes (cut short, random
+// bytes, empty, a count it cannot hold, a folder, a FIFO, a dangling link, no
+// read permission), the view and scrutiny tell the player its name once for
+// the matchday, however often the walk passes it; a sound folder tells nothing.
+TEST_F(QuiniGolVer, ADamagedSavedBetIsToldOnceByItsName)
+{
+    namespace fs = std::filesystem;
+    enum class Dano { Corto, Aleatorio, Vacio, CuentaMaxima, CuentaNegativa, CuentaDeMas, Carpeta, Fifo, Enlace, SinPermiso };
+    const struct {
+        Dano dano;
+        const char* nombre;
+    } danos[] = {{Dano::Corto, "short"},           {Dano::Aleatorio, "random"},
+                 {Dano::Vacio, "empty"},           {Dano::CuentaMaxima, "count 2^31-1"},
+                 {Dano::CuentaNegativa, "count -1"}, {Dano::CuentaDeMas, "count one too many"},
+                 {Dano::Carpeta, "folder"},        {Dano::Fifo, "FIFO"},
+                 {Dano::Enlace, "dangling link"},  {Dano::SinPermiso, "no read permission"}};
+    // Where each letter's file keeps its number of bets.
+    const std::pair<char, std::size_t> letras[] = {{'S', 1152}, {'M', 156}, {'R', 156}};
+
+    auto lista = DesarrollarMultipleQG(Goles(Uno()));
+    GuardarSencilla({"000000000000"});
+    GuardarSencilla({"111111111111"});
+    GuardarMultiple({"01", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "2"});
+    GuardarMultiple({"12", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"});
+    GuardarReducida(Uno(), *lista, 0);
+    GuardarReducida(Uno(), *lista, 0);
+    const std::string carpeta = entorno.Ruta("Dat/T15"), sana = entorno.Ruta("Sana");
+    fs::copy(carpeta, sana);
+
+    // Every arrow forward from the first bet, then every arrow back.
+    auto recorrer = [&](std::uint8_t modo) {
+        mensajes.mensajes.clear();
+        auto e = AbrirVer(modo);
+        for (const char* flecha : {"BotSiguiente", "BotAnterior"})
+            for (int i = 0; i < 8 && Visible(*e, "BarrArrow") && Habilitado(*e, flecha); ++i)
+                e->Pulsar(flecha);
+        e->FormActivate();
+        return mensajes.Textos();
+    };
+    EXPECT_EQ(recorrer(NucleoCubrirQuiniG::ModoVer), std::vector<std::string>{}) << "sound files tell nothing";
+
+    for (const auto& [letra, cuenta] : letras)
+        for (const auto& d : danos) {
+            const std::string nombre = std::string("QuG1507") + letra + "01.prq";
+            SCOPED_TRACE(nombre + ": " + d.nombre);
+            if (d.dano == Dano::SinPermiso && ::geteuid() == 0)
+                continue; // whoever runs as root reads every file
+            fs::remove_all(carpeta);
+            fs::copy(sana, carpeta);
+            const std::string ruta = carpeta + "/" + nombre;
+            std::vector<std::uint8_t> b = entorno.Leer("Dat/T15/" + nombre);
+            switch (d.dano) {
+            case Dano::Corto: b.resize(b.size() / 2); break;
+            case Dano::Aleatorio:
+                for (std::size_t i = 0; i < b.size(); ++i)
+                    b[i] = std::uint8_t(i * 2654435761u >> 13);
+                break;
+            case Dano::Vacio: b.clear(); break;
+            case Dano::CuentaMaxima: PonerI32(b, cuenta, 0x7FFFFFFF); break;
+            case Dano::CuentaNegativa: PonerI32(b, cuenta, -1); break;
+            case Dano::CuentaDeMas: PonerI32(b, cuenta, TomarI32(b, cuenta) + (letra == 'S' ? 5 : 1)); break;
+            default: break;
+            }
+            if (d.dano <= Dano::CuentaDeMas) {
+                entorno.Escribir("Dat/T15/" + nombre, b);
+            } else {
+                fs::remove(ruta);
+                if (d.dano == Dano::Carpeta)
+                    fs::create_directory(ruta);
+                else if (d.dano == Dano::Fifo)
+                    ASSERT_TRUE(CrearFifo(ruta));
+                else if (d.dano == Dano::Enlace)
+                    fs::create_symlink(ruta + ".nada", ruta);
+                else {
+                    entorno.Escribir("Dat/T15/" + nombre, b);
+                    fs::permissions(ruta, fs::perms::none);
+                }
+            }
+            LimiteFifo limite({ruta});
+            for (std::uint8_t modo : {NucleoCubrirQuiniG::ModoVer, NucleoCubrirQuiniG::ModoEscrutinio})
+                EXPECT_EQ(recorrer(modo),
+                          std::vector<std::string>{"No se ha podido leer la apuesta guardada " + nombre + ".."})
+                    << int(modo);
+            EXPECT_FALSE(limite.Vencido());
+            std::error_code ec;
+            fs::permissions(ruta, fs::perms::owner_all, fs::perm_options::add, ec);
+        }
+}
+
+// Two files that the walk leaves out are told in one message, at the opening.
+TEST_F(QuiniGolVer, FilesLeftOutOfTheWalkAreToldTogether)
+{
+    GuardarSencilla({"000000000000"});
+    std::filesystem::create_directories(entorno.Ruta("Dat/T15/QuG1507S02.prq"));
+    std::filesystem::create_directories(entorno.Ruta("Dat/T15/QuG1507M01.prq"));
+    auto e = AbrirVer(NucleoCubrirQuiniG::ModoVer);
+    EXPECT_EQ(mensajes.Textos(), std::vector<std::string>{"No se han podido leer las apuestas guardadas "
+                                                          "QuG1507S02.prq y QuG1507M01.prq.."});
+}

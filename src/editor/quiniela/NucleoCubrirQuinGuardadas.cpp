@@ -8,6 +8,8 @@
 // file and the navigation goes on.
 #include "editor/quiniela/NucleoCubrirQuin.h"
 
+#include "editor/common/AvisoGuardadas.h"
+
 #include "model/Clasequinielamc.h"
 #include "model/Clasequinielamd.h"
 #include "model/Clasequinielamr.h"
@@ -22,15 +24,6 @@ namespace brovena {
 
 namespace {
 
-// The names, one after another: "a, b y c".
-std::string Enumerar(const std::vector<std::string>& nombres)
-{
-    std::string r;
-    for (std::size_t i = 0; i < nombres.size(); ++i)
-        r += (i == 0 ? "" : i + 1 == nombres.size() ? " y " : ", ") + nombres[i];
-    return r;
-}
-
 // " ( k / n )  " after a view's title.
 std::string Posicion(int k, int n)
 {
@@ -43,15 +36,10 @@ void NucleoCubrirQuin::AvisarLectura(const TQuiniela* no_leida)
 {
     // The view keeps the empty bet of a file that does not read; the line
     // says which file it was, without stopping anything.
-    std::string texto;
-    const std::vector<std::string> ilegibles = Ilegibles(NumQuinielas);
-    if (no_leida)
-        texto = "No se ha podido leer la apuesta guardada " +
-                no_leida->NombreFicheroApuesta(LetraFichero(no_leida->Tipo()), no_leida->NumFichero()) + "..";
-    else if (ilegibles.size() == 1)
-        texto = "No se ha podido leer la apuesta guardada " + ilegibles[0] + "..";
-    else if (ilegibles.size() > 1)
-        texto = "No se han podido leer las apuestas guardadas " + Enumerar(ilegibles) + "..";
+    const std::string texto = TextoGuardadasIlegibles(
+        no_leida ? std::vector<std::string>{no_leida->NombreFicheroApuesta(LetraFichero(no_leida->Tipo()),
+                                                                          no_leida->NumFichero())}
+                 : Ilegibles(NumQuinielas));
     if (!texto.empty() || (!AvisoLectura.empty() && Controles[idEInfor_].titulo == AvisoLectura))
         Controles.Titulo(idEInfor_, texto);
     AvisoLectura = texto;

@@ -60,6 +60,11 @@ void NucleoCubrirQuiniG::CrearVer(std::uint16_t temporada, std::uint8_t jornada,
 void NucleoCubrirQuiniG::FormShow()
 {
     TablaControles& t = Controles;
+    Abriendo = true;
+    struct Abierta {
+        bool& a;
+        ~Abierta() { a = false; }
+    } abierta{Abriendo};
     Marcas = std::make_unique<MarcasBoletoQG>();
     if (Modo == ModoCubrir) {
         NumUsuarios = 0;
@@ -111,6 +116,12 @@ void NucleoCubrirQuiniG::FormShow()
 void NucleoCubrirQuiniG::FormActivate()
 {
     TablaControles& t = Controles;
+    // What could not be read of the saved bets, once the window is on show.
+    if (!AvisoPendiente.empty()) {
+        const std::string texto = std::move(AvisoPendiente);
+        AvisoPendiente.clear();
+        MostrarError(texto);
+    }
     if (Modo == ModoCubrir) {
         for (const char* n : {"Shapee1", "Shape15", "Shape16", "Shape17", "Shape18", "Shape19"})
             t.Cursor(Id(n), kNumCursorPincel);

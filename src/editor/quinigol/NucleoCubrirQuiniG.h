@@ -26,6 +26,7 @@
 // (the match comparison of a row), GeneracionQuiniGol.h (the developments
 // and reductions); the window: CubrirQuiniG.h.
 #include "controls/EstadoCeldas.h"
+#include "editor/common/AvisoGuardadas.h"
 #include "editor/common/DocumentoPronosticoQG.h"
 #include "editor/common/EntornoEditor.h"
 #include "editor/common/TablaControles.h"
@@ -241,6 +242,12 @@ public:
     // order walked, and the names of those that cannot (ContadorQuinielas).
     std::array<std::vector<int>, 6> NumerosGuardados{};
     std::array<std::vector<std::string>, 6> IlegiblesGuardados{};
+    // The saved bet files that could not be read: those of the bets shown
+    // since the last telling, the names told, the text waiting for the window.
+    std::vector<std::string> NoLeidas;
+    AvisoGuardadas AvisoLectura;
+    std::string AvisoPendiente;
+    bool Abriendo = false;
     float Coste = 0.0f;
 
     // Bets and the list shown. Pages and counts are 32-bit: 16^6 bets fill
@@ -384,6 +391,10 @@ private:
     ContadorQuinielas Contador() const;
     void PonerContador(const ContadorQuinielas& q);
     void MostrarBloque(int bloque);
+    // Notes saved bet nn of the letter as a file that could not be read.
+    void NoLeida(char letra, int numero);
+    // Tells the files that could not be read (AvisoLectura).
+    void AvisarLectura();
     int TipoBloque() const;
     int NumResultadosConocidos() const;
     void ContarCategorias();

@@ -105,7 +105,8 @@ void NucleoCubrirQuiniG::MostrarSencilla()
         t.Titulo(idGQuiniGol_, "  S E N C I L L A   ( " + std::to_string(NumGuardadasTipo[0][1]) + " / " +
                                    std::to_string(NumGuardadasTipo[0][0]) + " )  ");
         QuiniGolS->PonerNumFichero(std::uint16_t(FicheroGuardado(Contador(), 1)));
-        QuiniGolS->CargarQuiniGolS();
+        if (!QuiniGolS->CargarQuiniGolS())
+            NoLeida('S', FicheroGuardado(Contador(), 1));
         MostrarApuesta();
         MostrarNumero("LApuestas", QuiniGolS->GetApuestas(), 128);
         if (Modo == ModoVer) {
@@ -219,8 +220,14 @@ void NucleoCubrirQuiniG::MostrarMultiple()
     QuiniGolM = std::make_unique<TQuiniGolM>(Temporada, Jornada);
     if (Modo != ModoCubrir) {
         Ocupar(*entorno_, Libre);
-        QuiniGolM->PonerNumFichero(std::uint16_t(FicheroGuardado(Contador(), 2)));
-        QuiniGolM->CargarQuiniGolM();
+        const int nn = FicheroGuardado(Contador(), 2);
+        QuiniGolM->PonerNumFichero(std::uint16_t(nn));
+        if (!QuiniGolM->CargarQuiniGolM()) {
+            // Shown as the empty bet, nothing of what the file began with.
+            QuiniGolM = std::make_unique<TQuiniGolM>(Temporada, Jornada);
+            QuiniGolM->PonerNumFichero(std::uint16_t(nn));
+            NoLeida('M', nn);
+        }
         Desocupar(*entorno_, Libre);
     }
     GrupoPronosticosAncho();

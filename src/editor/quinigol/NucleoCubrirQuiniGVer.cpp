@@ -63,6 +63,29 @@ void NucleoCubrirQuiniG::MostrarBloque(int bloque)
         break;
     default: break;
     }
+    AvisarLectura();
+}
+
+void NucleoCubrirQuiniG::NoLeida(char letra, int numero)
+{
+    NoLeidas.push_back(TQuiniGol(Temporada, Jornada).NombreApuesta(letra, numero));
+}
+
+void NucleoCubrirQuiniG::AvisarLectura()
+{
+    // The files the walk leaves out and the one on show that did not read,
+    // each told once while this matchday is shown; the bet is shown empty.
+    std::vector<std::string> nombres = Ilegibles(Contador());
+    nombres.insert(nombres.end(), NoLeidas.begin(), NoLeidas.end());
+    NoLeidas.clear();
+    const std::string texto = AvisoLectura.Nuevas(nombres);
+    if (texto.empty())
+        return;
+    // While the window opens the message waits until it is on the screen.
+    if (Abriendo)
+        AvisoPendiente += (AvisoPendiente.empty() ? "" : "\n") + texto;
+    else
+        MostrarError(texto);
 }
 
 void NucleoCubrirQuiniG::MostrarPrimeraApuesta()
@@ -81,6 +104,7 @@ void NucleoCubrirQuiniG::MostrarPrimeraApuesta()
         // No saved bet: the mode's layout, nothing on the grid.
         Libre = 1;
         PrepararApuesta();
+        AvisarLectura();
         return;
     }
     NumGuardadasTipo[std::size_t(TipoQuiniela - 1)][1] = 1;
@@ -284,8 +308,10 @@ void NucleoCubrirQuiniG::VerQuiniGolR()
     const int nn = NumGuardadasTipo[2][1];
     QuiniGolR = std::make_unique<TQuiniGolR>(Temporada, Jornada);
     QuiniGolR->PonerNumFichero(std::uint16_t(FicheroGuardado(Contador(), 3)));
-    if (!QuiniGolR->CargarQuiniGolR())
+    if (!QuiniGolR->CargarQuiniGolR()) {
         QuiniGolR->PonerApuestasQG(nullptr); // a file that does not read gives no list
+        NoLeida('R', FicheroGuardado(Contador(), 3));
+    }
     // The list is the editor's from here on; the bet keeps reading it.
     Apuestas = QuiniGolR->SoltarApuestasQG();
     Desocupar(*entorno_, Libre);
