@@ -1,8 +1,11 @@
 // Program entry: the application object, the main window and the message loop.
+#include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
 #include <exception>
 
+#include "platform/BusSesion.h"
+#include "platform/PrimerPintado.h"
 #include "platform/ProgramDir.h"
 
 #ifdef BROVENA_HAS_APP
@@ -12,6 +15,13 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    {
+        // The accessibility bridge's one ask for the session bus, made here
+        // where a missing bus is not started for it.
+        brovena::SinArranqueBusSesion sin_bus;
+        QAccessible::isActive();
+    }
+    brovena::AvisoPrimerPintado::Instalar(app);
     brovena::InicializarDirAplicacion();
 #ifdef BROVENA_HAS_APP
     return brovena::WinMain(app);

@@ -38,5 +38,13 @@ for o in "${objetivos[@]}"; do
     QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1000x24" "$programa" || estado=1
   fi
 done
+# The start-up beside an empty window on the same display (bench/app).
+if ninja -C "$build" bench_arranque >/dev/null 2>&1; then
+  comando="'$raiz/$build/bench/app/bench_arranque' --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true"
+  if [ -n "$gestor" ]; then
+    comando="$gestor >/dev/null 2>&1 & sleep 1; $comando"
+  fi
+  QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1000x24" bash -c "$comando" || estado=1
+fi
 echo "pictures: $BROVENA_SUPERFICIE ($(ls "$BROVENA_SUPERFICIE" | wc -l) files)"
 exit $estado

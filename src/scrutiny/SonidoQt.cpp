@@ -3,13 +3,14 @@
 #include "platform/Archivos.h"
 #include "platform/ProgramDir.h"
 
-#include <QAudioDevice>
-#include <QAudioSink>
-#include <QBuffer>
 #include <QCoreApplication>
-#include <QMediaDevices>
 
 #include <cstring>
+#include <filesystem>
+#include <mutex>
+#include <string>
+
+#include <dlfcn.h>
 
 namespace brovena {
 
@@ -23,7 +24,37 @@ const char* const kArchivos[] = {"Img/1.wav", "Img/x.wav", "Img/2.wav"};
 constexpr std::size_t kMaxOnda = std::size_t(4) << 20;
 } // namespace
 
-bool LeerOndaPcm(const QByteArray& archivo, QAudioFormat& formato, QByteArray& muestras)
+SalidaAudio* NuevaSalidaAudio()
+{
+    static CrearSalidaAudioFn crear = nullptr;
+    static std::once_flag buscado;
+    std::call_once(buscado, [] {
+        std::vector<std::string> rutas;
+        std::error_code ec;
+        const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+        if (!ec)
+            rutas.push_back((exe.parent_path() / kModuloAudio).string());
+#ifdef BROVENA_MODULO_AUDIO
+        // The build's own, for the programs that run from the build tree.
+        rutas.emplace_back(BROVENA_MODULO_AUDIO);
+#endif
+        for (const std::string& r : rutas) {
+            if (!std::filesystem::exists(r, ec))
+                continue;
+            // Kept loaded to the end: its Qt objects may be met by Qt's own
+            // clean-up.
+            if (void* modulo = ::dlopen(r.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+                crear = reinterpret_cast<CrearSalidaAudioFn>(::dlsym(modulo, kSimboloSalidaAudio));
+                if (crear)
+                    return;
+                ::dlclose(modulo);
+            }
+        }
+    });
+    return crear ? crear() : nullptr;
+}
+
+bool LeerOndaPcm(const QByteArray& archivo, FormatoOnda& formato, QByteArray& muestras)
 {
     const auto* b = reinterpret_cast<const unsigned char*>(archivo.constData());
     const std::size_t n = std::size_t(archivo.size());
@@ -52,10 +83,7 @@ bool LeerOndaPcm(const QByteArray& archivo, QAudioFormat& formato, QByteArray& m
             tamano -= tamano % (2 * canales);
             if (tamano == 0)
                 return false;
-            formato = QAudioFormat();
-            formato.setSampleRate(int(tasa));
-            formato.setChannelCount(int(canales));
-            formato.setSampleFormat(QAudioFormat::Int16);
+            formato = FormatoOnda{int(tasa), int(canales)};
             muestras = archivo.mid(qsizetype(p + 8), qsizetype(tamano));
             return true;
         }
@@ -91,28 +119,18 @@ void SonidoWav::Reproducir(char signo)
         return;
     Detener();
     const Onda& o = ondas_[std::size_t(i)];
-    // An audio sink needs the application's event loop; without one, or
-    // without an output device, the sign is silent.
     if (o.muestras.isEmpty() || !QCoreApplication::instance())
         return;
-    const QAudioDevice dispositivo = QMediaDevices::defaultAudioOutput();
-    if (dispositivo.isNull())
-        return;
-    fuente_ = std::make_unique<QBuffer>();
-    fuente_->setData(o.muestras);
-    fuente_->open(QIODevice::ReadOnly);
-    salida_ = std::make_unique<QAudioSink>(dispositivo, o.formato);
-    salida_->start(fuente_.get());
-    if (salida_->error() != QAudio::NoError)
-        Detener();
+    if (!salida_)
+        salida_.reset(NuevaSalidaAudio());
+    if (salida_)
+        salida_->Reproducir(o.muestras, o.formato.tasa, o.formato.canales);
 }
 
 void SonidoWav::Detener()
 {
     if (salida_)
-        salida_->stop();
-    salida_.reset();
-    fuente_.reset();
+        salida_->Detener();
 }
 
 bool SonidoWav::Disponible(char signo) const

@@ -14,7 +14,77 @@
 #include <iterator>
 #include <vector>
 
+#include <link.h>
+
 using namespace brovena;
+
+namespace {
+// A RIFF wave of the given encoding and bits with n frames of mono samples.
+QByteArray Onda(int codigo, int bits, int frames, int datosDeclarados = -1)
+{
+    QByteArray fmt(16, '\0');
+    auto pon16 = [](QByteArray& a, int p, int v) { a[p] = char(v & 0xff); a[p + 1] = char(v >> 8 & 0xff); };
+    auto pon32 = [&](QByteArray& a, int p, int v) { pon16(a, p, v & 0xffff); pon16(a, p + 2, v >> 16 & 0xffff); };
+    pon16(fmt, 0, codigo);
+    pon16(fmt, 2, 1);
+    pon32(fmt, 4, 22050);
+    pon32(fmt, 8, 22050 * bits / 8);
+    pon16(fmt, 12, bits / 8);
+    pon16(fmt, 14, bits);
+    const QByteArray muestras(frames * bits / 8, '\x40');
+    QByteArray r = "RIFF" + QByteArray(4, '\0') + "WAVE";
+    r += "fmt " + QByteArray(4, '\0') + fmt;
+    pon32(r, 16, 16);
+    r += "LIST" + QByteArray(4, '\0') + "abcd"; // a chunk the reader steps over
+    pon32(r, r.size() - 8, 4);
+    const int p = int(r.size());
+    r += "data" + QByteArray(4, '\0') + muestras;
+    pon32(r, p + 4, datosDeclarados < 0 ? int(muestras.size()) : datosDeclarados);
+    pon32(r, 4, int(r.size()) - 8);
+    return r;
+}
+} // namespace
+
+namespace {
+bool Cargada(const char* nombre)
+{
+    struct Busca {
+        const char* nombre;
+        bool hallada = false;
+    } b{nombre};
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* datos) {
+            auto* b = static_cast<Busca*>(datos);
+            if (info->dlpi_name && std::strstr(info->dlpi_name, b->nombre))
+                b->hallada = true;
+            return 0;
+        },
+        &b);
+    return b.hallada;
+}
+} // namespace
+
+// The sound part of Qt is not loaded with the program: it comes with the
+// audio module the first sign played loads (and nothing breaks without an
+// audio device). It stands first: the tests below play signs.
+TEST(Sonidos, TheSoundPartLoadsWithTheFirstSignPlayed)
+{
+    EXPECT_FALSE(Cargada("libQt6Multimedia")) << "linked into the program";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QDir(dir.path()).mkdir("Img");
+    QFile f(dir.filePath("Img/1.wav"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(Onda(1, 16, 2000));
+    f.close();
+    PonerDirAplicacion(dir.path().toStdString() + "/");
+    SonidoWav s;
+    EXPECT_FALSE(Cargada("libQt6Multimedia")) << "loaded by the waves read";
+    s.Reproducir('a');
+    EXPECT_TRUE(Cargada("libbrovena_audio.so"));
+    EXPECT_TRUE(Cargada("libQt6Multimedia"));
+    s.Detener();
+}
 
 TEST(Sonidos, EachSignIsAShortAudiblePcmWave)
 {
@@ -62,32 +132,6 @@ TEST(Sonidos, EachSignIsAShortAudiblePcmWave)
     s.Reproducir('z');
 }
 
-namespace {
-// A RIFF wave of the given encoding and bits with n frames of mono samples.
-QByteArray Onda(int codigo, int bits, int frames, int datosDeclarados = -1)
-{
-    QByteArray fmt(16, '\0');
-    auto pon16 = [](QByteArray& a, int p, int v) { a[p] = char(v & 0xff); a[p + 1] = char(v >> 8 & 0xff); };
-    auto pon32 = [&](QByteArray& a, int p, int v) { pon16(a, p, v & 0xffff); pon16(a, p + 2, v >> 16 & 0xffff); };
-    pon16(fmt, 0, codigo);
-    pon16(fmt, 2, 1);
-    pon32(fmt, 4, 22050);
-    pon32(fmt, 8, 22050 * bits / 8);
-    pon16(fmt, 12, bits / 8);
-    pon16(fmt, 14, bits);
-    const QByteArray muestras(frames * bits / 8, '\x40');
-    QByteArray r = "RIFF" + QByteArray(4, '\0') + "WAVE";
-    r += "fmt " + QByteArray(4, '\0') + fmt;
-    pon32(r, 16, 16);
-    r += "LIST" + QByteArray(4, '\0') + "abcd"; // a chunk the reader steps over
-    pon32(r, r.size() - 8, 4);
-    const int p = int(r.size());
-    r += "data" + QByteArray(4, '\0') + muestras;
-    pon32(r, p + 4, datosDeclarados < 0 ? int(muestras.size()) : datosDeclarados);
-    pon32(r, 4, int(r.size()) - 8);
-    return r;
-}
-} // namespace
 
 TEST(Sonidos, OnlyWholePcmWavesAreTakenAndABadFileIsSilent)
 {
@@ -109,13 +153,13 @@ TEST(Sonidos, OnlyWholePcmWavesAreTakenAndABadFileIsSilent)
         {"empty", QByteArray(), false, 0},
     };
     for (const Caso& c : casos) {
-        QAudioFormat f;
+        FormatoOnda f;
         QByteArray m;
         EXPECT_EQ(LeerOndaPcm(c.archivo, f, m), c.valida) << c.que;
         if (c.valida) {
             EXPECT_EQ(m.size(), c.bytes) << c.que;
-            EXPECT_EQ(f.sampleRate(), 22050) << c.que;
-            EXPECT_EQ(f.sampleFormat(), QAudioFormat::Int16) << c.que;
+            EXPECT_EQ(f.tasa, 22050) << c.que;
+            EXPECT_EQ(f.canales, 1) << c.que;
         }
     }
 

@@ -1,0 +1,30 @@
+#pragma once
+// What the dictation's sounds need of an audio output, and the module that
+// gives it: the sound part of Qt (Qt Multimedia and the sound server's
+// libraries under it, a fifth of what the program would load) stands in its
+// own module, libbrovena_audio.so beside the program, loaded the first time a
+// sign is played, so nothing of it is loaded at start-up.
+#include <QByteArray>
+
+namespace brovena {
+
+class SalidaAudio {
+public:
+    virtual ~SalidaAudio() = default;
+    // Plays 16-bit PCM samples from memory, cutting what was playing; false
+    // when nothing can play them (no output device, no event loop).
+    virtual bool Reproducir(const QByteArray& muestras, int tasa, int canales) = 0;
+    virtual void Detener() = 0;
+};
+
+// The module's one entry point, by this name.
+using CrearSalidaAudioFn = SalidaAudio* (*)();
+inline constexpr const char* kSimboloSalidaAudio = "brovena_crear_salida_audio";
+inline constexpr const char* kModuloAudio = "libbrovena_audio.so";
+
+// The output of the loaded module, made on each call; nullptr when the module
+// is not beside the program (nor in the build's program folder) or does not
+// load: the signs are then silent. The module is looked for once.
+SalidaAudio* NuevaSalidaAudio();
+
+} // namespace brovena
