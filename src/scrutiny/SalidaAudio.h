@@ -15,6 +15,8 @@ public:
     // when nothing can play them (no output device, no event loop).
     virtual bool Reproducir(const QByteArray& muestras, int tasa, int canales) = 0;
     virtual void Detener() = 0;
+    // Whether there is an output device to play on.
+    virtual bool HayDispositivo() const = 0;
 };
 
 // The module's one entry point, by this name.

@@ -144,7 +144,11 @@ bool SonidoWav::PuedeSonar() const
     bool alguna = false;
     for (const Onda& o : ondas_)
         alguna = alguna || !o.muestras.isEmpty();
-    return alguna && QCoreApplication::instance() && !QMediaDevices::defaultAudioOutput().isNull();
+    if (!alguna || !QCoreApplication::instance())
+        return false;
+    if (!salida_)
+        salida_.reset(NuevaSalidaAudio());
+    return salida_ && salida_->HayDispositivo();
 }
 
 } // namespace brovena

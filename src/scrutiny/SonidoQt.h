@@ -43,7 +43,8 @@ private:
         QByteArray muestras;
     };
     std::array<Onda, 3> ondas_{};
-    std::unique_ptr<SalidaAudio> salida_;
+    // Made by the first sign played or the first question for a device.
+    mutable std::unique_ptr<SalidaAudio> salida_;
 };
 
 } // namespace brovena

@@ -51,6 +51,8 @@ public:
         fuente_.reset();
     }
 
+    bool HayDispositivo() const override { return !QMediaDevices::defaultAudioOutput().isNull(); }
+
 private:
     std::unique_ptr<QBuffer> fuente_;
     std::unique_ptr<QAudioSink> salida_;
