@@ -3,6 +3,7 @@
 // with the command's own outcome, and while it lasts the window is served
 // (its timers run, it repaints), shows the busy cursor and does not take the
 // same command again.
+#include "app/Actualizar.h"
 #include "app/CreaQuiniela.h"
 #include "controls/EsperaVentanas.h"
 #include "controls/NotificadorCajas.h"
@@ -310,6 +311,27 @@ TEST_F(EsperasMudas, EscrutinioQuinielaOnLineYGananciasAvisanEnElTope)
         EXPECT_TRUE(c.visto.ocupado);
         EXPECT_TRUE(c.visto.repintada);
     }
+}
+
+TEST_F(EsperasMudas, DetenerDeLaActualizacionLlegaAunqueLaEsperaTragueLoDemas)
+{
+    servicio.EscribirAjustes();
+    servicio.Configurar(R"({"mudo": true})");
+    RelojPrueba reloj;
+    TFActualizar v(nullptr, 0, 0, &reloj);
+    Cronometro::time_point pulsado{};
+    bool ocupado = false;
+    Cuando durante([&] { return v.isVisible() && v.BtSalir->isEnabled() && CursorOcupado(); },
+                   [&] {
+                       ocupado = true;
+                       pulsado = Cronometro::now();
+                       QTest::mouseClick(v.BtSalir, Qt::LeftButton);
+                   });
+    QTimer::singleShot(20000, &v, [&v] { v.done(99); }); // a hang ends here
+    EXPECT_EQ(v.exec(), TFActualizar::mrCancel);
+    ASSERT_TRUE(ocupado);
+    EXPECT_LT(Segundos(pulsado), 1.0);
+    EXPECT_TRUE(v.Detenido);
 }
 
 } // namespace
