@@ -386,8 +386,9 @@ void TFCrearQuiniela::CrearControles()
         f.setPixelSize(10);
         BarrBot->setFont(f);
     }
-    BotPronosticar = Boton(BarrBot, "BotPronosticar", QStringLiteral("Pronosticar"), {}, 0, 2, 58, 68);
-    BotVer = Boton(BarrBot, "BotVer", QStringLiteral("Ver"), {}, 58, 2, 48, 68);
+    // "Pronosticar" keeps clear of the window's left edge.
+    BotPronosticar = Boton(BarrBot, "BotPronosticar", QStringLiteral("Pronosticar"), {}, 3, 2, 58, 68);
+    BotVer = Boton(BarrBot, "BotVer", QStringLiteral("Ver"), {}, 61, 2, 45, 68);
     BotEscrutinio = Boton(BarrBot, "BotEscrutinio", QStringLiteral("Escrutinio"), {}, 106, 2, 64, 68);
     BotCalibrar = Boton(BarrBot, "BotCalibrar", QStringLiteral("Calibrar"), QStringLiteral("Calibrar Peso Factores"), 170, 2, 64, 68);
     BotBajar = Boton(BarrBot, "BotBajar", QStringLiteral("Ranking"), QStringLiteral("Ranking"), 234, 2, 52, 68);
@@ -1172,7 +1173,7 @@ void TFCrearQuiniela::LiberarTablas()
 
 void TFCrearQuiniela::MostrarJornadaQuiniela()
 {
-    PBote->hide();
+    OcultarBote();
     LiberarTablas();
     ResultadosVirtuales.fill(0);
     PronosticoHecho = 0;
@@ -1242,11 +1243,20 @@ void TFCrearQuiniela::ColocarBote(int left)
     const int ancho = std::max(210, LBot->x() + LBot->width() + 8);
     PBote->setGeometry(std::min(left, width() - ancho - 2), PBote->y(), ancho, PBote->height());
     PBote->show();
+    setFixedSize(kAncho, kAlto);
+}
+
+// Without a jackpot the window ends below the filters, with no empty band
+// where the jackpot stands.
+void TFCrearQuiniela::OcultarBote()
+{
+    PBote->hide();
+    setFixedSize(kAncho, ShapQui->geometry().bottom() + 1 + 8);
 }
 
 void TFCrearQuiniela::MostrarJornadaQuiniGol()
 {
-    PBote->hide();
+    OcultarBote();
     TablaResultados.reset();
     PronosticoHecho = 0;
     if (RefrescarLista) {

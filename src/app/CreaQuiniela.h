@@ -140,6 +140,7 @@ public:
     void MostrarJornada();
     void MostrarJornadaQuiniela();
     void ColocarBote(int left);
+    void OcultarBote();
     void MostrarJornadaQuiniGol();
     void RotularEncuentro(const std::string& texto);
     void Encuentro1MouseEnter(QLabel* etiqueta);

@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -34,6 +35,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <map>
 #include <cstdlib>
 #include <optional>
 
@@ -240,6 +242,21 @@ std::optional<Leyenda> LeyendaDe(QWidget* c)
         l.sitio = st->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, b).adjusted(1, 0, -1, 0);
         return l;
     }
+    // A panel that draws its own caption tells what it draws and where
+    // (properties "titulo", "sitioTitulo" and "fuenteTitulo"); an empty
+    // place is a caption it does not draw.
+    if (const QVariant t = c->property("titulo"); t.isValid() && !qobject_cast<QLineEdit*>(c)) {
+        const QRect sitio = c->property("sitioTitulo").toRect();
+        if (t.toString().trimmed().isEmpty() || sitio.isEmpty())
+            return std::nullopt;
+        l.texto = t.toString();
+        if (const QVariant f = c->property("fuenteTitulo"); f.isValid())
+            l.fuente = f.value<QFont>();
+        l.sitio = sitio;
+        l.ajustada = true;
+        l.alineacion = Qt::AlignCenter;
+        return l;
+    }
     if (auto* e = qobject_cast<QLineEdit*>(c)) {
         if (e->echoMode() != QLineEdit::Normal || !PareceNumero(e->text()))
             return std::nullopt;
@@ -295,7 +312,7 @@ std::string Ruta(const QWidget* c, const QWidget* ventana)
 
 bool Coincide(const std::string& patron, const QWidget* c)
 {
-    const std::string n = c->objectName().toStdString();
+    const std::string n = Nombre(c);
     if (!patron.empty() && patron.back() == '*')
         return n.compare(0, patron.size() - 1, patron, 0, patron.size() - 1) == 0;
     return n == patron;
@@ -387,7 +404,10 @@ QString Texto(const QString& s)
 
 class Comprobacion {
 public:
-    Comprobacion(QWidget* w, const std::vector<SolapePermitido>& p) : ventana_(w), permitidos_(p) {}
+    Comprobacion(QWidget* w, const std::vector<SolapePermitido>& p, const std::vector<std::string>& l)
+        : ventana_(w), permitidos_(p), exigidas_(l)
+    {
+    }
 
     std::vector<FalloSuperficie> Hacer()
     {
@@ -422,10 +442,19 @@ public:
                 Rejilla(t);
             if (!c->isEnabled())
                 Inhabilitado(c);
+            else
+                Gris(c);
+            Pareja(c);
             Recorte(c);
         }
         Marcos();
         Solapes();
+        Encimas(controles);
+        LineasDeMarco(controles);
+        Vacios(controles);
+        Banda(controles);
+        Dueno();
+        Exigidas();
         return fallos_;
     }
 
@@ -454,11 +483,42 @@ private:
             if (auto l = LeyendaDe(c))
                 centro = (Tinta(*l, Medida(*l)) & c->rect()).center();
         }
-        const QPoint global = c->mapToGlobal(centro);
-        if (!QGuiApplication::screenAt(global)) {
-            Fallo(c, "is off the screen");
+        if (!Llega(c, centro, ""))
             return;
+        // A radio or tick box is clicked at its indicator, which may lie
+        // elsewhere than its centre.
+        std::optional<QRect> indicador;
+        if (auto* r = qobject_cast<QRadioButton*>(c)) {
+            QStyleOptionButton o;
+            OpcionesRadio::Poner(r, &o);
+            indicador = c->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &o, c);
+        } else if (auto* m = qobject_cast<QCheckBox*>(c)) {
+            QStyleOptionButton o;
+            OpcionesMarca::Poner(m, &o);
+            indicador = c->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &o, c);
         }
+        if (indicador && indicador->isValid()) {
+            const QRect i = *indicador & c->rect();
+            if (i.isEmpty()) {
+                Fallo(c, "its indicator lies outside it");
+                return;
+            }
+            if (i.center() != centro)
+                Llega(c, i.center(), "its indicator ");
+        }
+    }
+
+    // Whether the user reaches c at the point p of it; a fault when not
+    // (parte names the part of c, "" the control).
+    bool Llega(QWidget* c, QPoint p, const std::string& parte)
+    {
+        const QPoint global = c->mapToGlobal(p);
+        auto Fallo = [&](const QWidget* w, const std::string& t) {
+            this->Fallo(w, parte.empty() ? t : parte + t);
+            return false;
+        };
+        if (!QGuiApplication::screenAt(global))
+            return Fallo(c, "is off the screen");
         // Controls that let the mouse through are still read: they count as
         // they are drawn.
         const bool transparente = c->testAttribute(Qt::WA_TransparentForMouseEvents);
@@ -474,15 +534,11 @@ private:
         }
         c->setAttribute(Qt::WA_TransparentForMouseEvents, transparente);
         if (h == c || (h && c->isAncestorOf(h)))
-            return;
-        if (!h) {
-            Fallo(c, "is not reachable: nothing of the program is at its centre");
-            return;
-        }
-        if (h->window() != ventana_) {
-            Fallo(c, "lies under the window " + Nombre(h->window()));
-            return;
-        }
+            return true;
+        if (!h)
+            return Fallo(c, "is not reachable: nothing of the program is at its centre");
+        if (h->window() != ventana_)
+            return Fallo(c, "lies under the window " + Nombre(h->window()));
         // The widget at the centre may be a part of a control (a viewport, a
         // group's frame): the control it belongs to names it.
         QWidget* tapa = h;
@@ -490,11 +546,12 @@ private:
             tapa = tapa->parentWidget();
         if (tapa->isAncestorOf(c)) {
             if (!Permitido(permitidos_, c, nullptr))
-                Fallo(c, "is cut off by its holder " + Nombre(tapa) + " (its centre lies outside it)");
-            return;
+                return Fallo(c, "is cut off by its holder " + Nombre(tapa) + " (its centre lies outside it)");
+            return true;
         }
         if (!Permitido(permitidos_, c, tapa) && !Permitido(permitidos_, c, h))
-            Fallo(c, "lies under " + Ruta(tapa, ventana_));
+            return Fallo(c, "lies under " + Ruta(tapa, ventana_));
+        return true;
     }
 
     // A control its holder shows only in part (its centre inside: the reach
@@ -582,6 +639,8 @@ private:
                 const QRect enVentana = tinta.translated(c->mapTo(ventana_, QPoint(0, 0)));
                 if (!Visible(c, ventana_).contains(enVentana.adjusted(0, kHolguraAlto / 2, 0, -kHolguraAlto / 2)))
                     Fallo(c, "caption " + Texto(l->texto).toStdString() + " is cut by its holder or the window");
+                else if (!ventana_->rect().adjusted(kBorde, 0, -kBorde, 0).contains(enVentana))
+                    Fallo(c, "caption " + Texto(l->texto).toStdString() + " touches the window's edge");
             }
         }
         // Only what shows counts among the captions that may cross; a
@@ -653,22 +712,418 @@ private:
 
     void Inhabilitado(QWidget* c)
     {
+        if (Permitido(permitidos_, c, nullptr))
+            return;
+        // A button's icon drawn as when enabled.
+        if (auto* b = qobject_cast<QAbstractButton*>(c); b && !b->icon().isNull()) {
+            const QSize tam = b->iconSize();
+            const QImage normal = b->icon().pixmap(tam, QIcon::Normal).toImage();
+            const QImage inactivo = b->icon().pixmap(tam, QIcon::Disabled).toImage();
+            if (!normal.isNull() && normal.convertToFormat(QImage::Format_ARGB32) ==
+                                        inactivo.convertToFormat(QImage::Format_ARGB32))
+                Fallo(c, "is disabled but its icon is drawn as when enabled");
+        }
         if (!LeyendaDe(c))
             return;
-        QPalette::ColorRole rol = QPalette::WindowText;
-        if (qobject_cast<QPushButton*>(c) || qobject_cast<QToolButton*>(c) ||
-            (qobject_cast<QComboBox*>(c) && !static_cast<QComboBox*>(c)->isEditable()))
-            rol = QPalette::ButtonText;
-        else if (qobject_cast<QLineEdit*>(c) || qobject_cast<QComboBox*>(c))
-            rol = QPalette::Text;
+        const QPalette::ColorRole rol = RolTexto(c);
         // A caption greyed in both states looks disabled all the same.
         const QPalette& p = c->palette();
         const QColor k = p.color(QPalette::Active, rol);
-        const bool gris = std::max({k.red(), k.green(), k.blue()}) - std::min({k.red(), k.green(), k.blue()}) <= 24 &&
-                          k.lightness() >= 128 && k.lightness() <= 224;
-        if (p.color(QPalette::Disabled, rol) == k && !gris)
+        if (p.color(QPalette::Disabled, rol) == k && !EsGris(k))
             Fallo(c, "is disabled but its text has the enabled colour " +
                          p.color(QPalette::Active, rol).name().toStdString());
+    }
+
+    // Greyed: a colour with little hue of middle lightness (silver, grey).
+    static bool EsGris(const QColor& k)
+    {
+        return std::max({k.red(), k.green(), k.blue()}) - std::min({k.red(), k.green(), k.blue()}) <= 24 &&
+               k.lightness() >= 128 && k.lightness() <= 224;
+    }
+
+    // The colour role a control's caption is drawn in.
+    static QPalette::ColorRole RolTexto(const QWidget* c)
+    {
+        if (qobject_cast<const QPushButton*>(c) || qobject_cast<const QToolButton*>(c) ||
+            (qobject_cast<const QComboBox*>(c) && !static_cast<const QComboBox*>(c)->isEditable()))
+            return QPalette::ButtonText;
+        if (qobject_cast<const QLineEdit*>(c) || qobject_cast<const QComboBox*>(c))
+            return QPalette::Text;
+        return QPalette::WindowText;
+    }
+
+    // The colour the control's caption is drawn in as it stands.
+    static QColor ColorTexto(const QWidget* c)
+    {
+        return c->palette().color(c->isEnabled() ? QPalette::Active : QPalette::Disabled, RolTexto(c));
+    }
+
+    // Whether the caption's letters lie on a frame shape drawn beneath them
+    // (the white box of a value).
+    static bool EnCaja(const QWidget* c, const Leyenda& l)
+    {
+        const QWidget* p = c->parentWidget();
+        if (!p)
+            return false;
+        const QRect tinta = Tinta(l, Medida(l)).translated(c->pos());
+        const QObjectList& hijos = p->children();
+        const qsizetype propio = hijos.indexOf(const_cast<QWidget*>(c));
+        for (qsizetype i = 0; i < propio; ++i) {
+            auto* f = qobject_cast<QWidget*>(hijos[i]);
+            if (f && f->isVisible() && EsMarco(f) && f->geometry().intersects(tinta))
+                return true;
+        }
+        return false;
+    }
+
+    // An enabled control drawn grey looks disabled: a number a label shows
+    // in its white box (a count, a cost; 0 may stand grey for none), the
+    // text of a button, a box or a drop-down.
+    void Gris(QWidget* c)
+    {
+        const auto l = LeyendaDe(c);
+        if (!l || Permitido(permitidos_, c, nullptr) || !EsGris(ColorTexto(c)))
+            return;
+        if (qobject_cast<QLabel*>(c)) {
+            static const QRegularExpression cero(QStringLiteral("^[\\s0.,%€-]*$"));
+            if (!PareceNumero(l->texto) || cero.match(l->texto).hasMatch() || !EnCaja(c, *l))
+                return;
+        } else if (qobject_cast<QGroupBox*>(c) || c->property("titulo").isValid()) {
+            return;
+        }
+        Fallo(c, "is enabled but its " + Texto(l->texto).toStdString() + " is drawn grey, as if disabled (" +
+                     ColorTexto(c).name().toStdString() + ")");
+    }
+
+    // A radio or tick box with no text of its own whose caption is a label
+    // just right of it, on its line: when the box is disabled its caption
+    // does not look enabled (and take a click that does nothing).
+    void Pareja(QWidget* c)
+    {
+        auto* b = qobject_cast<QAbstractButton*>(c);
+        if (!b || !b->text().isEmpty() || !(qobject_cast<QRadioButton*>(c) || qobject_cast<QCheckBox*>(c)) ||
+            !c->parentWidget())
+            return;
+        const QRect g = c->geometry();
+        for (QObject* o : c->parentWidget()->children()) {
+            auto* e = qobject_cast<QLabel*>(o);
+            if (!e || !e->isVisible() || e->text().trimmed().isEmpty() || Permitido(permitidos_, c, e))
+                continue;
+            const QRect r = e->geometry();
+            if (r.left() < g.right() - 2 || r.left() > g.right() + 12 ||
+                std::abs(r.center().y() - g.center().y()) > g.height() / 2 + 2)
+                continue;
+            // (An enabled box may stand beside a caption drawn silver: the
+            // editors draw so the choices not taken.)
+            if (c->isEnabled() || !e->isEnabled() || EsGris(ColorTexto(e)))
+                continue;
+            Fallo(c, "is disabled but its caption " + Nombre(e) + " " + Texto(e->text()).toStdString() +
+                         " looks enabled and takes the click (" + ColorTexto(e).name().toStdString() + ")");
+        }
+    }
+
+    // Whether b is painted after a, over it.
+    static bool Encima(const QWidget* b, const QWidget* a)
+    {
+        if (a->isAncestorOf(b))
+            return true;
+        if (b->isAncestorOf(a))
+            return false;
+        std::vector<const QWidget*> cadena;
+        for (const QWidget* x = a; x; x = x->parentWidget())
+            cadena.push_back(x);
+        const QWidget* antes = nullptr;
+        for (const QWidget* y = b; y; antes = y, y = y->parentWidget()) {
+            const auto i = std::find(cadena.begin(), cadena.end(), y);
+            if (i == cadena.end())
+                continue;
+            if (i == cadena.begin() || !antes)
+                return false;
+            const QObjectList& hijos = y->children();
+            return hijos.indexOf(const_cast<QWidget*>(antes)) > hijos.indexOf(const_cast<QWidget*>(*(i - 1)));
+        }
+        return false;
+    }
+
+    // What of c is drawn, in the window's coordinates: a caption's letters,
+    // a radio or tick box's indicator and text, the whole of another
+    // control; empty when c draws nothing of its own over what lies beneath.
+    QRect Dibujo(QWidget* c, bool tapando) const
+    {
+        const QRect visible = Visible(c, ventana_);
+        const QPoint origen = c->mapTo(ventana_, QPoint(0, 0));
+        if (qobject_cast<QRadioButton*>(c) || qobject_cast<QCheckBox*>(c)) {
+            QStyleOptionButton o;
+            QRect r;
+            if (auto* rb = qobject_cast<QRadioButton*>(c)) {
+                OpcionesRadio::Poner(rb, &o);
+                r = c->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &o, c);
+            } else {
+                OpcionesMarca::Poner(static_cast<QCheckBox*>(c), &o);
+                r = c->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &o, c);
+            }
+            if (const auto l = LeyendaDe(c))
+                r |= Tinta(*l, Medida(*l));
+            return r.translated(origen) & visible;
+        }
+        if (auto* e = qobject_cast<QLabel*>(c)) {
+            if (!e->pixmap().isNull() || e->autoFillBackground() || e->frameShape() != QFrame::NoFrame)
+                return visible;
+            // Letters over letters are the crossing captions' own fault.
+            if (tapando)
+                return {};
+            const auto l = LeyendaDe(c);
+            return l ? Tinta(*l, Medida(*l)).translated(origen) & visible : QRect();
+        }
+        if (qobject_cast<QGroupBox*>(c)) {
+            if (tapando)
+                return {};
+            const auto l = LeyendaDe(c);
+            return l ? Tinta(*l, Medida(*l)).translated(origen) & visible : QRect();
+        }
+        if (Alcanzable(c) || EsMarco(c) || c->autoFillBackground())
+            return visible;
+        return {};
+    }
+
+    // A control drawn over the caption or the face of another one the user
+    // reads or reaches, although each one's centre is reached: a box over
+    // the end of a name, a tool bar over a list.
+    void Encimas(const std::vector<QWidget*>& controles)
+    {
+        struct Cara {
+            QWidget* c;
+            QRect r;
+        };
+        std::vector<Cara> debajo, encima;
+        for (QWidget* c : controles) {
+            if (Alcanzable(c) || LeyendaDe(c))
+                if (const QRect r = Dibujo(c, false); !r.isEmpty())
+                    debajo.push_back({c, r});
+            if (const QRect r = Dibujo(c, true); !r.isEmpty())
+                encima.push_back({c, r});
+        }
+        for (const Cara& a : debajo)
+            for (const Cara& b : encima) {
+                if (a.c == b.c || b.c->isAncestorOf(a.c) || (a.c->isAncestorOf(b.c) && !qobject_cast<QGroupBox*>(a.c)))
+                    continue;
+                // Neighbouring cells and boxes may share an edge's pixels.
+                const QRect comun = a.r & b.r;
+                const int holgura = Alcanzable(a.c) && !qobject_cast<QLabel*>(a.c) ? 2 : 1;
+                if (comun.width() <= holgura || comun.height() <= holgura || !Encima(b.c, a.c) ||
+                    Permitido(permitidos_, a.c, b.c))
+                    continue;
+                const auto l = LeyendaDe(a.c);
+                Fallo(a.c, (l && !Alcanzable(b.c) ? std::string("caption ") + Texto(l->texto).toStdString() + " "
+                                                  : std::string(l ? "(caption " + Texto(l->texto).toStdString() + ") "
+                                                                  : "")) +
+                               "is drawn over by " + Ruta(b.c, ventana_) + " at " + Geometria(comun));
+            }
+    }
+
+    // The framed holder whose frame lines a control stands within: its
+    // nearest group box or framed panel, if any.
+    QWidget* Enmarcado(const QWidget* c) const
+    {
+        for (QWidget* p = c->parentWidget(); p && p != ventana_; p = p->parentWidget()) {
+            if (qobject_cast<QGroupBox*>(p))
+                return p;
+            if (auto* f = qobject_cast<QFrame*>(p); f && f->frameWidth() > 0 && !qobject_cast<QAbstractScrollArea*>(p) &&
+                                                       !qobject_cast<QLabel*>(p))
+                return p;
+        }
+        return nullptr;
+    }
+
+    // Where a group draws its frame lines (in its coordinates), as the
+    // style draws them: the first line met from each edge of the group
+    // drawn without its children, at its middle (the title lies on the top
+    // line's left). Empty when it draws none.
+    QRect LineasGrupo(QGroupBox* g)
+    {
+        if (auto i = lineas_.find(g); i != lineas_.end())
+            return i->second;
+        QImage img(g->size(), QImage::Format_ARGB32);
+        img.fill(Qt::transparent);
+        g->render(&img, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        const QRgb fondo = g->palette().color(QPalette::Window).rgba();
+        const auto distinto = [&](int x, int y) { return img.pixel(x, y) != fondo; };
+        int arriba = -1, abajo = -1, izquierda = -1, derecha = -1;
+        const int xa = g->width() - 6, ym = g->height() / 2, xm = g->width() / 2;
+        for (int y = 0; y < g->height() && arriba < 0 && xa > 0; ++y)
+            if (distinto(xa, y))
+                arriba = y;
+        for (int y = g->height() - 1; y >= 0 && abajo < 0; --y)
+            if (distinto(xm, y))
+                abajo = y;
+        for (int x = 0; x < g->width() && izquierda < 0; ++x)
+            if (distinto(x, ym))
+                izquierda = x;
+        for (int x = g->width() - 1; x >= 0 && derecha < 0; --x)
+            if (distinto(x, ym))
+                derecha = x;
+        QRect r;
+        if (arriba >= 0 && abajo > arriba && izquierda >= 0 && derecha > izquierda)
+            r = QRect(QPoint(izquierda, arriba), QPoint(derecha, abajo));
+        lineas_[g] = r;
+        return r;
+    }
+
+    // A frame line crosses no caption nor box: a group's lines stand clear
+    // of what lies in the group, a panel's frame of what it holds.
+    void LineasDeMarco(const std::vector<QWidget*>& controles)
+    {
+        for (QWidget* c : controles) {
+            QWidget* m = Enmarcado(c);
+            if (!m || Permitido(permitidos_, c, m) || Permitido(permitidos_, c, nullptr))
+                continue;
+            // Captions and the indicators of radio and tick boxes (a picture
+            // or a button draws its own edge).
+            const auto* e = qobject_cast<QLabel*>(c);
+            if (!(qobject_cast<QRadioButton*>(c) || qobject_cast<QCheckBox*>(c) || (e && e->pixmap().isNull())))
+                continue;
+            const QRect d = Dibujo(c, false);
+            if (d.isEmpty())
+                continue;
+            const QPoint o = m->mapTo(ventana_, QPoint(0, 0));
+            if (auto* g = qobject_cast<QGroupBox*>(m)) {
+                const QRect f = LineasGrupo(g).translated(o);
+                if (f.isEmpty())
+                    continue;
+                // Crossed when a line runs through its inside (a pixel of
+                // its edge may touch it).
+                const QRect r = d.adjusted(1, 1, -1, -1);
+                const bool horizontal = r.right() >= f.left() && r.left() <= f.right();
+                const bool vertical = r.bottom() >= f.top() && r.top() <= f.bottom();
+                std::string linea;
+                if (horizontal && r.top() < f.top() && r.bottom() > f.top())
+                    linea = "top";
+                else if (horizontal && r.top() < f.bottom() && r.bottom() > f.bottom())
+                    linea = "bottom";
+                else if (vertical && r.left() < f.left() && r.right() > f.left())
+                    linea = "left";
+                else if (vertical && r.left() < f.right() && r.right() > f.right())
+                    linea = "right";
+                if (!linea.empty())
+                    Fallo(c, "is crossed by the " + linea + " frame line of its group " + Nombre(m) + ": " +
+                                 Geometria(d) + " on " + Geometria(f));
+            } else {
+                const QRect dentro = m->contentsRect().translated(o);
+                const QRect todo = m->rect().translated(o);
+                if (!dentro.contains(d.adjusted(1, 1, -1, -1)) && todo.intersects(d))
+                    Fallo(c, "runs over the frame of its holder " + Nombre(m) + ": " + Geometria(d) + " in " +
+                                 Geometria(dentro));
+            }
+        }
+    }
+
+    // A large frame shape with nothing in it looks like a panel whose
+    // contents are missing.
+    void Vacios(const std::vector<QWidget*>& controles)
+    {
+        for (QWidget* f : controles) {
+            if (!EsMarco(f) || f->width() < kVacioAncho || f->height() < kVacioAlto ||
+                Permitido(permitidos_, f, nullptr))
+                continue;
+            const QRect marco = Visible(f, ventana_);
+            if (marco.width() < kVacioAncho || marco.height() < kVacioAlto)
+                continue;
+            QRegion lleno;
+            for (QWidget* c : controles) {
+                if (c == f || c->isAncestorOf(f) || !Encima(c, f))
+                    continue;
+                if (const QRect r = Dibujo(c, false) & marco; !r.isEmpty() && !EsMarco(c))
+                    lleno += r;
+                else if (EsMarco(c) && !r.isEmpty())
+                    lleno += r;
+            }
+            long long area = 0;
+            for (const QRect& r : lleno)
+                area += (long long)r.width() * r.height();
+            if (area * 100 < (long long)marco.width() * marco.height() * kVacioPorCiento)
+                Fallo(f, "frames an empty space: " + Geometria(marco) + ", " +
+                             std::to_string(area * 100 / std::max(1, marco.width() * marco.height())) +
+                             "% of it shows something");
+        }
+    }
+
+    // The window ends near its last control: an empty band along its
+    // bottom or right edge is room nothing uses.
+    void Banda(const std::vector<QWidget*>& controles)
+    {
+        // A shaped window ends where its region does.
+        if (Permitido(permitidos_, ventana_, nullptr) || !ventana_->mask().isEmpty())
+            return;
+        int derecha = -1, abajo = -1;
+        for (QWidget* c : controles) {
+            const QRect r = Dibujo(c, false);
+            if (r.isEmpty() || !(Alcanzable(c) || LeyendaDe(c) || qobject_cast<QGroupBox*>(c)))
+                continue;
+            derecha = std::max(derecha, r.right());
+            abajo = std::max(abajo, r.bottom());
+        }
+        for (QWidget* c : controles)
+            if (auto* f = qobject_cast<QFrame*>(c); (f && f->frameWidth() > 0) || qobject_cast<QGroupBox*>(c) ||
+                                                     (EsMarco(c) && c->width() < ventana_->width() - 8)) {
+                const QRect r = Visible(c, ventana_);
+                derecha = std::max(derecha, r.right());
+                abajo = std::max(abajo, r.bottom());
+            }
+        if (abajo < 0)
+            return;
+        const int bajo = ventana_->height() - 1 - abajo, lado = ventana_->width() - 1 - derecha;
+        if (bajo > kBanda)
+            Fallo(ventana_, "leaves an empty band of " + std::to_string(bajo) + " px along its bottom edge");
+        if (lado > kBanda)
+            Fallo(ventana_, "leaves an empty band of " + std::to_string(lado) + " px along its right edge");
+    }
+
+    // A window shown over its owner stays within the owner's edges.
+    void Dueno()
+    {
+        QWidget* p = ventana_->parentWidget();
+        QWidget* dueno = p ? p->window() : nullptr;
+        // A message box stands where the platform puts it, centred over its
+        // owner or, offscreen, at the screen's corner.
+        if (!dueno || dueno == ventana_ || !dueno->isVisible() || qobject_cast<QMessageBox*>(ventana_) ||
+            Permitido(permitidos_, ventana_, dueno) || Permitido(permitidos_, ventana_, nullptr))
+            return;
+        const QRect propio = ventana_->frameGeometry(), suyo = dueno->frameGeometry();
+        if (propio.width() > suyo.width() || propio.height() > suyo.height() || suyo.contains(propio))
+            return;
+        Fallo(ventana_, "runs past the edge of its owner " + Nombre(dueno) + ": " + Geometria(propio) + " over " +
+                            Geometria(suyo));
+    }
+
+    static QString SinBlancos(QString s)
+    {
+        s.remove(QRegularExpression(QStringLiteral("\\s+")));
+        return s;
+    }
+
+    // The captions the state must show are drawn, whole.
+    void Exigidas()
+    {
+        for (const std::string& e : exigidas_) {
+            const QString buscada = SinBlancos(QString::fromStdString(e));
+            const QWidget* hallado = nullptr;
+            bool entera = false;
+            for (const Colocada& l : leyendas_) {
+                if (!SinBlancos(SinMnemonicos(l.texto)).contains(buscada))
+                    continue;
+                hallado = l.control;
+                const std::string ruta = Ruta(l.control, ventana_);
+                entera = std::none_of(fallos_.begin(), fallos_.end(), [&](const FalloSuperficie& f) {
+                    return f.control == ruta && f.texto.rfind("caption", 0) == 0;
+                });
+                if (entera)
+                    break;
+            }
+            if (!hallado)
+                Fallo(ventana_, "does not show the caption \"" + e + "\"");
+            else if (!entera)
+                Fallo(hallado, "does not show the caption \"" + e + "\" whole");
+        }
     }
 
     void Solapes()
@@ -687,6 +1142,13 @@ private:
     // Font boxes include the line's leading: a caption may be that much
     // taller than its room before its letters are cut.
     static constexpr int kHolguraAlto = 2;
+    // A frame this large with less than this share of it showing something
+    // is empty.
+    static constexpr int kVacioAncho = 100, kVacioAlto = 60, kVacioPorCiento = 12;
+    // The widest empty band a window may leave along its bottom or right edge.
+    static constexpr int kBanda = 30;
+    // The room a caption keeps from the window's left and right edges.
+    static constexpr int kBorde = 2;
 
     struct Colocada {
         QWidget* control;
@@ -695,8 +1157,10 @@ private:
     };
     QWidget* ventana_;
     const std::vector<SolapePermitido>& permitidos_;
+    const std::vector<std::string>& exigidas_;
     std::vector<FalloSuperficie> fallos_;
     std::vector<Colocada> leyendas_;
+    std::map<const QGroupBox*, QRect> lineas_;
 };
 
 std::string NombreArchivo(const std::string& estado)
@@ -728,12 +1192,13 @@ void Esperar(QWidget* w)
 
 } // namespace
 
-std::vector<FalloSuperficie> FallosSuperficie(QWidget* w, const std::vector<SolapePermitido>& permitidos)
+std::vector<FalloSuperficie> FallosSuperficie(QWidget* w, const std::vector<SolapePermitido>& permitidos,
+                                              const std::vector<std::string>& leyendas)
 {
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         Esperar(w);
     QApplication::processEvents();
-    return Comprobacion(w, permitidos).Hacer();
+    return Comprobacion(w, permitidos, leyendas).Hacer();
 }
 
 std::string CarpetaImagenes()
@@ -763,9 +1228,10 @@ std::string GuardarImagen(QWidget* w, const std::string& estado)
     return ruta.toStdString();
 }
 
-int ComprobarSuperficie(QWidget* w, const std::string& estado, const std::vector<SolapePermitido>& permitidos)
+int ComprobarSuperficie(QWidget* w, const std::string& estado, const std::vector<SolapePermitido>& permitidos,
+                        const std::vector<std::string>& leyendas)
 {
-    const auto fallos = FallosSuperficie(w, permitidos);
+    const auto fallos = FallosSuperficie(w, permitidos, leyendas);
     const std::string imagen = GuardarImagen(w, estado);
     for (const auto& f : fallos)
         ADD_FAILURE() << estado << ": " << f.control << " " << f.texto << " (picture " << imagen << ")";

@@ -13,7 +13,20 @@
 //    number); a grid that hides columns behind a horizontal scroll bar;
 //  - two visible captions printed over each other;
 //  - a disabled control that looks enabled (its text colour in the disabled
-//    palette is the enabled one).
+//    palette is the enabled one, or its icon is drawn as when enabled), and
+//    an enabled number drawn grey;
+//  - a radio or tick box whose caption is a label beside it that looks
+//    otherwise (one disabled, the other enabled), and a box whose indicator
+//    (not only its centre) another control covers;
+//  - a control drawn over a caption or over another control the user
+//    reaches, although each one's centre is reached;
+//  - a caption that runs over the frame of the panel or group it stands in
+//    (or the frame line of its group crosses it, or it touches the window's
+//    edge);
+//  - a window that runs past the window it stands over, or that leaves an
+//    empty band along its bottom or right edge; a large frame with nothing
+//    in it;
+//  - a caption the state must show (the list given) that is not drawn whole.
 // Each call also saves a picture of the window (QWidget::grab) as
 // <CarpetaImagenes()>/<state>.png.
 //
@@ -41,12 +54,17 @@ struct FalloSuperficie {
     std::string texto;   // what is wrong
 };
 
-// The faults of the shown window w, nothing reported.
-std::vector<FalloSuperficie> FallosSuperficie(QWidget* w, const std::vector<SolapePermitido>& permitidos = {});
+// The faults of the shown window w, nothing reported. leyendas are the
+// captions the state must show: each is drawn whole by a control shown
+// (blanks within a caption do not count: "COMBINA CIONES" shows
+// "COMBINACIONES").
+std::vector<FalloSuperficie> FallosSuperficie(QWidget* w, const std::vector<SolapePermitido>& permitidos = {},
+                                              const std::vector<std::string>& leyendas = {});
 
 // Checks the shown window w (a test failure for each fault, naming estado)
 // and saves its picture. Returns the number of faults.
-int ComprobarSuperficie(QWidget* w, const std::string& estado, const std::vector<SolapePermitido>& permitidos = {});
+int ComprobarSuperficie(QWidget* w, const std::string& estado, const std::vector<SolapePermitido>& permitidos = {},
+                        const std::vector<std::string>& leyendas = {});
 
 // Where the pictures go: $BROVENA_SUPERFICIE when set, else the folder
 // "superficie" of the build.

@@ -2,10 +2,17 @@
 // the fault, names the control, and passes the window laid out soundly.
 #include "support/Superficie.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
+#include <QToolButton>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -51,11 +58,21 @@ QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto, QRe
     return b;
 }
 
+QLabel* Coloreada(QLabel* l, const QColor& c)
+{
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, c); // every group, as the windows colour their captions
+    l->setPalette(p);
+    return l;
+}
+
 struct Caso {
     const char* nombre;
     std::function<void(QWidget*)> poner; // lays out the window
-    std::string control;                 // the control the fault names ("" none)
+    std::string control;                 // the control the fault names ("" none, "Prueba" the window)
     std::string texto;                   // a part of the fault's text
+    std::vector<std::string> leyendas = {}; // the captions the window must show
+    bool vacia = false;                     // without the two sound controls every case has
 };
 
 void PrintTo(const Caso& c, std::ostream* os) { *os << c.nombre; }
@@ -68,12 +85,14 @@ TEST_P(Ventana, FindsItsFault)
     auto w = std::make_unique<QWidget>();
     w->setObjectName(QStringLiteral("Prueba"));
     w->setGeometry(100, 100, 300, 200);
-    Etiqueta(w.get(), "LBien", QStringLiteral("Apuestas"), QRect(10, 10, 100, 16));
-    Boton(w.get(), "BtBien", QStringLiteral("Salir"), QRect(10, 160, 80, 26));
+    if (!c.vacia) {
+        Etiqueta(w.get(), "LBien", QStringLiteral("Apuestas"), QRect(10, 10, 100, 16));
+        Boton(w.get(), "BtBien", QStringLiteral("Salir"), QRect(210, 164, 80, 26));
+    }
     c.poner(w.get());
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    const auto fallos = FallosSuperficie(w.get());
+    const auto fallos = FallosSuperficie(w.get(), {}, c.leyendas);
     if (c.control.empty()) {
         for (const auto& f : fallos)
             ADD_FAILURE() << f.control << " " << f.texto;
@@ -82,7 +101,7 @@ TEST_P(Ventana, FindsItsFault)
     // Every fault is the control's, and one of them says what is wrong.
     bool dicho = false;
     for (const auto& f : fallos) {
-        EXPECT_EQ(f.control, "Prueba/" + c.control) << f.texto;
+        EXPECT_EQ(f.control, c.control == "Prueba" ? "Prueba/" : "Prueba/" + c.control) << f.texto;
         dicho = dicho || f.texto.find(c.texto) != std::string::npos;
     }
     EXPECT_TRUE(dicho) << "no fault says " << c.texto;
@@ -175,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
              [](QWidget* w) {
                  auto* marco = new brovena::TForma(w);
                  marco->setObjectName(QStringLiteral("SPSist"));
-                 marco->setGeometry(110, 40, 100, 80);
+                 marco->setGeometry(110, 40, 90, 80);
                  auto* panel = new QWidget(w);
                  panel->setObjectName(QStringLiteral("PanelCondiciones"));
                  panel->setGeometry(120, 50, 150, 40);
@@ -210,7 +229,153 @@ INSTANTIATE_TEST_SUITE_P(
                  w->setMask(QRegion(0, 0, 300, 200) - QRegion(200, 100, 100, 50));
                  Boton(w, "ESpcMult", QStringLiteral("1"), QRect(210, 110, 60, 26));
              },
-             "ESpcMult", "region cuts it away"}),
+             "ESpcMult", "region cuts it away"},
+        Caso{"a disabled radio beside a caption that looks enabled",
+             [](QWidget* w) {
+                 auto* r = new QRadioButton(w);
+                 r->setObjectName(QStringLiteral("RAct"));
+                 r->setGeometry(110, 60, 16, 16);
+                 r->setEnabled(false);
+                 Coloreada(Etiqueta(w, "LAct", QStringLiteral("PRONOSTICABLE"), QRect(128, 61, 120, 14)),
+                           QColor(0, 0, 128));
+             },
+             "RAct", "is disabled but its caption LAct"},
+        Caso{"a tick box whose indicator lies under a neighbour",
+             [](QWidget* w) {
+                 auto* m = new QCheckBox(QStringLiteral("Inmediato"), w);
+                 m->setObjectName(QStringLiteral("ChInmediato"));
+                 m->setGeometry(110, 60, 120, 22);
+                 auto* tapa = new QWidget(w);
+                 tapa->setObjectName(QStringLiteral("Tapa"));
+                 tapa->setGeometry(100, 50, 26, 40);
+             },
+             "ChInmediato", "its indicator lies under Prueba/Tapa"},
+        Caso{"a number wider than the white box drawn behind it",
+             [](QWidget* w) {
+                 auto* panel = new QWidget(w);
+                 panel->setObjectName(QStringLiteral("PanelCoste"));
+                 panel->setGeometry(110, 60, 170, 25);
+                 auto* caja = new brovena::TForma(panel);
+                 caja->setObjectName(QStringLiteral("Shape1"));
+                 caja->setGeometry(60, 2, 70, 21);
+                 Etiqueta(panel, "LECostAcrt", QStringLiteral("2650266,75"), QRect(50, 6, 110, 14));
+             },
+             "PanelCoste/LECostAcrt", "runs past the edge of its frame Shape1"},
+        Caso{"a number running over the frame of its panel",
+             [](QWidget* w) {
+                 auto* panel = new QFrame(w);
+                 panel->setObjectName(QStringLiteral("PanelApuestas"));
+                 panel->setFrameShape(QFrame::Box);
+                 panel->setLineWidth(2);
+                 panel->setGeometry(110, 60, 80, 24);
+                 auto* l = Etiqueta(panel, "LApuestas", QStringLiteral("4782969"), QRect(0, 5, 78, 14));
+                 l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+             },
+             "PanelApuestas/LApuestas", "runs over the frame of its holder PanelApuestas"},
+        Caso{"a caption the state must show missing",
+             [](QWidget* w) {
+                 // A panel that drops its caption where its cells lie on it.
+                 auto* panel = new QWidget(w);
+                 panel->setObjectName(QStringLiteral("PanelCombinaciones"));
+                 panel->setGeometry(150, 40, 50, 100);
+                 panel->setProperty("titulo", QStringLiteral("COMBINA CIONES"));
+                 panel->setProperty("sitioTitulo", QRect());
+                 Etiqueta(panel, "Panel3", QStringLiteral("T"), QRect(30, 80, 14, 14));
+             },
+             "Prueba", "does not show the caption \"COMBINACIONES\"", {"COMBINACIONES"}},
+        Caso{"a caption the state must show, drawn by its panel",
+             [](QWidget* w) {
+                 auto* panel = new QWidget(w);
+                 panel->setObjectName(QStringLiteral("PanelCombinaciones"));
+                 panel->setGeometry(150, 40, 120, 40);
+                 panel->setProperty("titulo", QStringLiteral("COMBINA CIONES"));
+                 panel->setProperty("sitioTitulo", QRect(0, 0, 120, 40));
+             },
+             "", "", {"COMBINACIONES", "Apuestas"}},
+        Caso{"a radio crossed by its group's frame line",
+             [](QWidget* w) {
+                 auto* g = new QGroupBox(QStringLiteral("METODO APUESTA"), w);
+                 g->setObjectName(QStringLiteral("GroupMetodos"));
+                 g->setGeometry(10, 40, 280, 50);
+                 auto* r = new QRadioButton(g);
+                 r->setObjectName(QStringLiteral("RMD"));
+                 r->setGeometry(180, 10, 16, 16);
+             },
+             "GroupMetodos/RMD", "frame line of its group GroupMetodos"},
+        Caso{"a box over the end of a match's name",
+             [](QWidget* w) {
+                 Etiqueta(w, "Encuentro1", QStringLiteral("REAL MADRID-ELCHE CF......"), QRect(60, 60, 200, 16));
+                 auto* e = new QLineEdit(w);
+                 e->setObjectName(QStringLiteral("EResult1"));
+                 e->setGeometry(190, 58, 30, 20);
+             },
+             "Encuentro1", "is drawn over by Prueba/EResult1"},
+        Caso{"a tool bar over a list",
+             [](QWidget* w) {
+                 auto* lista = new QComboBox(w);
+                 lista->setObjectName(QStringLiteral("CNListQui"));
+                 lista->addItem(QStringLiteral("28"));
+                 lista->setGeometry(110, 60, 56, 22);
+                 auto* barra = new QFrame(w);
+                 barra->setObjectName(QStringLiteral("ToolBarMas"));
+                 barra->setGeometry(150, 50, 120, 30);
+                 auto* b = new QToolButton(barra);
+                 b->setObjectName(QStringLiteral("BotIfor"));
+                 b->setText(QStringLiteral("Informe"));
+                 b->setGeometry(0, 0, 120, 30);
+             },
+             "CNListQui", "is drawn over by Prueba/ToolBarMas/BotIfor"},
+        Caso{"an enabled count drawn silver in its box",
+             [](QWidget* w) {
+                 auto* caja = new brovena::TForma(w);
+                 caja->setObjectName(QStringLiteral("Shape14"));
+                 caja->setGeometry(150, 60, 46, 22);
+                 Coloreada(Etiqueta(w, "LAptEleg8", QStringLiteral("12"), QRect(170, 64, 20, 14)),
+                           QColor(192, 192, 192));
+             },
+             "LAptEleg8", "is drawn grey"},
+        Caso{"an enabled printer drawn grey",
+             [](QWidget* w) {
+                 auto* lista = new QComboBox(w);
+                 lista->setObjectName(QStringLiteral("CImpresoras"));
+                 lista->addItem(QStringLiteral("Archivo PDF"));
+                 lista->setGeometry(110, 60, 150, 22);
+                 QPalette p = lista->palette();
+                 p.setColor(QPalette::ButtonText, QColor(160, 160, 160));
+                 lista->setPalette(p);
+             },
+             "CImpresoras", "is drawn grey"},
+        Caso{"a disabled button keeping its dark icon",
+             [](QWidget* w) {
+                 QPixmap imagen(16, 16);
+                 imagen.fill(Qt::black);
+                 QIcon icono(imagen);
+                 icono.addPixmap(imagen, QIcon::Disabled);
+                 auto* b = Boton(w, "BtPremios", QString(), QRect(150, 60, 31, 26));
+                 b->setIcon(icono);
+                 b->setEnabled(false);
+             },
+             "BtPremios", "icon is drawn as when enabled"},
+        Caso{"a caption touching the window's left edge",
+             [](QWidget* w) { Etiqueta(w, "LPronosticar", QStringLiteral("Pronosticar"), QRect(0, 60, 100, 16)); },
+             "LPronosticar", "touches the window's edge"},
+        Caso{"an empty band under the last frame",
+             [](QWidget* w) {
+                 auto* f = new QFrame(w);
+                 f->setObjectName(QStringLiteral("ShapQui"));
+                 f->setFrameShape(QFrame::Box);
+                 f->setGeometry(8, 8, 284, 140);
+                 Etiqueta(f, "LTodas", QStringLiteral("TODAS"), QRect(10, 10, 60, 16));
+             },
+             "Prueba", "px along its bottom edge", {}, true},
+        Caso{"a large frame with nothing in it",
+             [](QWidget* w) {
+                 auto* marco = new brovena::TForma(w);
+                 marco->setObjectName(QStringLiteral("SPSist"));
+                 marco->setGeometry(110, 40, 170, 110);
+                 Etiqueta(w, "LReducPos", QStringLiteral("1"), QRect(120, 50, 10, 14));
+             },
+             "SPSist", "frames an empty space"}),
     [](const auto& i) {
         std::string n = i.param.nombre;
         for (char& ch : n)
@@ -223,13 +388,42 @@ TEST(Superficie, AnOverlapOnPurposeIsAllowedWithItsReason)
 {
     QWidget w;
     w.setObjectName(QStringLiteral("Prueba"));
-    w.setGeometry(100, 100, 300, 200);
+    w.setGeometry(100, 100, 110, 36);
     Etiqueta(&w, "LTitulo", QStringLiteral("VER QUINIELA"), QRect(10, 10, 120, 16));
     Etiqueta(&w, "LNumero", QStringLiteral("NUMERO 1"), QRect(20, 12, 80, 16));
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     EXPECT_FALSE(FallosSuperficie(&w).empty());
-    EXPECT_TRUE(FallosSuperficie(&w, {{"LTitulo", "LNum*", "the number stands in the title"}}).empty());
+    for (const auto& f : FallosSuperficie(&w, {{"LTitulo", "LNum*", "the number stands in the title"}}))
+        ADD_FAILURE() << f.control << " " << f.texto;
+}
+
+// A window shown over its owner, at two places.
+TEST(Superficie, AWindowOverItsOwnerStaysWithinItsEdges)
+{
+    QWidget dueno;
+    dueno.setObjectName(QStringLiteral("TFCubrirQuin"));
+    dueno.setGeometry(100, 100, 400, 300);
+    Boton(&dueno, "BtSalir", QStringLiteral("Salir"), QRect(310, 270, 80, 26));
+    dueno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dueno));
+    for (const int x : {200, 450}) {
+        QWidget w(&dueno, Qt::Window);
+        w.setObjectName(QStringLiteral("TFImpresion"));
+        w.setGeometry(x, 150, 100, 40);
+        Boton(&w, "Salir", QStringLiteral("Salir"), QRect(10, 8, 80, 26));
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        const auto fallos = FallosSuperficie(&w);
+        if (x == 200) {
+            for (const auto& f : fallos)
+                ADD_FAILURE() << f.control << " " << f.texto;
+        } else {
+            ASSERT_EQ(fallos.size(), 1u);
+            EXPECT_NE(fallos[0].texto.find("runs past the edge of its owner TFCubrirQuin"), std::string::npos)
+                << fallos[0].texto;
+        }
+    }
 }
 
 TEST(Superficie, EachStateLeavesItsPicture)

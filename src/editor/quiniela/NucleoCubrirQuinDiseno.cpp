@@ -56,8 +56,9 @@ void NucleoCubrirQuin::Disenar()
                                              {"RMC", "LMC", "Multiple Condicionada"}};
     for (int m = 0; m < 4; ++m) {
         const int x = 20 + 190 * m;
-        add(D(K::Radio, nombresMetodo[m][0], metodos, x, 14, 14, 14));
-        add(D(K::Etiqueta, nombresMetodo[m][1], metodos, x + 16, 15, 150, 14, nombresMetodo[m][2])
+        // Below the group's top frame line, which runs under its title.
+        add(D(K::Radio, nombresMetodo[m][0], metodos, x, 20, 14, 14));
+        add(D(K::Etiqueta, nombresMetodo[m][1], metodos, x + 16, 20, 150, 14, nombresMetodo[m][2])
                 .Letra(kColorPlata)
                 .Cursor(kCursorMano));
     }
@@ -228,7 +229,7 @@ void NucleoCubrirQuin::Disenar()
     add(D(K::Forma, "Shape15", sis, 0, 0, 326, 330).Pluma(kColorMarino).Fondo(kColorCaraBoton));
     const int gred = add(D(K::Grupo, "GReducciones", sis, 4, 4, 157, 72, "Reducciones"));
     for (int n : {13, 12, 11}) {
-        const int y = 16 + 15 * (13 - n); // the three rows within the group's 62 pixels
+        const int y = 20 + 14 * (13 - n); // the three rows below the frame line, within the group
         add(D(K::Casilla, "CReducc" + std::to_string(n), gred, 8, y, 14, 14).Inactivo());
         add(D(K::Etiqueta, "LReducc" + std::to_string(n), gred, 26, y + 1, 120, 13, "Al " + std::to_string(n)).Inactivo());
     }

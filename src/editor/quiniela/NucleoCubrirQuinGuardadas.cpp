@@ -235,7 +235,9 @@ void NucleoCubrirQuin::VerDirectaGuardada()
     AvisarLectura(QuinielaMD->CargarQuinielaMD() ? nullptr : QuinielaMD.get());
     AlinearNumero(idLApuestas_, std::to_string(QuinielaMD->NumApuestas()), 130, 130);
     MostrarApuestasGuardadas();
-    MarcoReduccionGuardada();
+    // A direct development has no reduction to frame: the panel's frame
+    // would stand empty over the right half.
+    t.Visible(Id("PanelReduSel"), false);
     CajaElige8Guardada(*QuinielaMD);
     DoblesApuesta = QuinielaMD->NumDobles();
     TriplesApuesta = QuinielaMD->NumTriples();

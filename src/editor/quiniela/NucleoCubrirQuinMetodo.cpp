@@ -291,7 +291,7 @@ void NucleoCubrirQuin::ElegirMetodo(int metodo)
         const int e = Id(etiquetas[m]);
         t.ColorFuente(e, m == metodo ? kColorRojo : kColorPlata);
         t.TamanoFuente(e, m == metodo ? 10 : 8);
-        t.Arriba(e, m == metodo ? 13 : 15);
+        t.Arriba(e, m == metodo ? 19 : 20); // below the group's top frame line
     }
     if (TipoQuiniela == 5)
         LiberarCasillas();
