@@ -416,8 +416,11 @@ void TFCrearQuiniela::CrearControles()
     connect(BotMa, &QToolButton::clicked, this, [this] { BotMaClick(); });
     connect(BotCorreo, &QToolButton::clicked, this, [this] { BotCorreoClick(); });
 
-    ToolBarMas = Nuevo<QFrame>(this, "ToolBarMas", 106, 176, 64, 30);
-    BotIfor = Boton(ToolBarMas, "BotIfor", QStringLiteral("Informe"), QStringLiteral("Informe Ganancias"), 0, 0, 64, 30);
+    // Below the toolbar, right of the matchday list and its arrows, which it
+    // would cover under the Escrutinio button; wide enough for its caption.
+    ToolBarMas = Nuevo<QFrame>(this, "ToolBarMas", 196, 176, 124, 22);
+    BotIfor = Boton(ToolBarMas, "BotIfor", QStringLiteral("Informe Ganancias"), QStringLiteral("Informe Ganancias"), 0,
+                    0, 124, 22);
     BotIfor->setToolButtonStyle(Qt::ToolButtonTextOnly);
     connect(BotIfor, &QToolButton::clicked, this, [this] { BotIforClick(); });
     ToolBarMas->hide();
@@ -1438,9 +1441,12 @@ void TFCrearQuiniela::Timer1Timer()
 
 void TFCrearQuiniela::mouseMoveEvent(QMouseEvent* e)
 {
-    // Moves over the report button or the Escrutinio button keep the report button.
+    // Moves over the report button, the Escrutinio button or the way from the
+    // one to the other keep the report button.
     const QPoint p = e->position().toPoint();
-    if (!ToolBarMas->geometry().contains(p) && !BotEscrutinio->geometry().translated(BarrBot->pos()).contains(p))
+    const QRect escrutinio = BotEscrutinio->geometry().translated(BarrBot->pos());
+    const QRect paso = ToolBarMas->isVisible() ? escrutinio.united(ToolBarMas->geometry()) : escrutinio;
+    if (!ToolBarMas->geometry().contains(p) && !paso.contains(p))
         SFondoMouseMove();
     QWidget::mouseMoveEvent(e);
 }

@@ -71,12 +71,15 @@ const std::vector<prueba::SolapePermitido> kPendientes = {
 
 // The surface check of the window on show, named by the step and the state.
 // The Quinigol's states are checked by the Quinigol's own walk.
-void Mirar(QWidget* w, const std::string& estado)
+void Mirar(QWidget* w, const std::string& estado, const std::vector<std::string>& leyendas = {})
 {
     if (PasoActual.rfind("Quinigol", 0) == 0)
         return;
-    prueba::ComprobarSuperficie(w, PasoActual + "-" + estado, kPendientes);
+    prueba::ComprobarSuperficie(w, PasoActual + "-" + estado, kPendientes, leyendas);
 }
+
+// The caption of the doubles and triples counters, shown with them.
+const std::vector<std::string> kCombinaciones = {"COMBINACIONES"};
 
 bool HayCaja()
 {
@@ -277,13 +280,22 @@ void ApostarTriples(QWidget* w)
     auto* apuestas = w->findChild<QLabel*>(QStringLiteral("LApuestas"));
     ASSERT_TRUE(apuestas);
     EXPECT_EQ(apuestas->text(), QStringLiteral("4782969"));
-    Mirar(w, "editor-directa-14-triples");
+    Mirar(w, "editor-directa-14-triples", kCombinaciones);
+    // Its tickets, the whole development of millions of columns, whose
+    // cost stays inside its box.
+    Clic(w, "CReducc13", QPoint(7, 7));
+    if (auto* generar = qobject_cast<QAbstractButton*>(Hijo(w, "BtGenerar")); generar && generar->isEnabled())
+        Pulsar(w, "BtGenerar");
+    Pulsar(w, "BtBoletos");
+    Mirar(w, "editor-tickets-14-triples");
+    Pulsar(w, "BtSalir");
     Clic(w, "RMR", QPoint(7, 7));
-    Mirar(w, "editor-reducida");
+    Mirar(w, "editor-reducida", kCombinaciones);
     Clic(w, "RMC", QPoint(7, 7));
-    Mirar(w, "editor-condicionada");
+    Mirar(w, "editor-condicionada", kCombinaciones);
     Pulsar(w, "BtSalir");
 }
+
 
 // The results of a matchday of the demo's newest season: entries 1 to 14
 // 'a', 'b', 'c' or 'n', 15 and 16 the Pleno's goal classes.
@@ -369,6 +381,25 @@ bool Habilitado(QWidget* w, const char* nombre)
 {
     QWidget* c = Hijo(w, nombre);
     return c && c->isVisible() && c->isEnabled();
+}
+
+// Cover: a Sencilla of two columns (all ones, all draws) with an Elige 8
+// of its first eight matches, whose count reads as active; left unsaved.
+void ApostarElige8(QWidget* w)
+{
+    for (int fila = 1; fila <= 14; ++fila) {
+        Clic(w, "ResultQ1" + std::to_string(fila), QPoint(9, 9));
+        Clic(w, "ResultQ2" + std::to_string(fila), QPoint(27, 9));
+    }
+    Clic(w, "CPlenoL01", QPoint(7, 7));
+    Clic(w, "CPlenoF01", QPoint(7, 7));
+    for (int m = 1; m <= 8; ++m)
+        Clic(w, "CReduc" + std::to_string(m), QPoint(7, 7));
+    auto* cuenta = w->findChild<QLabel*>(QStringLiteral("LAptEleg8"));
+    ASSERT_TRUE(cuenta);
+    EXPECT_NE(cuenta->text(), QStringLiteral("0"));
+    Mirar(w, "editor-elige-8");
+    Pulsar(w, "BtSalir");
 }
 
 // Cover: a Multiple Directa whose system panel is seen at every stage. The
@@ -537,7 +568,9 @@ void VerGuardadas(QWidget* w)
     auto* v = static_cast<TFCubrirQuin*>(w);
     static const char* const metodos[6] = {"", "sencilla", "directa", "reducida", "condicionada", "system"};
     for (int i = 1;; ++i) {
-        Mirar(w, "editor-view-" + std::to_string(i) + "-" + metodos[v->Nucleo().TipoQuiniela % 6]);
+        const int tipo = v->Nucleo().TipoQuiniela;
+        Mirar(w, "editor-view-" + std::to_string(i) + "-" + metodos[tipo % 6],
+              tipo >= 2 && tipo <= 4 ? kCombinaciones : std::vector<std::string>{});
         if (!Habilitado(w, "BotSiguiente"))
             break;
         Pulsar(w, "BotSiguiente");
@@ -770,7 +803,10 @@ TEST(RecorridoDemo, EveryWindowOfTheMainWindowOpensAndClosesOnTheDemoData)
         {"scrutiny", [](TFCrearQuiniela& v) { Pulsar(v.BotEscrutinio); }, {{"brovena::TFCubrirQuin", Salir}}, {}, {}},
         {"report",
          [](TFCrearQuiniela& v) {
-             v.ToolBarMas->show(); // as the pointer resting on Escrutinio shows it
+             // As the pointer resting on Escrutinio shows it.
+             v.ToolBarMas->show();
+             v.ToolBarMas->raise();
+             Mirar(&v, "main-report-bar", {"Informe Ganancias"});
              Pulsar(v.BotIfor);
          },
          {{"brovena::TFINforme", ImprimirInforme}},
@@ -788,6 +824,11 @@ TEST(RecorridoDemo, EveryWindowOfTheMainWindowOpensAndClosesOnTheDemoData)
         {"cover with triples",
          [](TFCrearQuiniela& v) { Pulsar(v.BotPronosticar); },
          {{"brovena::TFCubrirQuin", ApostarTriples}},
+         {},
+         {}},
+        {"cover with Elige 8",
+         [](TFCrearQuiniela& v) { Pulsar(v.BotPronosticar); },
+         {{"brovena::TFCubrirQuin", ApostarElige8}},
          {},
          {}},
         {"cover with a system",

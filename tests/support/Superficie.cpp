@@ -714,14 +714,25 @@ private:
     {
         if (Permitido(permitidos_, c, nullptr))
             return;
-        // A button's icon drawn as when enabled.
+        // A button's icon drawn much as when enabled: its dark strokes no
+        // lighter (the style's own disabled picture lightens them).
         if (auto* b = qobject_cast<QAbstractButton*>(c); b && !b->icon().isNull()) {
             const QSize tam = b->iconSize();
-            const QImage normal = b->icon().pixmap(tam, QIcon::Normal).toImage();
-            const QImage inactivo = b->icon().pixmap(tam, QIcon::Disabled).toImage();
-            if (!normal.isNull() && normal.convertToFormat(QImage::Format_ARGB32) ==
-                                        inactivo.convertToFormat(QImage::Format_ARGB32))
-                Fallo(c, "is disabled but its icon is drawn as when enabled");
+            const QImage normal = b->icon().pixmap(tam, QIcon::Normal).toImage().convertToFormat(QImage::Format_ARGB32);
+            const QImage inactivo =
+                b->icon().pixmap(tam, QIcon::Disabled).toImage().convertToFormat(QImage::Format_ARGB32);
+            long long diferencia = 0, puntos = 0;
+            if (!normal.isNull() && normal.size() == inactivo.size())
+                for (int y = 0; y < normal.height(); ++y)
+                    for (int x = 0; x < normal.width(); ++x) {
+                        const QRgb n = normal.pixel(x, y), i = inactivo.pixel(x, y);
+                        if (qAlpha(n) < 128 || qGray(n) > 160) // the glyph's dark strokes
+                            continue;
+                        ++puntos;
+                        diferencia += std::abs(qGray(n) - qGray(i)) + std::abs(qAlpha(n) - qAlpha(i));
+                    }
+            if (puntos > 0 && diferencia < puntos * kIconoGris)
+                Fallo(c, "is disabled but its icon is drawn dark as when enabled");
         }
         if (!LeyendaDe(c))
             return;
@@ -1147,6 +1158,9 @@ private:
     static constexpr int kVacioAncho = 100, kVacioAlto = 60, kVacioPorCiento = 12;
     // The widest empty band a window may leave along its bottom or right edge.
     static constexpr int kBanda = 30;
+    // How much lighter, on average, the dark strokes of a disabled
+    // button's icon are drawn than when enabled.
+    static constexpr int kIconoGris = 40;
     // The room a caption keeps from the window's left and right edges.
     static constexpr int kBorde = 2;
 

@@ -355,7 +355,7 @@ INSTANTIATE_TEST_SUITE_P(
                  b->setIcon(icono);
                  b->setEnabled(false);
              },
-             "BtPremios", "icon is drawn as when enabled"},
+             "BtPremios", "icon is drawn dark as when enabled"},
         Caso{"a caption touching the window's left edge",
              [](QWidget* w) { Etiqueta(w, "LPronosticar", QStringLiteral("Pronosticar"), QRect(0, 60, 100, 16)); },
              "LPronosticar", "touches the window's edge"},

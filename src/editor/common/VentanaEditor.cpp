@@ -25,6 +25,7 @@
 #include <map>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace brovena {
 
@@ -106,19 +107,66 @@ void TPanelEditor::paintEvent(QPaintEvent* e)
         p.fillRect(rect(), fondo);
     }
     QFrame::paintEvent(e);
-    if (!titulo.isEmpty()) {
-        // The panel's own controls stand over its caption: where one of them
-        // lies on it, the caption is not shown at all rather than printed in
-        // pieces between them.
-        QPainter p(this);
-        const QRect sitio = p.boundingRect(rect(), Qt::AlignCenter | Qt::TextWordWrap, titulo);
-        for (QObject* o : children())
-            if (o->isWidgetType() && static_cast<QWidget*>(o)->isVisible() &&
-                static_cast<QWidget*>(o)->geometry().intersects(sitio))
-                return;
-        p.setPen(palette().color(QPalette::WindowText));
-        p.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, titulo);
+    const auto [sitio, letra] = ColocarTitulo();
+    if (sitio.isEmpty())
+        return;
+    QPainter p(this);
+    p.setFont(letra);
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(sitio, Qt::AlignCenter | Qt::TextWordWrap, titulo);
+}
+
+std::pair<QRect, QFont> TPanelEditor::ColocarTitulo() const
+{
+    constexpr int kBanderas = Qt::AlignCenter | Qt::TextWordWrap;
+    constexpr int kMenor = 6; // the smallest letters, in pixels
+    QFont letra = font();
+    if (titulo.trimmed().isEmpty())
+        return {QRect(), letra};
+    std::vector<QRect> hijos;
+    for (QObject* o : children())
+        if (o->isWidgetType() && static_cast<QWidget*>(o)->isVisible() && !static_cast<QWidget*>(o)->isWindow())
+            hijos.push_back(static_cast<QWidget*>(o)->geometry());
+    auto libre = [&](const QRect& r) {
+        return std::none_of(hijos.begin(), hijos.end(), [&](const QRect& h) { return h.intersects(r); });
+    };
+    const QRect centro = QFontMetrics(letra).boundingRect(rect(), kBanderas, titulo);
+    if (rect().contains(centro) && libre(centro))
+        return {centro, letra};
+    // The strips above and below the panel's controls, the taller first.
+    int arriba = height(), abajo = 0;
+    for (const QRect& h : hijos) {
+        arriba = std::min(arriba, h.top());
+        abajo = std::max(abajo, h.bottom() + 1);
     }
+    const int marco = frameWidth();
+    QRect franjas[2] = {QRect(marco, marco, width() - 2 * marco, arriba - marco),
+                        QRect(marco, abajo, width() - 2 * marco, height() - marco - abajo)};
+    if (franjas[1].height() > franjas[0].height())
+        std::swap(franjas[0], franjas[1]);
+    const int tamano = QFontInfo(letra).pixelSize();
+    for (const QRect& franja : franjas) {
+        if (franja.height() < kMenor)
+            continue;
+        for (int px = tamano; px >= kMenor; --px) {
+            QFont f = letra;
+            f.setPixelSize(px);
+            const QFontMetrics fm(f);
+            const QRect r = fm.boundingRect(franja, kBanderas, titulo);
+            bool palabras = true;
+            for (const QString& p : titulo.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                palabras = palabras && fm.horizontalAdvance(p) <= franja.width();
+            if (palabras && franja.contains(r))
+                return {r, f};
+        }
+    }
+    // Nowhere whole: the smallest letters in the taller strip; a panel its
+    // controls fill from edge to edge (a shape of its size) shows none.
+    if (franjas[0].height() < kMenor)
+        return {QRect(), letra};
+    QFont f = letra;
+    f.setPixelSize(kMenor);
+    return {QFontMetrics(f).boundingRect(franjas[0], kBanderas, titulo), f};
 }
 
 void TGrupoEditor::mouseMoveEvent(QMouseEvent* e)

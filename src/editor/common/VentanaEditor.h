@@ -24,6 +24,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QKeyEvent;
@@ -81,17 +82,30 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
 };
 
-// A frame with its caption drawn in the middle.
+// A frame with its caption drawn in the middle; where the panel's own
+// controls lie there, in the free strip above or below them, in smaller
+// letters if it needs them: the caption moves or shrinks rather than vanish
+// (only a panel its controls fill from edge to edge shows none).
+// sitioTitulo and fuenteTitulo tell where and in what letters it is drawn.
 class TPanelEditor : public QFrame {
     Q_OBJECT
+    Q_PROPERTY(QString titulo MEMBER titulo)
+    Q_PROPERTY(QRect sitioTitulo READ SitioTitulo)
+    Q_PROPERTY(QFont fuenteTitulo READ FuenteTitulo)
 public:
     using QFrame::QFrame;
     QString titulo;
     QColor fondo;
     bool conFondo = false;
 
+    QRect SitioTitulo() const { return ColocarTitulo().first; }
+    QFont FuenteTitulo() const { return ColocarTitulo().second; }
+
 protected:
     void paintEvent(QPaintEvent*) override;
+
+private:
+    std::pair<QRect, QFont> ColocarTitulo() const;
 };
 
 // A label or picture that reports the button released over it and the

@@ -20,6 +20,7 @@
 #include "platform/Notificador.h"
 #include "platform/ProgramDir.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace brovena {
@@ -240,6 +241,18 @@ void NucleoCubrirQuin::PonerFuenteEnUso(Fuente f)
 void NucleoCubrirQuin::AlinearNumero(int control, const std::string& texto, int ancla, int anclaDecimal)
 {
     TituloAlineado(Controles, control, texto, ancla, anclaDecimal);
+    if (control == idLECostAcrt_)
+        CajaCoste();
+}
+
+void NucleoCubrirQuin::CajaCoste()
+{
+    constexpr int kIzquierda = 64, kDerecha = 120; // the box as laid out, in the cost panel
+    const Control& coste = Controles[idLECostAcrt_];
+    const int izquierda = coste.titulo.empty() ? kIzquierda : std::min(kIzquierda, coste.izquierda - 4);
+    const int caja = Id("Shape1");
+    Controles.Izquierda(caja, izquierda);
+    Controles.Ancho(caja, kDerecha - izquierda);
 }
 
 bool NucleoCubrirQuin::CargarImagen(int control, std::string_view relativa)

@@ -570,6 +570,9 @@ public:
     // A number label right-aligned on its anchor: Left = anchor - 6 (chars - 1);
     // a text holding ',' or '.' takes the decimal anchor.
     void AlinearNumero(int control, const std::string& texto, int ancla, int anclaDecimal);
+    // The cost's white box reaches left to the cost it holds (its right edge
+    // stays): a cost of millions no longer runs over its left edge.
+    void CajaCoste();
     // A picture file under the program folder, loaded into a control when it
     // can be; false (control as it was) when it cannot.
     bool CargarImagen(int control, std::string_view relativa);
@@ -615,6 +618,9 @@ private:
     void ReiniciarInmunidad(int m, int signo);
     void AjustarFiltroPartido(int m);
     void AjustarTriplesAltos();
+    // The Elige 8 count of the bet being covered: navy while bets are
+    // priced, silver "0" when none.
+    void MostrarCuentaElige8(std::int32_t n);
     void MostrarElige8Sencilla();
     bool RechazarTripleReducida(int m, int c, int s);
     void ReconocerReduccion();

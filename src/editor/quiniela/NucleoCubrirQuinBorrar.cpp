@@ -306,6 +306,7 @@ void NucleoCubrirQuin::VolverDeSistema()
     } else {
         t.Izquierda(idLECostAcrt_, 109);
         t.Titulo(idLECostAcrt_, "");
+        CajaCoste();
         CosteMostrado = false;
     }
     t.Cursor(Id("BtGenerar"), kCursorMano);

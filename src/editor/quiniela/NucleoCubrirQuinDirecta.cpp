@@ -222,6 +222,7 @@ void NucleoCubrirQuin::SinApuestas()
     t.Titulo(idLApuestas_, "0");
     t.Izquierda(idLECostAcrt_, 109);
     t.Titulo(idLECostAcrt_, "");
+    CajaCoste();
     CosteMostrado = false;
 }
 
@@ -247,7 +248,7 @@ void NucleoCubrirQuin::RefrescarApuesta()
         return;
     TablaControles& t = Controles;
     CalculoCubrirQuin& k = Calculo();
-    const int lAptEleg8 = Id("LAptEleg8"), lDirect = Id("LDirect"), aleat = idBAleat_[1];
+    const int lDirect = Id("LDirect"), aleat = idBAleat_[1];
     ContarEncuentrosConSigno();
     const EntradaDirecta entrada{NumEncuentrosConSigno, PlenoCompleto != 0, QuinielaMD->NumDobles(),
                                  QuinielaMD->NumTriples(), QuinielaMD->EntradaApuestasMD()};
@@ -276,9 +277,7 @@ void NucleoCubrirQuin::RefrescarApuesta()
             VaciarCalculoDirecta();
         t.Habilitado(aleat, true);
         QuinielaMD->PonerNumElige8(0);
-        Elige8Activo = 0;
-        t.Izquierda(lAptEleg8, 32);
-        t.Titulo(lAptEleg8, "0");
+        MostrarCuentaElige8(0);
         return;
     }
 
@@ -302,15 +301,9 @@ void NucleoCubrirQuin::RefrescarApuesta()
         t.Habilitado(idBtGuardar_, true);
         t.Habilitado(Id("BGuardaR"), false);
         ContarElige8();
-        if (QuinielaMD->NumElige8() != 0) {
-            AlinearNumero(lAptEleg8, std::to_string(QuinielaMD->NumElige8()), 32, 32);
+        MostrarCuentaElige8(QuinielaMD->NumElige8());
+        if (QuinielaMD->NumElige8() != 0)
             AlinearNumero(idLECostAcrt_, TextoCentimos(QuinielaMD->CosteTotal()), 109, 112);
-            Elige8Activo = 1;
-        } else {
-            t.Izquierda(lAptEleg8, 32);
-            t.Titulo(lAptEleg8, "0");
-            Elige8Activo = 0;
-        }
     } else {
         // No Multiple Directa of this size: only the development can be saved.
         t.Habilitado(idBtGuardar_, false);
@@ -319,12 +312,11 @@ void NucleoCubrirQuin::RefrescarApuesta()
         AlinearNumero(idLApuestas_, std::to_string(desarrollo), 130, 130);
         t.Izquierda(idLECostAcrt_, 109);
         t.Titulo(idLECostAcrt_, "");
+        CajaCoste();
         CosteMostrado = false;
         QuinielaMD->ReiniciarApuestas();
         QuinielaMD->PonerNumElige8(0);
-        Elige8Activo = 0;
-        t.Titulo(lAptEleg8, "0");
-        t.Izquierda(lAptEleg8, 32);
+        MostrarCuentaElige8(0);
     }
 
     if (estadoDirecta_ != EstadoDirecta::Sencilla) {

@@ -16,16 +16,22 @@ void NucleoCubrirQuin::MostrarElige8Sencilla()
     // Sencilla's cost is shown with it.
     if (TipoQuiniela != 1 || !QuinielaSN)
         return;
-    const int l = Id("LAptEleg8");
     const std::int32_t e8 = QuinielaSN->NumElige8();
-    if (CosteMostrado && e8 > 0) {
-        AlinearNumero(l, std::to_string(e8), 32, 32);
+    MostrarCuentaElige8(CosteMostrado ? e8 : 0);
+}
+
+void NucleoCubrirQuin::MostrarCuentaElige8(std::int32_t n)
+{
+    const int l = Id("LAptEleg8");
+    if (n > 0) {
+        AlinearNumero(l, std::to_string(n), 32, 32);
         Elige8Activo = 1;
     } else {
         Controles.Izquierda(l, 32);
         Controles.Titulo(l, "0");
         Elige8Activo = 0;
     }
+    Controles.ColorFuente(l, n > 0 ? kColorMarino : kColorPlata);
 }
 
 void NucleoCubrirQuin::CReduc1Click(int k)

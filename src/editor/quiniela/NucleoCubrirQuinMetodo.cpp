@@ -64,6 +64,7 @@ void NucleoCubrirQuin::PrepararMetodo()
     t.Izquierda(Id("PanelApuestas"), 45);
     t.Visible(idLECostAcrt_, true);
     t.Titulo(idLECostAcrt_, "");
+    CajaCoste();
     CosteMostrado = false;
     t.Titulo(Id("LAptEleg8"), "0");
     Elige8Activo = 0;

@@ -359,6 +359,7 @@ void NucleoCubrirQuin::AjustarPanelCoste()
     t.Medidas(idPanelCoste_, 123, 25);
     t.Medidas(idSCoste_, 123, 25);
     t.Titulo(idLECostAcrt_, "");
+    CajaCoste();
     CosteMostrado = false;
     int w = 67;
     for (int c = 1; c <= 8; ++c) {
@@ -771,6 +772,7 @@ void NucleoCubrirQuin::QuitaPleno(int lado, int k)
     t.ColorFuente(lado == 0 ? idLPlenoL_ : idLPlenoF_, kColorGris);
     t.ColorFuente(idEncuentro_[15], kColorGris);
     t.Titulo(idLECostAcrt_, "");
+    CajaCoste();
     CosteMostrado = false;
     t.Habilitado(idBtGuardar_, false);
     t.Habilitado(idBtBorrar_, HaySignos());

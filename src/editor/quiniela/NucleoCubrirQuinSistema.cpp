@@ -545,6 +545,7 @@ void NucleoCubrirQuin::MostrarPaginaApuestas()
     t.Izquierda(idLApuestas_, v.izquierdaApuestas);
     t.Titulo(idLECostAcrt_, v.textoCoste);
     t.Izquierda(idLECostAcrt_, v.izquierdaCoste);
+    CajaCoste();
     CosteMostrado = true;
     const int numero = Id("StriNumApts");
     t.Texto(numero, 0, 0, v.filaPagina);
