@@ -17,7 +17,9 @@ namespace brovena {
 class TFCuotas : public TVisorFormulario {
     Q_OBJECT
 public:
-    static constexpr int kAncho = 700, kAlto = 520;
+    // Shorter than the editor it is centred on, with room for a taller title
+    // bar than the editor's (its rows scroll).
+    static constexpr int kAncho = 700, kAlto = 480;
     static constexpr int kAltoBloque = 47;
 
     // Left and Top are the editor's (the window opens centred on its owner).
