@@ -59,9 +59,6 @@ std::string PasoActual;
 // What the walk's windows still show against the surface check, each with
 // its reason, until it is mended.
 const std::vector<prueba::SolapePermitido> kPendientes = {
-    {"RAct", "LAct",
-     "on a first run PRONOSTICABLE's circle is disabled beside its navy caption; the current season "
-     "read on a first run (issue 44) mends it"},
     {"brovena::TFClasif", "brovena::TFCubrirQuin", "the standings stand where their Left and Top put them"},
     {"brovena::TFAltJorn", "brovena::TFClasif", "the matchday window stands where its Left and Top put it"},
     {"RZ", "", "the reduction search draws its random choice silver"},

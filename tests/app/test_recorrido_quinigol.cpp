@@ -61,9 +61,6 @@ const std::vector<prueba::SolapePermitido> kSolapes = {
     {"brovena::TFCubrirQuiniG", "", "the editor is wider than what it shows in cover and scrutiny"},
     {"brovena::TFClasif", "brovena::TFComparativa", "the standings stand where their Left and Top put them"},
     {"brovena::TFAltJorn", "brovena::TFClasif", "the matchday window stands where its Left and Top put it"},
-    {"RAct", "LAct",
-     "on a first run PRONOSTICABLE's circle is disabled beside its navy caption; the current season "
-     "read on a first run (issue 44) mends it"},
 };
 
 // Checks what a person sees of the shown window w in this state and keeps its picture.
