@@ -224,9 +224,10 @@ void TFCoceR::Construir()
     UpDown1->setObjectName(QStringLiteral("UpDown1"));
     UpDown1->setArrowType(Qt::RightArrow);
     UpDown1->setGeometry(130, 19, 18, 21);
-    Etiqueta(PVariables, nullptr, "Remover :", 6, 48);
-    ERemover = Caja(PVariables, "ERemover", QRect(62, 45, 50, 21), true);
-    Etiqueta(PVariables, nullptr, "veces", 116, 48);
+    // The box stands clear of its caption's end.
+    Etiqueta(PVariables, nullptr, "Remover :", 4, 48);
+    ERemover = Caja(PVariables, "ERemover", QRect(68, 45, 46, 21), true);
+    Etiqueta(PVariables, nullptr, "veces", 118, 48);
 
     BarrBot = new QToolBar(this);
     BarrBot->setObjectName(QStringLiteral("BarrBot"));

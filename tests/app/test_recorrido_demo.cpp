@@ -56,14 +56,14 @@ using Accion = std::function<void(QWidget*)>;
 // The name of the walk's step, which names the pictures of its states.
 std::string PasoActual;
 
-// What the walk's windows still show against the surface check, each with
-// its reason, until it is mended.
+// What the walk's windows show on purpose against the surface check, each
+// with its reason.
 const std::vector<prueba::SolapePermitido> kPendientes = {
-    {"brovena::TFClasif", "brovena::TFCubrirQuin", "the standings stand where their Left and Top put them"},
-    {"brovena::TFAltJorn", "brovena::TFClasif", "the matchday window stands where its Left and Top put it"},
-    {"RZ", "", "the reduction search draws its random choice silver"},
-    {"QLabel", "ERemover", "the reduction search's \"Remover :\" runs under its box"},
-    {"brovena::TFCubrirQuin", "", "in view and scrutiny the information line is hidden and leaves its band"},
+    {"brovena::TFClasif", "brovena::TFCubrirQuin",
+     "the standings stand at Left 191 and the editor's Top minus 40, as they are laid out"},
+    {"brovena::TFAltJorn", "brovena::TFClasif", "the matchday window stands at its caller's Left + 181, Top + 58"},
+    {"brovena::TFCubrirQuin", "",
+     "in view and scrutiny the editor keeps its 534 pixels with the information line hidden, as laid out"},
 };
 
 // The surface check of the window on show, named by the step and the state.

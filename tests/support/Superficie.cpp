@@ -789,7 +789,7 @@ private:
 
     // An enabled control drawn grey looks disabled: a number a label shows
     // in its white box (a count, a cost; 0 may stand grey for none), the
-    // text of a button, a box or a drop-down.
+    // text of a button or a drop-down.
     void Gris(QWidget* c)
     {
         const auto l = LeyendaDe(c);
@@ -799,7 +799,9 @@ private:
             static const QRegularExpression cero(QStringLiteral("^[\\s0.,%€-]*$"));
             if (!PareceNumero(l->texto) || cero.match(l->texto).hasMatch() || !EnCaja(c, *l))
                 return;
-        } else if (qobject_cast<QGroupBox*>(c) || c->property("titulo").isValid()) {
+        } else if (qobject_cast<QGroupBox*>(c) || c->property("titulo").isValid() || qobject_cast<QRadioButton*>(c) ||
+                   qobject_cast<QCheckBox*>(c)) {
+            // (A radio or tick box drawn silver is a choice not taken.)
             return;
         }
         Fallo(c, "is enabled but its " + Texto(l->texto).toStdString() + " is drawn grey, as if disabled (" +

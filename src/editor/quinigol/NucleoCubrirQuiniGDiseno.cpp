@@ -62,7 +62,9 @@ void NucleoCubrirQuiniG::Disenar()
         add(D(K::Etiqueta, "Equipo" + N2(s), g, 40, y, 0, 14).Letra(kColorGris, 8, true));
         D pqg(K::Etiqueta, "Pqg" + N2(s), g, 40, y, 7, 14, ".");
         pqg.c.fuente = "Courier New";
-        add(std::move(pqg.Oculto().Letra(kColorGris, 8, true)));
+        // The leaders end at their place, before the result boxes: wider dots
+        // of this platform's font get smaller rather than run under a box.
+        add(std::move(pqg.Oculto().Letra(kColorGris, 8, true).Encoger()));
         add(D(K::Etiqueta, "LR" + std::to_string(s), g, 213, y, 12, 14).Oculto().Letra(kColorAzul, 8, true).Cursor(kCursorMano));
         D caja(K::Edicion, "EResult" + std::to_string(s), g, 206, y - 1, 22, 16);
         caja.c.fuente = "Lucida Console";
@@ -159,7 +161,8 @@ void NucleoCubrirQuiniG::Disenar()
     add(D(K::Boton, "BtGenerar", dir, 60, 109, 80, 24, "Generar").Inactivo().Cursor(kCursorMano));
     const int red = add(D(K::Grupo, "GReducciones", sel, 4, 146, 198, 80, " R  E  D  U  C  C  I  O  N  E  S ")
                             .Letra(kColorPlata, 8, true));
-    add(D(K::Etiqueta, "LReduc", red, 8, 16, 180, 13, "Aciertos garantizados").Letra(kColorPlata, 8, true));
+    // Below the group's top frame line, which runs under its title.
+    add(D(K::Etiqueta, "LReduc", red, 8, 20, 180, 13, "Aciertos garantizados").Letra(kColorPlata, 8, true));
     for (int k = 5; k >= 2; --k) {
         const int x = 6 + 48 * (5 - k);
         add(D(K::Boton, "BtAl" + std::to_string(k), red, x, 34, 42, 22, "AL  " + std::to_string(k)).Inactivo());
