@@ -1,6 +1,7 @@
 #include "app/CreaQuiniela.h"
 
 #include "app/Arranque.h"
+#include "controls/CajaMensaje.h"
 #include "controls/Escritorio.h"
 #include "editor/quiniela/CubrirQuin.h"
 #include "editor/quinigol/CubrirQuiniG.h"
@@ -862,6 +863,15 @@ void TFCrearQuiniela::InicializarJornadasQuiniGol()
     LeerJornadasQuiniGol();
 }
 
+void TFCrearQuiniela::ReleerApuestas()
+{
+    if (ModoQuiniela)
+        LeerJornadasQuiniela();
+    else
+        LeerJornadasQuiniGol();
+    EstadoBotones();
+}
+
 bool TFCrearQuiniela::HayResultadosQuiniela(int jornada) const
 {
     TBDQuinielas bd(Temporadas.TemporadaVista, std::uint8_t(jornada));
@@ -1523,18 +1533,18 @@ void TFCrearQuiniela::BotPronosticarClick()
         QuitarGanchoAplicacion();
     }
     if (resultado == 1) {
-        if (ModoQuiniela)
-            LeerJornadasQuiniela();
-        else
-            LeerJornadasQuiniGol();
         if (FiltroJornadas == kPronosticable) {
+            if (ModoQuiniela)
+                LeerJornadasQuiniela();
+            else
+                LeerJornadasQuiniGol();
             FiltroJornadas = kMantener;
             RConPronost->setChecked(false);
             Marcar(RConPronost);
         } else {
             // Saved from another view: the browser stays as it was, but the
-            // matchday's buttons know its new bets (Ver, Escrutinio).
-            EstadoBotones();
+            // matchday's buttons know its new bets.
+            ReleerApuestas();
         }
     }
     ToolBarMas->hide();
@@ -1550,11 +1560,12 @@ void TFCrearQuiniela::BotVerClick()
     hide();
     ProcesarMensajes();
     const int r = AbrirEditorVer();
+    // Bets may have been deleted in the view, whatever it closed with (the
+    // only one closes it with Cancel, where PRONOSTICABLE may already be the
+    // filter and is not applied again): Ver and Escrutinio follow the bets
+    // that are left, never offering a view of none.
+    ReleerApuestas();
     if (r == 2) {
-        if (ModoQuiniela)
-            LeerJornadasQuiniela();
-        else
-            LeerJornadasQuiniGol();
         if (Temporadas.TemporadaVista == Temporadas.TemporadaActual)
             Marcar(RAct);
         PMenu->setFocus();
@@ -1744,7 +1755,7 @@ bool TFCrearQuiniela::AbrirEnlace(const std::string& destino, std::function<void
 
 void TFCrearQuiniela::Aviso(const std::string& texto)
 {
-    QMessageBox box(QMessageBox::Critical, QString(), Q(texto), QMessageBox::Ok, this);
+    CajaMensaje box(QMessageBox::Critical, QString(), Q(texto), QMessageBox::Ok, this);
     box.exec();
 }
 

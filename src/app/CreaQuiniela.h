@@ -120,6 +120,9 @@ public:
     void InicializarJornadasQuiniGol();
     void LeerJornadasQuiniela();
     void LeerJornadasQuiniGol();
+    // The shown game's flags read again after an editor saved or deleted
+    // bets, and the matchday's buttons set from them (Ver, Escrutinio).
+    void ReleerApuestas();
     void LlenarListaJornadas();
     void AplicarFiltroInicial();
     void RTodasClick();
