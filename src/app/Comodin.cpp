@@ -1,6 +1,7 @@
 #include "app/Comodin.h"
 
 #include "platform/Ajustes.h"
+#include "controls/CajaMensaje.h"
 #include "controls/Escritorio.h"
 #include "controls/Gancho.h"
 #include "controls/Imagenes.h"
@@ -209,7 +210,7 @@ bool TFComodin::eventFilter(QObject* o, QEvent* e)
 
 void TFComodin::Aviso(const std::string& texto, const std::string& titulo)
 {
-    QMessageBox box(QMessageBox::Critical, Q(titulo), Q(texto), QMessageBox::Ok, this);
+    CajaMensaje box(QMessageBox::Critical, Q(titulo), Q(texto), QMessageBox::Ok, this);
     box.exec();
 }
 

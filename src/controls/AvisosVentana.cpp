@@ -1,6 +1,6 @@
 #include "controls/AvisosVentana.h"
 
-#include <QMessageBox>
+#include "controls/CajaMensaje.h"
 
 namespace brovena {
 
@@ -17,7 +17,7 @@ bool AvisosVentana::Mostrar(const Mensaje& m)
     if (destino_)
         return destino_(m);
     const bool pregunta = m.tipo == TipoMensaje::Pregunta;
-    QMessageBox caja(pregunta ? QMessageBox::Warning : QMessageBox::Critical, QString(),
+    CajaMensaje caja(pregunta ? QMessageBox::Warning : QMessageBox::Critical, QString(),
                      QString::fromStdString(m.texto), pregunta ? QMessageBox::Ok | QMessageBox::No : QMessageBox::Ok,
                      dueno_);
     return caja.exec() == QMessageBox::Ok;

@@ -1,23 +1,32 @@
 #include "controls/NotificadorCajas.h"
 
 #include <QApplication>
-#include <QMessageBox>
+#include "controls/CajaMensaje.h"
 
 namespace brovena {
+
+QWidget* DuenoMensajes()
+{
+    if (QWidget* w = QApplication::activeWindow(); w && w->isVisible())
+        return w;
+    if (QWidget* w = QApplication::activeModalWidget(); w && w->isVisible())
+        return w;
+    return nullptr;
+}
 
 bool NotificadorCajas::Mostrar(const Mensaje& m)
 {
     const QString texto = QString::fromStdString(m.texto);
-    QWidget* dueno = QApplication::activeWindow();
+    QWidget* dueno = DuenoMensajes();
     if (m.tipo == TipoMensaje::Pregunta) {
-        QMessageBox box(QMessageBox::Question, QString(), texto, QMessageBox::Yes | QMessageBox::No, dueno);
+        CajaMensaje box(QMessageBox::Question, QString(), texto, QMessageBox::Yes | QMessageBox::No, dueno);
         box.setDefaultButton(QMessageBox::No);
         return box.exec() == QMessageBox::Yes;
     }
     // Errors and notices carry the stop icon.
     const QMessageBox::Icon icono =
         m.tipo == TipoMensaje::Informacion ? QMessageBox::Information : QMessageBox::Critical;
-    QMessageBox box(icono, QString(), texto, QMessageBox::Ok, dueno);
+    CajaMensaje box(icono, QString(), texto, QMessageBox::Ok, dueno);
     box.exec();
     return true;
 }

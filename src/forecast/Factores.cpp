@@ -1,5 +1,6 @@
 #include "forecast/Factores.h"
 
+#include "controls/CajaMensaje.h"
 #include "controls/Gancho.h"
 
 #include <QApplication>
@@ -66,19 +67,21 @@ TFFactores::TFFactores(QWidget* owner, std::uint8_t temporada, std::uint16_t jor
     n.Pitido = [] { QApplication::beep(); };
     n.Informar = [this](const std::string& t) {
         avisando_ = true;
-        QMessageBox::information(this, QString(), QString::fromStdString(t), QMessageBox::Ok);
+        CajaMensaje(QMessageBox::Information, QString(), QString::fromStdString(t), QMessageBox::Ok, this).exec();
         avisando_ = false;
     };
     n.Confirmar = [this](const std::string& t) {
         avisando_ = true;
-        const auto r = QMessageBox::warning(this, QString(), QString::fromStdString(t),
-                                            QMessageBox::No | QMessageBox::Ok, QMessageBox::No);
+        CajaMensaje caja(QMessageBox::Warning, QString(), QString::fromStdString(t), QMessageBox::No | QMessageBox::Ok,
+                         this);
+        caja.setDefaultButton(QMessageBox::No);
+        const int r = caja.exec();
         avisando_ = false;
         return r == QMessageBox::Ok;
     };
     n.Error = [this](const std::string& t) {
         avisando_ = true;
-        QMessageBox::critical(this, QString(), QString::fromStdString(t), QMessageBox::Ok);
+        CajaMensaje(QMessageBox::Critical, QString(), QString::fromStdString(t), QMessageBox::Ok, this).exec();
         avisando_ = false;
     };
     n.PlegarListas = [this] {

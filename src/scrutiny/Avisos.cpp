@@ -1,6 +1,6 @@
 #include "scrutiny/Avisos.h"
 
-#include <QMessageBox>
+#include "controls/CajaMensaje.h"
 
 namespace brovena {
 
@@ -10,7 +10,7 @@ void AvisarVentana(QWidget* ventana, const DestinoMensajes& destino, TipoMensaje
         destino({tipo, texto});
         return;
     }
-    QMessageBox box(tipo == TipoMensaje::Informacion ? QMessageBox::Information : QMessageBox::Critical, QString(),
+    CajaMensaje box(tipo == TipoMensaje::Informacion ? QMessageBox::Information : QMessageBox::Critical, QString(),
                     QString::fromStdString(texto), QMessageBox::Ok, ventana);
     box.exec();
 }

@@ -1,5 +1,6 @@
 // What every window shares: the desktop opener's rules, the pictures loaded by
 // content, and the click hook.
+#include "controls/CajaMensaje.h"
 #include "controls/Escritorio.h"
 #include "controls/Estilo.h"
 #include "controls/Gancho.h"
@@ -255,6 +256,30 @@ TEST(Gancho, WindowsAreKeptOnScreen)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&suelta));
     QApplication::processEvents();
     EXPECT_TRUE(zona.contains(suelta.frameGeometry())) << suelta.frameGeometry().x() << "," << suelta.frameGeometry().y() << " " << suelta.frameGeometry().width() << "x" << suelta.frameGeometry().height() << " in " << zona.width() << "x" << zona.height();
+}
+
+// A message box stands centred on its owner, inside the part of it on the
+// screen where it fits there, else inside the screen; with no owner in the
+// middle of the screen.
+TEST(CajaMensaje, TheBoxIsCentredOnItsOwnerAndKeptInsideItOrTheScreen)
+{
+    const QRect zona(0, 0, 1600, 1000);
+    struct Caso {
+        const char* que;
+        QRect dueno;
+        QSize caja;
+        QRect lugar;
+    };
+    const Caso casos[] = {
+        {"owner on the screen", {100, 50, 900, 500}, {300, 90}, {400, 255, 300, 90}},
+        {"owner off the left edge", {-400, 100, 900, 500}, {300, 90}, {0, 305, 300, 90}},
+        {"box wider than its owner", {1200, 100, 250, 400}, {300, 90}, {1175, 255, 300, 90}},
+        {"box wider than its owner at the right edge", {1400, 100, 200, 400}, {300, 90}, {1300, 255, 300, 90}},
+        {"no owner", {}, {300, 90}, {650, 455, 300, 90}},
+        {"box wider than the screen", {}, {2000, 90}, {0, 455, 2000, 90}},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(LugarCaja(c.caja, c.dueno, zona), c.lugar) << c.que;
 }
 
 // The program's look opens a drop-down as a list of the rows it asks for

@@ -1,0 +1,26 @@
+#pragma once
+// The program's message and question boxes: a QMessageBox that stands where a
+// player looks for it, centred on its owner's window and inside it where it
+// fits, else inside the screen's available area. Qt centres a box from the
+// size it has before its text is laid out, so a box placed by Qt alone stood
+// off the middle of its owner (and, with no owner, in the middle of the
+// screen, across the edge of the window it asked about).
+#include <QMessageBox>
+
+namespace brovena {
+
+// Where a box's frame of size marco goes: centred on the owner's frame dueno
+// (on the area when there is none); inside the part of the owner on the area
+// when it fits there, else inside the area zona (its top left kept when it is
+// larger than the area).
+QRect LugarCaja(QSize marco, const QRect& dueno, const QRect& zona);
+
+class CajaMensaje : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+};
+
+} // namespace brovena
