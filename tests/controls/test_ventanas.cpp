@@ -5,6 +5,7 @@
 #include "controls/Estilo.h"
 #include "controls/Gancho.h"
 #include "controls/Imagenes.h"
+#include "controls/NotificadorCajas.h"
 #include "support/Entorno.h"
 #include "support/LimiteFifo.h"
 
@@ -15,6 +16,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QComboBox>
+#include <QDialog>
+#include <QTimer>
 #include <QAbstractItemView>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -280,6 +283,41 @@ TEST(CajaMensaje, TheBoxIsCentredOnItsOwnerAndKeptInsideItOrTheScreen)
     };
     for (const Caso& c : casos)
         EXPECT_EQ(LugarCaja(c.caja, c.dueno, zona), c.lugar) << c.que;
+}
+
+// A question of the logic asked while the window system has made no window
+// active (as with no window manager) belongs to the modal window the player
+// is in, and stands inside it, centred: with no owner it stood in the middle
+// of the screen, across the right edge of an editor at the screen's left.
+TEST(CajaMensaje, AQuestionWithNoActiveWindowStandsInsideTheModalWindow)
+{
+    QDialog editor;
+    editor.setModal(true);
+    editor.setGeometry(0, 9, 900, 480);
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+
+    QWidget* dueno = &editor; // changed to the box's owner while it is up
+    QRect caja;
+    QTimer t;
+    t.setInterval(20);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!m || !m->isVisible())
+            return;
+        t.stop();
+        dueno = m->parentWidget();
+        caja = m->frameGeometry();
+        QTest::mouseClick(m->button(QMessageBox::No), Qt::LeftButton);
+    });
+    t.start();
+    NotificadorCajas cajas;
+    EXPECT_FALSE(cajas.Mostrar({TipoMensaje::Pregunta, "Seguro que quiere Eliminar la apuesta"}));
+    EXPECT_EQ(dueno, &editor);
+    EXPECT_TRUE(editor.frameGeometry().contains(caja)) << caja.x() << "," << caja.y() << " " << caja.width();
+    EXPECT_LE((caja.center() - editor.frameGeometry().center()).manhattanLength(), 2);
 }
 
 // The program's look opens a drop-down as a list of the rows it asks for
