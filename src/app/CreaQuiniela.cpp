@@ -636,6 +636,8 @@ void TFCrearQuiniela::FormDestroy()
     if (destruida_)
         return;
     destruida_ = true;
+    if (datosPronostico_.valid())
+        datosPronostico_.wait();
     Cronos.reset();
     QuinielaVista.reset();
     QuiniGolVista.reset();
@@ -712,10 +714,11 @@ void TFCrearQuiniela::PedirDatosPronostico()
     const std::string pagina = "//BPrUsers//Cuotas.php?Jorn=" + std::to_string(jornada);
     const std::string nombre = ModoQuiniela ? "BDPrUsers.xml" : "BDPrUsersQG.xml";
     const ConfiguracionFtp ajustes{AnfitrionFtp, PuertoFtp, UsuarioFtp, ClaveFtp};
-    // Off the window's thread, the window painted meanwhile; the request goes
-    // out beside the download, as at the start, so a silent service costs one
-    // bound of the service's, not two.
-    EnSegundoPlano([pagina, nombre, ajustes] {
+    // Off the window's thread; the request goes out beside the download, as
+    // at the start, so a silent service costs one bound of the service's, not
+    // two. A request still under way is waited for first.
+    EsperarDatosPronostico();
+    datosPronostico_ = std::async(std::launch::async, [pagina, nombre, ajustes] {
         auto web = std::async(std::launch::async, [pagina] { EnviarPeticionWeb(pagina); });
         std::unique_ptr<ClienteFtp> ftp;
         try {
@@ -728,6 +731,19 @@ void TFCrearQuiniela::PedirDatosPronostico()
         CerrarSesionFtp(ftp);
         web.wait();
     });
+}
+
+void TFCrearQuiniela::EsperarDatosPronostico()
+{
+    if (!datosPronostico_.valid())
+        return;
+    // The window painted meanwhile.
+    EnSegundoPlano([this] { datosPronostico_.wait(); });
+    try {
+        datosPronostico_.get();
+    } catch (const std::exception&) {
+        // Nothing arrived: the editor goes without the users' forecasts.
+    }
 }
 
 void TFCrearQuiniela::DescargarPremios(const std::string& ss, const std::string& nombre, const std::string& ruta)
@@ -1507,6 +1523,7 @@ void TFCrearQuiniela::BotPronosticarClick()
         PronosticoPleno->fill(4);
         TrabajoPronosticoQuiniela();
         PronosticoHecho = 1;
+        EsperarDatosPronostico();
         hide();
         QuitarGanchoAplicacion();
         ProcesarMensajes();
@@ -1524,6 +1541,7 @@ void TFCrearQuiniela::BotPronosticarClick()
                 PronosticoHecho = 1;
             }
         }
+        EsperarDatosPronostico();
         hide();
         ProcesarMensajes();
         CederCursor();

@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -262,7 +263,14 @@ private:
     void LeerUsuario();
     // The network steps, through the service layer.
     void ArranqueServicio();
+    // Pronosticar's odds request and the users' forecasts, asked off the
+    // window's thread: started when Pronosticar is pressed, so a silent
+    // service is waited for beside the forecast's own downloads and not after
+    // them, and waited for (the windows painted) before the editor, which
+    // reads them.
     void PedirDatosPronostico();
+    void EsperarDatosPronostico();
+    std::future<void> datosPronostico_;
     void DescargarPremios(const std::string& ss, const std::string& nombre, const std::string& ruta);
     std::string UrlServicio(const std::string& pagina) const;
 
