@@ -1,6 +1,7 @@
 // The dictation's sounds that the build speaks into Img/.
 #include "platform/ProgramDir.h"
 #include "scrutiny/SonidoQt.h"
+#include "support/Cargadas.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,6 @@
 #include <fstream>
 #include <iterator>
 #include <vector>
-
-#include <link.h>
 
 using namespace brovena;
 
@@ -45,31 +44,12 @@ QByteArray Onda(int codigo, int bits, int frames, int datosDeclarados = -1)
 }
 } // namespace
 
-namespace {
-bool Cargada(const char* nombre)
-{
-    struct Busca {
-        const char* nombre;
-        bool hallada = false;
-    } b{nombre};
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, std::size_t, void* datos) {
-            auto* b = static_cast<Busca*>(datos);
-            if (info->dlpi_name && std::strstr(info->dlpi_name, b->nombre))
-                b->hallada = true;
-            return 0;
-        },
-        &b);
-    return b.hallada;
-}
-} // namespace
-
 // The sound part of Qt is not loaded with the program: it comes with the
 // audio module the first sign played loads (and nothing breaks without an
 // audio device). It stands first: the tests below play signs.
 TEST(Sonidos, TheSoundPartLoadsWithTheFirstSignPlayed)
 {
-    EXPECT_FALSE(Cargada("libQt6Multimedia")) << "linked into the program";
+    EXPECT_FALSE(prueba::BibliotecaCargada("libQt6Multimedia")) << "linked into the program";
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     QDir(dir.path()).mkdir("Img");
@@ -79,10 +59,10 @@ TEST(Sonidos, TheSoundPartLoadsWithTheFirstSignPlayed)
     f.close();
     PonerDirAplicacion(dir.path().toStdString() + "/");
     SonidoWav s;
-    EXPECT_FALSE(Cargada("libQt6Multimedia")) << "loaded by the waves read";
+    EXPECT_FALSE(prueba::BibliotecaCargada("libQt6Multimedia")) << "loaded by the waves read";
     s.Reproducir('a');
-    EXPECT_TRUE(Cargada("libbrovena_audio.so"));
-    EXPECT_TRUE(Cargada("libQt6Multimedia"));
+    EXPECT_TRUE(prueba::BibliotecaCargada("libbrovena_audio.so"));
+    EXPECT_TRUE(prueba::BibliotecaCargada("libQt6Multimedia"));
     s.Detener();
 }
 
