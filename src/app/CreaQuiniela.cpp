@@ -514,14 +514,16 @@ void TFCrearQuiniela::CrearControles()
     auto filtro = [&](const char* rn, const char* ln, const char* texto, int x, QRadioButton*& r, QLabel*& l) {
         r = Nuevo<QRadioButton>(ShapQui, rn, x, 7, 16, 16);
         r->setAutoExclusive(false);
-        l = Etiqueta(ShapQui, ln, QString::fromLatin1(texto), x + 18, 8, 10, true);
+        l = Etiqueta(ShapQui, ln, QString::fromLatin1(texto), x + 17, 8, 10, true);
         l->setCursor(Qt::PointingHandCursor);
         l->installEventFilter(this);
     };
-    filtro("RTodas", "LTodas", "TODAS", 6, RTodas, LTodas);
-    filtro("RAct", "LAct", "PRONOSTICABLE", 66, RAct, LAct);
-    filtro("RConPronost", "LConPronost", "CON PRONOSTICOS", 182, RConPronost, LConPronost);
-    filtro("RConResult", "LConResult", "CON RESULTADOS", 310, RConResult, LConResult);
+    // Each caption ends clear of the next circle ("CON PRONOSTICOS" ran into
+    // the CON RESULTADOS circle at 182 and 310), the last inside the frame.
+    filtro("RTodas", "LTodas", "TODAS", 5, RTodas, LTodas);
+    filtro("RAct", "LAct", "PRONOSTICABLE", 64, RAct, LAct);
+    filtro("RConPronost", "LConPronost", "CON PRONOSTICOS", 179, RConPronost, LConPronost);
+    filtro("RConResult", "LConResult", "CON RESULTADOS", 313, RConResult, LConResult);
     // A click on the filter already checked leaves it checked and changes nothing.
     auto alPulsar = [this](QRadioButton* r, void (TFCrearQuiniela::*manejador)()) {
         connect(r, &QRadioButton::clicked, this, [this, r, manejador](bool marcado) {

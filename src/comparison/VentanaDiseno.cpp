@@ -9,6 +9,8 @@
 #include "controls/RsultadoQuiniela.h"
 
 #include <QCheckBox>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -507,8 +509,16 @@ void TFComparativa::ConstruirSelResultado()
         const int x = kLeft[k] - 6;
         NuevaForma(p, QStringLiteral("Shape") + QString::number(k < 8 ? 119 + k : 121 + k), QRect(x, 1, 36, 18),
                    kPlata, 1, kVerdeClaro, false);
-        NuevaEtiqueta(p, QStringLiteral("L") + ij, x + 1, 3,
-                      QLatin1String(kClases[i]) + QStringLiteral("-") + QLatin1String(kClases[j]), kPlata, 10, true);
+        QLabel* clase = NuevaEtiqueta(p, QStringLiteral("L") + ij, x + 1, 3,
+                                      QLatin1String(kClases[i]) + QStringLiteral("-") + QLatin1String(kClases[j]),
+                                      kPlata, 10, true);
+        // The caption ends clear of its circle (x + 21): a wider one ("M-M")
+        // takes smaller letters.
+        QFont letra = clase->font();
+        for (int px = QFontInfo(letra).pixelSize(); px > 7 && QFontMetrics(letra).horizontalAdvance(clase->text()) > 19;)
+            letra.setPixelSize(--px);
+        clase->setFont(letra);
+        clase->adjustSize();
         auto* rb = new QRadioButton(p);
         Registrar(rb, QStringLiteral("RB") + ij);
         rb->setGeometry(x + 21, 2, 15, 15);

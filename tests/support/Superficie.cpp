@@ -920,9 +920,12 @@ private:
             for (const Cara& b : encima) {
                 if (a.c == b.c || b.c->isAncestorOf(a.c) || (a.c->isAncestorOf(b.c) && !qobject_cast<QGroupBox*>(a.c)))
                     continue;
-                // Neighbouring cells and boxes may share an edge's pixels.
-                const QRect comun = a.r & b.r;
-                const int holgura = Alcanzable(a.c) && !qobject_cast<QLabel*>(a.c) ? 2 : 1;
+                // Neighbouring cells and boxes may share an edge's pixels; a
+                // caption keeps a gap from a box's indicator beside it.
+                const bool indicador = qobject_cast<QLabel*>(a.c) &&
+                                       (qobject_cast<QRadioButton*>(b.c) || qobject_cast<QCheckBox*>(b.c));
+                const QRect comun = (indicador ? a.r.adjusted(-kHueco, 0, kHueco, 0) : a.r) & b.r;
+                const int holgura = indicador ? 0 : Alcanzable(a.c) && !qobject_cast<QLabel*>(a.c) ? 2 : 1;
                 if (comun.width() <= holgura || comun.height() <= holgura || !Encima(b.c, a.c) ||
                     Permitido(permitidos_, a.c, b.c))
                     continue;
@@ -1163,6 +1166,9 @@ private:
     // How much lighter, on average, the dark strokes of a disabled
     // button's icon are drawn than when enabled.
     static constexpr int kIconoGris = 40;
+    // The gap a caption keeps from the indicator of a radio or tick box
+    // beside it.
+    static constexpr int kHueco = 2;
     // The room a caption keeps from the window's left and right edges.
     static constexpr int kBorde = 2;
 

@@ -310,6 +310,15 @@ INSTANTIATE_TEST_SUITE_P(
                  e->setGeometry(190, 58, 30, 20);
              },
              "Encuentro1", "is drawn over by Prueba/EResult1"},
+        Caso{"a caption running into the next circle",
+             [](QWidget* w) {
+                 auto* l = Etiqueta(w, "LConPronost", QStringLiteral("CON PRONOSTICOS"), QRect(60, 60, 150, 14));
+                 auto* r = new QRadioButton(w);
+                 r->setObjectName(QStringLiteral("RConResult"));
+                 // Its circle starts where the caption's letters end.
+                 r->setGeometry(60 + QFontMetrics(l->font()).horizontalAdvance(l->text()) - 2, 59, 16, 16);
+             },
+             "LConPronost", "is drawn over by Prueba/RConResult"},
         Caso{"a tool bar over a list",
              [](QWidget* w) {
                  auto* lista = new QComboBox(w);
