@@ -481,7 +481,6 @@ struct ClienteFtp::Impl {
 
 ClienteFtp::ClienteFtp(DatosFtp datos) : impl_(new Impl)
 {
-    IniciarCurl();
     impl_->datos = std::move(datos);
     impl_->base = "ftp://" + impl_->datos.anfitrion + ":" + std::to_string(impl_->datos.puerto);
 }
@@ -499,6 +498,9 @@ void ClienteFtp::Conectar()
     if (impl_->datos.anfitrion.empty() || impl_->datos.puerto <= 0 || impl_->datos.puerto > 65535)
         throw ErrorRed("ajustes FTP incompletos");
     ComprobarNombre(impl_->datos.anfitrion);
+    // Only a session that can be opened loads libcurl (CurlDiferido.cpp): a
+    // start without FTP settings does not.
+    IniciarCurl();
     impl_->h = curl_easy_init();
     impl_->m = curl_multi_init();
     if (!impl_->h || !impl_->m) {
