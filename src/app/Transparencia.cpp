@@ -72,9 +72,7 @@ void TFTransparencia::Construir(int ancho, int alto, int left, int top)
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setSingleShot(true);
-    // The job starts once the overlay is on the screen, on the next turn of
-    // the event loop: no wait is added before it.
-    Timer1->setInterval(0);
+    Timer1->setInterval(300);
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
 
     PosX = std::int16_t(left);

@@ -97,12 +97,12 @@ void NucleoGeneraPrns::GenerarPorcentajes()
     if (QuitarFiltro)
         QuitarFiltro();
     GeneradorPronostico g = Generador();
-    // The bar moves, painted, as each match is done; no pause is added to
-    // the work's own time (a pause of 200 ms a match made a Quiniela's
-    // forecast wait three seconds for a count of 46 ms).
+    // After each match the bar moves, painted, and the window pauses 200 ms
+    // (the pause keeps processing the window's messages).
     g.PartidoHecho = [this](int) {
         BarraPosicion = std::min(BarraPosicion + 14, BarraMaximo);
         Mostrar();
+        Esperar(200);
     };
     if (Quiniela)
         g.GenerarPorcentajes(*JornadaQuiniela);
@@ -130,6 +130,7 @@ void NucleoGeneraPrns::FormActivate()
         GenerarPorcentajes();
         BarraPosicion = BarraMaximo;
         Mostrar();
+        Esperar(300);
     }
     if (Quiniela && HayConexion())
         Descargas();

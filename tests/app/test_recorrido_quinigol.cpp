@@ -14,6 +14,7 @@
 #include "comparison/VentanaComparativa.h"
 #include "controls/NotificadorCajas.h"
 #include "editor/quinigol/CubrirQuiniG.h"
+#include "forecast/GeneraPrns.h"
 #include "league/Clasificacion.h"
 #include "league/GestorJornadas.h"
 #include "platform/Servicio.h"
@@ -430,10 +431,13 @@ TEST_F(RecorridoQuiniGol, TheMainWindowBrowsesTheQuinigolMatchdaysUnderEachFilte
     Clic(&v, "LAct");
     EXPECT_EQ(v.JornadaElegida, 38);
     Estado(&v, "principal-pronosticable");
-    // Pronosticar opens the editor on the matchday to come, its forecast made.
+    // Pronosticar opens the editor on the matchday to come, its forecast made
+    // (the forecast window's pauses only process its messages here).
+    TFGeneraPrns::PausasReales = false;
     EnLaModal(
         "principal-pronosticar", [&] { Clic(&v, "BotPronosticar"); }, [](QWidget* m) { Clic(m, "BtSalir"); }, true,
         "brovena::TFCubrirQuiniG");
+    TFGeneraPrns::PausasReales = true;
     EXPECT_TRUE(v.isVisible());
     Clic(&v, "LConPronost");
     EXPECT_EQ(v.JornadaElegida, 20);
