@@ -7,6 +7,7 @@
 #include "CajasPrograma.h"
 #include "FixturasEditor.h"
 
+#include "controls/Escritorio.h"
 #include "controls/Gancho.h"
 #include "editor/quiniela/CubrirQuin.h"
 #include "controls/Trabajos.h"
@@ -14,9 +15,12 @@
 #include "model/Claseapuestas.h"
 #include "model/Clasequinielarm.h"
 #include "platform/Servicio.h"
+#include "scrutiny/Guardadas.h"
 
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -199,6 +203,48 @@ TEST_F(VentanaGuardadas, EliminarAsksBeforeDeletingTheSavedBet)
     EXPECT_TRUE(Archivo("D01"));
     EXPECT_FALSE(Archivo("D02")) << "one bet is left";
     EXPECT_EQ(v.Nucleo().Signo(1, 14).SiEquis(), true) << "the second bet, now the first, on show";
+}
+
+// ".txt" of a saved system's page view writes its columns and hands the file
+// to the desktop; when the desktop opens nothing the player is told where it lies.
+TEST_F(VentanaGuardadas, TxtHandsTheWrittenBetsToTheDesktopOrSaysItCouldNot)
+{
+    MTApuestas columnas(0);
+    for (const char* fila : {" aaaaaaaaaaaaaa", " bbbbbbbbbbbbbb"})
+        columnas.AnadirFila(fila);
+    TQuinielaRM q(15, 7, columnas);
+    q.PonerNumApuestas(columnas.UltimaFila());
+    TQuinielaRM::TablaSignosRM tabla{};
+    for (int m = 1; m <= 14; ++m)
+        tabla[m][1] = tabla[m][2] = 1;
+    tabla[15][1] = tabla[16][2] = 1;
+    q.PonerTablaSignos(tabla);
+    ASSERT_TRUE(q.GuardarQuinielaRM());
+    // The temporary folder lies outside the program folder, as the user's own does.
+    QTemporaryDir fuera;
+    ASSERT_TRUE(fuera.isValid());
+    PonerCarpetaTemporal(fuera.path().toStdString() + "/");
+    for (const bool abre : {true, false}) {
+        SCOPED_TRACE(abre ? "the desktop opens it" : "nothing opens it");
+        std::vector<std::string> dados;
+        PonerEscritorio([&](const std::string& d) {
+            dados.push_back(d);
+            return abre;
+        });
+        TFCubrirQuin v(nullptr, 15, 7, NucleoCubrirQuin::ModoVer, 500, 100);
+        Mostrar(v);
+        ASSERT_EQ(v.Nucleo().TipoQuiniela, 5);
+        Pulsar(v, "BtImpresion"); // Boletos: the page view
+        const CajasVistas cajas = ResponderCajas(QMessageBox::Ok, [&] { Pulsar(v, "BtOnLine"); });
+        PonerEscritorio(nullptr);
+        ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(RutaExportacion())));
+        ASSERT_EQ(dados.size(), 1u) << "the written file goes to the desktop";
+        EXPECT_NE(dados[0].find("ApTemp.txt"), std::string::npos) << dados[0];
+        EXPECT_EQ(cajas.textos, abre ? std::vector<std::string>{}
+                                     : std::vector<std::string>{"No se ha podido abrir el archivo de texto " +
+                                                                RutaExportacion() + ".."});
+    }
+    PonerCarpetaTemporal(temporal);
 }
 
 TEST_F(VentanaGuardadas, ResultsTypedIntoTheScrutinyWindowCountTheHits)

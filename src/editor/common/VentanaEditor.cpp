@@ -4,6 +4,7 @@
 #include "controls/Gancho.h"
 #include "controls/Imagenes.h"
 #include "controls/Trabajos.h"
+#include "platform/Notificador.h"
 #include "platform/ProgramDir.h"
 
 #include <QAbstractButton>
@@ -686,7 +687,11 @@ bool EntornoVentana::AbrirEnlace(const std::string& url)
 
 bool EntornoVentana::AbrirArchivo(const std::string& ruta)
 {
-    return AbrirEnEscritorio(ruta);
+    // The file was just written by the editor (the bets as text): the desktop
+    // may open it, and when nothing takes it, now or a moment later, the
+    // player is told where it lies.
+    PermitirArchivo(ruta);
+    return AbrirOAvisar(ruta, [ruta] { MostrarError("No se ha podido abrir el archivo de texto " + ruta + ".."); });
 }
 
 void EntornoVentana::Ganancias(const std::uint32_t* aciertos, std::uint8_t temporada, std::uint8_t jornada, int left,
