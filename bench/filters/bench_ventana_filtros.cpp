@@ -10,9 +10,8 @@
 #include "controls/Graficas.h"
 #include "filters/DesarrolloCompleto.h"
 #include "filters/VentanaFiltros.h"
-#include "platform/Archivos.h"
-#include "platform/ProgramDir.h"
 #include "support/AplicacionBanco.h"
+#include "support/PrimeraPintura.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -24,15 +23,7 @@
 
 namespace {
 
-bool DatosDemo(benchmark::State& state)
-{
-    brovena::PonerDirAplicacion(BROVENA_PROGRAM_DIR);
-    for (const auto& c : brovena::ListarCarpetas(brovena::RutaPrograma("Dat")))
-        if (c.size() == 3 && c[0] == 'T')
-            return true;
-    state.SkipWithError("no results bases in the program folder");
-    return false;
-}
+using brovena::banco::DatosDemo;
 
 void Clic(TFFiltros& v, const char* nombre)
 {
@@ -68,6 +59,20 @@ void BM_AbrirVentana(benchmark::State& state)
     }
 }
 BENCHMARK(BM_AbrirVentana)->DenseRange(1, 10)->Unit(benchmark::kMillisecond);
+
+// The reference of an opening: an empty dialog of the window's size, shown
+// and grabbed.
+void BM_AbrirVentanaVacia(benchmark::State& state)
+{
+    brovena::banco::Aplicacion();
+    if (!DatosDemo(state))
+        return;
+    TFiltrOpc o;
+    MotorFiltros m(25, nullptr, &o, nullptr, nullptr);
+    const QSize tam = TFFiltros(nullptr, 0, 0, std::uint8_t(1), 25, 0.75f, 0, m).size();
+    brovena::banco::Vacia(state, tam);
+}
+BENCHMARK(BM_AbrirVentanaVacia)->Unit(benchmark::kMillisecond);
 
 // A cell click with Inmediato: 0 from the development, 1 narrowing a
 // previous pass, 2 with immunized signs (every column walked in partial mode).
