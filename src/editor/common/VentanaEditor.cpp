@@ -738,6 +738,55 @@ void EntornoVentana::AltaUsuario(int left, int top)
         SobreLaVentana([&] { Trabajos().AltaUsuario(ventana_, std::string(), left, top); });
 }
 
+// Gives the keyboard back to the control that had it once the editor is the
+// active window and the control is on the screen again. Under a window
+// manager the editor's activation comes when the manager gets to it, which
+// may be before the step that opened the window has shown its panels again
+// (the Quiniela editor hides the control's panel while it prints): Qt then
+// finds the control hidden and gives the keyboard to nothing, and it never
+// tries again. So the control is watched until both hold, or until the
+// player presses a key or a mouse button, which leaves the keyboard where the
+// player puts it.
+class EntornoVentana::RetornoFoco : public QObject {
+public:
+    RetornoFoco(QWidget* ventana, QWidget* foco) : QObject(ventana), ventana_(ventana), foco_(foco)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~RetornoFoco() override { qApp->removeEventFilter(this); }
+    // Whether the keyboard is back (or there is nothing left to give it to).
+    bool Intentar()
+    {
+        if (ventana_ && foco_ && foco_->window() == ventana_) {
+            if (!ventana_->isActiveWindow() || !foco_->isVisible() || !foco_->isEnabled())
+                return false;
+            if (QApplication::focusWidget() != foco_)
+                foco_->setFocus(Qt::ActiveWindowFocusReason);
+        }
+        hecho_ = true;
+        deleteLater();
+        return true;
+    }
+    bool eventFilter(QObject* o, QEvent* ev) override
+    {
+        if (hecho_)
+            return false;
+        const QEvent::Type t = ev->type();
+        if (t == QEvent::KeyPress || t == QEvent::MouseButtonPress) {
+            hecho_ = true;
+            deleteLater();
+        } else if ((o == ventana_ && t == QEvent::WindowActivate) ||
+                   (o == foco_ && (t == QEvent::Show || t == QEvent::EnabledChange))) {
+            Intentar();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> ventana_, foco_;
+    bool hecho_ = false;
+};
+
 void EntornoVentana::SobreLaVentana(const std::function<void()>& abrir)
 {
     const QPointer<QWidget> ventana = ventana_;
@@ -745,11 +794,17 @@ void EntornoVentana::SobreLaVentana(const std::function<void()>& abrir)
     abrir();
     if (!ventana || !ventana->isVisible())
         return;
-    ventana->activateWindow();
-    if (foco && foco->window() == ventana && foco->isVisible() && foco->isEnabled())
-        foco->setFocus(Qt::ActiveWindowFocusReason);
-    else if (!ventana->focusWidget())
+    if (retorno_)
+        delete retorno_.data();
+    if (foco && foco->window() == ventana) {
+        retorno_ = new RetornoFoco(ventana, foco);
+        if (retorno_->Intentar())
+            retorno_ = nullptr;
+    } else if (!ventana->focusWidget()) {
         ventana->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    if (!ventana->isActiveWindow())
+        ventana->activateWindow();
 }
 
 SumideroSonido* EntornoVentana::Sonido()

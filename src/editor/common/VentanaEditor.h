@@ -12,6 +12,7 @@
 #include "editor/common/TablaControles.h"
 #include "scrutiny/SonidoQt.h"
 
+#include <QPointer>
 #include <QDialog>
 #include <QEvent>
 #include <QFrame>
@@ -228,10 +229,14 @@ protected:
     // window it opens); once it is gone the editor is the active window again,
     // the keyboard on the control that had it. No window manager gives the
     // focus back to the editor when the overlay under a closed window goes.
+    // The activation may come later (a window manager's own time), and the
+    // control may be hidden until the caller's step ends: the keyboard goes
+    // back to it once the editor is active and the control is shown.
     void SobreLaVentana(const std::function<void()>& abrir);
 
 private:
     class VigiaEscape;
+    class RetornoFoco;
     QWidget* ventana_;
     std::function<void()> mostrar_;
     int cursores_ = 0; // hourglasses set on the screen
@@ -239,6 +244,7 @@ private:
     bool escape_ = false;         // Esc pressed while busy, not asked yet
     std::unique_ptr<VigiaEscape> vigia_;
     std::unique_ptr<SonidoWav> sonido_;
+    QPointer<RetornoFoco> retorno_; // the keyboard still to give back, child of the window
 };
 
 // The window of an editor's core N on the screen environment E, shared by
