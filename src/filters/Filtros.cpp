@@ -699,6 +699,11 @@ void MotorFiltros::Disponer(MTApuestas sala) const
     resultado_ = std::move(nuevo);
 }
 
+bool MotorFiltros::ResultadoLee(const MTApuestas* set) const
+{
+    return set && hayResultado_ && !resultado_ && seleccion_.base == set;
+}
+
 std::unique_ptr<MTApuestas> MotorFiltros::ApuestasResultado(MTApuestas sala)
 {
     if (!hayResultado_)

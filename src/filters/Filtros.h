@@ -126,6 +126,9 @@ public:
     int NumApuestas() const { return numApuestas_; }
     int NumFiltradas() const { return numFiltradas_; }
     bool HayApuestasFiltradas() const { return filtradas_ != nullptr; }
+    // Whether the result of the last pass, not laid out yet, is read from
+    // that set: until ApuestasResultado its room may not take the result.
+    bool ResultadoLee(const MTApuestas* set) const;
 
     // The filtering pass: true when it ran to the end, false when the progress
     // callback (called on the calling thread only) stopped it; a stop is

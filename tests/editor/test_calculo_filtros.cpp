@@ -196,6 +196,45 @@ TEST_F(Filtrado, TheEditedOptionsAreTakenAndFilteredWithInmediato)
     EXPECT_EQ(e->OpcFiltros->EsSelecNumSignos(12, 0), 1);
 }
 
+// The filter editor's Aplicar lays the kept rows out in the room of the
+// filtered set they replace when the pass read the development, never when it
+// narrowed that very set, nor when another part still holds it.
+TEST_F(Filtrado, AplicarTakesTheRoomOfTheFilteredSetOnlyWhenThePassDidNotReadIt)
+{
+    EntornoEsc pantalla;
+    auto e = NueveTriples(pantalla);
+    auto filas = [](const MTApuestas& a) { return std::string(a.Fila(0), std::size_t(a.UltimaFila() + 1) * 15); };
+    auto aplicar = [&](std::function<void(TFiltrOpc&)> cambio, bool desdeDesarrollo) {
+        Editor([=](MotorFiltros& m) {
+            cambio(m.Editadas());
+            if (desdeDesarrollo)
+                m.PonerDesdeDesarrollo(true);
+            m.PonerCalculoInmediato(false);
+        });
+        e->Pulsar("BtNSig");
+        ASSERT_TRUE(e->ApuestasFiltradas);
+        EXPECT_TRUE(MismasColumnas(*e->ApuestasFiltradas, Referencia(*e)));
+        EXPECT_EQ(std::string(e->ApuestasFiltradas->Fila(0), 15), std::string(e->Apuestas->Fila(0), 15));
+    };
+    aplicar([](TFiltrOpc& o) { Excluir(o, 5, 0); }, false);
+    const char* sala = e->ApuestasFiltradas->Fila(0);
+
+    // A value allowed again: the pass reads the development.
+    aplicar([](TFiltrOpc& o) { o.SeleccionarNumSignos(5, 0), Excluir(o, 6, 0); }, true);
+    EXPECT_EQ(e->ApuestasFiltradas->Fila(0), sala);
+    // Values excluded: the pass narrows the filtered set, which keeps its room
+    // (the new rows, under half of it, would be laid out in fresh room once
+    // that room was given back).
+    aplicar([](TFiltrOpc& o) { Excluir(o, 7, 0), Excluir(o, 8, 0); }, false);
+    EXPECT_NE(e->ApuestasFiltradas->Fila(0), sala);
+
+    const std::shared_ptr<MTApuestas> otro = e->ApuestasFiltradas;
+    const std::string suyo = filas(*otro);
+    aplicar([](TFiltrOpc& o) { o.SeleccionarNumSignos(7, 0), o.SeleccionarNumSignos(8, 0); }, true);
+    EXPECT_NE(e->ApuestasFiltradas, otro);
+    EXPECT_EQ(filas(*otro), suyo) << "a set held elsewhere is never written";
+}
+
 TEST_F(Filtrado, EscAfterTheEditorOrNoSetBackKeepsThePreviousSet)
 {
     EntornoEsc pantalla;

@@ -118,13 +118,25 @@ void CalculoQuin::BtFiltroMouseUp(NucleoCubrirQuin& e, int k, BotonRaton boton)
                         t.Titulo(e.Id("EInfor"), "");
                         e.Libre = 1;
                     }
-                    std::shared_ptr<MTApuestas> resultado(completo ? motor.ApuestasResultado() : nullptr);
+                    // The Pleno al 15 row of the set the pass read (a set
+                    // the search returned stands alone).
+                    const MTApuestas* base = e.Apuestas ? e.Apuestas.get() : e.ApuestasFiltradas.get();
+                    const bool conPleno = base && !base->Vacia();
+                    char pleno[MTApuestas::kAncho];
+                    if (conPleno)
+                        std::memcpy(pleno, base->Fila(0), MTApuestas::kAncho);
+                    // The kept rows take the room of the filtered set they
+                    // replace, as after a sign change, unless the pass read
+                    // that set: a fresh room of tens of megabytes is what
+                    // kept the editor waiting after Aplicar.
+                    MTApuestas sala;
+                    if (completo && motor.HayResultado() && e.ApuestasFiltradas != e.Apuestas &&
+                        !motor.ResultadoLee(e.ApuestasFiltradas.get()))
+                        sala = Sala(e.ApuestasFiltradas);
+                    std::shared_ptr<MTApuestas> resultado(completo ? motor.ApuestasResultado(std::move(sala)) : nullptr);
                     if (resultado) {
-                        // The Pleno al 15 row of the set the pass read (a
-                        // set the search returned stands alone).
-                        const MTApuestas* base = e.Apuestas ? e.Apuestas.get() : e.ApuestasFiltradas.get();
-                        if (base && !base->Vacia())
-                            std::memcpy(resultado->Fila(0), base->Fila(0), MTApuestas::kAncho);
+                        if (conPleno)
+                            std::memcpy(resultado->Fila(0), pleno, MTApuestas::kAncho);
                         e.NumApuestasFiltradas = motor.NumApuestasResultado();
                         e.ApuestasFiltradas = std::move(resultado);
                         TomarInstantanea(e);
