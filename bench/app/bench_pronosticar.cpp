@@ -15,6 +15,7 @@
 #include "platform/ProgramDir.h"
 #include "platform/Servicio.h"
 #include "service/ServicioPrueba.h"
+#include "EditorAbierto.h"
 #include "support/AplicacionBanco.h"
 #include "support/Entorno.h"
 
@@ -37,15 +38,6 @@ namespace {
 
 using namespace brovena;
 constexpr int kTemporada = 25, kJornada = 28;
-
-// The editor shown and painted, or nullptr.
-TFCubrirQuin* EditorMostrado()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* e = qobject_cast<TFCubrirQuin*>(w); e && e->isVisible() && !e->Nucleo().PrimeraVez)
-            return e;
-    return nullptr;
-}
 
 void Pronosticar(benchmark::State& state, bool mudo)
 {
@@ -76,33 +68,11 @@ void Pronosticar(benchmark::State& state, bool mudo)
         if (!v || !v->ArranqueHecho || !v->isVisible())
             return;
         arranque.stop();
-        v->RTodas->click();
-        const int i = v->CNListQui->findText(QString::number(kJornada), Qt::MatchContains);
-        v->CNListQui->setCurrentIndex(i);
-        emit v->CNListQui->activated(i);
+        banco::ElegirJornada(v, kJornada);
         for (auto _ : state) {
-            QElapsedTimer reloj;
-            double segundos = -1;
-            QTimer vigia;
-            vigia.setInterval(1);
-            QObject::connect(&vigia, &QTimer::timeout, [&] {
-                if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                    caja = true;
-                    m->done(0);
-                    return;
-                }
-                TFCubrirQuin* e = EditorMostrado();
-                if (!e)
-                    return;
-                benchmark::DoNotOptimize(e->grab());
-                segundos = double(reloj.nsecsElapsed()) * 1e-9;
-                vigia.stop();
+            const double segundos = banco::EnElEditor(v->BotPronosticar, QPoint(), [](TFCubrirQuin* e) {
                 QTest::mouseClick(static_cast<QAbstractButton*>(e->Control("BtSalir")), Qt::LeftButton);
-            });
-            vigia.start();
-            reloj.start();
-            QTest::mouseClick(v->BotPronosticar, Qt::LeftButton);
-            vigia.stop();
+            }, caja);
             if (segundos < 0) {
                 state.SkipWithError("no editor");
                 break;

@@ -11,6 +11,7 @@
 #include "forecast/GeneraPrns.h"
 #include "platform/ProgramDir.h"
 #include "platform/Servicio.h"
+#include "EditorAbierto.h"
 #include "support/AplicacionBanco.h"
 #include "support/Entorno.h"
 
@@ -36,49 +37,7 @@ namespace {
 using namespace brovena;
 constexpr int kJornada = 28;
 
-// The editor shown, exposed and taking clicks, or nullptr.
-TFCubrirQuin* EditorMostrado()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* e = qobject_cast<TFCubrirQuin*>(w); e && e->isVisible() && !e->Nucleo().PrimeraVez &&
-                                                       e->windowHandle() && e->windowHandle()->isExposed() &&
-                                                       e->Nucleo().Libre != 0 &&
-                                                       !(QApplication::overrideCursor() &&
-                                                         QApplication::overrideCursor()->shape() == Qt::WaitCursor))
-            return e;
-    return nullptr;
-}
-
 void Clic(QWidget* w, QPoint p) { QTest::mouseClick(w, Qt::LeftButton, {}, p); }
-
-// Presses `boton` and, once the editor is shown, hands it to `hecho`;
-// returns the seconds to the editor painted, or -1.
-double EnElEditor(QWidget* boton, const std::function<void(TFCubrirQuin*)>& hecho, bool& caja)
-{
-    QElapsedTimer reloj;
-    double segundos = -1;
-    QTimer vigia;
-    vigia.setInterval(1);
-    QObject::connect(&vigia, &QTimer::timeout, [&] {
-        if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            caja = true;
-            m->done(0);
-            return;
-        }
-        TFCubrirQuin* e = EditorMostrado();
-        if (!e)
-            return;
-        benchmark::DoNotOptimize(e->grab());
-        segundos = double(reloj.nsecsElapsed()) * 1e-9;
-        vigia.stop();
-        hecho(e);
-    });
-    vigia.start();
-    reloj.start();
-    Clic(boton, QPoint(7, 7));
-    vigia.stop();
-    return segundos;
-}
 
 void Salir(TFCubrirQuin* e) { Clic(e->Control("BtSalir"), QPoint(7, 7)); }
 
@@ -116,11 +75,8 @@ void Abrir(benchmark::State& state, bool escrutinio)
         if (!v || !v->ArranqueHecho || !v->isVisible())
             return;
         arranque.stop();
-        v->RTodas->click();
-        const int i = v->CNListQui->findText(QString::number(kJornada), Qt::MatchContains);
-        v->CNListQui->setCurrentIndex(i);
-        emit v->CNListQui->activated(i);
-        const double guardada = EnElEditor(v->BotPronosticar, Guardar, caja);
+        banco::ElegirJornada(v, kJornada);
+        const double guardada = banco::EnElEditor(v->BotPronosticar, QPoint(7, 7), Guardar, caja);
         if (guardada < 0 || caja || !v->BotVer->isEnabled()) {
             error = "no bet saved";
             v->close();
@@ -128,7 +84,7 @@ void Abrir(benchmark::State& state, bool escrutinio)
         }
         QWidget* boton = escrutinio ? static_cast<QWidget*>(v->BotEscrutinio) : v->BotVer;
         for (auto _ : state) {
-            const double segundos = EnElEditor(boton, Salir, caja);
+            const double segundos = banco::EnElEditor(boton, QPoint(7, 7), Salir, caja);
             if (segundos < 0) {
                 error = "no editor";
                 break;

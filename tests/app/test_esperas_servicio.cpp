@@ -95,6 +95,30 @@ struct Vistazo {
     bool repintada = false; // and the window repainted when asked
 };
 
+// A button of the editor pressed during a silent exchange: what its wait
+// showed and the message it ended with.
+struct Caso {
+    const char* boton;
+    Vistazo visto;
+    std::string mensaje;
+    double segundos = 0;
+};
+
+// Every button's wait was served, busy and repainted, and ended at the bound
+// with the connection's message.
+template <std::size_t N>
+void AvisaronEnElTope(const Caso (&casos)[N])
+{
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.boton);
+        EXPECT_EQ(c.mensaje, "Se ha producido un error en la conexion..");
+        EXPECT_LT(c.segundos, Limite());
+        EXPECT_TRUE(c.visto.servida);
+        EXPECT_TRUE(c.visto.ocupado);
+        EXPECT_TRUE(c.visto.repintada);
+    }
+}
+
 // Repaints counted on a widget.
 class Pintadas : public QObject {
 public:
@@ -229,12 +253,6 @@ TEST_F(EsperasMudas, EscrutinioQuinigolOnLineYGananciasAvisanEnElTope)
     ventana.BotQuiniGolClick();
     servicio.Configurar(R"({"mudo": true})");
 
-    struct Caso {
-        const char* boton;
-        Vistazo visto;
-        std::string mensaje;
-        double segundos = 0;
-    };
     Caso casos[] = {{"BtOnLine"}, {"BtPremios"}};
     Cuando editor([] { return qobject_cast<TFCubrirQuiniG*>(QApplication::activeModalWidget()) != nullptr; },
                   [&] {
@@ -247,14 +265,7 @@ TEST_F(EsperasMudas, EscrutinioQuinigolOnLineYGananciasAvisanEnElTope)
                   });
     ventana.BotEscrutinioClick();
     ASSERT_TRUE(editor.Hecho());
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.boton);
-        EXPECT_EQ(c.mensaje, "Se ha producido un error en la conexion..");
-        EXPECT_LT(c.segundos, Limite());
-        EXPECT_TRUE(c.visto.servida);
-        EXPECT_TRUE(c.visto.ocupado);
-        EXPECT_TRUE(c.visto.repintada);
-    }
+    AvisaronEnElTope(casos);
 }
 
 TEST_F(EsperasMudas, EscrutinioQuinielaOnLineYGananciasAvisanEnElTope)
@@ -288,12 +299,6 @@ TEST_F(EsperasMudas, EscrutinioQuinielaOnLineYGananciasAvisanEnElTope)
         ~Devolver() { CosturasCubrirQuin::Programa().escrutinio = antes; }
     } devolver{antes};
     TFCubrirQuin editor(nullptr, 15, 7, 3, 0, 0);
-    struct Caso {
-        const char* boton;
-        Vistazo visto;
-        std::string mensaje;
-        double segundos = 0;
-    };
     Caso casos[] = {{"BtOnLine"}, {"BtPremios"}};
     Cuando abierto([&] { return editor.isVisible() && QApplication::activeModalWidget() == &editor; },
                    [&] {
@@ -303,14 +308,7 @@ TEST_F(EsperasMudas, EscrutinioQuinielaOnLineYGananciasAvisanEnElTope)
                    });
     editor.exec();
     ASSERT_TRUE(abierto.Hecho());
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.boton);
-        EXPECT_EQ(c.mensaje, "Se ha producido un error en la conexion..");
-        EXPECT_LT(c.segundos, Limite());
-        EXPECT_TRUE(c.visto.servida);
-        EXPECT_TRUE(c.visto.ocupado);
-        EXPECT_TRUE(c.visto.repintada);
-    }
+    AvisaronEnElTope(casos);
 }
 
 TEST_F(EsperasMudas, DetenerDeLaActualizacionLlegaAunqueLaEsperaTragueLoDemas)
