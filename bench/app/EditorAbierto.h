@@ -6,6 +6,8 @@
 
 #include "app/CreaQuiniela.h"
 #include "editor/quiniela/CubrirQuin.h"
+#include "platform/Servicio.h"
+#include "support/Entorno.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,9 +21,23 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <filesystem>
 #include <functional>
 
 namespace brovena::banco {
+
+// A copy of the demo program folder in `entorno`, with its own temporary
+// folder; false, and the run skipped, without demo data.
+inline bool ProgramaDemo(benchmark::State& state, prueba::EntornoTemporal& entorno)
+{
+    if (!entorno.CopiarPrograma()) {
+        state.SkipWithError("no demo data");
+        return false;
+    }
+    std::filesystem::create_directories(entorno.Carpeta() + "tmp");
+    PonerCarpetaTemporal(entorno.Carpeta() + "tmp/");
+    return true;
+}
 
 // The editor shown, exposed and taking clicks, or nullptr.
 inline TFCubrirQuin* EditorMostrado()

@@ -43,18 +43,14 @@ void Pronosticar(benchmark::State& state, bool mudo)
 {
     banco::Aplicacion();
     prueba::EntornoTemporal entorno;
-    if (!entorno.CopiarPrograma()) {
-        state.SkipWithError("no demo data");
+    if (!banco::ProgramaDemo(state, entorno))
         return;
-    }
-    std::filesystem::create_directories(entorno.Carpeta() + "tmp");
     auto servicio = std::make_unique<prueba::ServicioPrueba>();
     servicio->EscribirAjustes();
     if (mudo)
         servicio->Configurar(R"({"mudo": true})");
     else
         servicio.reset(); // its ports closed: every connection is refused
-    PonerCarpetaTemporal(entorno.Carpeta() + "tmp/");
     PonerPruebaConexion([] { return true; });
     TFGeneraPrns::PausasReales = true;
 

@@ -57,12 +57,8 @@ void Abrir(benchmark::State& state, bool escrutinio)
 {
     banco::Aplicacion();
     prueba::EntornoTemporal entorno;
-    if (!entorno.CopiarPrograma()) {
-        state.SkipWithError("no demo data");
+    if (!banco::ProgramaDemo(state, entorno))
         return;
-    }
-    std::filesystem::create_directories(entorno.Carpeta() + "tmp");
-    PonerCarpetaTemporal(entorno.Carpeta() + "tmp/");
     PonerPruebaConexion([] { return false; });
     TFGeneraPrns::PausasReales = false;
 
