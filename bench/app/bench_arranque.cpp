@@ -1,6 +1,7 @@
 // Start-up: from starting the program on the demo data to the first paint of
 // its main window, beside the same for a program that shows an empty QWidget
-// of the same size (bench_ventana_vacia), each started afresh on every
+// of the same size (bench_ventana_vacia) and for the same window with one line
+// of text (bench_ventana_texto), each started afresh on every
 // iteration and timed until it writes its first-paint byte
 // (platform/PrimerPintado.h). Offscreen unless the environment names a
 // platform (tools/superficie.sh runs it under Xvfb). Every start of the
@@ -96,8 +97,10 @@ void BM_Arranque_Programa(benchmark::State& state)
     Medir(state, otro && *otro ? otro : BROVENA_PROGRAMA);
 }
 void BM_Arranque_VentanaVacia(benchmark::State& state) { Medir(state, BROVENA_VENTANA_VACIA); }
+void BM_Arranque_VentanaTexto(benchmark::State& state) { Medir(state, BROVENA_VENTANA_TEXTO); }
 
 BENCHMARK(BM_Arranque_VentanaVacia)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_Arranque_VentanaTexto)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_Arranque_Programa)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
