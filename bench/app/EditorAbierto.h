@@ -1,12 +1,14 @@
-// What the program benchmarks over the whole program share: the matchday
-// chosen on the main window, and a press timed until the Quiniela editor it
-// opens is shown, exposed, done opening, without the hourglass and painted
-// whole (QWidget::grab).
+// What the program benchmarks over the whole program share: the program run
+// until its main window has done its start, the matchday chosen on it, and a
+// press timed until the Quiniela editor it opens is shown, exposed, done
+// opening, without the hourglass and painted whole (QWidget::grab).
 #pragma once
 
 #include "app/CreaQuiniela.h"
+#include "app/WinMain.h"
 #include "editor/quiniela/CubrirQuin.h"
 #include "platform/Servicio.h"
+#include "support/AplicacionBanco.h"
 #include "support/Entorno.h"
 
 #include <benchmark/benchmark.h>
@@ -89,6 +91,27 @@ inline double EnElEditor(QWidget* boton, QPoint punto, const std::function<void(
     QTest::mouseClick(boton, Qt::LeftButton, {}, punto);
     vigia.stop();
     return segundos;
+}
+
+// Runs the program and, once its main window has done its start (its
+// exchange with the service runs the event loop inside its constructor),
+// chooses `jornada` and hands the window to `trabajo`; the program is closed
+// after it.
+inline void EnElPrograma(int jornada, const std::function<void(TFCrearQuiniela*)>& trabajo)
+{
+    QTimer arranque;
+    arranque.setInterval(20);
+    QObject::connect(&arranque, &QTimer::timeout, [&] {
+        TFCrearQuiniela* v = VentanaPrincipal();
+        if (!v || !v->ArranqueHecho || !v->isVisible())
+            return;
+        arranque.stop();
+        ElegirJornada(v, jornada);
+        trabajo(v);
+        v->close();
+    });
+    arranque.start();
+    WinMain(Aplicacion());
 }
 
 } // namespace brovena::banco

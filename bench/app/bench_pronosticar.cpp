@@ -7,7 +7,6 @@
 // reference: the forecast engine alone over the same matchday. The machine
 // is told it is online, so the program does ask the service.
 #include "app/CreaQuiniela.h"
-#include "app/WinMain.h"
 #include "editor/quiniela/CubrirQuin.h"
 #include "forecast/GeneradorPronostico.h"
 #include "forecast/GeneraPrns.h"
@@ -28,7 +27,6 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 
 #include <chrono>
 #include <filesystem>
@@ -55,16 +53,7 @@ void Pronosticar(benchmark::State& state, bool mudo)
     TFGeneraPrns::PausasReales = true;
 
     bool caja = false;
-    // The run starts once the main window has done its start (its exchange
-    // with the service runs the event loop inside its constructor).
-    QTimer arranque;
-    arranque.setInterval(20);
-    QObject::connect(&arranque, &QTimer::timeout, [&] {
-        TFCrearQuiniela* v = VentanaPrincipal();
-        if (!v || !v->ArranqueHecho || !v->isVisible())
-            return;
-        arranque.stop();
-        banco::ElegirJornada(v, kJornada);
+    banco::EnElPrograma(kJornada, [&](TFCrearQuiniela* v) {
         for (auto _ : state) {
             const double segundos = banco::EnElEditor(v->BotPronosticar, QPoint(), [](TFCubrirQuin* e) {
                 QTest::mouseClick(static_cast<QAbstractButton*>(e->Control("BtSalir")), Qt::LeftButton);
@@ -75,10 +64,7 @@ void Pronosticar(benchmark::State& state, bool mudo)
             }
             state.SetIterationTime(segundos);
         }
-        v->close();
     });
-    arranque.start();
-    WinMain(banco::Aplicacion());
     if (caja)
         state.SkipWithError("a message box was shown");
     PonerPruebaConexion(nullptr);

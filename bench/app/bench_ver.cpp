@@ -6,7 +6,6 @@
 // (QWidget::grab); then the editor's Salir. Beside it, the reference: an empty
 // QDialog of the editor's size shown, exposed and painted.
 #include "app/CreaQuiniela.h"
-#include "app/WinMain.h"
 #include "editor/quiniela/CubrirQuin.h"
 #include "forecast/GeneraPrns.h"
 #include "platform/ProgramDir.h"
@@ -24,7 +23,6 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include <QCursor>
 #include <QWindow>
 #include <QToolButton>
@@ -64,18 +62,10 @@ void Abrir(benchmark::State& state, bool escrutinio)
 
     bool caja = false;
     const char* error = nullptr;
-    QTimer arranque;
-    arranque.setInterval(20);
-    QObject::connect(&arranque, &QTimer::timeout, [&] {
-        TFCrearQuiniela* v = VentanaPrincipal();
-        if (!v || !v->ArranqueHecho || !v->isVisible())
-            return;
-        arranque.stop();
-        banco::ElegirJornada(v, kJornada);
+    banco::EnElPrograma(kJornada, [&](TFCrearQuiniela* v) {
         const double guardada = banco::EnElEditor(v->BotPronosticar, QPoint(7, 7), Guardar, caja);
         if (guardada < 0 || caja || !v->BotVer->isEnabled()) {
             error = "no bet saved";
-            v->close();
             return;
         }
         QWidget* boton = escrutinio ? static_cast<QWidget*>(v->BotEscrutinio) : v->BotVer;
@@ -87,10 +77,7 @@ void Abrir(benchmark::State& state, bool escrutinio)
             }
             state.SetIterationTime(segundos);
         }
-        v->close();
     });
-    arranque.start();
-    WinMain(banco::Aplicacion());
     TFGeneraPrns::PausasReales = true;
     PonerPruebaConexion(nullptr);
     if (error)

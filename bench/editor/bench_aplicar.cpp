@@ -18,6 +18,7 @@
 #include "model/Claseapuestas.h"
 #include "support/AplicacionBanco.h"
 #include "support/Banco.h"
+#include "TablasEditor.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -58,20 +59,13 @@ void HastaQuieto()
 // The cover editor's window with a Multiple Directa of 14 triples, filtered.
 struct Editor {
     banco::CarpetaPrograma carpeta{"ApuestasMD.prq", "DiSigNulos.prq"};
-    std::array<FilaPronostico, 16> propio{};
-    PronosticoGoles pleno{4, 4, 4, 4};
-    TablaResultadosPartidos resultados{};
-    TablaConfianza confianza{};
+    banco::Tablas tablas;
     std::unique_ptr<TFCubrirQuin> w;
     explicit Editor(bool filtros = true)
     {
         banco::Aplicacion();
         CosturasCubrirQuin::Programa().nuevoCalculo = [] { return std::make_shared<CalculoQuin>(); };
-        for (int i = 1; i <= 14; ++i) {
-            propio[std::size_t(i)] = {50, 30, 20};
-            confianza[std::size_t(i)] = 80.0f;
-        }
-        w = std::make_unique<TFCubrirQuin>(nullptr, 15, 7, propio.data(), &pleno, &resultados, &confianza, 500, 100);
+        w = tablas.Ventana();
         w->show();
         HastaQuieto();
         NucleoCubrirQuin& e = w->Nucleo();

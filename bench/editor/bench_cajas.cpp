@@ -20,6 +20,7 @@
 #include "platform/Notificador.h"
 #include "support/AplicacionBanco.h"
 #include "support/Banco.h"
+#include "TablasEditor.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -61,21 +62,13 @@ public:
 
 struct EditorAbierto {
     banco::CarpetaPrograma carpeta{"ApuestasMD.prq", "ApuestasMR.prq"};
-    std::array<FilaPronostico, 16> propio{};
-    PronosticoGoles pleno{4, 4, 4, 4};
-    TablaResultadosPartidos resultados{};
-    TablaConfianza confianza{};
+    banco::Tablas tablas;
     std::unique_ptr<TFCubrirQuin> w;
     NotificadorCajas cajas;
     Vigia vigia;
     EditorAbierto()
     {
-        banco::Aplicacion();
-        for (int i = 1; i <= 14; ++i) {
-            propio[std::size_t(i)] = {50, 30, 20};
-            confianza[std::size_t(i)] = 80.0f;
-        }
-        w = std::make_unique<TFCubrirQuin>(nullptr, 15, 7, propio.data(), &pleno, &resultados, &confianza, 500, 100);
+        w = tablas.Ventana();
         w->show();
         w->activateWindow();
         QTest::qWaitForWindowExposed(w.get());

@@ -7,6 +7,7 @@
 #include "editor/quiniela/NucleoCubrirQuin.h"
 #include "support/AplicacionBanco.h"
 #include "support/Banco.h"
+#include "TablasEditor.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -21,26 +22,7 @@ namespace {
 
 using namespace brovena;
 
-// The main window's tables the cover editor borrows.
-struct Tablas {
-    std::array<FilaPronostico, 16> propio{};
-    PronosticoGoles pleno{4, 4, 4, 4};
-    TablaResultadosPartidos resultados{};
-    TablaConfianza confianza{};
-    Tablas()
-    {
-        for (int i = 1; i <= 14; ++i) {
-            propio[std::size_t(i)] = {50, 30, 20};
-            confianza[std::size_t(i)] = 80.0f;
-        }
-    }
-    void Abrir(NucleoCubrirQuin& e)
-    {
-        e.CrearCubrir(15, 7, propio.data(), &pleno, &resultados, &confianza, 500, 100);
-        e.FormShow();
-        e.FormActivate();
-    }
-};
+using banco::Tablas;
 
 constexpr int kX[3] = {5, 25, 45};
 
@@ -125,19 +107,11 @@ void Soltar(QWidget* celda, int x)
 }
 
 struct VentanaAbierta {
-    std::array<FilaPronostico, 16> propio{};
-    PronosticoGoles pleno{4, 4, 4, 4};
-    TablaResultadosPartidos resultados{};
-    TablaConfianza confianza{};
+    banco::Tablas tablas;
     std::unique_ptr<TFCubrirQuin> w;
     VentanaAbierta()
     {
-        banco::Aplicacion();
-        for (int i = 1; i <= 14; ++i) {
-            propio[std::size_t(i)] = {50, 30, 20};
-            confianza[std::size_t(i)] = 80.0f;
-        }
-        w = std::make_unique<TFCubrirQuin>(nullptr, 15, 7, propio.data(), &pleno, &resultados, &confianza, 500, 100);
+        w = tablas.Ventana();
         w->show();
         QApplication::processEvents();
     }

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <chrono>
 #include <ctime>
+#include <functional>
 #include <mutex>
 #include <unistd.h>
 
@@ -138,6 +139,38 @@ std::string Minusculas(std::string s)
     for (char& c : s)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
+}
+
+// Runs the prepared transfer `h` on the multi handle `m` to its end, waking
+// at least every 50 ms; between turns `parar` may end it early with the
+// result it gives (anything but CURLE_OK). The transfer is taken off `m`
+// at the end: an unfinished one is dropped and its connection closed.
+CURLcode ConducirMulti(CURLM* m, CURL* h, const std::function<CURLcode()>& parar)
+{
+    if (curl_multi_add_handle(m, h) != CURLM_OK)
+        return CURLE_FAILED_INIT;
+    CURLcode resultado = CURLE_OK;
+    for (;;) {
+        int activos = 0;
+        if (curl_multi_perform(m, &activos) != CURLM_OK) {
+            resultado = CURLE_FAILED_INIT;
+            break;
+        }
+        bool hecho = false;
+        int quedan = 0;
+        while (CURLMsg* msg = curl_multi_info_read(m, &quedan))
+            if (msg->msg == CURLMSG_DONE && msg->easy_handle == h) {
+                resultado = msg->data.result;
+                hecho = true;
+            }
+        if (hecho)
+            break;
+        if ((resultado = parar()) != CURLE_OK)
+            break;
+        curl_multi_poll(m, nullptr, 0, 50, nullptr);
+    }
+    curl_multi_remove_handle(m, h);
+    return resultado;
 }
 
 } // namespace
@@ -390,25 +423,7 @@ struct ClienteFtp::Impl {
         const auto inicio = Reloj::now();
         auto movido = inicio;
         curl_off_t visto = -1;
-        if (curl_multi_add_handle(m, h) != CURLM_OK)
-            return CURLE_FAILED_INIT;
-        CURLcode resultado = CURLE_OK;
-        for (;;) {
-            int activos = 0;
-            if (curl_multi_perform(m, &activos) != CURLM_OK) {
-                resultado = CURLE_FAILED_INIT;
-                break;
-            }
-            bool hecho = false;
-            int quedan = 0;
-            while (CURLMsg* msg = curl_multi_info_read(m, &quedan)) {
-                if (msg->msg == CURLMSG_DONE && msg->easy_handle == h) {
-                    resultado = msg->data.result;
-                    hecho = true;
-                }
-            }
-            if (hecho)
-                break;
+        return ConducirMulti(m, h, [&] {
             const auto ahora = Reloj::now();
             curl_off_t bajado = 0, subido = 0;
             curl_easy_getinfo(h, CURLINFO_SIZE_DOWNLOAD_T, &bajado);
@@ -419,19 +434,12 @@ struct ClienteFtp::Impl {
                 movido = ahora;
             }
             if (ahora - movido >= std::chrono::milliseconds(l.sin_datos) ||
-                ahora - inicio >= std::chrono::milliseconds(l.total)) {
-                resultado = CURLE_OPERATION_TIMEDOUT;
-                break;
-            }
-            if (Vigilar(false) || espera.Atender()) {
-                resultado = CURLE_ABORTED_BY_CALLBACK;
-                break;
-            }
-            curl_multi_poll(m, nullptr, 0, 50, nullptr);
-        }
-        // Removing an unfinished transfer drops it and closes its connection.
-        curl_multi_remove_handle(m, h);
-        return resultado;
+                ahora - inicio >= std::chrono::milliseconds(l.total))
+                return CURLE_OPERATION_TIMEDOUT;
+            if (Vigilar(false) || espera.Atender())
+                return CURLE_ABORTED_BY_CALLBACK;
+            return CURLE_OK;
+        });
     }
 
     void Ejecutar(const char* que)
@@ -749,31 +757,10 @@ CURLcode Conducir(CURL* h)
     if (!m)
         return CURLE_FAILED_INIT;
     EsperaServicio espera;
-    CURLcode resultado = CURLE_ABORTED_BY_CALLBACK;
-    if (!espera.Atender(true) && curl_multi_add_handle(m, h) == CURLM_OK) {
-        for (;;) {
-            int activos = 0;
-            if (curl_multi_perform(m, &activos) != CURLM_OK) {
-                resultado = CURLE_FAILED_INIT;
-                break;
-            }
-            bool hecho = false;
-            int quedan = 0;
-            while (CURLMsg* msg = curl_multi_info_read(m, &quedan))
-                if (msg->msg == CURLMSG_DONE && msg->easy_handle == h) {
-                    resultado = msg->data.result;
-                    hecho = true;
-                }
-            if (hecho)
-                break;
-            if (espera.Atender()) {
-                resultado = CURLE_ABORTED_BY_CALLBACK;
-                break;
-            }
-            curl_multi_poll(m, nullptr, 0, 50, nullptr);
-        }
-        curl_multi_remove_handle(m, h);
-    }
+    const CURLcode resultado =
+        espera.Atender(true) ? CURLE_ABORTED_BY_CALLBACK : ConducirMulti(m, h, [&] {
+            return espera.Atender() ? CURLE_ABORTED_BY_CALLBACK : CURLE_OK;
+        });
     curl_multi_cleanup(m);
     return resultado;
 }

@@ -64,14 +64,23 @@ protected:
         servicio->Configurar(R"({"soltar": [{"pagina": "/BPrUsers/Cuotas.php", "archivo": "public_ftp/Cuotas/{Key})" +
                              sufijo + R"(", "contenido": ")" + contenido + R"("}]})");
     }
-    std::unique_ptr<TFComparativa> Correr(const char* local = "ALBA")
+    // The free comparison with the two clubs typed in, shown first when
+    // `mostrar`.
+    std::unique_ptr<TFComparativa> Equipos(const char* local = "ALBA", bool mostrar = false)
     {
         auto v = std::make_unique<TFComparativa>(nullptr, 25, 0, 0);
+        if (mostrar)
+            v->show();
         for (auto [e, n] : {std::pair{v->ElLocal, local}, std::pair{v->ElForaneo, "BRIO"}}) {
             Clic(e);
             Escribir(e, QLatin1String(n));
             Tecla(e, Qt::Key_Return);
         }
+        return v;
+    }
+    std::unique_ptr<TFComparativa> Correr(const char* local = "ALBA")
+    {
+        auto v = Equipos(local);
         v->BtGenerar->click();
         return v;
     }
@@ -165,13 +174,7 @@ TEST_F(Cuotas, NoSettingsOrNoConnectionGreyThePanelSilently)
 
 TEST_F(Cuotas, ClosingDuringTheWaitStopsItAndClosesAfterTheRun)
 {
-    auto v = std::make_unique<TFComparativa>(nullptr, 25, 0, 0);
-    v->show();
-    for (auto [e, n] : {std::pair{v->ElLocal, "ALBA"}, std::pair{v->ElForaneo, "BRIO"}}) {
-        Clic(e);
-        Escribir(e, QLatin1String(n));
-        Tecla(e, Qt::Key_Return);
-    }
+    auto v = Equipos("ALBA", true);
     bool duranteLaEspera = false;
     QTimer::singleShot(0, v.get(), [&] {
         duranteLaEspera = v->Motor().Libre == 0;
@@ -190,13 +193,7 @@ TEST_F(Cuotas, ASilentServiceIsGivenUpAtTheServicesBound)
     // The host takes the connections and never answers: the request and the
     // poll for its answer wait side by side, each at most the service's bound.
     servicio->Configurar(R"({"mudo": true})");
-    auto v = std::make_unique<TFComparativa>(nullptr, 25, 0, 0);
-    v->show();
-    for (auto [e, n] : {std::pair{v->ElLocal, "ALBA"}, std::pair{v->ElForaneo, "BRIO"}}) {
-        Clic(e);
-        Escribir(e, QLatin1String(n));
-        Tecla(e, Qt::Key_Return);
-    }
+    auto v = Equipos("ALBA", true);
     const auto inicio = std::chrono::steady_clock::now();
     QTest::mouseClick(v->BtGenerar, Qt::LeftButton);
     const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();

@@ -11,6 +11,7 @@
 #include "generation/Reducciones.h"
 #include "model/Claseapuestas.h"
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,26 @@ public:
         ocultaciones += o;
     }
 };
+
+// A reduction search window that gives back two columns at al 12, 97 %
+// covered, "aaaaaaaaaaaaaa" and `segunda` in the letters of the editor's
+// columns, after the set's first row as it came.
+inline auto CocerDosAl12(const char* segunda)
+{
+    return [segunda](NucleoCubrirQuin&, const EncargoCocer& c) {
+        const std::string fila0(c.apuestas->Fila(0), MTApuestas::kAncho);
+        c.apuestas->Redimensionar(2);
+        std::memcpy(c.apuestas->Fila(0), fila0.data(), MTApuestas::kAncho);
+        std::memcpy(c.apuestas->Fila(1) + 1, "aaaaaaaaaaaaaa", 14);
+        std::memcpy(c.apuestas->Fila(2) + 1, segunda, 14);
+        *c.completo = 0;
+        *c.num_apuestas = 2;
+        *c.cobertura = 97;
+        for (int i = 0; i < 3; ++i)
+            c.niveles[i][0][0] = i == 1;
+        return 1;
+    };
+}
 
 // 1X, X2, 1X2 and eleven 1: two doubles and a triple, 12 columns.
 inline std::vector<std::string> ApuestaDosUno()

@@ -171,19 +171,7 @@ TEST_F(VentanaCalculo, AFilterBoxIsTickedOnlyWhileItsKindRestricts)
 // sign change.
 TEST_F(VentanaCalculo, CocerFollowsItsRuleAfterAFiltersAplicar)
 {
-    ventanas.cocerReduccion = [](NucleoCubrirQuin&, const EncargoCocer& c) {
-        const std::string fila0(c.apuestas->Fila(0), MTApuestas::kAncho);
-        c.apuestas->Redimensionar(2);
-        std::memcpy(c.apuestas->Fila(0), fila0.data(), MTApuestas::kAncho);
-        std::memcpy(c.apuestas->Fila(1) + 1, "aaaaaaaaaaaaaa", 14);
-        std::memcpy(c.apuestas->Fila(2) + 1, "abcaaaaaaaaaaa", 14);
-        *c.completo = 0;
-        *c.num_apuestas = 2;
-        *c.cobertura = 97;
-        for (int i = 0; i < 3; ++i)
-            c.niveles[i][0][0] = i == 1;
-        return 1;
-    };
+    ventanas.cocerReduccion = CocerDosAl12("abcaaaaaaaaaaa");
     ventanas.editarFiltro = [](NucleoCubrirQuin&, MotorFiltros& m, int, float) {
         Excluir(m.Editadas(), 13, 0);
         m.PonerCalculoInmediato(false);
