@@ -7,6 +7,18 @@
 // The browser's arithmetic lives in CreaQuinielaTemporadas.h; the window holds
 // the controls (named as the rest of the program knows them) and the state
 // that the commands act on.
+//
+// Files by part, all in app/: CreaQuiniela.cpp (the window, its start values,
+// the label colours), CreaQuinielaControles.cpp (the controls as laid out, the
+// toolbar's images), CreaQuinielaArranque.cpp (the start-up and life cycle,
+// the countdown), CreaQuinielaServicio.cpp (the commands' exchanges with the
+// service), CreaQuinielaJuego.cpp (the season arrows, the game switch),
+// CreaQuinielaJornadas.cpp (the matchday browser: the list, the arrows, the
+// matchday's buttons), CreaQuinielaFiltros.cpp (the filters of the list),
+// CreaQuinielaPartidos.cpp (the matchday shown, its hints, the report button),
+// CreaQuinielaComandos.cpp (the toolbar's commands, the top panel's links),
+// CreaQuinielaVentanas.cpp (the windows it opens, the overlay's jobs); what
+// they share: CreaQuinielaPiezas.h.
 #include "app/CreaQuinielaTemporadas.h"
 #include "model/TablasPronostico.h"
 

@@ -1,0 +1,154 @@
+// The start-up and life cycle of the main window: the service's start-up
+// exchange, the deferred start once on screen and the countdown.
+#include "app/CreaQuinielaPiezas.h"
+#include "app/Arranque.h"
+#include "app/Cronos.h"
+#include "controls/Gancho.h"
+#include "model/Clasequiniela.h"
+#include "platform/Archivos.h"
+#include "platform/ProgramDir.h"
+#include "quinigol/Clasequinigol.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QToolButton>
+
+namespace brovena {
+using namespace principal;
+
+void TFCrearQuiniela::FormCreate()
+{
+    // Every date text of the program is "dd-mm-yyyy" (platform/Formatos.h);
+    // nothing to set per process.
+}
+
+bool TFCrearQuiniela::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate) {
+        FormActivate();
+    } else if (e->type() == QEvent::Show && !ArranqueHecho && !ArranqueEnCurso) {
+        // A window manager that does not activate the window still gets the start.
+        FormActivate();
+    } else if (e->type() == QEvent::Type(kMensajeArranque)) {
+        ArranqueDiferido();
+        return true;
+    }
+    return QWidget::event(e);
+}
+
+void TFCrearQuiniela::FormActivate()
+{
+    QuitarGanchoAplicacion();
+    LTemp->setEnabled(true);
+    // The ranking is the Quiniela's: it stays off in the Quinigol game.
+    BotBajar->setEnabled(ModoQuiniela != 0);
+    ActualizarBotonCalibrar();
+    if (!ArranqueHecho && !ArranqueEnCurso) {
+        ArranqueEnCurso = 1;
+        QCoreApplication::postEvent(this, new QEvent(QEvent::Type(kMensajeArranque)));
+    }
+}
+
+void TFCrearQuiniela::ActualizarBotonCalibrar()
+{
+    const bool existe = ExisteArchivo(RutaPrograma(ModoQuiniela ? "Dat/PrcntFat.prq" : "Dat/PrcntFatQG.prq"));
+    ImagenCalibrar = existe ? 4 : 9;
+    PesosDesactivados = existe ? 0 : 1;
+    BotCalibrar->setIcon(IconoLista(ImagenCalibrar));
+}
+
+void TFCrearQuiniela::ArranqueDiferido()
+{
+    if (ArranqueHecho)
+        return;
+    ArranqueEnCurso = 1;
+    repaint();
+    Esperar(200);
+    TrabajoArranque();
+    ProcesarMensajes();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    RefrescarTemporada();
+    QApplication::restoreOverrideCursor();
+    ArranqueHecho = 1;
+    ArranqueEnCurso = 0;
+}
+
+void TFCrearQuiniela::closeEvent(QCloseEvent* e)
+{
+    QWidget::closeEvent(e);
+}
+
+void TFCrearQuiniela::FormDestroy()
+{
+    if (destruida_)
+        return;
+    destruida_ = true;
+    if (datosPronostico_.valid())
+        datosPronostico_.wait();
+    Cronos.reset();
+    QuinielaVista.reset();
+    QuiniGolVista.reset();
+    LiberarTablas();
+    PronosticoQuiniGol.reset();
+    // A batch file left in the temporary folder is never run at the end: any
+    // process could have put it there. Updates arrive through the mirror.
+}
+
+void TFCrearQuiniela::ArranqueServicio()
+{
+    OpcionesArranque o;
+    o.reloj = reloj_;
+    o.MostrarCuentaAtras = [this](const EstadoArranque& e) {
+        TextoFechaCierre = e.TextoFechaCierre;
+        HoraCierre = e.HoraCierre;
+        FechaCierre = e.FechaCierre;
+        MostrarCuentaAtras();
+    };
+    const EstadoArranque e = IntercambioArranque(o);
+    EnLinea = e.EnLinea;
+    ClaveIP = e.ClaveIP;
+    AnfitrionFtp = e.Ftp.Anfitrion;
+    PuertoFtp = e.Ftp.Puerto;
+    UsuarioFtp = e.Ftp.Usuario;
+    ClaveFtp = e.Ftp.Clave;
+}
+
+void TFCrearQuiniela::MostrarCuentaAtras()
+{
+    if (ModoQuiniela != 1)
+        return;
+    QLabel* etiquetas[3] = {LDias, LHoras, LMinut};
+    const double ahora = AhoraLocal ? AhoraLocal() : FechaHoraLocal((reloj_ ? *reloj_ : Reloj::Sistema()).Ahora());
+    const CuentaAtras c = CalcularCuentaAtras(FechaCierre, HoraCierre, ahora);
+    if (!c.hora_valida) {
+        for (QLabel* l : etiquetas) {
+            l->setText(QStringLiteral("00"));
+            l->adjustSize();
+        }
+        return;
+    }
+    const int cifras[3] = {c.dias, c.horas, c.minutos};
+    for (int i = 0; i < 3; ++i) {
+        etiquetas[i]->setText(Q(TextoCuenta(cifras[i])));
+        etiquetas[i]->adjustSize();
+        etiquetas[i]->move(kPosicionCuenta[i], etiquetas[i]->y());
+    }
+    // The count starts from what the labels show.
+    Cronos = std::make_unique<TCronos>(
+        NumeroDeEtiqueta(LDias->text().toStdString()), NumeroDeEtiqueta(LHoras->text().toStdString()),
+        NumeroDeEtiqueta(LMinut->text().toStdString()), [this](const EstadoCronos& e) {
+            QLabel* ls[3] = {LDias, LHoras, LMinut};
+            const int v[3] = {e.Dias, e.Horas, e.Minutos};
+            for (int i = 0; i < 3; ++i) {
+                if (e.Terminado) {
+                    ls[i]->move(kPosicionFin[i], ls[i]->y());
+                    ls[i]->setText(QStringLiteral("--"));
+                } else {
+                    ls[i]->setText(Q(TextoCuenta(v[i])));
+                }
+                ls[i]->adjustSize();
+            }
+        });
+}
+
+} // namespace brovena

@@ -1,0 +1,84 @@
+// The exchanges of the main window's commands with the service: Pronosticar's
+// odds and the users' forecasts, the prize amounts of Escrutinio, the
+// service's pages.
+#include "app/CreaQuinielaPiezas.h"
+#include "model/Clasequiniela.h"
+#include "platform/EsperaServicio.h"
+#include "platform/Servicio.h"
+#include "quinigol/Clasequinigol.h"
+
+namespace brovena {
+
+void TFCrearQuiniela::PedirDatosPronostico()
+{
+    if (!HayConexion())
+        return;
+    // The odds of the matchday shown, of the game shown.
+    const int jornada = ModoQuiniela ? (QuinielaVista ? QuinielaVista->Jornada() : JornadaElegida)
+                                     : (QuiniGolVista ? QuiniGolVista->GetJornada() : JornadaElegida);
+    const std::string pagina = "//BPrUsers//Cuotas.php?Jorn=" + std::to_string(jornada);
+    const std::string nombre = ModoQuiniela ? "BDPrUsers.xml" : "BDPrUsersQG.xml";
+    const ConfiguracionFtp ajustes{AnfitrionFtp, PuertoFtp, UsuarioFtp, ClaveFtp};
+    // Off the window's thread; the request goes out beside the download, as
+    // at the start, so a silent service costs one bound of the service's, not
+    // two. A request still under way is waited for first.
+    EsperarDatosPronostico();
+    datosPronostico_ = std::async(std::launch::async, [pagina, nombre, ajustes] {
+        auto web = std::async(std::launch::async, [pagina] { EnviarPeticionWeb(pagina); });
+        std::unique_ptr<ClienteFtp> ftp;
+        try {
+            ftp = AbrirSesionFtp(ajustes);
+            const std::string remoto = "//public_ftp//NewDatos//Dat//" + nombre;
+            if (const std::string t = CarpetaTemporal(); !t.empty() && ftp->Tamano(remoto) > 0)
+                ftp->Descargar(remoto, t + nombre);
+        } catch (const std::exception&) {
+        }
+        CerrarSesionFtp(ftp);
+        web.wait();
+    });
+}
+
+void TFCrearQuiniela::EsperarDatosPronostico()
+{
+    if (!datosPronostico_.valid())
+        return;
+    // The window painted meanwhile.
+    EnSegundoPlano([this] { datosPronostico_.wait(); });
+    try {
+        datosPronostico_.get();
+    } catch (const std::exception&) {
+        // Nothing arrived: the editor goes without the users' forecasts.
+    }
+}
+
+void TFCrearQuiniela::DescargarPremios(const std::string& ss, const std::string& nombre, const std::string& ruta)
+{
+    if (!HayConexion()) {
+        Aviso("Parece que el Pc no esta conectado a internet..");
+        return;
+    }
+    std::unique_ptr<ClienteFtp> ftp;
+    try {
+        ftp = AbrirSesionFtp(ConfiguracionFtp{AnfitrionFtp, PuertoFtp, UsuarioFtp, ClaveFtp});
+        const std::string remoto = "//public_ftp//NewDatos//Dat//T" + ss + "/" + nombre;
+        if (ftp->Tamano(remoto) <= 0) {
+            CerrarSesionFtp(ftp);
+            Aviso("Aun no hay datos sobre importe de los premios..");
+            return;
+        }
+        ftp->Descargar(remoto, ruta);
+    } catch (const std::exception&) {
+        CerrarSesionFtp(ftp);
+        Aviso("Se ha producido un error en la conexion..");
+        return;
+    }
+    CerrarSesionFtp(ftp);
+}
+
+std::string TFCrearQuiniela::UrlServicio(const std::string& pagina) const
+{
+    const std::string web = AnfitrionWeb();
+    return web.empty() ? std::string() : "http://" + web + pagina;
+}
+
+} // namespace brovena
