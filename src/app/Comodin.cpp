@@ -386,5 +386,4 @@ void TFComodin::BtAsignarClick()
     Cerrar(mrOk);
 }
 
-
 } // namespace brovena

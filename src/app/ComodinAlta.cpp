@@ -14,9 +14,6 @@
 namespace brovena {
 using namespace comodin;
 
-// ---------------------------------------------------------------------------
-// Sign-up
-
 TFComodin::TFComodin(QWidget* owner, const std::string& usuario, int left, int top) : QDialog(owner)
 {
     Construir();

@@ -33,8 +33,6 @@ QFrame* Regla(QWidget* padre, int x, int y, int w, int h)
 
 } // namespace
 
-// Winnings and prize amounts
-
 TFComodin::TFComodin(QWidget* owner, const std::uint32_t* aciertos, std::uint8_t temporada, std::uint8_t jornada,
                      bool quiniela, int left, int top, bool con_aciertos)
     : QDialog(owner)
