@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace brovena {
@@ -95,9 +96,13 @@ struct LecturaConfiguracionFtp {
     ConfiguracionFtp ajustes;
 };
 
+// A port as stored: a decimal number (a '+' before it allowed) from 1 to
+// 65535; no value for anything else ("99999" is no port, not 34463).
+std::optional<int> LeerPuerto(const std::string& texto);
+
 // Reads and deciphers Anfitrion, Puerto, Usuario, Clave in this order; a value
-// that cannot be deciphered, or a Puerto that is no decimal number, ends the
-// reading there (what follows stays empty).
+// that cannot be deciphered, or a Puerto that is no port (LeerPuerto), ends
+// the reading there (what follows stays empty).
 LecturaConfiguracionFtp LeerConfiguracionFtp();
 LecturaConfiguracionFtp LeerConfiguracionFtp(const Registro& registro);
 

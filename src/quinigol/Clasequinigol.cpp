@@ -48,10 +48,9 @@ void TQuiniGol::LeerCoste()
     Registro r(false);
     if (!r.Abierto())
         return;
-    std::string texto = r.LeerCadena("CosteQG");
-    // An empty value gives the price 0; one that is no price (not a number,
-    // 0 or below, too big) the price of a first start, 1.
-    coste_ = texto.empty() ? 0.0f : LeerPrecio(texto, "1");
+    // An empty value, or one that is no price (not a number, 0 or below, too
+    // big, below a cent), gives the price of a first start, 1.
+    coste_ = LeerPrecio(r.LeerCadena("CosteQG"), "1");
 }
 
 std::string TQuiniGol::CarpetaTemporada() const

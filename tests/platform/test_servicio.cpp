@@ -347,7 +347,13 @@ TEST(ConfiguracionFtp, LecturaSeDetieneEnElPrimerFallo)
     EXPECT_EQ(l.ajustes.Puerto, 21);
     EXPECT_EQ(l.ajustes.Usuario, "u");
     EXPECT_EQ(l.ajustes.Clave, "p");
-    for (const char* puerto : {"", "2l", "21 "}) {
+    // A port outside 1-65535 is none: 99999 is not taken for 34463, nor -1 for 65535.
+    {
+        Registro r;
+        r.EscribirCadena(ajustes::Puerto, "65535");
+    }
+    EXPECT_EQ(std::uint16_t(LeerConfiguracionFtp().ajustes.Puerto), 65535);
+    for (const char* puerto : {"", "2l", "21 ", "99999", "65536", "0", "-1", "-21"}) {
         {
             Registro r;
             r.EscribirCadena(ajustes::Puerto, puerto);
