@@ -45,8 +45,9 @@ std::string AnfitrionWeb();
 void EnviarPeticionWeb(const std::string& pagina);
 // The same request, with its answer (for the pages whose answer is read, and
 // for those whose sender must know whether the host answered at all). It
-// waits at most tope_ms for the answer; a negative tope_ms is the service's
-// bound (TopeServicio(), EsperaServicio.h), 0 the limits of LimitesRed alone.
+// waits at most tope_ms for the connection and for each byte of the answer
+// (PeticionHttp); a negative tope_ms is the service's bound (TopeServicio(),
+// EsperaServicio.h), 0 the limits of LimitesRed alone.
 RespuestaHttp PedirPaginaWeb(const std::string& pagina, long tope_ms = -1);
 
 // The sign-up request: //BPrUsers//Registro.php with Nombre, Email and
