@@ -4,6 +4,7 @@
 #include "app/Cronos.h"
 #include "platform/Archivos.h"
 #include "platform/Formatos.h"
+#include "platform/ProgramDir.h"
 #include "platform/Settings.h"
 #include "platform/Texto.h"
 
@@ -125,6 +126,16 @@ void PasoFtp(EstadoArranque& e, Registro& registro, Reloj& reloj, const Opciones
 }
 
 } // namespace
+
+int BorrarTemporalesDelPrograma()
+{
+    int borrados = BorrarTemporalesHuerfanosBajo(RutaPrograma("Dat"), 2) +
+                   BorrarTemporalesHuerfanosBajo(RutaPrograma("Rdc"), 2);
+    const std::string temporal = CarpetaTemporal();
+    if (!temporal.empty())
+        borrados += BorrarTemporalesHuerfanos(temporal.substr(0, temporal.size() - 1));
+    return borrados;
+}
 
 EstadoArranque IntercambioArranque(const OpcionesArranque& o)
 {

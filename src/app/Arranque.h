@@ -35,6 +35,13 @@ struct OpcionesArranque {
 
 EstadoArranque IntercambioArranque(const OpcionesArranque& opciones = {});
 
+// Removes the temporaries that saves of this program killed half way left
+// (BorrarTemporalesHuerfanos) in the folders it saves into: Dat and Rdc with
+// two levels of folders below them, and the temporary folder. Run at every
+// start, so a folder never saved into again does not keep them. The count
+// removed.
+int BorrarTemporalesDelPrograma();
+
 // The closing-time file QClose.txt (CP1252 text): line 1 the date, line 2 the
 // time, any later line the date again; lines end in LF or CR LF.
 void LeerTextoCierre(const std::string& cp1252, EstadoArranque& e);

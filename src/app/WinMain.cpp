@@ -1,5 +1,6 @@
 #include "app/WinMain.h"
 
+#include "app/Arranque.h"
 #include "app/CreaQuiniela.h"
 #include "app/Transparencia.h"
 #include "app/VentanasFiltros.h"
@@ -25,6 +26,7 @@
 
 #include <clocale>
 #include <exception>
+#include <future>
 #include <memory>
 
 namespace brovena {
@@ -72,6 +74,9 @@ int WinMain(QApplication& app)
         const std::string ilegible = ApartarAjustesIlegibles();
         // A first start makes the settings key with its first values.
         CrearAjustesIniciales();
+        // What saves killed half way left goes, beside the start-up; it is
+        // waited for when the program ends.
+        auto huerfanos = std::async(std::launch::async, BorrarTemporalesDelPrograma);
         // Messages and questions of the logic go to message boxes.
         NotificadorCajas cajas;
         PonerNotificador(&cajas);

@@ -1,11 +1,18 @@
 #pragma once
-// What the user is told when the delete-and-renumber of a saved bet
-// (platform/Archivos.h, BorrarNumerado) does not go through.
+// What the user is told when the save of a new bet file, or the
+// delete-and-renumber of a saved bet (platform/Archivos.h, BorrarNumerado),
+// does not go through; the same words in both games.
 #include "platform/Archivos.h"
 
 #include <string>
 
 namespace brovena {
+
+// The save of the bet file nombre failed with that errno (ArchivoEnCurso::Error).
+inline std::string MensajeGuardado(const std::string& nombre, int error)
+{
+    return "No se ha podido guardar la apuesta en " + nombre + ": " + CausaFallo(error) + "..";
+}
 
 // nombre: the bet file to delete; fallo: the one whose renaming failed. Empty
 // when the deletion was done.

@@ -9,6 +9,7 @@
 #include "platform/Texto.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 using namespace brovena;
@@ -253,8 +254,13 @@ bool TQuiniela::GuardarFicheroNuevo(char letra, const std::function<bool(Archivo
     BorrarError();
     const std::string carpeta = CarpetaTemporada();
     const std::string sin_barra = carpeta.substr(0, carpeta.size() - 1);
-    if (!ExisteCarpeta(sin_barra) && (!crear_carpeta || !CrearCarpeta(sin_barra))) {
+    if (!ExisteCarpeta(sin_barra) && !crear_carpeta) {
         PonerError("No se ha podido guardar la apuesta: falta la carpeta de la temporada..");
+        return false;
+    }
+    if (!CrearCarpeta(sin_barra)) {
+        const int error = errno;
+        PonerError(MensajeGuardado(NombreFicheroApuesta(letra, ContarFicheros(letra) + 1), error));
         return false;
     }
     // What saves killed half way left here goes before this one writes.
@@ -264,6 +270,7 @@ bool TQuiniela::GuardarFicheroNuevo(char letra, const std::function<bool(Archivo
     // taken, whatever stands there (a file, a folder, a link ...).
     const int i = IndiceLetra(letra);
     int numero = ContarFicheros(letra) + 1;
+    int error = EEXIST; // every name tried was taken
     for (int intentos = 0; intentos < 1000; ++intentos, ++numero) {
         const std::string ruta = carpeta + NombreFicheroApuesta(letra, numero);
         if (NombreOcupado(ruta))
@@ -277,10 +284,11 @@ bool TQuiniela::GuardarFicheroNuevo(char letra, const std::function<bool(Archivo
             numFicheroGuardado_ = std::uint16_t(numero);
             return true;
         }
+        error = archivo.Error();
         if (!NombreOcupado(ruta))
             break; // a real write failure, not a name taken meanwhile
     }
-    PonerError("No se ha podido guardar la apuesta en " + NombreFicheroApuesta(letra, numero) + "..");
+    PonerError(MensajeGuardado(NombreFicheroApuesta(letra, numero), error));
     return false;
 }
 

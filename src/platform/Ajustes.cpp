@@ -100,16 +100,22 @@ ResultadoCopia CopiarAjustesServidor(const std::string& ruta_xml, Registro& regi
         if (auto v = Leer(camino))
             c.SiCambia(nombre, *v);
     };
-    // A served price that is no price (empty, negative, 0, too big) is not
-    // stored: the price kept stays, and so does every other value.
-    auto CopiarPrecio = [&](const char* nombre, std::initializer_list<int> camino) {
-        if (auto v = Leer(camino); v && LeerPrecioValido(*v))
+    // A served price that is no price (empty, negative, 0, too big, below a
+    // cent) or port that is no port (0, above 65535, not a number) is not
+    // stored: the value kept stays in use, and so does every other value.
+    auto CopiarValido = [&](const char* nombre, std::initializer_list<int> camino, auto valido) {
+        if (auto v = Leer(camino); v && valido(*v))
             c.SiCambia(nombre, *v);
     };
+    auto CopiarPrecio = [&](const char* nombre, std::initializer_list<int> camino) {
+        CopiarValido(nombre, camino, [](const std::string& v) { return LeerPrecioValido(v).has_value(); });
+    };
 
-    const char* de_ftp[] = {Anfitrion, Puerto, Usuario, Clave, Path};
-    for (int i = 0; i < 5; ++i)
-        Copiar(de_ftp[i], {0, i});
+    Copiar(Anfitrion, {0, 0});
+    CopiarValido(Puerto, {0, 1}, [](const std::string& v) { return LeerPuerto(v).has_value(); });
+    Copiar(Usuario, {0, 2});
+    Copiar(Clave, {0, 3});
+    Copiar(Path, {0, 4});
     const char* de_enlaces[3][3] = {{DABanner, DATimeBanner, DAUrl},
                                     {DPBanner, DPTimeBanner, DPUrl},
                                     {DEBanner, DETimeBanner, DEUrl}};

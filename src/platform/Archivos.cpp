@@ -218,14 +218,24 @@ std::function<bool(PasoGuardado, const std::string&)>& PruebaPasos()
     return f;
 }
 
+// A step the test check refuses fails as the file system would, with the
+// errno the check left (EIO when it left none).
 bool PasoPermitido(PasoGuardado paso, const std::string& ruta)
 {
     std::lock_guard<std::mutex> l(CerrojoPasos());
-    return !PruebaPasos() || PruebaPasos()(paso, ruta);
+    if (!PruebaPasos())
+        return true;
+    errno = 0;
+    if (PruebaPasos()(paso, ruta))
+        return true;
+    if (errno == 0)
+        errno = EIO;
+    return false;
 }
 
 // Syncs the folder's entries (a name just made or renamed) to the disk. A
 // file system that cannot sync a folder (EINVAL) keeps its names its own way.
+// On failure errno says why.
 bool SincronizarCarpeta(const std::string& carpeta)
 {
     if (!PasoPermitido(PasoGuardado::SincronizacionCarpeta, carpeta))
@@ -234,7 +244,9 @@ bool SincronizarCarpeta(const std::string& carpeta)
     if (fd < 0)
         return false;
     const bool ok = ::fsync(fd) == 0 || errno == EINVAL;
+    const int error = errno;
     ::close(fd);
+    errno = error;
     return ok;
 }
 } // namespace
@@ -243,6 +255,23 @@ void PonerPruebaGuardado(std::function<bool(PasoGuardado paso, const std::string
 {
     std::lock_guard<std::mutex> l(CerrojoPasos());
     PruebaPasos() = std::move(prueba);
+}
+
+std::string CausaFallo(int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT: return "el disco esta lleno";
+    case EROFS: return "el disco es de solo lectura";
+    case EACCES:
+    case EPERM: return "no hay permiso para escribir en la carpeta";
+    case ENOENT: return "la carpeta no existe";
+    case ENOTDIR: return "la ruta no es una carpeta";
+    case EIO: return "error de lectura o escritura en el disco";
+    case EEXIST: return "ya hay un archivo con ese nombre";
+    case 0: return "error desconocido";
+    default: return "error del sistema " + std::to_string(error);
+    }
 }
 
 int BorrarTemporalesHuerfanos(const std::string& carpeta)
@@ -283,6 +312,15 @@ int BorrarTemporalesHuerfanos(const std::string& carpeta)
     return borrados;
 }
 
+int BorrarTemporalesHuerfanosBajo(const std::string& carpeta, int niveles)
+{
+    int borrados = BorrarTemporalesHuerfanos(carpeta);
+    if (niveles > 0)
+        for (const std::string& sub : ListarCarpetas(carpeta))
+            borrados += BorrarTemporalesHuerfanosBajo(carpeta + "/" + sub, niveles - 1);
+    return borrados;
+}
+
 ArchivoEnCurso::ArchivoEnCurso(std::string ruta) : ruta_(std::move(ruta))
 {
     // A name taken (the temporary of a killed save of a process that had the
@@ -294,6 +332,8 @@ ArchivoEnCurso::ArchivoEnCurso(std::string ruta) : ruta_(std::move(ruta))
             break;
     }
     bien_ = fd_ >= 0;
+    if (!bien_)
+        error_ = errno;
 }
 
 ArchivoEnCurso::~ArchivoEnCurso()
@@ -304,16 +344,24 @@ ArchivoEnCurso::~ArchivoEnCurso()
     }
 }
 
+bool ArchivoEnCurso::Fallo()
+{
+    if (error_ == 0)
+        error_ = errno != 0 ? errno : EIO;
+    bien_ = false;
+    return false;
+}
+
 bool ArchivoEnCurso::Volcar(const char* p, std::size_t n)
 {
     if (bien_ && !PasoPermitido(PasoGuardado::Escritura, ruta_))
-        bien_ = false;
+        return Fallo();
     std::size_t hecho = 0;
     while (bien_ && hecho < n) {
         const ssize_t w = ::write(fd_, p + hecho, n - hecho);
         if (w < 0) {
             if (errno != EINTR)
-                bien_ = false;
+                return Fallo();
             continue;
         }
         hecho += std::size_t(w);
@@ -345,17 +393,22 @@ bool ArchivoEnCurso::Terminar(bool solo_nuevo)
         return false;
     // The bytes reach the disk before the name does, and the folder's new
     // entry after it, so a power cut leaves the old file or the new one whole.
+    // The first step that fails gives the cause (Error()).
     bool ok = bien_ && Volcar(buffer_.data(), buffer_.size()) &&
-              PasoPermitido(PasoGuardado::Sincronizacion, ruta_) && ::fsync(fd_) == 0;
-    ok = ::close(fd_) == 0 && ok;
+              ((PasoPermitido(PasoGuardado::Sincronizacion, ruta_) && ::fsync(fd_) == 0) || Fallo());
+    ok = (::close(fd_) == 0 || Fallo()) && ok;
     fd_ = -1;
-    ok = ok && PasoPermitido(PasoGuardado::Renombrado, ruta_);
-    if (ok && !solo_nuevo && ::rename(temporal_.c_str(), ruta_.c_str()) == 0)
-        return SincronizarCarpeta(CarpetaDe(ruta_));
-    ok = ok && solo_nuevo && ::link(temporal_.c_str(), ruta_.c_str()) == 0;
+    ok = ok && (PasoPermitido(PasoGuardado::Renombrado, ruta_) || Fallo());
+    if (ok && !solo_nuevo) {
+        if (::rename(temporal_.c_str(), ruta_.c_str()) == 0)
+            return SincronizarCarpeta(CarpetaDe(ruta_)) || Fallo();
+        ok = Fallo();
+    }
+    ok = ok && (::link(temporal_.c_str(), ruta_.c_str()) == 0 || Fallo());
     ::unlink(temporal_.c_str());
     // A new name the folder may not keep is no saved file: it goes.
     if (ok && !SincronizarCarpeta(CarpetaDe(ruta_))) {
+        Fallo();
         ::unlink(ruta_.c_str());
         ok = false;
     }
@@ -384,7 +437,14 @@ bool CrearCarpeta(const std::string& ruta)
 {
     if (ExisteCarpeta(ruta))
         return true;
-    return ::mkdir(ruta.c_str(), 0755) == 0 || ExisteCarpeta(ruta);
+    if (::mkdir(ruta.c_str(), 0755) == 0)
+        return true;
+    const int error = errno;
+    if (ExisteCarpeta(ruta))
+        return true;
+    // Something that is no folder stands under the name.
+    errno = error == EEXIST ? ENOTDIR : error;
+    return false;
 }
 
 bool CrearCarpetas(const std::string& ruta)

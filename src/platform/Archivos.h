@@ -89,13 +89,19 @@ public:
     // False once anything failed (then nothing more is written).
     bool Escribir(const void* datos, std::size_t n);
     bool Terminar(bool solo_nuevo);
+    // Why it failed: the errno of the first step that failed (ENOSPC when the
+    // disk is full, EROFS on a read-only one ...); 0 while nothing failed.
+    int Error() const { return error_; }
 
 private:
     static constexpr std::size_t kBuffer = std::size_t(1) << 20;
     bool Volcar(const char* p, std::size_t n);
+    // Notes the failure (errno, the first one only); always false.
+    bool Fallo();
     std::string ruta_, temporal_;
     int fd_ = -1;
     bool bien_ = false;
+    int error_ = 0;
     std::vector<char> buffer_;
 };
 
@@ -109,7 +115,8 @@ enum class PasoGuardado { Escritura, Sincronizacion, Renombrado, SincronizacionC
 
 // Tests only: asked before every step of every ArchivoEnCurso (ruta: the file
 // put in place; the folder for the folder sync); false makes that step fail
-// as the file system would. An empty check removes it.
+// as the file system would, with the errno the check sets (ENOSPC: the disk
+// is full), EIO when it sets none. An empty check removes it.
 void PonerPruebaGuardado(std::function<bool(PasoGuardado paso, const std::string& ruta)> prueba);
 
 // Removes the temporaries that saves of this program left in the folder when
@@ -117,8 +124,16 @@ void PonerPruebaGuardado(std::function<bool(PasoGuardado paso, const std::string
 // (".<name>.tmp<pid>_<n>") whose process no longer runs. Never anything else,
 // never one of this process or of a process that runs. The count removed.
 int BorrarTemporalesHuerfanos(const std::string& carpeta);
+// The same in the folder and in the folders below it, at most niveles levels
+// down (hidden folders and links are not entered). The count removed.
+int BorrarTemporalesHuerfanosBajo(const std::string& carpeta, int niveles);
 
-// Creates only the last level of the folder; true when it exists afterwards.
+// What the player is told of a failed write, from its errno: "el disco esta
+// lleno", "el disco es de solo lectura" ...
+std::string CausaFallo(int error);
+
+// Creates only the last level of the folder; true when it exists afterwards
+// (errno says why when not).
 bool CrearCarpeta(const std::string& ruta);
 // Creates every missing level.
 bool CrearCarpetas(const std::string& ruta);

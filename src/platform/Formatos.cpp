@@ -80,6 +80,11 @@ std::optional<double> LeerPrecioValido(const std::string& texto)
     const auto v = LeerDecimal(texto);
     if (!v || !std::isfinite(*v) || !(*v > 0.0) || *v > kPrecioMaximo)
         return std::nullopt;
+    // The price is held as a float and shown to the cent: a tiny amount that
+    // the float takes for 0, or that shows as "0,00", would price bets at 0.
+    const float precio = static_cast<float>(*v);
+    if (!(precio > 0.0f) || std::round(double(precio) * 100.0) < 1.0)
+        return std::nullopt;
     return v;
 }
 

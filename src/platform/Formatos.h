@@ -14,8 +14,9 @@ std::optional<double> LeerDecimal(const std::string& texto);
 inline constexpr double kPrecioMaximo = 1000.0;
 
 // The amount of a price text, when it is one: a number (LeerDecimal) above 0
-// and at most kPrecioMaximo. A negative price, 0, or one too big for a float
-// would show costs such as "-60", "inf" or "-nan".
+// and at most kPrecioMaximo that, held as a float and shown to the cent, is
+// still at least 0,01. A negative price, 0, or one too big for a float would
+// show costs such as "-60", "inf" or "-nan"; one too small would price bets at 0.
 std::optional<double> LeerPrecioValido(const std::string& texto);
 
 // A stored price: the default for an empty text and for one that is no price.

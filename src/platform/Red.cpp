@@ -141,6 +141,28 @@ std::string Minusculas(std::string s)
     return s;
 }
 
+// The silence of an exchange: the moment its count of bytes moved last
+// changed, and whether it has stood still for the bound since.
+class Silencio {
+public:
+    using Reloj = std::chrono::steady_clock;
+    explicit Silencio(long limite_ms) : limite_(limite_ms) {}
+    // True once no byte has moved for the bound (never with a bound of 0).
+    bool Agotado(curl_off_t movimiento, Reloj::time_point ahora = Reloj::now())
+    {
+        if (movimiento != visto_) {
+            visto_ = movimiento;
+            movido_ = ahora;
+        }
+        return limite_ > 0 && ahora - movido_ >= std::chrono::milliseconds(limite_);
+    }
+
+private:
+    long limite_;
+    curl_off_t visto_ = -1;
+    Reloj::time_point movido_ = Reloj::now();
+};
+
 // Runs the prepared transfer `h` on the multi handle `m` to its end, waking
 // at least every 50 ms; between turns `parar` may end it early with the
 // result it gives (anything but CURLE_OK). The transfer is taken off `m`
@@ -419,22 +441,16 @@ struct ClienteFtp::Impl {
         if (Vigilar(true) || espera.Atender(true))
             return CURLE_ABORTED_BY_CALLBACK;
         const LimitesRed l = Limites();
-        using Reloj = std::chrono::steady_clock;
+        using Reloj = Silencio::Reloj;
         const auto inicio = Reloj::now();
-        auto movido = inicio;
-        curl_off_t visto = -1;
+        Silencio silencio(l.sin_datos);
         return ConducirMulti(m, h, [&] {
             const auto ahora = Reloj::now();
             curl_off_t bajado = 0, subido = 0;
             curl_easy_getinfo(h, CURLINFO_SIZE_DOWNLOAD_T, &bajado);
             curl_easy_getinfo(h, CURLINFO_SIZE_UPLOAD_T, &subido);
             const curl_off_t movimiento = bajado + subido + static_cast<curl_off_t>(respuestas.recibido);
-            if (movimiento != visto) {
-                visto = movimiento;
-                movido = ahora;
-            }
-            if (ahora - movido >= std::chrono::milliseconds(l.sin_datos) ||
-                ahora - inicio >= std::chrono::milliseconds(l.total))
+            if (silencio.Agotado(movimiento, ahora) || ahora - inicio >= std::chrono::milliseconds(l.total))
                 return CURLE_OPERATION_TIMEDOUT;
             if (Vigilar(false) || espera.Atender())
                 return CURLE_ABORTED_BY_CALLBACK;
@@ -750,15 +766,25 @@ std::vector<EntradaFtp> ClienteFtp::Listar()
 namespace {
 
 // Runs a prepared request to its end, as curl_easy_perform would, serving the
-// windows while it waits (EsperaServicio); a stop asked there aborts it.
-CURLcode Conducir(CURL* h)
+// windows while it waits (EsperaServicio); a stop asked there aborts it. With
+// sin_datos_ms, a request during which no byte moves (the request going out,
+// any byte of the answer) for that long is given up, as an FTP operation is.
+CURLcode Conducir(CURL* h, long sin_datos_ms)
 {
     CURLM* m = curl_multi_init();
     if (!m)
         return CURLE_FAILED_INIT;
     EsperaServicio espera;
+    Silencio silencio(sin_datos_ms);
     const CURLcode resultado =
         espera.Atender(true) ? CURLE_ABORTED_BY_CALLBACK : ConducirMulti(m, h, [&] {
+            long peticion = 0, cabeceras = 0;
+            curl_off_t cuerpo = 0;
+            curl_easy_getinfo(h, CURLINFO_REQUEST_SIZE, &peticion);
+            curl_easy_getinfo(h, CURLINFO_HEADER_SIZE, &cabeceras);
+            curl_easy_getinfo(h, CURLINFO_SIZE_DOWNLOAD_T, &cuerpo);
+            if (silencio.Agotado(curl_off_t(peticion) + curl_off_t(cabeceras) + cuerpo))
+                return CURLE_OPERATION_TIMEDOUT;
             return espera.Atender() ? CURLE_ABORTED_BY_CALLBACK : CURLE_OK;
         });
     curl_multi_cleanup(m);
@@ -774,11 +800,12 @@ RespuestaHttp PeticionHttp(const std::string& url, long tope_ms)
     CURL* h = curl_easy_init();
     if (!h)
         return r;
+    // The bound waits for the connection and for each byte of the answer: a
+    // silent host is given up after it, one that answers slowly but surely
+    // is heard to the end of the whole request's own bound.
     LimitesRed l = LimitesActuales();
-    if (tope_ms > 0) {
+    if (tope_ms > 0)
         l.conexion = std::min(l.conexion, tope_ms);
-        l.http_total = std::min(l.http_total, tope_ms);
-    }
     Texto cuerpo{{}, kMaxCuerpo};
     curl_slist* cab = nullptr;
     cab = curl_slist_append(cab, "Cache-Control: no-cache");
@@ -793,7 +820,7 @@ RespuestaHttp PeticionHttp(const std::string& url, long tope_ms)
     curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, l.http_total);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, GuardarTexto);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &cuerpo);
-    CURLcode c = Conducir(h);
+    CURLcode c = Conducir(h, tope_ms > 0 ? tope_ms : 0);
     if (c == CURLE_OK) {
         r.recibida = true;
         curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &r.codigo);

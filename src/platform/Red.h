@@ -127,7 +127,10 @@ struct RespuestaHttp {
 };
 
 // One HTTP GET of the URL (no cached copy asked for); with tope_ms, the
-// connection and the whole request last at most that long. Never throws.
+// connection lasts at most that long and the request is given up when no
+// byte moves for that long, as an FTP operation is; the whole request lasts
+// at most LimitesRed::http_total, so a page that answers slowly but surely
+// is heard. Never throws.
 RespuestaHttp PeticionHttp(const std::string& url, long tope_ms = 0);
 
 // Percent-encodes a query value (RFC 3986 unreserved characters stay).

@@ -222,6 +222,24 @@ std::string ClaveIP()
     return QuitarPuntos(r);
 }
 
+std::optional<int> LeerPuerto(const std::string& texto)
+{
+    std::size_t i = !texto.empty() && texto[0] == '+' ? 1 : 0;
+    if (i == texto.size())
+        return std::nullopt;
+    long n = 0;
+    for (; i < texto.size(); ++i) {
+        if (texto[i] < '0' || texto[i] > '9')
+            return std::nullopt;
+        n = n * 10 + (texto[i] - '0');
+        if (n > 65535)
+            return std::nullopt;
+    }
+    if (n < 1)
+        return std::nullopt;
+    return int(n);
+}
+
 LecturaConfiguracionFtp LeerConfiguracionFtp()
 {
     Registro r;
@@ -239,21 +257,10 @@ LecturaConfiguracionFtp LeerConfiguracionFtp(const Registro& registro)
     if (!anfitrion)
         return l;
     l.ajustes.Anfitrion = *anfitrion;
-    std::string puerto = registro.LeerCadena(ajustes::Puerto);
-    if (puerto.empty() || puerto.size() > 11)
+    const auto puerto = LeerPuerto(registro.LeerCadena(ajustes::Puerto));
+    if (!puerto)
         return l;
-    std::size_t i = (puerto[0] == '-' || puerto[0] == '+') ? 1 : 0;
-    if (i == puerto.size())
-        return l;
-    long long n = 0;
-    for (; i < puerto.size(); ++i) {
-        if (puerto[i] < '0' || puerto[i] > '9')
-            return l;
-        n = n * 10 + (puerto[i] - '0');
-    }
-    if (puerto[0] == '-')
-        n = -n;
-    l.ajustes.Puerto = static_cast<std::int16_t>(static_cast<std::uint16_t>(n & 0xffff));
+    l.ajustes.Puerto = static_cast<std::int16_t>(static_cast<std::uint16_t>(*puerto));
     auto usuario = d.Desencriptar(registro.LeerCadena(ajustes::Usuario));
     if (!usuario)
         return l;

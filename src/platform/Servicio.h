@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace brovena {
@@ -44,8 +45,9 @@ std::string AnfitrionWeb();
 void EnviarPeticionWeb(const std::string& pagina);
 // The same request, with its answer (for the pages whose answer is read, and
 // for those whose sender must know whether the host answered at all). It
-// waits at most tope_ms for the answer; a negative tope_ms is the service's
-// bound (TopeServicio(), EsperaServicio.h), 0 the limits of LimitesRed alone.
+// waits at most tope_ms for the connection and for each byte of the answer
+// (PeticionHttp); a negative tope_ms is the service's bound (TopeServicio(),
+// EsperaServicio.h), 0 the limits of LimitesRed alone.
 RespuestaHttp PedirPaginaWeb(const std::string& pagina, long tope_ms = -1);
 
 // The sign-up request: //BPrUsers//Registro.php with Nombre, Email and
@@ -95,9 +97,13 @@ struct LecturaConfiguracionFtp {
     ConfiguracionFtp ajustes;
 };
 
+// A port as stored: a decimal number (a '+' before it allowed) from 1 to
+// 65535; no value for anything else ("99999" is no port, not 34463).
+std::optional<int> LeerPuerto(const std::string& texto);
+
 // Reads and deciphers Anfitrion, Puerto, Usuario, Clave in this order; a value
-// that cannot be deciphered, or a Puerto that is no decimal number, ends the
-// reading there (what follows stays empty).
+// that cannot be deciphered, or a Puerto that is no port (LeerPuerto), ends
+// the reading there (what follows stays empty).
 LecturaConfiguracionFtp LeerConfiguracionFtp();
 LecturaConfiguracionFtp LeerConfiguracionFtp(const Registro& registro);
 

@@ -91,7 +91,12 @@ std::string Registro::LeerCadena(const std::string& nombre) const
 {
     if (!impl_)
         return {};
-    return impl_->ajustes.value(Clave(nombre)).toString().toStdString();
+    const QVariant v = impl_->ajustes.value(Clave(nombre));
+    // A value written by hand with a ',' and no quotes ("CosteQG=1,5") is
+    // taken by the file's format for a list: it is the text as written.
+    if (v.metaType().id() == QMetaType::QStringList)
+        return v.toStringList().join(QLatin1Char(',')).toStdString();
+    return v.toString().toStdString();
 }
 
 std::optional<bool> Registro::LeerBool(const std::string& nombre) const

@@ -7,6 +7,7 @@
 #include "platform/ProgramDir.h"
 #include "platform/Settings.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
@@ -48,10 +49,9 @@ void TQuiniGol::LeerCoste()
     Registro r(false);
     if (!r.Abierto())
         return;
-    std::string texto = r.LeerCadena("CosteQG");
-    // An empty value gives the price 0; one that is no price (not a number,
-    // 0 or below, too big) the price of a first start, 1.
-    coste_ = texto.empty() ? 0.0f : LeerPrecio(texto, "1");
+    // An empty value, or one that is no price (not a number, 0 or below, too
+    // big, below a cent), gives the price of a first start, 1.
+    coste_ = LeerPrecio(r.LeerCadena("CosteQG"), "1");
 }
 
 std::string TQuiniGol::CarpetaTemporada() const
@@ -214,13 +214,18 @@ int TQuiniGol::GuardarNueva(char letra, const std::vector<std::uint8_t>& datos)
 
 int TQuiniGol::GuardarNueva(char letra, const std::function<bool(ArchivoEnCurso&)>& escribir)
 {
-    if (!CrearCarpeta(CarpetaTemporada()))
+    error_.clear();
+    if (!CrearCarpeta(CarpetaTemporada())) {
+        const int error = errno;
+        error_ = MensajeGuardado(NombreApuesta(letra, SiguienteNumero(letra)), error);
         return 0;
+    }
     // What saves killed half way left here goes before this one writes.
     BorrarTemporalesHuerfanos(CarpetaTemporada());
     // After the highest file of the letter, skipping any name taken, whatever
     // stands there (a folder, a link ...), also one taken meanwhile.
     int nn = SiguienteNumero(letra);
+    int error = EEXIST; // every name tried was taken
     for (int intentos = 0; intentos < 1000; ++intentos, ++nn) {
         const std::string ruta = CarpetaTemporada() + "/" + NombreApuesta(letra, nn);
         if (NombreOcupado(ruta))
@@ -230,9 +235,11 @@ int TQuiniGol::GuardarNueva(char letra, const std::function<bool(ArchivoEnCurso&
             ++Cuenta(letra);
             return nn;
         }
+        error = archivo.Error();
         if (!NombreOcupado(ruta))
-            return 0; // a real write failure
+            break; // a real write failure, not a name taken meanwhile
     }
+    error_ = MensajeGuardado(NombreApuesta(letra, nn), error);
     return 0;
 }
 

@@ -64,7 +64,7 @@ public:
     void SetApuestas(std::int32_t n) { apuestas_ = n; }
     void AnularApuestas() { apuestas_ = 0; }
     std::uint8_t TipoQuiniGol() const { return tipo_; }
-    // What the last delete could not do, as the user is told it ("" after success).
+    // What the last save or delete could not do, as the user is told it ("" after success).
     const std::string& UltimoError() const { return error_; }
 
     void MarcarLocal(short partido, short columna, short gol) { Marca(partido, columna, gol) = 1; }
@@ -86,7 +86,8 @@ protected:
     // number found in the folder (so no saved bet is ever replaced).
     int SiguienteNumero(char letra) const;
     // Writes the bytes as the new file of that letter; raises the letter's count
-    // only when the file was written. Returns the number used, 0 on failure.
+    // only when the file was written. Returns the number used, 0 on failure
+    // (UltimoError() then names the file and the cause).
     int GuardarNueva(char letra, const std::vector<std::uint8_t>& datos);
     // The same, the file's bytes handed to it by escribir (false: not saved).
     int GuardarNueva(char letra, const std::function<bool(brovena::ArchivoEnCurso&)>& escribir);

@@ -62,7 +62,8 @@ public:
     std::uint32_t Aciertos(short k) const { return k >= 0 && k <= 4 ? aciertos_[k] : 0; }
 
     // Saves as the next M file (the bet then forgets its list, freeing it when
-    // it was its own); the number used, 0 when nothing was written.
+    // it was its own); the number used, 0 when nothing was written (told in
+    // UltimoError() with the file and the cause).
     int GuardarQuiniGolM();
     // Loads M file nn into a new list of the bet's own (one loaded before is
     // freed; a caller's list is left alone). False when the file is missing,

@@ -29,6 +29,8 @@ public:
     std::uint8_t ReducidaAl2() const { return al2_; }
     bool HayReduccion() const { return al5_ || al4_ || al3_ || al2_; }
 
+    // Saves as the next R file; the number used, 0 when nothing was written
+    // (told in UltimoError() with the file and the cause).
     int GuardarQuiniGolR();
     // Loads file nn with its list (the caller's to delete); false, and no
     // list, when the file is missing, larger than an R file can be or short.

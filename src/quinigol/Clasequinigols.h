@@ -12,7 +12,8 @@ public:
     void PonerNumFichero(std::uint16_t nn) { numFichero_ = nn; }
     std::uint16_t NumFichero() const { return numFichero_; }
 
-    // Saves as the next S file; the number used (0 when nothing was written).
+    // Saves as the next S file; the number used (0 when nothing was written,
+    // told in UltimoError() with the file and the cause).
     int GuardarQuiniGolS();
     // Reads file nn; false, with no marks and no bets, when it is short or its
     // number of bets is more than its marked columns give.

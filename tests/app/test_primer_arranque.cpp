@@ -113,7 +113,9 @@ TEST_F(PrimerArranque, APriceThatIsNoPriceReadsAsTheDefault)
         {"inf", 0.75f, 0.5f, 1.0f},
         {"1000,01", 0.75f, 0.5f, 1.0f},
         {"caro", 0.75f, 0.5f, 1.0f},
-        {"", 0.75f, 0.5f, 0.0f}, // empty: as absent
+        {"0." + std::string(45, '0') + "1", 0.75f, 0.5f, 1.0f}, // 0 as a float
+        {"0,004", 0.75f, 0.5f, 1.0f},                          // "0,00" to the cent
+        {"", 0.75f, 0.5f, 1.0f},                               // empty: as absent
     };
     for (const auto& c : casos) {
         SCOPED_TRACE("'" + c.texto + "'");

@@ -11,7 +11,11 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace brovena;
 using brovena::prueba::ConEntorno;
@@ -34,6 +38,43 @@ TEST_F(ConEntorno, EntradaConNumerosDelLenguajeC)
     EXPECT_EQ(r, 0);
     EXPECT_EQ(durante, "C");
     std::setlocale(LC_NUMERIC, "C");
+}
+
+// The temporaries that saves killed half way left in the program's folders
+// and in the temporary folder go at the start, though nothing is saved there
+// again; one of a process that still runs stays.
+TEST_F(ConEntorno, ElArranqueBorraLosTemporalesDeGuardadosMuertos)
+{
+    PonerPruebaConexion([] { return false; });
+    const pid_t muerto = ::fork();
+    if (muerto == 0)
+        ::_exit(0);
+    ::waitpid(muerto, nullptr, 0);
+    const std::string m = std::to_string(muerto), vivo = std::to_string(::getppid());
+    const std::string temporal = CarpetaTemporal();
+    ASSERT_FALSE(temporal.empty());
+    const std::string huerfanos[] = {entorno.Ruta("Dat/T15/.QuG1507R01.prq.tmp" + m + "_0"),
+                                     entorno.Ruta("Dat/.PrcntFat.prq.tmp" + m + "_3"),
+                                     entorno.Ruta("Rdc/AlXIII/.RedUserAD0T7.prq.tmp" + m + "_1"),
+                                     temporal + ".ProXML1.xml.tmp" + m + "_2"};
+    const std::string de_vivo = entorno.Ruta("Dat/T15/.QuG1507R02.prq.tmp" + vivo + "_0");
+    auto escribir = [](const std::string& ruta) {
+        std::filesystem::create_directories(std::filesystem::path(ruta).parent_path());
+        std::ofstream(ruta) << "a medias";
+    };
+    for (const std::string& r : huerfanos)
+        escribir(r);
+    escribir(de_vivo);
+    QObject contexto;
+    QTimer::singleShot(300, &contexto, [] {
+        if (TFCrearQuiniela* v = VentanaPrincipal())
+            v->close();
+    });
+    WinMain(*static_cast<QApplication*>(QCoreApplication::instance()));
+    PonerPruebaConexion(nullptr);
+    for (const std::string& r : huerfanos)
+        EXPECT_FALSE(std::filesystem::exists(r)) << r;
+    EXPECT_TRUE(std::filesystem::exists(de_vivo));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 
 namespace {
@@ -209,27 +210,65 @@ TEST_F(QuiniGolGuardar, TheExportWritesMForThreeAndALineABet)
     EXPECT_EQ(pantalla.abiertos[0], temporal + "ApTemp.txt");
 }
 
+// A save that cannot be written names the bet file and the cause, for each
+// kind of bet, and changes nothing else.
 TEST_F(QuiniGolGuardar, AFailedSaveIsReportedAndChangesNothing)
 {
-    // The season folder is replaced by a file once the editor is open: no
-    // bet file can be written there.
     PonerPruebaConexion([] { return true; });
-    auto e = Abrir();
-    Columna(*e, 1, "000000000000");
+    const struct {
+        const char* caso;
+        int tipo;    // 1 simple, 2 multiple, 3 reduced
+        int error;   // errno of the write; 0: the season folder is replaced by a file
+        const char* mensaje;
+    } casos[] = {
+        {"folder replaced by a file", 1, 0,
+         "No se ha podido guardar la apuesta en QuG1507S01.prq: la ruta no es una carpeta.."},
+        {"disk full", 1, ENOSPC, "No se ha podido guardar la apuesta en QuG1507S01.prq: el disco esta lleno.."},
+        {"read-only disk", 2, EROFS,
+         "No se ha podido guardar la apuesta en QuG1507M01.prq: el disco es de solo lectura.."},
+        {"disk full", 3, ENOSPC, "No se ha podido guardar la apuesta en QuG1507R01.prq: el disco esta lleno.."},
+    };
     const std::string carpeta = ConEditorQG::entorno.Ruta("Dat/T15");
-    std::filesystem::rename(carpeta, carpeta + ".aparte");
-    ConEditorQG::entorno.Escribir("Dat/T15", "no es una carpeta");
-    e->Pulsar("BtGuardar");
-    std::filesystem::remove(carpeta);
-    std::filesystem::rename(carpeta + ".aparte", carpeta);
-    EXPECT_EQ(mensajes.Textos(), std::vector<std::string>{"No se ha podido guardar la apuesta.."});
-    EXPECT_EQ(e->Guardada, 0);
-    EXPECT_TRUE(e->C("BtGuardar").habilitado);
-    EXPECT_EQ(e->NumGuardadasTipo[0][0], 0);
-    EXPECT_EQ(e->Libre, 1);
-    EXPECT_TRUE(ListarArchivos(temporal).empty()) << "nothing is uploaded";
-    e->Pulsar("BtSalir");
-    EXPECT_EQ(e->ResultadoModal, 2);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.caso) + ", type " + std::to_string(c.tipo));
+        mensajes.mensajes.clear();
+        auto e = c.tipo == 1 ? Abrir() : Multiple({{1, "01"}, {2, "01"}, {9, "01"}});
+        if (c.tipo == 1)
+            Columna(*e, 1, "000000000000");
+        if (c.tipo == 3) {
+            e->CRA1Click('F' - 'A', 1);
+            e->Pulsar("BtGenerar");
+            ASSERT_EQ(e->NumApuestasLista, 6);
+        }
+        if (c.error == 0) {
+            std::filesystem::rename(carpeta, carpeta + ".aparte");
+            ConEditorQG::entorno.Escribir("Dat/T15", "no es una carpeta");
+        } else {
+            PonerPruebaGuardado([&](PasoGuardado p, const std::string&) {
+                if (p != PasoGuardado::Escritura)
+                    return true;
+                errno = c.error;
+                return false;
+            });
+        }
+        e->Pulsar("BtGuardar");
+        PonerPruebaGuardado({});
+        if (c.error == 0) {
+            std::filesystem::remove(carpeta);
+            std::filesystem::rename(carpeta + ".aparte", carpeta);
+        }
+        EXPECT_EQ(mensajes.Textos(), std::vector<std::string>{c.mensaje});
+        EXPECT_EQ(e->Guardada, 0);
+        EXPECT_TRUE(e->C("BtGuardar").habilitado);
+        EXPECT_EQ(e->NumGuardadasTipo[0][0] + e->NumGuardadasTipo[1][0] + e->NumGuardadasTipo[2][0], 0);
+        EXPECT_EQ(e->Libre, 1);
+        EXPECT_TRUE(ListarArchivos(temporal).empty()) << "nothing is uploaded";
+        EXPECT_EQ(ListarArchivos(carpeta, "QuG1507").size(), 1u) << "only the matchday file";
+        if (c.tipo == 1) {
+            e->Pulsar("BtSalir");
+            EXPECT_EQ(e->ResultadoModal, 2) << "the window ends as without a save";
+        }
+    }
 }
 
 TEST_F(QuiniGolGuardar, PrintJobsGetTheMarksOrTheListWithItsRealCounts)

@@ -1,10 +1,12 @@
 #include "model/Clasequinielasn.h"
 
 #include "Fixturas.h"
+#include "platform/Archivos.h"
 #include "support/Entorno.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 
 using namespace brovena;
@@ -269,12 +271,24 @@ TEST_F(Sencilla, FailedSaveIsReportedAndChangesNothing)
     entorno.Escribir("Dat/T05", "not a folder");
     TQuinielaSN q(5, 12);
     EXPECT_FALSE(q.GuardarQuinielaSN());
-    EXPECT_FALSE(q.UltimoError().empty());
+    EXPECT_EQ(q.UltimoError(), "No se ha podido guardar la apuesta en Qu0512S01.prq: la ruta no es una carpeta..");
     EXPECT_EQ(q.NumFicherosS(), 0);
     EXPECT_EQ(q.NumFicheroGuardado(), 0);
     std::filesystem::remove(entorno.Ruta("Dat/T05"));
     std::filesystem::rename(entorno.Ruta("Dat/T05.bak"), entorno.Ruta("Dat/T05"));
     EXPECT_EQ(entorno.Leer(Nombre(1)), antes);
+
+    // A full disk: the file and the cause are told, no file is left.
+    PonerPruebaGuardado([](PasoGuardado p, const std::string&) {
+        if (p == PasoGuardado::Escritura)
+            errno = ENOSPC;
+        return p != PasoGuardado::Escritura;
+    });
+    TQuinielaSN lleno(5, 12);
+    EXPECT_FALSE(lleno.GuardarQuinielaSN());
+    PonerPruebaGuardado({});
+    EXPECT_EQ(lleno.UltimoError(), "No se ha podido guardar la apuesta en Qu0512S02.prq: el disco esta lleno..");
+    EXPECT_FALSE(entorno.Existe(Nombre(2)));
 }
 
 TEST_F(Sencilla, DeletingRenumbersTheFollowingFiles)

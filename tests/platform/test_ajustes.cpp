@@ -184,3 +184,33 @@ TEST_F(Copia, CadaValorSeCopiaPorSuCuenta)
     EXPECT_TRUE(CopiarAjustesServidor(entorno.Ruta("XMLDat.xml"), reg).escritos.empty());
     EXPECT_TRUE(CopiarAjustesServidor(entorno.Ruta("Falta.xml"), reg).escritos.empty());
 }
+
+// A served port outside 1-65535, or a price the float or the cents take for
+// 0, is refused: the value in use stays; a good one is stored.
+TEST_F(Copia, APortOrPriceThatIsNoneIsNotStored)
+{
+    Copiar(Xml{});
+    const struct {
+        std::string puerto, precio;
+        bool guardado;
+    } casos[] = {
+        {"99999", "0." + std::string(45, '0') + "1", false},
+        {"65536", "0,004", false},
+        {"0", "0", false},
+        {"-21", "-0,75", false},
+        {"21x", "", false},
+        {"65535", "0,01", true},
+        {"+21", "1,5", true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.puerto + " / " + c.precio);
+        Registro().EscribirCadena(ajustes::Puerto, "2121");
+        Registro().EscribirCadena(ajustes::CosteQ, "0.75");
+        Xml x;
+        x.puerto = c.puerto;
+        x.precios[0] = c.precio;
+        EXPECT_TRUE(Copiar(x).completa);
+        EXPECT_EQ(Valor(ajustes::Puerto), c.guardado ? c.puerto : "2121");
+        EXPECT_EQ(Valor(ajustes::CosteQ), c.guardado ? c.precio : "0.75");
+    }
+}

@@ -8,12 +8,56 @@
 
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <set>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 using namespace brovena;
 namespace fs = std::filesystem;
+
+namespace {
+
+// The ordinary files this process has synced to the disk (device and inode),
+// seen by the fsync below: the seam of the steps is asked before a step, so
+// only the call itself shows that the sync was made.
+std::mutex cerrojo_sincronizados;
+std::set<std::pair<dev_t, ino_t>> sincronizados;
+
+std::set<std::pair<dev_t, ino_t>> Sincronizados()
+{
+    std::lock_guard<std::mutex> l(cerrojo_sincronizados);
+    return sincronizados;
+}
+
+// Forgets them (an inode freed since may come back in a new file).
+void OlvidarSincronizados()
+{
+    std::lock_guard<std::mutex> l(cerrojo_sincronizados);
+    sincronizados.clear();
+}
+
+std::pair<dev_t, ino_t> Identidad(const std::string& ruta)
+{
+    struct stat st {};
+    ::lstat(ruta.c_str(), &st);
+    return {st.st_dev, st.st_ino};
+}
+
+} // namespace
+
+// Every fsync of the program in this test binary comes here first.
+extern "C" int fsync(int fd)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        std::lock_guard<std::mutex> l(cerrojo_sincronizados);
+        sincronizados.insert({st.st_dev, st.st_ino});
+    }
+    return static_cast<int>(::syscall(SYS_fsync, fd));
+}
 
 namespace {
 
@@ -77,7 +121,9 @@ pid_t PidTerminado()
 } // namespace
 
 // Write, sync, rename, folder sync: the old file stands until the rename, the
-// new one (synced) is in place before the folder is synced.
+// new one (synced) is in place before the folder is synced. The file that
+// takes the name has been synced by then: a rename of bytes still in the
+// cache could leave an empty file under the name after a power cut.
 TEST_F(Guardado, TheStepsComeInTheirOrder)
 {
     ASSERT_TRUE(GuardarArchivo(Ruta("a.prq"), std::string("viejo")));
@@ -91,6 +137,12 @@ TEST_F(Guardado, TheStepsComeInTheirOrder)
             EXPECT_EQ(ruta, en_su_sitio ? carpeta : Ruta(nombre)) << NombrePaso(p);
             EXPECT_EQ(Leer(nombre), en_su_sitio ? "nuevo" : nuevo ? "<none>" : "viejo") << NombrePaso(p);
             EXPECT_EQ(Temporales().size(), en_su_sitio ? 0u : 1u) << NombrePaso(p);
+            if (p == PasoGuardado::Escritura)
+                OlvidarSincronizados();
+            if (p == PasoGuardado::Renombrado && Temporales().size() == 1) {
+                const std::string temporal = carpeta + "/" + *Temporales().begin();
+                EXPECT_EQ(Sincronizados().count(Identidad(temporal)), 1u) << "renamed into place unsynced";
+            }
             return true;
         });
         const std::vector<std::uint8_t> datos = {'n', 'u', 'e', 'v', 'o'};

@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <clocale>
 #include <filesystem>
+#include <fstream>
 #include <sched.h>
 #include <thread>
 #include <sys/stat.h>
@@ -267,6 +268,10 @@ TEST(Formatos, PricesAcceptPointOrComma)
     EXPECT_FLOAT_EQ(LeerPrecio(" 0.75 ", "0.75"), 0.75f);
     EXPECT_FLOAT_EQ(LeerPrecio("", "0.5"), 0.5f);
     EXPECT_FLOAT_EQ(LeerPrecio("caro", "0.5"), 0.5f);
+    // A price the float or the cents take for 0 is no price.
+    EXPECT_FLOAT_EQ(LeerPrecio("0." + std::string(45, '0') + "1", "0.75"), 0.75f);
+    EXPECT_FLOAT_EQ(LeerPrecio("0,004", "0.75"), 0.75f);
+    EXPECT_FLOAT_EQ(LeerPrecio("0,01", "0.75"), 0.01f);
     EXPECT_FALSE(LeerDecimal("inf"));
     {
         // Under a locale whose decimal point is ',' the reading is the same.
@@ -306,6 +311,22 @@ TEST_F(ConEntorno, SettingsKeyAbsentStringsEmptyBooleansFail)
     EXPECT_EQ(r.LeerCadena("CosteQ"), "0,75");
     ASSERT_TRUE(r.LeerBool("Virgen").has_value());
     EXPECT_FALSE(*r.LeerBool("Virgen"));
+}
+
+// A value edited by hand with a ',' and no quotes reads as it was written,
+// not as the empty text of a list.
+TEST_F(ConEntorno, SettingsValueWithACommaAndNoQuotesReadsAsWritten)
+{
+    entorno.CrearRegistro();
+    {
+        std::ofstream f(entorno.ArchivoRegistro());
+        f << "[General]\nCosteQG=1,5\nCosteQ=\"0,80\"\nTextoL1=a,b,c\n";
+    }
+    Registro r;
+    ASSERT_TRUE(r.Abierto());
+    EXPECT_EQ(r.LeerCadena("CosteQG"), "1,5");
+    EXPECT_EQ(r.LeerCadena("CosteQ"), "0,80");
+    EXPECT_EQ(r.LeerCadena("TextoL1"), "a,b,c");
 }
 
 // A thread pool is sized by the cores the process may run on: its affinity

@@ -310,6 +310,25 @@ TEST_F(ConServicio, PeticionesWebLleganTalComoSeEscriben)
     EXPECT_EQ(PedirRegistro("Ana", "", ""), RespuestaRegistro::SinRespuesta);
 }
 
+// The bound of a web request is on its silence: a page that answers slowly
+// but surely (a byte each 0.1 s for 3.5 s) is heard, one that trickles past
+// the whole request's bound is not, and a silent one ends at the bound even
+// when the whole request may last for ever.
+TEST_F(ConServicio, UnaPaginaLentaPeroSeguraSeOyeYUnaMudaSeDejaAlTope)
+{
+    servicio.EscribirAjustes();
+    servicio.Configurar(R"({"registro": "S", "goteo_http": {"pausa": 0.1, "bytes": 35}})");
+    EXPECT_EQ(PedirRegistro("Ana", "", ""), RespuestaRegistro::Rechazado);
+    LimitesActuales().http_total = 1000;
+    EXPECT_EQ(PedirRegistro("Ana", "", ""), RespuestaRegistro::SinRespuesta);
+    LimitesActuales() = LimitesRed{};
+    LimitesActuales().http_total = 600000;
+    servicio.Configurar(R"({"goteo_http": {}, "mudo": true})");
+    EXPECT_EQ(PedirRegistro("Ana", "", ""), RespuestaRegistro::SinRespuesta);
+    LimitesActuales() = LimitesRed{};
+    servicio.Configurar(R"({"mudo": false})");
+}
+
 TEST(Descifrado, VueltaCompletaYCasosDelServicio)
 {
     const std::string clave = "K3y!x9Z#";
@@ -347,7 +366,13 @@ TEST(ConfiguracionFtp, LecturaSeDetieneEnElPrimerFallo)
     EXPECT_EQ(l.ajustes.Puerto, 21);
     EXPECT_EQ(l.ajustes.Usuario, "u");
     EXPECT_EQ(l.ajustes.Clave, "p");
-    for (const char* puerto : {"", "2l", "21 "}) {
+    // A port outside 1-65535 is none: 99999 is not taken for 34463, nor -1 for 65535.
+    {
+        Registro r;
+        r.EscribirCadena(ajustes::Puerto, "65535");
+    }
+    EXPECT_EQ(std::uint16_t(LeerConfiguracionFtp().ajustes.Puerto), 65535);
+    for (const char* puerto : {"", "2l", "21 ", "99999", "65536", "0", "-1", "-21"}) {
         {
             Registro r;
             r.EscribirCadena(ajustes::Puerto, puerto);

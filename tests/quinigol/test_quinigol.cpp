@@ -10,6 +10,7 @@
 #include "support/Entorno.h"
 
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -127,13 +128,21 @@ TEST_F(Quinigol, PriceFromSettings)
     EXPECT_EQ(TQuiniGol(5, 7).GetCoste(), 0.0f) << "no settings key";
     entorno.CrearRegistro();
     for (auto [texto, precio] : std::vector<std::pair<std::string, float>>{
-             {"0,50", 0.5f}, {"0.50", 0.5f}, {" 1.25 ", 1.25f}, {"", 0.0f}, {"abc", 1.0f}}) {
+             {"0,50", 0.5f}, {"0.50", 0.5f}, {" 1.25 ", 1.25f}, {"", 1.0f}, {"abc", 1.0f},
+             {"0." + std::string(45, '0') + "1", 1.0f}}) {
         {
             Registro r(true);
             r.EscribirCadena("CosteQG", texto);
         }
         EXPECT_FLOAT_EQ(TQuiniGol(5, 7).GetCoste(), precio) << texto;
     }
+    // Written by hand without quotes, as the settings file takes it for a list.
+    entorno.CrearRegistro();
+    {
+        std::ofstream f(entorno.ArchivoRegistro());
+        f << "[General]\nCosteQG=1,5\n";
+    }
+    EXPECT_FLOAT_EQ(TQuiniGol(5, 7).GetCoste(), 1.5f);
 }
 
 TEST_F(Quinigol, SimpleBetsSaveLoadDeleteAndRenumber)

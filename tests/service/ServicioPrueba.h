@@ -29,6 +29,9 @@
 //   {"soltar": [{"pagina": "/BPrUsers/Cuotas.php", "archivo": "public_ftp/Cuotas/Cuotas.xml",
 //                "contenido": "...", "retardo": 0}]}
 //   {"lento_http": 2.5}          every page answers after 2.5 s
+//   {"goteo_http": {"pausa": 0.1, "bytes": 35}}  every page answers slowly but
+//                                surely: its headers at once, then 35 blanks
+//                                before its body, one each 0.1 s
 //   {"lento_ftp": 0.5}           every FTP command answers after 0.5 s
 //   {"cortar": ["Temp108.prq"]}  downloads of that name break half way
 //   {"truncar": ["Temp108.prq"]} downloads of that name stop half way with a "226"

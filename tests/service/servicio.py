@@ -45,6 +45,10 @@ CONFIG = {
     "soltar": [],
     # Seconds every HTTP page waits before it answers.
     "lento_http": 0.0,
+    # Pages that answer slowly but surely: {"pausa": 0.1, "bytes": 35} sends
+    # the status line and headers at once, then that many blanks before the
+    # body, one at a time with that pause before each ({} answers at once).
+    "goteo_http": {},
     # Seconds every FTP command waits before it is answered.
     "lento_ftp": 0.0,
     # Base names whose download is cut after half of the file.
@@ -117,12 +121,19 @@ class Web(BaseHTTPRequestHandler):
     def log_message(self, *args):
         pass
 
-    def responder(self, cuerpo, codigo=200):
+    def responder(self, cuerpo, codigo=200, goteo=None):
         datos = cuerpo.encode("cp1252", "replace")
+        goteo = goteo or {}
+        relleno = int(goteo.get("bytes", 0))
         self.send_response(codigo)
         self.send_header("Content-Type", "text/html")
-        self.send_header("Content-Length", str(len(datos)))
+        self.send_header("Content-Length", str(relleno + len(datos)))
         self.end_headers()
+        self.wfile.flush()
+        for _ in range(relleno):
+            time.sleep(float(goteo.get("pausa", 0)))
+            self.wfile.write(b" ")
+            self.wfile.flush()
         self.wfile.write(datos)
 
     def objetivo(self):
@@ -182,7 +193,7 @@ class Web(BaseHTTPRequestHandler):
                 clave = valores.get("Key", "")
                 if "/" not in clave and "\\" not in clave and ".." not in clave:
                     soltar_archivo("public_ftp/Temp/" + clave + "Close.txt", contenido, retardo)
-            return self.responder("")
+            return self.responder("", 200, conf("goteo_http"))
         for regla in conf("soltar"):
             if pagina_normal(regla.get("pagina", "")) == pagina:
                 nombre = regla["archivo"]
@@ -195,8 +206,8 @@ class Web(BaseHTTPRequestHandler):
             if pagina_normal(p) == pagina:
                 codigo = int(c)
         if pagina == "/BPrUsers/Registro.php":
-            return self.responder(conf("registro"), codigo)
-        return self.responder("", codigo)
+            return self.responder(conf("registro"), codigo, conf("goteo_http"))
+        return self.responder("", codigo, conf("goteo_http"))
 
 
 class ArchivoCortado(io.RawIOBase):

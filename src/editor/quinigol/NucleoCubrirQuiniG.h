@@ -382,9 +382,12 @@ private:
     Avance AvanceBarra(std::int64_t total);
     void PrepararBarra(int arriba, const char* sustituido);
     void TerminarBarra(const char* sustituido, bool mostrar);
+    // Each false when nothing was saved; a file that could not be written
+    // leaves its message (file and cause) in FalloGuardado.
     bool GuardarSencilla();
     bool GuardarMultiple();
     bool GuardarReducida();
+    std::string FalloGuardado;
     void ExportarApuestas();
     void LiberarTodo();
     // View and scrutiny.

@@ -24,6 +24,7 @@ void NucleoCubrirQuiniG::BtGuardarClick()
     Ocupar(*entorno_, Libre);
     VaciarPronosticos();
     bool guardada = false;
+    FalloGuardado.clear();
     if (TipoQuiniela == 1)
         guardada = GuardarSencilla();
     else if (TipoQuiniela == 2)
@@ -32,7 +33,8 @@ void NucleoCubrirQuiniG::BtGuardarClick()
         guardada = GuardarReducida();
     if (!guardada) {
         // Nothing was saved: the bet can be saved again, nothing goes out.
-        MostrarError("No se ha podido guardar la apuesta..");
+        // A file that could not be written is told by its name and cause.
+        MostrarError(FalloGuardado.empty() ? "No se ha podido guardar la apuesta.." : FalloGuardado);
         Desocupar(*entorno_, Libre);
         return;
     }
@@ -66,7 +68,10 @@ bool NucleoCubrirQuiniG::GuardarSencilla()
                 Documento->PonerMarca(m, c, a, b, true);
         }
     QuiniGolS->SetApuestas(ApuestasSencilla);
-    return QuiniGolS->GuardarQuiniGolS() != 0;
+    if (QuiniGolS->GuardarQuiniGolS() != 0)
+        return true;
+    FalloGuardado = QuiniGolS->UltimoError();
+    return false;
 }
 
 bool NucleoCubrirQuiniG::GuardarMultiple()
@@ -99,6 +104,8 @@ bool NucleoCubrirQuiniG::GuardarMultiple()
     DesarrollarMultiple();
     mult->PonerApuestasQG(Apuestas.get());
     const int nn = mult->GuardarQuiniGolM();
+    if (nn == 0)
+        FalloGuardado = mult->UltimoError();
     Apuestas.reset();
     if (NumApuestasReducidas != 0) {
         NumApuestasReducidas = 0;
@@ -146,8 +153,10 @@ bool NucleoCubrirQuiniG::GuardarReducida()
         r->PonerTriples(QuiniGolM->NumTriples());
         r->PonerCuadruples(QuiniGolM->NumCuadruples());
     }
-    if (r->GuardarQuiniGolR() == 0)
+    if (r->GuardarQuiniGolR() == 0) {
+        FalloGuardado = r->UltimoError();
         return false;
+    }
     ++NumGuardadasTipo[2][0];
     Controles.Habilitado(idBtEliminar_, true);
     QuiniGolR = std::move(r);

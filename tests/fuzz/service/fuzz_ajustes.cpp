@@ -5,6 +5,7 @@
 #include "platform/Servicio.h"
 #include "platform/Settings.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -15,22 +16,23 @@ using namespace brovena;
 
 namespace {
 
-// The port as the settings hold it, decimal text with an optional sign; no
-// value when it is not one.
+// The port as the settings hold it, decimal text with an optional '+', from 1
+// to 65535; no value when it is not one (a bigger number is no port, not its
+// low 16 bits).
 std::optional<std::int16_t> Puerto(const std::string& t)
 {
-    if (t.empty() || t.size() > 11)
-        return std::nullopt;
-    std::size_t i = (t[0] == '-' || t[0] == '+') ? 1 : 0;
+    std::size_t i = !t.empty() && t[0] == '+' ? 1 : 0;
     if (i == t.size())
         return std::nullopt;
-    long long n = 0;
+    long n = 0;
     for (; i < t.size(); ++i) {
         if (t[i] < '0' || t[i] > '9')
             return std::nullopt;
-        n = n * 10 + (t[i] - '0');
+        n = std::min(n * 10 + (t[i] - '0'), 100000L);
     }
-    return std::int16_t(std::uint16_t((t[0] == '-' ? -n : n) & 0xffff));
+    if (n < 1 || n > 65535)
+        return std::nullopt;
+    return std::int16_t(std::uint16_t(n));
 }
 
 } // namespace
@@ -63,8 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n)
     const LecturaConfiguracionFtp l = LeerConfiguracionFtp(r);
     if (!l.abierta)
         std::abort();
-    // The port is read only after the host, and only a decimal one lets the
-    // reading go on; then it holds that number's 16 bits.
+    // The port is read only after the host, and only a port from 1 to 65535
+    // lets the reading go on; then it holds that number.
     const std::optional<std::int16_t> puerto = Puerto(r.LeerCadena(ajustes::Puerto));
     if (!l.ajustes.Usuario.empty() && (!puerto || l.ajustes.Puerto != *puerto))
         std::abort();
