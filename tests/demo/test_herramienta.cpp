@@ -175,6 +175,8 @@ const Caso kCasos[] = {
     {"TeamOnlyBlanks", PrimerPartido([](json& m) { m["team2"] = "   "; }), ": match 1: team2 is blank; left out", true},
     {"TeamNotAText", PrimerPartido([](json& m) { m["team1"] = 7; }), ": match 1: team1 is not a name but 7; left out", true},
     {"RoundNotAText", PrimerPartido([](json& m) { m["round"] = 1; }), kPrimero + "round is not a text but 1; left out", true},
+    {"RoundMissing", PrimerPartido([](json& m) { m.erase("round"); }), kPrimero + "round is missing; left out", true},
+    {"RoundBlank", PrimerPartido([](json& m) { m["round"] = " "; }), kPrimero + "round is blank; left out", true},
     {"RoundPastInt", PrimerPartido([](json& m) { m["round"] = "Matchday 99999999999"; }),
      kPrimero + "round Matchday 99999999999 beyond the 6 jornadas of the division; left out", true},
     // Scores a season file cannot hold: the match is kept, not played.
