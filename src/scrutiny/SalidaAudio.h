@@ -6,6 +6,8 @@
 // sign is played, so nothing of it is loaded at start-up.
 #include <QByteArray>
 
+#include <functional>
+
 namespace brovena {
 
 class SalidaAudio {
@@ -28,5 +30,10 @@ inline constexpr const char* kModuloAudio = "libbrovena_audio.so";
 // is not beside the program (nor in the build's program folder) or does not
 // load: the signs are then silent. The module is looked for once.
 SalidaAudio* NuevaSalidaAudio();
+
+// Tests only: the outputs are made by crear in place of the module's (with
+// or without a device, recording what is played). An empty one puts the
+// module's back.
+void PonerPruebaSalidaAudio(std::function<SalidaAudio*()> crear);
 
 } // namespace brovena

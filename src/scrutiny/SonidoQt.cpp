@@ -24,8 +24,23 @@ const char* const kArchivos[] = {"Img/1.wav", "Img/x.wav", "Img/2.wav"};
 constexpr std::size_t kMaxOnda = std::size_t(4) << 20;
 } // namespace
 
+namespace {
+std::function<SalidaAudio*()>& SalidaDePrueba()
+{
+    static std::function<SalidaAudio*()> crear;
+    return crear;
+}
+} // namespace
+
+void PonerPruebaSalidaAudio(std::function<SalidaAudio*()> crear)
+{
+    SalidaDePrueba() = std::move(crear);
+}
+
 SalidaAudio* NuevaSalidaAudio()
 {
+    if (SalidaDePrueba())
+        return SalidaDePrueba()();
     static CrearSalidaAudioFn crear = nullptr;
     static std::once_flag buscado;
     std::call_once(buscado, [] {

@@ -58,11 +58,18 @@ protected:
         PonerEscritorio(nullptr);
         QuitarGanchoAplicacion();
     }
-    // The service answers the request with this file (under public_ftp/Cuotas).
-    void Respuesta(const std::string& sufijo, const std::string& contenido)
+    // The service answers the request with this file (under public_ftp/Cuotas),
+    // retardo seconds after it. The request and the poll for its answer run
+    // side by side: the poll's first pause is held until the answer lies on
+    // the server, so the poll meets it within one pause of the test clock
+    // however late the request arrives or is answered.
+    void Respuesta(const std::string& sufijo, const std::string& contenido, double retardo = 0)
     {
         servicio->Configurar(R"({"soltar": [{"pagina": "/BPrUsers/Cuotas.php", "archivo": "public_ftp/Cuotas/{Key})" +
-                             sufijo + R"(", "contenido": ")" + contenido + R"("}]})");
+                             sufijo + R"(", "contenido": ")" + contenido +
+                             R"(", "retardo": )" + std::to_string(retardo) + "}]}");
+        reloj.EsperarA([this, archivo = "public_ftp/Cuotas/" + clave + sufijo] { return servicio->Existe(archivo); },
+                       120);
     }
     // The free comparison with the two clubs typed in, shown first when
     // `mostrar`.
@@ -82,6 +89,7 @@ protected:
     {
         auto v = Equipos(local);
         v->BtGenerar->click();
+        reloj.EsperarA(nullptr); // a hold the poll never met is not left for the next run
         return v;
     }
     QLabel* L(TFComparativa& v, const char* n) { return v.C<QLabel>(QLatin1String(n)); }
@@ -129,12 +137,13 @@ TEST_F(Cuotas, TheRequestAndAnOddsFile)
 
 TEST_F(Cuotas, NoOddsNoAnswerAndAShortDocument)
 {
-    // The "N" companion: no odds, deleted on the server, the wait ends at once.
-    Respuesta("N.xml", "1");
+    // The "N" companion, late as on a loaded machine: no odds, deleted on the
+    // server, the wait ends at once (the first poll after it lies there).
+    Respuesta("N.xml", "1", 0.5);
     auto v = Correr();
     EXPECT_TRUE(v->CuotasGrises);
     EXPECT_FALSE(servicio->Existe("public_ftp/Cuotas/" + clave + "N.xml"));
-    EXPECT_LT(reloj.Milisegundos(), 1000);
+    EXPECT_LE(reloj.Milisegundos(), 100);
     EXPECT_TRUE(v->Motor().Cuotas[0][0].empty());
 
     // No answer: a little more than 20 seconds of the clock, and grey.

@@ -18,6 +18,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -70,20 +71,60 @@ struct Salida {
     std::string errores;
 };
 
+#if defined(__SANITIZE_ADDRESS__)
+#define BROVENA_CON_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BROVENA_CON_ASAN 1
+#endif
+#endif
+
+// The environment the tool runs in: this one, with its memory bound where the
+// address space cannot hold it. An AddressSanitizer build reserves terabytes
+// of address space for its shadow before main, so it is bounded by its
+// resident size, which the sanitizer watches itself.
+std::vector<std::string> EntornoHerramienta()
+{
+    std::vector<std::string> r;
+#ifdef BROVENA_CON_ASAN
+    std::string opciones = "ASAN_OPTIONS=";
+    for (char** e = environ; *e; ++e)
+        if (std::string_view(*e).starts_with(opciones))
+            opciones = std::string(*e) + ":";
+        else
+            r.emplace_back(*e);
+    r.push_back(opciones + "hard_rss_limit_mb=1024");
+#else
+    for (char** e = environ; *e; ++e)
+        r.emplace_back(*e);
+#endif
+    return r;
+}
+
 // Runs the tool on the JSON folder into the program folder, within 20
 // seconds and 1 GB (a tool that loops allocating is stopped, not waited on).
 Salida Ejecutar(const fs::path& json, const fs::path& programa)
 {
     const fs::path errores = programa / "errores.txt";
+    // Laid out before the fork: the child only calls what is safe there.
+    const std::vector<std::string> entorno = EntornoHerramienta();
+    std::vector<char*> envp;
+    for (const std::string& v : entorno)
+        envp.push_back(const_cast<char*>(v.c_str()));
+    envp.push_back(nullptr);
+    char* const argv[] = {const_cast<char*>(BROVENA_DEMO_TOOL), const_cast<char*>(json.c_str()),
+                          const_cast<char*>(programa.c_str()), nullptr};
     const pid_t pid = ::fork();
     if (pid == 0) {
+#ifndef BROVENA_CON_ASAN
         const rlimit memoria{rlim_t(1) << 30, rlim_t(1) << 30};
         ::setrlimit(RLIMIT_AS, &memoria);
+#endif
         const int fd = ::open(errores.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         ::dup2(fd, 2);
         const int nulo = ::open("/dev/null", O_WRONLY);
         ::dup2(nulo, 1);
-        ::execl(BROVENA_DEMO_TOOL, BROVENA_DEMO_TOOL, json.c_str(), programa.c_str(), static_cast<char*>(nullptr));
+        ::execve(BROVENA_DEMO_TOOL, argv, envp.data());
         ::_exit(127);
     }
     Salida s;
@@ -175,6 +216,8 @@ const Caso kCasos[] = {
     {"TeamOnlyBlanks", PrimerPartido([](json& m) { m["team2"] = "   "; }), ": match 1: team2 is blank; left out", true},
     {"TeamNotAText", PrimerPartido([](json& m) { m["team1"] = 7; }), ": match 1: team1 is not a name but 7; left out", true},
     {"RoundNotAText", PrimerPartido([](json& m) { m["round"] = 1; }), kPrimero + "round is not a text but 1; left out", true},
+    {"RoundMissing", PrimerPartido([](json& m) { m.erase("round"); }), kPrimero + "round is missing; left out", true},
+    {"RoundBlank", PrimerPartido([](json& m) { m["round"] = " "; }), kPrimero + "round is blank; left out", true},
     {"RoundPastInt", PrimerPartido([](json& m) { m["round"] = "Matchday 99999999999"; }),
      kPrimero + "round Matchday 99999999999 beyond the 6 jornadas of the division; left out", true},
     // Scores a season file cannot hold: the match is kept, not played.

@@ -16,6 +16,7 @@
 #include "model/Clasequinielarm.h"
 #include "platform/Servicio.h"
 #include "scrutiny/Guardadas.h"
+#include "support/Sonidos.h"
 
 #include <QFileInfo>
 #include <QGroupBox>
@@ -99,6 +100,23 @@ protected:
                                               &propias.resultados, &propias.confianza, 500, 100);
     }
     bool Archivo(const std::string& nombre) const { return entorno.Existe("Dat/T15/Qu1507" + nombre + ".prq"); }
+    // A saved system of these columns (" " then the 14 signs a, b, c), the
+    // signs its columns use marked, Pleno 1 - 2.
+    static void GuardarSistema(std::initializer_list<const char*> filas)
+    {
+        MTApuestas columnas(0);
+        TQuinielaRM::TablaSignosRM tabla{};
+        for (const char* fila : filas) {
+            columnas.AnadirFila(fila);
+            for (int m = 1; m <= 14; ++m)
+                tabla[m][fila[m] - 'a' + 1] = 1;
+        }
+        TQuinielaRM q(15, 7, columnas);
+        q.PonerNumApuestas(columnas.UltimaFila());
+        tabla[15][1] = tabla[16][2] = 1;
+        q.PonerTablaSignos(tabla);
+        ASSERT_TRUE(q.GuardarQuinielaRM());
+    }
 
     // What the print job of a development was handed: the set's rows, page,
     // count and Pleno classes.
@@ -128,19 +146,9 @@ TEST_F(VentanaGuardadas, SavedByClicksAndWalkedThroughInTheViewWindow)
         EXPECT_TRUE(mensajes.mensajes.empty());
     }
     // A saved system after them.
-    MTApuestas columnas(0);
-    for (const char* fila : {" aaaaaaaaaaaaaa", " bbbbbbbbbbbbbb", " cccccccccccccc"})
-        columnas.AnadirFila(fila);
-    for (int i = 0; i < 9; ++i)
-        columnas.AnadirFila(" abcabcabcabcab");
-    TQuinielaRM q(15, 7, columnas);
-    q.PonerNumApuestas(columnas.UltimaFila());
-    TQuinielaRM::TablaSignosRM tabla{};
-    for (int m = 1; m <= 14; ++m)
-        tabla[m][1] = tabla[m][2] = tabla[m][3] = 1;
-    tabla[15][1] = tabla[16][2] = 1;
-    q.PonerTablaSignos(tabla);
-    ASSERT_TRUE(q.GuardarQuinielaRM());
+    const char* const otra = " abcabcabcabcab";
+    GuardarSistema({" aaaaaaaaaaaaaa", " bbbbbbbbbbbbbb", " cccccccccccccc", otra, otra, otra, otra, otra, otra,
+                    otra, otra, otra});
 
     TFCubrirQuin v(nullptr, 15, 7, NucleoCubrirQuin::ModoVer, 500, 100);
     Mostrar(v);
@@ -209,17 +217,7 @@ TEST_F(VentanaGuardadas, EliminarAsksBeforeDeletingTheSavedBet)
 // to the desktop; when the desktop opens nothing the player is told where it lies.
 TEST_F(VentanaGuardadas, TxtHandsTheWrittenBetsToTheDesktopOrSaysItCouldNot)
 {
-    MTApuestas columnas(0);
-    for (const char* fila : {" aaaaaaaaaaaaaa", " bbbbbbbbbbbbbb"})
-        columnas.AnadirFila(fila);
-    TQuinielaRM q(15, 7, columnas);
-    q.PonerNumApuestas(columnas.UltimaFila());
-    TQuinielaRM::TablaSignosRM tabla{};
-    for (int m = 1; m <= 14; ++m)
-        tabla[m][1] = tabla[m][2] = 1;
-    tabla[15][1] = tabla[16][2] = 1;
-    q.PonerTablaSignos(tabla);
-    ASSERT_TRUE(q.GuardarQuinielaRM());
+    GuardarSistema({" aaaaaaaaaaaaaa", " bbbbbbbbbbbbbb"});
     // The temporary folder lies outside the program folder, as the user's own does.
     QTemporaryDir fuera;
     ASSERT_TRUE(fuera.isValid());
@@ -245,6 +243,38 @@ TEST_F(VentanaGuardadas, TxtHandsTheWrittenBetsToTheDesktopOrSaysItCouldNot)
                                                                 RutaExportacion() + ".."});
     }
     PonerCarpetaTemporal(temporal);
+}
+
+// A dictation starts only where it is heard: with the three sounds in place
+// and an output with no device the player is told, as without the sounds, and
+// the view stays as it was; with a device the dictation runs and Stop ends it.
+TEST_F(VentanaGuardadas, WithTheSoundsInPlaceAndNoDeviceNoDictationStarts)
+{
+    GuardarSistema({" aaaaaaaaaaaaaa", " bbbbbbbbbbbbbb"});
+    for (const char* n : {"Img/1.wav", "Img/x.wav", "Img/2.wav"}) {
+        const QByteArray onda = Onda(1, 16, 100);
+        entorno.Escribir(n, std::string(onda.constData(), std::size_t(onda.size())));
+    }
+    for (const bool dispositivo : {false, true}) {
+        SCOPED_TRACE(dispositivo ? "a device" : "no device");
+        std::vector<QByteArray> tocadas;
+        PonerPruebaSalidaAudio([&] { return new SalidaPrueba(dispositivo, tocadas); });
+        TFCubrirQuin v(nullptr, 15, 7, NucleoCubrirQuin::ModoVer, 500, 100);
+        Mostrar(v);
+        Pulsar(v, "BtImpresion"); // Boletos: the page view
+        const CajasVistas cajas = ResponderCajas(QMessageBox::Ok, [&] { Pulsar(v, "BtPlay"); });
+        EXPECT_EQ(cajas.textos, dispositivo ? std::vector<std::string>{}
+                                            : std::vector<std::string>{"No se puede dictar: no hay dispositivo de "
+                                                                       "sonido o faltan los sonidos del dictado.."});
+        EXPECT_EQ(v.Control("BtPlayN")->isVisibleTo(&v), dispositivo);
+        EXPECT_NE(v.Control("BtPlay")->isVisibleTo(&v), dispositivo);
+        EXPECT_EQ(v.Control("BtImpresion")->isEnabled(), !dispositivo) << "usable unless dictating";
+        if (dispositivo) {
+            Pulsar(v, "BtPlayN");
+            EXPECT_TRUE(v.Control("BtPlay")->isVisibleTo(&v));
+        }
+        PonerPruebaSalidaAudio(nullptr);
+    }
 }
 
 TEST_F(VentanaGuardadas, ResultsTypedIntoTheScrutinyWindowCountTheHits)

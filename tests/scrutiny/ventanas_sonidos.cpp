@@ -2,6 +2,7 @@
 #include "platform/ProgramDir.h"
 #include "scrutiny/SonidoQt.h"
 #include "support/Cargadas.h"
+#include "support/Sonidos.h"
 
 #include <gtest/gtest.h>
 
@@ -17,32 +18,7 @@
 
 using namespace brovena;
 
-namespace {
-// A RIFF wave of the given encoding and bits with n frames of mono samples.
-QByteArray Onda(int codigo, int bits, int frames, int datosDeclarados = -1)
-{
-    QByteArray fmt(16, '\0');
-    auto pon16 = [](QByteArray& a, int p, int v) { a[p] = char(v & 0xff); a[p + 1] = char(v >> 8 & 0xff); };
-    auto pon32 = [&](QByteArray& a, int p, int v) { pon16(a, p, v & 0xffff); pon16(a, p + 2, v >> 16 & 0xffff); };
-    pon16(fmt, 0, codigo);
-    pon16(fmt, 2, 1);
-    pon32(fmt, 4, 22050);
-    pon32(fmt, 8, 22050 * bits / 8);
-    pon16(fmt, 12, bits / 8);
-    pon16(fmt, 14, bits);
-    const QByteArray muestras(frames * bits / 8, '\x40');
-    QByteArray r = "RIFF" + QByteArray(4, '\0') + "WAVE";
-    r += "fmt " + QByteArray(4, '\0') + fmt;
-    pon32(r, 16, 16);
-    r += "LIST" + QByteArray(4, '\0') + "abcd"; // a chunk the reader steps over
-    pon32(r, r.size() - 8, 4);
-    const int p = int(r.size());
-    r += "data" + QByteArray(4, '\0') + muestras;
-    pon32(r, p + 4, datosDeclarados < 0 ? int(muestras.size()) : datosDeclarados);
-    pon32(r, 4, int(r.size()) - 8);
-    return r;
-}
-} // namespace
+using prueba::Onda;
 
 // The sound part of Qt is not loaded with the program: it comes with the
 // audio module the first sign played loads (and nothing breaks without an
@@ -160,4 +136,33 @@ TEST(Sonidos, OnlyWholePcmWavesAreTakenAndABadFileIsSilent)
     for (char signo : {'a', 'b', 'c', 'a'})
         s.Reproducir(signo);
     s.Detener();
+}
+
+// With the three sounds in place, whether a sign is heard is the output's
+// answer: with no device nothing can sound (and the editors start no
+// dictation); with one, a sign hands its wave's samples to it.
+TEST(Sonidos, WithTheSoundsInPlaceTheOutputsDeviceDecides)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QDir(dir.path()).mkdir("Img");
+    for (const char* nombre : {"Img/1.wav", "Img/x.wav", "Img/2.wav"}) {
+        QFile f(dir.filePath(nombre));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Onda(1, 16, 100));
+    }
+    PonerDirAplicacion(dir.path().toStdString() + "/");
+    for (const bool dispositivo : {false, true}) {
+        SCOPED_TRACE(dispositivo ? "a device" : "no device");
+        std::vector<QByteArray> tocadas;
+        PonerPruebaSalidaAudio([&] { return new prueba::SalidaPrueba(dispositivo, tocadas); });
+        SonidoWav s;
+        ASSERT_TRUE(s.Disponible('a') && s.Disponible('b') && s.Disponible('c'));
+        EXPECT_EQ(s.PuedeSonar(), dispositivo);
+        if (dispositivo) {
+            s.Reproducir('b');
+            EXPECT_EQ(tocadas, std::vector<QByteArray>{QByteArray(200, '\x40')});
+        }
+    }
+    PonerPruebaSalidaAudio(nullptr);
 }

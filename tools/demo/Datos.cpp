@@ -213,8 +213,8 @@ std::optional<int> Goles(const nlohmann::json& g)
 // Entry i (1-based) of the file's "matches": a match, or no value (and a
 // note naming the file and the match) when it cannot be one: not an object,
 // a team missing, blank or not a text, a round, date or time that is not a
-// text. A final score that is no pair of goals a season file can store is
-// refused: the match is kept as not played, and the note says so.
+// text, no round at all. A final score that is no pair of goals a season file
+// can store is refused: the match is kept as not played, and the note says so.
 std::optional<Crudo> LeerEntrada(const nlohmann::json& m, const std::string& ruta, std::size_t i,
                                  std::vector<std::string>& avisos)
 {
@@ -240,6 +240,12 @@ std::optional<Crudo> LeerEntrada(const nlohmann::json& m, const std::string& rut
     for (const auto& [clave, valor] : {std::pair{"date", &fecha}, std::pair{"time", &hora}, std::pair{"round", &ronda}})
         if (!*valor)
             return Rehusar(std::string(clave) + " is not a text but " + Cita(m.at(clave)));
+    // A match of no round belongs to no jornada: told by itself, as a bad
+    // team is, not lumped with the play-off matches of the file.
+    if (EnBlanco(*ronda)) {
+        const auto it = m.find("round");
+        return Rehusar(it == m.end() || it->is_null() ? "round is missing" : "round is blank");
+    }
     Crudo cr;
     cr.local = *local;
     cr.visitante = *visitante;
