@@ -318,6 +318,13 @@ bool Coincide(const std::string& patron, const QWidget* c)
     return n == patron;
 }
 
+// A look of c that the window shows on purpose: an entry naming c and, as
+// its second name, the kind of fault between angle brackets ("<title>").
+bool PermitidoTipo(const std::vector<SolapePermitido>& p, const QWidget* c, const std::string& tipo)
+{
+    return std::any_of(p.begin(), p.end(), [&](const SolapePermitido& s) { return s.b == tipo && Coincide(s.a, c); });
+}
+
 bool Permitido(const std::vector<SolapePermitido>& p, const QWidget* a, const QWidget* b)
 {
     for (const auto& s : p) {
@@ -590,7 +597,8 @@ private:
                 auto* s = qobject_cast<QWidget*>(hermanos[i]);
                 if (!s || s->isWindow() || !s->isVisible() || EsMarco(s) || Interno(s, ventana_) || !Muestra(s))
                     continue;
-                QRect r = s->geometry();
+                // (What its holder cuts away shows nothing.)
+                QRect r = s->geometry() & f->parentWidget()->rect();
                 if (qobject_cast<QLabel*>(s)) {
                     const auto l = LeyendaDe(s);
                     if (!l)
@@ -774,6 +782,16 @@ private:
             if (puntos > 0 && diferencia < puntos * kIconoGris)
                 Fallo(c, "is disabled but its icon is drawn dark as when enabled");
         }
+        // A disabled box one types into keeps the colour of what it stands
+        // on: white, it looks as if it took a number.
+        if (auto* e = qobject_cast<QLineEdit*>(c); e && !Interno(c, ventana_) && e->hasFrame() == false &&
+                                                    c->parentWidget()) {
+            const QPalette& p = e->palette();
+            const QColor base = p.color(QPalette::Disabled, QPalette::Base);
+            if (base == p.color(QPalette::Active, QPalette::Base) && base.lightness() >= 250 &&
+                c->parentWidget()->palette().color(QPalette::Window).lightness() < 250)
+                Fallo(c, "is disabled but its box is drawn white, as when enabled");
+        }
         if (!LeyendaDe(c))
             return;
         const QPalette::ColorRole rol = RolTexto(c);
@@ -828,7 +846,7 @@ private:
     }
 
     // Whether a picture is drawn greyed: what it draws on its background
-    // (its corner's colour) has no hue and no dark stroke, only the middle
+    // (its corner's colour) has no hue and no dark stroke, only the light
     // greys a disabled picture is drawn in.
     static bool PinturaGris(const QImage& origen)
     {
@@ -845,7 +863,7 @@ private:
                 ++tinta;
                 const QColor k(p);
                 if (std::max({k.red(), k.green(), k.blue()}) - std::min({k.red(), k.green(), k.blue()}) <= 24 &&
-                    k.lightness() >= 100)
+                    k.lightness() >= 128)
                     ++gris;
             }
         return tinta >= 20 && gris * 100 >= tinta * 95;
@@ -856,7 +874,7 @@ private:
     // it had nothing to show.
     void Apagada(QWidget* c)
     {
-        if (Permitido(permitidos_, c, nullptr))
+        if (Permitido(permitidos_, c, nullptr) || PermitidoTipo(permitidos_, c, "<grey>"))
             return;
         QImage img;
         if (auto* b = qobject_cast<QAbstractButton*>(c); b && !b->icon().isNull())
@@ -1222,7 +1240,10 @@ private:
         // owner or, offscreen, at the screen's corner.
         if (qobject_cast<QMessageBox*>(ventana_) || Permitido(permitidos_, ventana_, nullptr))
             return;
-        const QRect propio = ventana_->frameGeometry();
+        // A shaped window shows only its region.
+        const QRect propio = ventana_->mask().isEmpty()
+                                 ? ventana_->frameGeometry()
+                                 : ventana_->mask().boundingRect().translated(ventana_->geometry().topLeft());
         for (QWidget* p = ventana_->parentWidget(); p; p = p->window()->parentWidget()) {
             QWidget* dueno = p->window();
             if (dueno == ventana_)
@@ -1277,8 +1298,8 @@ private:
         }
     }
 
-    // Two captions over each other, or side by side on one line with no
-    // gap between their letters: "15" "%" "100" laid edge to edge reads
+    // Two captions over each other, or figures side by side on one line
+    // with no gap between them: "15" "%" "100" laid edge to edge reads
     // "15%100".
     void Solapes()
     {
@@ -1299,29 +1320,21 @@ private:
                 if (alto * 2 < std::min(ta.height(), tb.height()))
                     continue;
                 const int hueco = std::max(ta.left(), tb.left()) - std::min(ta.right(), tb.right()) - 1;
-                if (hueco < kHueco)
+                // Only a number run into the figure before it reads as
+                // another one ("63" "%" reads "63%", "%" "100" reads "%100").
+                const QString izquierda = (ta.left() <= tb.left() ? a.texto : b.texto).trimmed();
+                const QString derecha = (ta.left() <= tb.left() ? b.texto : a.texto).trimmed();
+                const bool cifras = !izquierda.isEmpty() && !derecha.isEmpty() && derecha.front().isDigit() &&
+                                    (izquierda.back().isDigit() || izquierda.back() == QLatin1Char('%'));
+                if (cifras && hueco < kHueco)
                     Fallo(a.control, "caption " + Texto(a.texto).toStdString() + " runs into " +
                                          Ruta(b.control, ventana_) + " " + Texto(b.texto).toStdString() + " (" +
                                          std::to_string(hueco) + " px between them)");
             }
     }
 
-    // The holder a caption belongs to: its nearest group, framed panel or
-    // panel that draws a caption of its own.
-    QWidget* Ambito(const QWidget* c) const
-    {
-        for (QWidget* p = c->parentWidget(); p; p = p->parentWidget()) {
-            if (p == ventana_ || qobject_cast<QGroupBox*>(p) || p->property("titulo").isValid() || EsMarco(p))
-                return p;
-            if (auto* f = qobject_cast<QFrame*>(p); f && f->frameWidth() > 0 && !qobject_cast<QAbstractScrollArea*>(p))
-                return p;
-        }
-        return ventana_;
-    }
-
-    // A panel shows each of its captions once: the same words twice in one
-    // holder (its own caption and a label in it, or two labels side by
-    // side) is one of them left over.
+    // A panel shows each of its captions once: its own caption again in a
+    // label in it or beside it is one of them left over.
     void Repetidas()
     {
         static const QRegularExpression letras(QStringLiteral("[A-Za-z\\x{C0}-\\x{FF}]"));
@@ -1331,10 +1344,16 @@ private:
                 const auto& a = leyendas_[i];
                 const auto& b = leyendas_[k];
                 const QString t = palabras(a.texto);
+                // One of them is a panel's or a group's own caption (columns
+                // and buttons may share a caption: each stands for its own).
+                const auto propio = [](const QWidget* c) {
+                    return qobject_cast<const QGroupBox*>(c) || c->property("titulo").isValid();
+                };
                 if (t != palabras(b.texto) || t.count(letras) < 4 || PareceNumero(t) ||
-                    Permitido(permitidos_, a.control, b.control))
+                    !(propio(a.control) || propio(b.control)) || Permitido(permitidos_, a.control, b.control))
                     continue;
-                QWidget *ha = Ambito(a.control), *hb = Ambito(b.control);
+                // Captions of one holder, or a panel's own and one in it.
+                QWidget *ha = a.control->parentWidget(), *hb = b.control->parentWidget();
                 if (ha != hb && ha != b.control && hb != a.control)
                     continue;
                 const QWidget* panel = hb == a.control ? a.control : ha == b.control ? b.control : ha;
@@ -1348,7 +1367,7 @@ private:
     // run together from capitals like "FCuotas").
     void Titulo()
     {
-        if (!ventana_->isWindow() || Permitido(permitidos_, ventana_, nullptr))
+        if (!ventana_->isWindow() || PermitidoTipo(permitidos_, ventana_, "<title>"))
             return;
         const QString t = ventana_->windowTitle().trimmed();
         if (t.isEmpty())

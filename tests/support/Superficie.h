@@ -50,7 +50,9 @@ namespace brovena::prueba {
 
 // Two controls, by object name, that may lie over each other on purpose: the
 // captions of a and b may overlap, and either may cover the other at its
-// centre. A name ending in '*' stands for every name that begins so.
+// centre. A name ending in '*' stands for every name that begins so. With
+// "<title>" or "<grey>" as b, the window a may have its title, or the
+// control a its greyed picture, as it stands.
 struct SolapePermitido {
     std::string a, b;
     std::string razon; // why the window shows them so

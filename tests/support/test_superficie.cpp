@@ -386,6 +386,18 @@ INSTANTIATE_TEST_SUITE_P(
                  l->raise();
              },
              "Label1", "is drawn over by Prueba/EInic"},
+        Caso{"a disabled page box drawn white",
+             [](QWidget* w) {
+                 auto* e = new QLineEdit(w);
+                 e->setObjectName(QStringLiteral("EInic"));
+                 e->setFrame(false);
+                 e->setGeometry(150, 60, 41, 19);
+                 QPalette p = e->palette();
+                 p.setColor(QPalette::Base, Qt::white); // every group
+                 e->setPalette(p);
+                 e->setEnabled(false);
+             },
+             "EInic", "is disabled but its box is drawn white"},
         Caso{"a column of rows running past its frame",
              [](QWidget* w) {
                  auto* f = new QFrame(w);
