@@ -377,6 +377,14 @@ INSTANTIATE_TEST_SUITE_P(
                  Etiqueta(w, "LTemporadas", QStringLiteral("Temporadas"), QRect(157, 64, 80, 14));
              },
              "LTemporadas", "touches the box Prueba/CNTemp"},
+        Caso{"a name's leader dots touching its result box",
+             [](QWidget* w) {
+                 auto* l = Etiqueta(w, "Encuentro6", QStringLiteral("MALLORCA-OVIEDO....."), QRect(20, 60, 200, 16));
+                 auto* e = new QLineEdit(w);
+                 e->setObjectName(QStringLiteral("EResult6"));
+                 e->setGeometry(20 + QFontMetrics(l->font()).horizontalAdvance(l->text()) + 1, 58, 22, 20);
+             },
+             "Encuentro6", "touches the box Prueba/EResult6"},
         Caso{"a caption drawn into the box after it",
              [](QWidget* w) {
                  auto* e = new QLineEdit(w);
