@@ -78,6 +78,17 @@ void Colorear(QLabel* l, const QColor& c)
     l->setPalette(p);
 }
 
+// The top of a dialog pinned dy below the top of the window it stands over,
+// raised as far as it needs to end inside that window: 146 below the
+// overlay's top, the 296 high dialog would hang 2 px past its bottom edge.
+int ArribaDentro(const QWidget* ventana, int top, int dy)
+{
+    const QWidget* padre = ventana->parentWidget();
+    const int alto = padre ? padre->window()->height() : 0;
+    const int propio = std::max(ventana->height(), ventana->frameGeometry().height());
+    return propio > alto ? top + dy : top + std::min(dy, alto - propio);
+}
+
 } // namespace
 
 void TFComodin::Construir()
@@ -318,10 +329,10 @@ void TFComodin::LlenarOtrasCompeticiones(const std::uint8_t* tabla, int left, in
     TablaOtrasComp = tabla;
     PonerClicsFiltrados();
     ClicsPermitidos = true;
-    PosX = left + 3;
-    PosY = top + 146;
-    FijarPosicion(this, QPoint(PosX, PosY));
     setFixedSize(440, 296);
+    PosX = left + 3;
+    PosY = ArribaDentro(this, top, 146);
+    FijarPosicion(this, QPoint(PosX, PosY));
     SFondo->setGeometry(0, 0, 440, 270);
     STitle->setGeometry(0, 0, 440, STitle->height());
     STitle->show();
@@ -622,10 +633,10 @@ TFComodin::TFComodin(QWidget* owner, const std::string& usuario, int left, int t
 {
     Construir();
     Alta = usuario.empty();
-    PosX = left + 3;
-    PosY = top + 146;
-    FijarPosicion(this, QPoint(PosX, PosY));
     setFixedSize(440, 296);
+    PosX = left + 3;
+    PosY = ArribaDentro(this, top, 146);
+    FijarPosicion(this, QPoint(PosX, PosY));
     SFondo->setGeometry(0, 0, 440, 270);
     STitle->setGeometry(0, 0, 440, STitle->height());
     LTitle->setText(Alta ? QStringLiteral("Alta Nuevo Usuario")
