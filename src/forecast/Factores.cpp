@@ -20,9 +20,15 @@
 #include <QSlider>
 #include <QTimer>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace brovena {
 
 namespace {
+
+// The width of a list of the option panel, and of the yellow indicator.
+constexpr int kAnchoLista = 46, kAnchoIndicador = 46;
 
 constexpr int kAltoGrupo = 54;
 constexpr int kAnchoGrupo = 640;
@@ -165,7 +171,7 @@ void TFFactores::Construir()
     // The indicator over the bar being moved.
     PPorcnt = new QFrame(PFactores);
     PPorcnt->setObjectName(QStringLiteral("PPorcnt"));
-    PPorcnt->setGeometry(0, 5, 46, 15);
+    PPorcnt->setGeometry(0, 5, kAnchoIndicador, 15);
     PPorcnt->setStyleSheet(QStringLiteral("QFrame#PPorcnt { background: #ffff00; border: 1px solid #808080; }"));
     LReal = Etiqueta(PPorcnt, "LReal", QStringLiteral("00"), QRect(4, 1, 20, 13));
     LSimbolo = Etiqueta(PPorcnt, "LPorcnt", QStringLiteral("%"), QRect(17, 1, 9, 13));
@@ -230,7 +236,7 @@ void TFFactores::Construir()
         c->setObjectName(QString::fromLatin1(NucleoFactores::NombreLista(i)));
         c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert);
-        c->resize(46, 21);
+        c->resize(kAnchoLista, 21);
         for (const std::string& s : n.Lista(i).items)
             c->addItem(QString::fromStdString(s));
         c->lineEdit()->installEventFilter(this);
@@ -295,10 +301,16 @@ void TFFactores::Reflejar()
             Grupos[std::size_t(b)]->setStyleSheet(estilo);
     }
     PPorcnt->move(n.PPorcntLeft, n.PPorcntTop);
+    // The bar's value, "%" and the running sum, each clear of the one
+    // before it: the indicator widens for letters wider than its own.
+    const QFontMetrics fm(LReal->font());
+    const auto poner = [&fm](QLabel* l, int x) { l->setGeometry(x, 1, fm.horizontalAdvance(l->text()) + 1, 13); };
     LReal->setText(QString::fromStdString(n.LRealTexto));
-    LReal->move(n.LRealLeft, 1);
+    poner(LReal, n.LRealLeft);
+    poner(LSimbolo, LReal->geometry().right() + 3);
     LTotal->setText(QString::fromStdString(n.LTotalTexto));
-    LTotal->move(n.LTotalLeft, 1);
+    poner(LTotal, std::max(n.LTotalLeft, LSimbolo->geometry().right() + 3));
+    PPorcnt->resize(std::max(kAnchoIndicador, LTotal->geometry().right() + 4), PPorcnt->height());
     PPorcnt->setVisible(n.PPorcntVisible);
 
     PRango->resize(PRango->width(), n.PRangoAlto);
@@ -349,6 +361,13 @@ void TFFactores::Reflejar()
             c->setEditText(texto);
         }
         mando(c, l);
+        // The list ends clear of the caption laid right of it on its line
+        // ("Ultimas [3] Temporadas").
+        int ancho = kAnchoLista;
+        for (const auto& [e, m] : etiquetas)
+            if (e->isVisible() && e->x() > c->x() && std::abs(e->geometry().center().y() - c->geometry().center().y()) < 8)
+                ancho = std::min(ancho, e->x() - c->x() - 3);
+        c->resize(ancho, c->height());
     }
     BtAplicar->setEnabled(n.AplicarHabilitado);
     Ihatar->setEnabled(n.InhabilitarHabilitado);

@@ -243,6 +243,11 @@ void TFImpresion::Crear()
         (*e)->setMaxLength(6);
         (*e)->setFrame(false);
         (*e)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // Disabled, a page box has the colour of the row it stands on; white
+        // only while it takes a number.
+        QPalette p = (*e)->palette();
+        p.setColor(QPalette::Disabled, QPalette::Base, p.color(QPalette::Active, QPalette::Button));
+        (*e)->setPalette(p);
         (*e)->installEventFilter(this);
         connect(*e, &QLineEdit::textEdited, this, [this] { CambioPaginas(); });
     }
@@ -324,6 +329,15 @@ void TFImpresion::MostrarRango()
         l->ensurePolished();
         l->resize(std::max(l->width(), l->fontMetrics().horizontalAdvance(l->text())), l->height());
     }
+    // Each page box starts clear of its caption and ends where it is laid
+    // out: wider letters take from the box, not from the row's frame.
+    const auto despues = [](QLineEdit* e, const QLabel* l) {
+        const int izquierda = std::max(e->x(), l->geometry().right() + 4);
+        e->setGeometry(izquierda, e->y(), e->geometry().right() + 1 - izquierda, e->height());
+    };
+    despues(EInic, Label1);
+    Label2->move(std::max(Label2->x(), EInic->geometry().right() + 4), Label2->y());
+    despues(EFin, Label2);
     if (EInic->text() != Q(Rango.Inicio))
         EInic->setText(Q(Rango.Inicio));
     if (EFin->text() != Q(Rango.Fin))

@@ -62,8 +62,16 @@ const std::vector<prueba::SolapePermitido> kPendientes = {
     {"brovena::TFClasif", "brovena::TFCubrirQuin",
      "the standings stand at Left 191 and the editor's Top minus 40, as they are laid out"},
     {"brovena::TFAltJorn", "brovena::TFClasif", "the matchday window stands at its caller's Left + 181, Top + 58"},
+    {"brovena::TFAltJorn", "brovena::TFCubrirQuin", "the matchday window stands at its caller's Left + 181, Top + 58"},
     {"brovena::TFCubrirQuin", "",
      "in view and scrutiny the editor keeps its 534 pixels with the information line hidden, as laid out"},
+    {"ImgCt", "<grey>", "with no odds read the odds picture is the grey one, and a click still opens the viewer"},
+    {"ImgLae", "<grey>", "with no operator percentages read their picture is the grey one, and a click still opens the viewer"},
+    {"ImgB*", "<grey>", "the comparison's odds panel is greyed while it has no odds, its pictures still open the sites"},
+    {"ImgCod", "<grey>", "the comparison's odds panel is greyed while it has no odds, its pictures still open the sites"},
+    {"ImgHill", "<grey>", "the comparison's odds panel is greyed while it has no odds, its pictures still open the sites"},
+    {"FCuotas", "<title>", "the odds viewer is titled \"FCuotas\", as it is laid out"},
+    {"FLae", "<title>", "the operator percentages viewer is titled \"FLae\", as it is laid out"},
 };
 
 // The surface check of the window on show, named by the step and the state.

@@ -318,6 +318,13 @@ bool Coincide(const std::string& patron, const QWidget* c)
     return n == patron;
 }
 
+// A look of c that the window shows on purpose: an entry naming c and, as
+// its second name, the kind of fault between angle brackets ("<title>").
+bool PermitidoTipo(const std::vector<SolapePermitido>& p, const QWidget* c, const std::string& tipo)
+{
+    return std::any_of(p.begin(), p.end(), [&](const SolapePermitido& s) { return s.b == tipo && Coincide(s.a, c); });
+}
+
 bool Permitido(const std::vector<SolapePermitido>& p, const QWidget* a, const QWidget* b)
 {
     for (const auto& s : p) {
@@ -449,11 +456,14 @@ public:
         }
         Marcos();
         Solapes();
+        Repetidas();
         Encimas(controles);
+        Cajas(controles);
         LineasDeMarco(controles);
         Vacios(controles);
         Banda(controles);
         Dueno();
+        Titulo();
         Exigidas();
         return fallos_;
     }
@@ -568,28 +578,37 @@ private:
                      Geometria(p->rect()));
     }
 
-    // Where a control lies on a frame shape drawn beneath it (a sibling
-    // shape lower in the stacking order), it lies wholly inside the frame: a
-    // control or panel that runs past the frame's edge looks as if it
-    // belonged to nothing.
+    // Where a control lies on a frame drawn beneath it (a sibling shape or
+    // framed panel lower in the stacking order), it lies wholly inside the
+    // frame: a control or panel that runs past the frame's edge looks as if
+    // it belonged to nothing. So does the last of a column of rows on the
+    // frame that stands past its edge, where the others stand inside.
     void Marcos()
     {
         for (QWidget* f : ventana_->findChildren<QWidget*>()) {
-            if (!EsMarco(f) || f->window() != ventana_ || !f->isVisible() || f->width() < 8 || f->height() < 8)
+            if (!(EsMarco(f) || Enmarca(f)) || f->window() != ventana_ || !f->isVisible() || f->width() < 8 ||
+                f->height() < 8)
                 continue;
             const QRect marco = f->geometry();
             const QObjectList& hermanos = f->parentWidget()->children();
+            std::vector<QWidget*> dentro;
+            std::vector<QWidget*> fuera;
             for (qsizetype i = hermanos.indexOf(f) + 1; i < hermanos.size(); ++i) {
                 auto* s = qobject_cast<QWidget*>(hermanos[i]);
                 if (!s || s->isWindow() || !s->isVisible() || EsMarco(s) || Interno(s, ventana_) || !Muestra(s))
                     continue;
-                QRect r = s->geometry();
+                // (What its holder cuts away shows nothing.)
+                QRect r = s->geometry() & f->parentWidget()->rect();
                 if (qobject_cast<QLabel*>(s)) {
                     const auto l = LeyendaDe(s);
                     if (!l)
                         continue;
                     r = Tinta(*l, Medida(*l)).translated(s->pos()) & r;
                 }
+                if (marco.contains(r))
+                    dentro.push_back(s);
+                else if (!r.intersects(marco))
+                    fuera.push_back(s);
                 const QRect comun = r & marco;
                 if (comun.width() <= 2 || comun.height() <= 2 || marco.contains(r) || r.contains(marco) ||
                     Permitido(permitidos_, s, f))
@@ -597,7 +616,36 @@ private:
                 Fallo(s, "runs past the edge of its frame " + Nombre(f) + ": " + Geometria(r) + " on " +
                              Geometria(marco));
             }
+            for (QWidget* s : fuera) {
+                // Its column: controls of its kind and size at its left, on
+                // the frame.
+                int filas = 0, ultima = -1;
+                for (QWidget* d : dentro)
+                    if (d->metaObject() == s->metaObject() && d->x() == s->x() && d->size() == s->size()) {
+                        ++filas;
+                        ultima = std::max(ultima, d->geometry().bottom());
+                    }
+                if (filas < 2 || s->y() <= marco.bottom() || s->y() - ultima > 2 * s->height() ||
+                    s->x() < marco.left() || s->geometry().right() > marco.right() || Permitido(permitidos_, s, f))
+                    continue;
+                Fallo(s, "stands below the bottom line of its frame " + Nombre(f) + ", where the rest of its column (" +
+                             std::to_string(filas) + " rows) stands inside: " + Geometria(s->geometry()) + " under " +
+                             Geometria(marco));
+            }
         }
+    }
+
+    // A framed panel drawn as a frame beneath its siblings (a background
+    // with a frame line): a frame that holds nothing of its own.
+    static bool Enmarca(const QWidget* w)
+    {
+        auto* f = qobject_cast<const QFrame*>(w);
+        if (!f || f->frameWidth() <= 0 || qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractScrollArea*>(w))
+            return false;
+        for (const QObject* o : w->children())
+            if (o->isWidgetType() && static_cast<const QWidget*>(o)->isVisible())
+                return false;
+        return true;
     }
 
     static bool EsMarco(const QWidget* w) { return w->inherits("brovena::TForma"); }
@@ -734,6 +782,16 @@ private:
             if (puntos > 0 && diferencia < puntos * kIconoGris)
                 Fallo(c, "is disabled but its icon is drawn dark as when enabled");
         }
+        // A disabled box one types into keeps the colour of what it stands
+        // on: white, it looks as if it took a number.
+        if (auto* e = qobject_cast<QLineEdit*>(c); e && !Interno(c, ventana_) && e->hasFrame() == false &&
+                                                    c->parentWidget()) {
+            const QPalette& p = e->palette();
+            const QColor base = p.color(QPalette::Disabled, QPalette::Base);
+            if (base == p.color(QPalette::Active, QPalette::Base) && base.lightness() >= 250 &&
+                c->parentWidget()->palette().color(QPalette::Window).lightness() < 250)
+                Fallo(c, "is disabled but its box is drawn white, as when enabled");
+        }
         if (!LeyendaDe(c))
             return;
         const QPalette::ColorRole rol = RolTexto(c);
@@ -787,11 +845,53 @@ private:
         return false;
     }
 
+    // Whether a picture is drawn greyed: what it draws on its background
+    // (its corner's colour) has no hue and no dark stroke, only the light
+    // greys a disabled picture is drawn in.
+    static bool PinturaGris(const QImage& origen)
+    {
+        const QImage img = origen.convertToFormat(QImage::Format_ARGB32);
+        if (img.isNull())
+            return false;
+        const QRgb fondo = img.pixel(0, 0);
+        long long tinta = 0, gris = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QRgb p = img.pixel(x, y);
+                if (qAlpha(p) < 128 || p == fondo)
+                    continue;
+                ++tinta;
+                const QColor k(p);
+                if (std::max({k.red(), k.green(), k.blue()}) - std::min({k.red(), k.green(), k.blue()}) <= 24 &&
+                    k.lightness() >= 128)
+                    ++gris;
+            }
+        return tinta >= 20 && gris * 100 >= tinta * 95;
+    }
+
+    // An enabled control that acts (a button, a picture with the hand or
+    // another pointer of its own) drawn with a greyed picture looks as if
+    // it had nothing to show.
+    void Apagada(QWidget* c)
+    {
+        if (Permitido(permitidos_, c, nullptr) || PermitidoTipo(permitidos_, c, "<grey>"))
+            return;
+        QImage img;
+        if (auto* b = qobject_cast<QAbstractButton*>(c); b && !b->icon().isNull())
+            img = b->icon().pixmap(b->iconSize(), QIcon::Normal).toImage();
+        else if (auto* e = qobject_cast<QLabel*>(c); e && !e->pixmap().isNull() && c->testAttribute(Qt::WA_SetCursor) &&
+                                                      c->cursor().shape() != Qt::ArrowCursor)
+            img = e->pixmap().toImage();
+        if (!img.isNull() && PinturaGris(img))
+            Fallo(c, "is enabled and acts, but its picture is drawn grey, as if disabled");
+    }
+
     // An enabled control drawn grey looks disabled: a number a label shows
     // in its white box (a count, a cost; 0 may stand grey for none), the
     // text of a button or a drop-down.
     void Gris(QWidget* c)
     {
+        Apagada(c);
         const auto l = LeyendaDe(c);
         if (!l || Permitido(permitidos_, c, nullptr) || !EsGris(ColorTexto(c)))
             return;
@@ -920,6 +1020,9 @@ private:
             for (const Cara& b : encima) {
                 if (a.c == b.c || b.c->isAncestorOf(a.c) || (a.c->isAncestorOf(b.c) && !qobject_cast<QGroupBox*>(a.c)))
                     continue;
+                // (A caption beside a box one types into or picks from: Cajas.)
+                if ((qobject_cast<QLabel*>(a.c) && EsCaja(b.c)) || (qobject_cast<QLabel*>(b.c) && EsCaja(a.c)))
+                    continue;
                 // Neighbouring cells and boxes may share an edge's pixels; a
                 // caption keeps a gap from a box's indicator beside it.
                 const bool indicador = qobject_cast<QLabel*>(a.c) &&
@@ -935,6 +1038,39 @@ private:
                                                                   : "")) +
                                "is drawn over by " + Ruta(b.c, ventana_) + " at " + Geometria(comun));
             }
+    }
+
+    // A box one types into or picks from.
+    static bool EsCaja(const QWidget* c)
+    {
+        return qobject_cast<const QLineEdit*>(c) || qobject_cast<const QComboBox*>(c) ||
+               qobject_cast<const QAbstractSpinBox*>(c);
+    }
+
+    // A caption keeps a gap from a box beside it, whichever is drawn on
+    // top: a box over the end of its caption ("Ultimas [3]temporadas", the
+    // page boxes over "De" and "a"), or a caption drawn into a box.
+    void Cajas(const std::vector<QWidget*>& controles)
+    {
+        for (QWidget* e : controles) {
+            if (!qobject_cast<QLabel*>(e) || !qobject_cast<QLabel*>(e)->pixmap().isNull())
+                continue;
+            const QRect letras = Dibujo(e, false);
+            if (letras.isEmpty())
+                continue;
+            for (QWidget* c : controles) {
+                if (!EsCaja(c) || c->isAncestorOf(e) || e->isAncestorOf(c) || Permitido(permitidos_, e, c))
+                    continue;
+                const QRect caja = Visible(c, ventana_);
+                const QRect comun = letras.adjusted(-kHueco, 0, kHueco, 0) & caja;
+                if (comun.width() <= 0 || comun.height() <= 1)
+                    continue;
+                const auto l = LeyendaDe(e);
+                Fallo(e, "caption " + Texto(l ? l->texto : QString()).toStdString() +
+                             (letras.intersects(caja) ? " is drawn over by " : " touches the box ") +
+                             Ruta(c, ventana_) + " at " + Geometria(comun));
+            }
+        }
     }
 
     // The framed holder whose frame lines a control stands within: its
@@ -1094,21 +1230,32 @@ private:
             Fallo(ventana_, "leaves an empty band of " + std::to_string(lado) + " px along its right edge");
     }
 
-    // A window shown over its owner stays within the owner's edges.
+    // A window shown over its owner stays within the owner's edges, and
+    // within the edges of the windows that own its owner (a window opened
+    // from an overlay stands over the editor beneath it). Frames are
+    // measured with their decorations where a window manager draws them.
     void Dueno()
     {
-        QWidget* p = ventana_->parentWidget();
-        QWidget* dueno = p ? p->window() : nullptr;
         // A message box stands where the platform puts it, centred over its
         // owner or, offscreen, at the screen's corner.
-        if (!dueno || dueno == ventana_ || !dueno->isVisible() || qobject_cast<QMessageBox*>(ventana_) ||
-            Permitido(permitidos_, ventana_, dueno) || Permitido(permitidos_, ventana_, nullptr))
+        if (qobject_cast<QMessageBox*>(ventana_) || Permitido(permitidos_, ventana_, nullptr))
             return;
-        const QRect propio = ventana_->frameGeometry(), suyo = dueno->frameGeometry();
-        if (propio.width() > suyo.width() || propio.height() > suyo.height() || suyo.contains(propio))
+        // A shaped window shows only its region.
+        const QRect propio = ventana_->mask().isEmpty()
+                                 ? ventana_->frameGeometry()
+                                 : ventana_->mask().boundingRect().translated(ventana_->geometry().topLeft());
+        for (QWidget* p = ventana_->parentWidget(); p; p = p->window()->parentWidget()) {
+            QWidget* dueno = p->window();
+            if (dueno == ventana_)
+                break;
+            const QRect suyo = dueno->frameGeometry();
+            if (!dueno->isVisible() || Permitido(permitidos_, ventana_, dueno) || propio.width() > suyo.width() ||
+                propio.height() > suyo.height() || suyo.contains(propio))
+                continue;
+            Fallo(ventana_, "runs past the edge of its owner " + Nombre(dueno) + ": " + Geometria(propio) + " over " +
+                                Geometria(suyo));
             return;
-        Fallo(ventana_, "runs past the edge of its owner " + Nombre(dueno) + ": " + Geometria(propio) + " over " +
-                            Geometria(suyo));
+        }
     }
 
     static QString SinBlancos(QString s)
@@ -1117,16 +1264,23 @@ private:
         return s;
     }
 
-    // The captions the state must show are drawn, whole.
+    // The captions the state must show are drawn, whole, and with their
+    // words whole: lines may break between words, never inside one
+    // ("COMBINA" / "CIONES" does not show "COMBINACIONES").
     void Exigidas()
     {
         for (const std::string& e : exigidas_) {
-            const QString buscada = SinBlancos(QString::fromStdString(e));
+            const QString buscada = QString::fromStdString(e).simplified();
             const QWidget* hallado = nullptr;
+            const QWidget* partida = nullptr;
             bool entera = false;
             for (const Colocada& l : leyendas_) {
-                if (!SinBlancos(SinMnemonicos(l.texto)).contains(buscada))
+                const QString texto = SinMnemonicos(l.texto).simplified();
+                if (!texto.contains(buscada)) {
+                    if (!partida && SinBlancos(texto).contains(SinBlancos(buscada)))
+                        partida = l.control;
                     continue;
+                }
                 hallado = l.control;
                 const std::string ruta = Ruta(l.control, ventana_);
                 entera = std::none_of(fallos_.begin(), fallos_.end(), [&](const FalloSuperficie& f) {
@@ -1135,24 +1289,95 @@ private:
                 if (entera)
                     break;
             }
-            if (!hallado)
+            if (!hallado && partida)
+                Fallo(partida, "breaks a word of the caption \"" + e + "\" across lines");
+            else if (!hallado)
                 Fallo(ventana_, "does not show the caption \"" + e + "\"");
             else if (!entera)
                 Fallo(hallado, "does not show the caption \"" + e + "\" whole");
         }
     }
 
+    // Two captions over each other, or figures side by side on one line
+    // with no gap between them: "15" "%" "100" laid edge to edge reads
+    // "15%100".
     void Solapes()
     {
         for (std::size_t i = 0; i < leyendas_.size(); ++i)
             for (std::size_t k = i + 1; k < leyendas_.size(); ++k) {
                 const auto& a = leyendas_[i];
                 const auto& b = leyendas_[k];
-                if (!a.sitio.intersects(b.sitio) || Permitido(permitidos_, a.control, b.control))
+                if (Permitido(permitidos_, a.control, b.control))
                     continue;
-                Fallo(a.control, "caption " + Texto(a.texto).toStdString() + " is printed over " +
-                                     Ruta(b.control, ventana_) + " " + Texto(b.texto).toStdString());
+                if (a.sitio.intersects(b.sitio)) {
+                    Fallo(a.control, "caption " + Texto(a.texto).toStdString() + " is printed over " +
+                                         Ruta(b.control, ventana_) + " " + Texto(b.texto).toStdString());
+                    continue;
+                }
+                // (sitio lies 1 px inside the letters' box on every side.)
+                const QRect ta = a.sitio.adjusted(-1, -1, 1, 1), tb = b.sitio.adjusted(-1, -1, 1, 1);
+                const int alto = std::min(ta.bottom(), tb.bottom()) - std::max(ta.top(), tb.top()) + 1;
+                if (alto * 2 < std::min(ta.height(), tb.height()))
+                    continue;
+                const int hueco = std::max(ta.left(), tb.left()) - std::min(ta.right(), tb.right()) - 1;
+                // Only a number run into the figure before it reads as
+                // another one ("63" "%" reads "63%", "%" "100" reads "%100").
+                const QString izquierda = (ta.left() <= tb.left() ? a.texto : b.texto).trimmed();
+                const QString derecha = (ta.left() <= tb.left() ? b.texto : a.texto).trimmed();
+                const bool cifras = !izquierda.isEmpty() && !derecha.isEmpty() && derecha.front().isDigit() &&
+                                    (izquierda.back().isDigit() || izquierda.back() == QLatin1Char('%'));
+                if (cifras && hueco < kHueco)
+                    Fallo(a.control, "caption " + Texto(a.texto).toStdString() + " runs into " +
+                                         Ruta(b.control, ventana_) + " " + Texto(b.texto).toStdString() + " (" +
+                                         std::to_string(hueco) + " px between them)");
             }
+    }
+
+    // A panel shows each of its captions once: its own caption again in a
+    // label in it or beside it is one of them left over.
+    void Repetidas()
+    {
+        static const QRegularExpression letras(QStringLiteral("[A-Za-z\\x{C0}-\\x{FF}]"));
+        const auto palabras = [](const QString& t) { return SinMnemonicos(t).simplified(); };
+        for (std::size_t i = 0; i < leyendas_.size(); ++i)
+            for (std::size_t k = i + 1; k < leyendas_.size(); ++k) {
+                const auto& a = leyendas_[i];
+                const auto& b = leyendas_[k];
+                const QString t = palabras(a.texto);
+                // One of them is a panel's or a group's own caption (columns
+                // and buttons may share a caption: each stands for its own).
+                const auto propio = [](const QWidget* c) {
+                    return qobject_cast<const QGroupBox*>(c) || c->property("titulo").isValid();
+                };
+                if (t != palabras(b.texto) || t.count(letras) < 4 || PareceNumero(t) ||
+                    !(propio(a.control) || propio(b.control)) || Permitido(permitidos_, a.control, b.control))
+                    continue;
+                // Captions of one holder, or a panel's own and one in it.
+                QWidget *ha = a.control->parentWidget(), *hb = b.control->parentWidget();
+                if (ha != hb && ha != b.control && hb != a.control)
+                    continue;
+                const QWidget* panel = hb == a.control ? a.control : ha == b.control ? b.control : ha;
+                Fallo(a.control, "caption " + Texto(a.texto).toStdString() + " is shown twice in " + Nombre(panel) +
+                                     ", again by " + Ruta(b.control, ventana_));
+            }
+    }
+
+    // A window's title is a caption a player reads: not the name the
+    // program gives the window inside (its object or class name, or a word
+    // run together from capitals like "FCuotas").
+    void Titulo()
+    {
+        if (!ventana_->isWindow() || PermitidoTipo(permitidos_, ventana_, "<title>"))
+            return;
+        const QString t = ventana_->windowTitle().trimmed();
+        if (t.isEmpty())
+            return;
+        QString clase = QString::fromLatin1(ventana_->metaObject()->className());
+        clase = clase.mid(clase.lastIndexOf(QLatin1Char(':')) + 1);
+        static const QRegularExpression pegada(QStringLiteral("^[A-Za-z0-9_]*[a-z][A-Z][A-Za-z0-9_]*$|^[A-Z]{2}[a-z]+$"));
+        if (t == ventana_->objectName() || t == clase || (clase.startsWith(QLatin1Char('T')) && t == clase.mid(1)) ||
+            pegada.match(t).hasMatch())
+            Fallo(ventana_, "is titled \"" + t.toStdString() + "\", a name of the program's inside");
     }
 
     // Font boxes include the line's leading: a caption may be that much

@@ -11,10 +11,14 @@
 //    or the control's holder cuts it (labels, buttons, tick and radio boxes,
 //    group titles, drop-downs, grid cells and headings, edits showing a
 //    number); a grid that hides columns behind a horizontal scroll bar;
-//  - two visible captions printed over each other;
+//  - two visible captions printed over each other, or side by side on one
+//    line with no gap between them ("15" "%" "100" reads "15%100"); a
+//    caption that touches, or lies under, a box beside it (an edit, a list,
+//    a spin box); the same caption twice in one panel;
 //  - a disabled control that looks enabled (its text colour in the disabled
 //    palette is the enabled one, or its icon is drawn as when enabled), and
-//    an enabled number drawn grey;
+//    an enabled number drawn grey, or a control that acts (a button, a
+//    picture with a pointer of its own) whose picture is drawn grey;
 //  - a radio or tick box whose caption is a label beside it that looks
 //    otherwise (one disabled, the other enabled), and a box whose indicator
 //    (not only its centre) another control covers;
@@ -23,10 +27,13 @@
 //  - a caption that runs over the frame of the panel or group it stands in
 //    (or the frame line of its group crosses it, or it touches the window's
 //    edge);
+//  - a control, or the last row of a column, that runs past the frame it
+//    lies on;
 //  - a window that runs past the window it stands over, or that leaves an
 //    empty band along its bottom or right edge; a large frame with nothing
-//    in it;
-//  - a caption the state must show (the list given) that is not drawn whole.
+//    in it; a window titled with a name of the program's inside ("FCuotas");
+//  - a caption the state must show (the list given) that is not drawn whole,
+//    or whose words are broken across lines.
 // Each call also saves a picture of the window (QWidget::grab) as
 // <CarpetaImagenes()>/<state>.png.
 //
@@ -43,7 +50,9 @@ namespace brovena::prueba {
 
 // Two controls, by object name, that may lie over each other on purpose: the
 // captions of a and b may overlap, and either may cover the other at its
-// centre. A name ending in '*' stands for every name that begins so.
+// centre. A name ending in '*' stands for every name that begins so. With
+// "<title>" or "<grey>" as b, the window a may have its title, or the
+// control a its greyed picture, as it stands.
 struct SolapePermitido {
     std::string a, b;
     std::string razon; // why the window shows them so
@@ -56,8 +65,8 @@ struct FalloSuperficie {
 
 // The faults of the shown window w, nothing reported. leyendas are the
 // captions the state must show: each is drawn whole by a control shown
-// (blanks within a caption do not count: "COMBINA CIONES" shows
-// "COMBINACIONES").
+// (lines may break where the caption has a blank, and runs of blanks count
+// as one; "COMBINA CIONES" does not show "COMBINACIONES").
 std::vector<FalloSuperficie> FallosSuperficie(QWidget* w, const std::vector<SolapePermitido>& permitidos = {},
                                               const std::vector<std::string>& leyendas = {});
 

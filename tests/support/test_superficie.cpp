@@ -288,10 +288,180 @@ INSTANTIATE_TEST_SUITE_P(
                  auto* panel = new QWidget(w);
                  panel->setObjectName(QStringLiteral("PanelCombinaciones"));
                  panel->setGeometry(150, 40, 120, 40);
-                 panel->setProperty("titulo", QStringLiteral("COMBINA CIONES"));
+                 panel->setProperty("titulo", QStringLiteral("COMBINACIONES"));
                  panel->setProperty("sitioTitulo", QRect(0, 0, 120, 40));
              },
              "", "", {"COMBINACIONES", "Apuestas"}},
+        Caso{"a caption's word broken across lines",
+             [](QWidget* w) {
+                 auto* panel = new QWidget(w);
+                 panel->setObjectName(QStringLiteral("PanelCombinaciones"));
+                 panel->setGeometry(150, 40, 60, 40);
+                 panel->setProperty("titulo", QStringLiteral("COMBINA CIONES"));
+                 panel->setProperty("sitioTitulo", QRect(0, 0, 60, 40));
+             },
+             "PanelCombinaciones", "breaks a word of the caption \"COMBINACIONES\"", {"COMBINACIONES"}},
+        Caso{"a caption wrapped between its words",
+             [](QWidget* w) {
+                 Etiqueta(w, "LReducPos", QStringLiteral("REDUCCIONES\nPOSIBLES"), QRect(150, 40, 120, 32));
+             },
+             "", "", {"REDUCCIONES POSIBLES"}},
+        Caso{"a panel's caption shown again by a label beside it",
+             [](QWidget* w) {
+                 auto* sel = new QFrame(w);
+                 sel->setObjectName(QStringLiteral("PanelReduSel"));
+                 sel->setFrameShape(QFrame::Box);
+                 sel->setGeometry(110, 30, 180, 120);
+                 Etiqueta(sel, "LReducPos", QStringLiteral("REDUCCIONES  POSIBLES"), QRect(4, 4, 170, 14));
+                 auto* panel = new QWidget(sel);
+                 panel->setObjectName(QStringLiteral("PanelReduc"));
+                 panel->setGeometry(4, 30, 170, 80);
+                 panel->setProperty("titulo", QStringLiteral("REDUCCIONES POSIBLES"));
+                 panel->setProperty("sitioTitulo", QRect(0, 50, 170, 20));
+             },
+             "PanelReduSel/LReducPos", "is shown twice in PanelReduSel"},
+        Caso{"a panel's caption shown again by a label in it",
+             [](QWidget* w) {
+                 auto* panel = new QWidget(w);
+                 panel->setObjectName(QStringLiteral("PanelCondiciones"));
+                 panel->setGeometry(110, 30, 180, 120);
+                 panel->setProperty("titulo", QStringLiteral("CONDICIONES"));
+                 panel->setProperty("sitioTitulo", QRect(0, 90, 180, 20));
+                 Etiqueta(panel, "Label20", QStringLiteral("CONDICIONES"), QRect(4, 2, 100, 14));
+             },
+             "PanelCondiciones", "is shown twice in PanelCondiciones"},
+        Caso{"a panel's caption shown once",
+             [](QWidget* w) {
+                 auto* panel = new QWidget(w);
+                 panel->setObjectName(QStringLiteral("PanelCondiciones"));
+                 panel->setGeometry(110, 30, 180, 120);
+                 panel->setProperty("titulo", QStringLiteral("CONDICIONES"));
+                 panel->setProperty("sitioTitulo", QRect());
+                 Etiqueta(panel, "Label20", QStringLiteral("CONDICIONES"), QRect(4, 2, 100, 14));
+                 Etiqueta(panel, "Label34", QStringLiteral("Primera Variante"), QRect(4, 22, 120, 14));
+             },
+             "", ""},
+        Caso{"an indicator whose parts run into each other",
+             [](QWidget* w) {
+                 auto* p = new QFrame(w);
+                 p->setObjectName(QStringLiteral("PPorcnt"));
+                 p->setGeometry(110, 60, 90, 18);
+                 auto* real = Etiqueta(p, "LReal", QStringLiteral("15"), QRect(2, 1, 30, 14));
+                 const QFontMetrics fm(real->font());
+                 // The "%" ends where the sum begins.
+                 const int x = 5 + fm.horizontalAdvance(QStringLiteral("15"));
+                 Etiqueta(p, "LPorcnt", QStringLiteral("%"), QRect(x, 1, fm.horizontalAdvance(QStringLiteral("%")), 14));
+                 Etiqueta(p, "LTotal", QStringLiteral("100"),
+                          QRect(x + fm.horizontalAdvance(QStringLiteral("%")), 1, 30, 14));
+             },
+             "PPorcnt/LPorcnt", "runs into Prueba/PPorcnt/LTotal"},
+        Caso{"an indicator whose parts stand apart",
+             [](QWidget* w) {
+                 auto* p = new QFrame(w);
+                 p->setObjectName(QStringLiteral("PPorcnt"));
+                 p->setGeometry(110, 60, 90, 18);
+                 auto* real = Etiqueta(p, "LReal", QStringLiteral("15"), QRect(2, 1, 30, 14));
+                 const QFontMetrics fm(real->font());
+                 const int x = 5 + fm.horizontalAdvance(QStringLiteral("15"));
+                 Etiqueta(p, "LPorcnt", QStringLiteral("%"), QRect(x, 1, fm.horizontalAdvance(QStringLiteral("%")), 14));
+                 Etiqueta(p, "LTotal", QStringLiteral("100"),
+                          QRect(x + fm.horizontalAdvance(QStringLiteral("%")) + 3, 1, 30, 14));
+             },
+             "", ""},
+        Caso{"a list touching the caption after it",
+             [](QWidget* w) {
+                 auto* c = new QComboBox(w);
+                 c->setObjectName(QStringLiteral("CNTemp"));
+                 c->addItem(QStringLiteral("3"));
+                 c->setGeometry(110, 60, 46, 22);
+                 Etiqueta(w, "LTemporadas", QStringLiteral("Temporadas"), QRect(157, 64, 80, 14));
+             },
+             "LTemporadas", "touches the box Prueba/CNTemp"},
+        Caso{"a name's leader dots touching its result box",
+             [](QWidget* w) {
+                 auto* l = Etiqueta(w, "Encuentro6", QStringLiteral("MALLORCA-OVIEDO....."), QRect(20, 60, 200, 16));
+                 auto* e = new QLineEdit(w);
+                 e->setObjectName(QStringLiteral("EResult6"));
+                 e->setGeometry(20 + QFontMetrics(l->font()).horizontalAdvance(l->text()) + 1, 58, 22, 20);
+             },
+             "Encuentro6", "touches the box Prueba/EResult6"},
+        Caso{"a caption drawn into the box after it",
+             [](QWidget* w) {
+                 auto* e = new QLineEdit(w);
+                 e->setObjectName(QStringLiteral("EInic"));
+                 e->setGeometry(120, 60, 41, 19);
+                 auto* l = Etiqueta(w, "Label1", QStringLiteral("De"), QRect(110, 62, 30, 14));
+                 l->raise();
+             },
+             "Label1", "is drawn over by Prueba/EInic"},
+        Caso{"a disabled page box drawn white",
+             [](QWidget* w) {
+                 auto* e = new QLineEdit(w);
+                 e->setObjectName(QStringLiteral("EInic"));
+                 e->setFrame(false);
+                 e->setGeometry(150, 60, 41, 19);
+                 QPalette p = e->palette();
+                 p.setColor(QPalette::Base, Qt::white); // every group
+                 e->setPalette(p);
+                 e->setEnabled(false);
+             },
+             "EInic", "is disabled but its box is drawn white"},
+        Caso{"a column of rows running past its frame",
+             [](QWidget* w) {
+                 auto* f = new QFrame(w);
+                 f->setObjectName(QStringLiteral("SFondo"));
+                 f->setFrameShape(QFrame::Box);
+                 f->setGeometry(100, 30, 150, 55);
+                 for (int r = 0; r < 4; ++r) {
+                     auto* m = new QCheckBox(w);
+                     m->setObjectName(QStringLiteral("CEnc%1L").arg(r + 1));
+                     m->setGeometry(110, 34 + 17 * r, 18, 17);
+                 }
+             },
+             "CEnc4L", "stands below the bottom line of its frame SFondo"},
+        Caso{"a button across its frame's bottom line",
+             [](QWidget* w) {
+                 auto* f = new QFrame(w);
+                 f->setObjectName(QStringLiteral("SFondo"));
+                 f->setFrameShape(QFrame::Box);
+                 f->setGeometry(100, 30, 150, 100);
+                 Boton(w, "BtAsignar", QStringLiteral("Asignar"), QRect(130, 116, 75, 25));
+             },
+             "BtAsignar", "runs past the edge of its frame SFondo"},
+        Caso{"an enabled picture that acts drawn grey",
+             [](QWidget* w) {
+                 QPixmap gris(36, 36);
+                 gris.fill(Qt::white);
+                 {
+                     QPainter p(&gris);
+                     p.setBrush(QColor(230, 230, 230));
+                     p.setPen(QColor(160, 160, 160));
+                     p.drawRect(6, 3, 23, 29);
+                 }
+                 auto* l = Etiqueta(w, "ImgCt", QString(), QRect(150, 60, 36, 36));
+                 l->setPixmap(gris);
+                 l->setCursor(Qt::PointingHandCursor);
+             },
+             "ImgCt", "its picture is drawn grey"},
+        Caso{"an enabled picture that acts drawn in colour",
+             [](QWidget* w) {
+                 QPixmap color(36, 36);
+                 color.fill(Qt::white);
+                 {
+                     QPainter p(&color);
+                     p.setBrush(QColor(255, 255, 240));
+                     p.setPen(QColor(0, 0, 128));
+                     p.drawRect(6, 3, 23, 29);
+                 }
+                 auto* l = Etiqueta(w, "ImgCt", QString(), QRect(150, 60, 36, 36));
+                 l->setPixmap(color);
+                 l->setCursor(Qt::PointingHandCursor);
+             },
+             "", ""},
+        Caso{"a window titled with its inner name",
+             [](QWidget* w) { w->setWindowTitle(QStringLiteral("FCuotas")); }, "Prueba", "is titled \"FCuotas\""},
+        Caso{"a window titled in a player's words",
+             [](QWidget* w) { w->setWindowTitle(QStringLiteral("Cuotas")); }, "", ""},
         Caso{"a radio crossed by its group's frame line",
              [](QWidget* w) {
                  auto* g = new QGroupBox(QStringLiteral("METODO APUESTA"), w);
@@ -433,6 +603,34 @@ TEST(Superficie, AWindowOverItsOwnerStaysWithinItsEdges)
                 << fallos[0].texto;
         }
     }
+}
+
+// The ticket window stands on the print overlay, which stands over the
+// editor: it stays within the editor's edges too.
+TEST(Superficie, AWindowOpenedFromAnOverlayStaysWithinTheWindowBeneath)
+{
+    QWidget editor;
+    editor.setObjectName(QStringLiteral("TFCubrirQuin"));
+    editor.setGeometry(100, 100, 400, 300);
+    Boton(&editor, "BtSalir", QStringLiteral("Salir"), QRect(310, 270, 80, 26));
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    QWidget capa(&editor, Qt::Window | Qt::FramelessWindowHint);
+    capa.setObjectName(QStringLiteral("FTransparencia"));
+    capa.setGeometry(50, 50, 600, 400);
+    Boton(&capa, "BtNada", QStringLiteral("Nada"), QRect(510, 360, 80, 26));
+    capa.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&capa));
+    QWidget w(&capa, Qt::Window | Qt::FramelessWindowHint);
+    w.setObjectName(QStringLiteral("FImpresion"));
+    w.setGeometry(450, 150, 100, 40);
+    Boton(&w, "Salir", QStringLiteral("Salir"), QRect(10, 8, 80, 26));
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const auto fallos = FallosSuperficie(&w);
+    ASSERT_EQ(fallos.size(), 1u);
+    EXPECT_NE(fallos[0].texto.find("runs past the edge of its owner TFCubrirQuin"), std::string::npos)
+        << fallos[0].texto;
 }
 
 TEST(Superficie, EachStateLeavesItsPicture)

@@ -124,6 +124,17 @@ std::pair<QRect, QFont> TPanelEditor::ColocarTitulo() const
     QFont letra = font();
     if (titulo.trimmed().isEmpty())
         return {QRect(), letra};
+    // A label in the panel or beside it that shows the same words already
+    // gives the panel its caption: it is not shown twice.
+    const QString palabras = titulo.simplified();
+    const auto repetida = [&](const QWidget* holder) {
+        for (const QObject* o : holder->children())
+            if (auto* l = qobject_cast<const QLabel*>(o); l && l->isVisible() && l->text().simplified() == palabras)
+                return true;
+        return false;
+    };
+    if (repetida(this) || (parentWidget() && repetida(parentWidget())))
+        return {QRect(), letra};
     std::vector<QRect> hijos;
     for (QObject* o : children())
         if (o->isWidgetType() && static_cast<QWidget*>(o)->isVisible() && !static_cast<QWidget*>(o)->isWindow())
@@ -145,21 +156,25 @@ std::pair<QRect, QFont> TPanelEditor::ColocarTitulo() const
                         QRect(marco, abajo, width() - 2 * marco, height() - marco - abajo)};
     if (franjas[1].height() > franjas[0].height())
         std::swap(franjas[0], franjas[1]);
+    // Lines break between words only: a word too wide for the strip takes
+    // smaller letters, and at the smallest, narrower ones.
     const int tamano = QFontInfo(letra).pixelSize();
     for (const QRect& franja : franjas) {
         if (franja.height() < kMenor)
             continue;
-        for (int px = tamano; px >= kMenor; --px) {
-            QFont f = letra;
-            f.setPixelSize(px);
-            const QFontMetrics fm(f);
-            const QRect r = fm.boundingRect(franja, kBanderas, titulo);
-            bool palabras = true;
-            for (const QString& p : titulo.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                palabras = palabras && fm.horizontalAdvance(p) <= franja.width();
-            if (palabras && franja.contains(r))
-                return {r, f};
-        }
+        for (int px = tamano; px >= kMenor; --px)
+            for (int ancho = 100; ancho >= (px == kMenor ? 70 : 100); ancho -= 10) {
+                QFont f = letra;
+                f.setPixelSize(px);
+                f.setStretch(ancho);
+                const QFontMetrics fm(f);
+                const QRect r = fm.boundingRect(franja, kBanderas, titulo);
+                bool enteras = true;
+                for (const QString& p : titulo.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                    enteras = enteras && fm.horizontalAdvance(p) <= franja.width();
+                if (enteras && franja.contains(r))
+                    return {r, f};
+            }
     }
     // Nowhere whole: the smallest letters in the taller strip; a panel its
     // controls fill from edge to edge (a shape of its size) shows none.
@@ -219,6 +234,16 @@ void TBotonEditor::mouseReleaseEvent(QMouseEvent* e)
 // ------------------------------------------------------------ mirror
 
 namespace {
+
+// Leader dots after a name fill the room and no more: where this
+// platform's font needs more room than the layout gives, they give way
+// first (down to one).
+QString SinPuntosDeMas(QString texto, const QFontMetrics& fm, int ancho)
+{
+    while (texto.endsWith(QLatin1String("..")) && fm.horizontalAdvance(texto) > ancho)
+        texto.chop(1);
+    return texto;
+}
 
 BotonRaton Boton(Qt::MouseButton b)
 {
@@ -453,7 +478,7 @@ void EspejoControles::Aplicar(int i, bool todo)
             int sitio = c.ancho - (c.clase == ClaseControl::Boton ? 4 : c.clase == ClaseControl::Etiqueta ? 0 : 20);
             if (!c.imagen.empty())
                 sitio -= LeerImagen(c.imagen, true).width() + 4;
-            while (f.pixelSize() > 8 && QFontMetrics(f).horizontalAdvance(texto) > sitio)
+            while (f.pixelSize() > 8 && QFontMetrics(f).horizontalAdvance(SinPuntosDeMas(texto, QFontMetrics(f), sitio)) > sitio)
                 f.setPixelSize(f.pixelSize() - 1);
         }
         w->setFont(f);
@@ -514,8 +539,9 @@ void EspejoControles::Aplicar(int i, bool todo)
                     e->setScaledContents(c.clase == ClaseControl::Imagen);
                 }
             }
-        } else if (c.clase == ClaseControl::Etiqueta && titulo) {
-            e->setText(texto);
+        } else if (c.clase == ClaseControl::Etiqueta &&
+                   (titulo || cambia(&Control::ancho) || cambia(&Control::tamanoFuente) || cambia(&Control::negrita))) {
+            e->setText(SinPuntosDeMas(texto, QFontMetrics(e->font()), e->width()));
         }
         break;
     }

@@ -101,8 +101,8 @@ void NucleoCubrirQuin::Disenar()
     for (int i = 1; i <= 15; ++i) {
         const int y = i <= 14 ? 93 + 16 * (i - 1) : 322;
         idEncuentro_[std::size_t(i)] =
-            // The scrutiny's result marks stand at 240.
-            add(D(K::Etiqueta, "Encuentro" + std::to_string(i), g, 24, y, 214, 14)
+            // The scrutiny's result boxes stand at 236: the name ends clear of them.
+            add(D(K::Etiqueta, "Encuentro" + std::to_string(i), g, 24, y, 209, 14)
                     .Letra(kColorAzul, 10)
                     .Cursor(kCursorMano)
                     .Encoger());
@@ -181,7 +181,7 @@ void NucleoCubrirQuin::Disenar()
     // The counters and the annul cells stand right of the Pleno's frame, which
     // they would cover at its corner (the annul panel grows to show its
     // clearing button), and left of the system panels.
-    const int comb = add(D(K::Panel, "PanelCombinaciones", g, 370, 54, 50, 272, "COMBINA CIONES").Oculto());
+    const int comb = add(D(K::Panel, "PanelCombinaciones", g, 370, 54, 50, 272, "COMBINACIONES").Oculto());
     for (int i = 1; i <= 14; ++i) {
         idDobles_[std::size_t(i)] = casilla("Dobles" + std::to_string(i), comb, 6, 22 + 16 * (i - 1), short(i), false);
         idTriples_[std::size_t(i)] = casilla("Triples" + std::to_string(i), comb, 30, 22 + 16 * (i - 1), short(i), false);
