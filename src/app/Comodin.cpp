@@ -78,15 +78,19 @@ void Colorear(QLabel* l, const QColor& c)
     l->setPalette(p);
 }
 
-// The top of a dialog pinned dy below the top of the window it stands over,
-// raised as far as it needs to end inside that window: 146 below the
-// overlay's top, the 296 high dialog would hang 2 px past its bottom edge.
-int ArribaDentro(const QWidget* ventana, int top, int dy)
+// The 440 x 296 dialog of the other competitions and of the sign-up, pinned
+// at the overlay's Left + 3, Top + 146, raised as far as it needs to end
+// inside the overlay it stands over (146 + 296 is 2 px more than the overlay
+// is high).
+void Situar(TFComodin& d, int left, int top)
 {
-    const QWidget* padre = ventana->parentWidget();
+    d.setFixedSize(440, 296);
+    const QWidget* padre = d.parentWidget();
     const int alto = padre ? padre->window()->height() : 0;
-    const int propio = std::max(ventana->height(), ventana->frameGeometry().height());
-    return propio > alto ? top + dy : top + std::min(dy, alto - propio);
+    const int propio = std::max(d.height(), d.frameGeometry().height());
+    d.PosX = left + 3;
+    d.PosY = propio > alto ? top + 146 : top + std::min(146, alto - propio);
+    FijarPosicion(&d, QPoint(d.PosX, d.PosY));
 }
 
 } // namespace
@@ -329,10 +333,7 @@ void TFComodin::LlenarOtrasCompeticiones(const std::uint8_t* tabla, int left, in
     TablaOtrasComp = tabla;
     PonerClicsFiltrados();
     ClicsPermitidos = true;
-    setFixedSize(440, 296);
-    PosX = left + 3;
-    PosY = ArribaDentro(this, top, 146);
-    FijarPosicion(this, QPoint(PosX, PosY));
+    Situar(*this, left, top);
     SFondo->setGeometry(0, 0, 440, 270);
     STitle->setGeometry(0, 0, 440, STitle->height());
     STitle->show();
@@ -633,10 +634,7 @@ TFComodin::TFComodin(QWidget* owner, const std::string& usuario, int left, int t
 {
     Construir();
     Alta = usuario.empty();
-    setFixedSize(440, 296);
-    PosX = left + 3;
-    PosY = ArribaDentro(this, top, 146);
-    FijarPosicion(this, QPoint(PosX, PosY));
+    Situar(*this, left, top);
     SFondo->setGeometry(0, 0, 440, 270);
     STitle->setGeometry(0, 0, 440, STitle->height());
     LTitle->setText(Alta ? QStringLiteral("Alta Nuevo Usuario")
