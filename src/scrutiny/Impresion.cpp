@@ -117,7 +117,10 @@ TFImpresion::TFImpresion(QWidget* owner, VarianteImpresion v, SolicitudImpresion
     }
     setObjectName(QStringLiteral("FImpresion"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setStyleSheet(QStringLiteral("TFImpresion { background: palette(button); }"));
+    // Disabled, a page box has the colour of the row it stands on; white
+    // only while it takes a number.
+    setStyleSheet(QStringLiteral("TFImpresion { background: palette(button); } "
+                                 "QLineEdit#EInic:disabled, QLineEdit#EFin:disabled { background: palette(button); }"));
     QFont f(QStringLiteral("Liberation Sans"));
     f.setPixelSize(11);
     setFont(f);
@@ -243,11 +246,6 @@ void TFImpresion::Crear()
         (*e)->setMaxLength(6);
         (*e)->setFrame(false);
         (*e)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        // Disabled, a page box has the colour of the row it stands on; white
-        // only while it takes a number.
-        QPalette p = (*e)->palette();
-        p.setColor(QPalette::Disabled, QPalette::Base, p.color(QPalette::Active, QPalette::Button));
-        (*e)->setPalette(p);
         (*e)->installEventFilter(this);
         connect(*e, &QLineEdit::textEdited, this, [this] { CambioPaginas(); });
     }

@@ -784,12 +784,15 @@ private:
         }
         // A disabled box one types into keeps the colour of what it stands
         // on: white, it looks as if it took a number.
-        if (auto* e = qobject_cast<QLineEdit*>(c); e && !Interno(c, ventana_) && e->hasFrame() == false &&
-                                                    c->parentWidget()) {
-            const QPalette& p = e->palette();
-            const QColor base = p.color(QPalette::Disabled, QPalette::Base);
-            if (base == p.color(QPalette::Active, QPalette::Base) && base.lightness() >= 250 &&
-                c->parentWidget()->palette().color(QPalette::Window).lightness() < 250)
+        if (auto* e = qobject_cast<QLineEdit*>(c); e && !Interno(c, ventana_) && !e->hasFrame() && c->parentWidget() &&
+                                                    c->parentWidget()->palette().color(QPalette::Window).lightness() < 250) {
+            // As it is drawn (a style sheet paints over the palette).
+            const QImage img = c->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+            long long blancos = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    blancos += QColor(img.pixel(x, y)).lightness() >= 250;
+            if (blancos * 10 >= (long long)img.width() * img.height() * 6)
                 Fallo(c, "is disabled but its box is drawn white, as when enabled");
         }
         if (!LeyendaDe(c))
