@@ -277,10 +277,7 @@ void TFComodin::LlenarOtrasCompeticiones(const std::uint8_t* tabla, int left, in
     TablaOtrasComp = tabla;
     PonerClicsFiltrados();
     ClicsPermitidos = true;
-    PosX = left + 3;
-    PosY = top + 146;
-    FijarPosicion(this, QPoint(PosX, PosY));
-    setFixedSize(440, 296);
+    Situar(*this, left, top);
     SFondo->setGeometry(0, 0, 440, 270);
     STitle->setGeometry(0, 0, 440, STitle->height());
     STitle->show();

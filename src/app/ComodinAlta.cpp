@@ -18,10 +18,7 @@ TFComodin::TFComodin(QWidget* owner, const std::string& usuario, int left, int t
 {
     Construir();
     Alta = usuario.empty();
-    PosX = left + 3;
-    PosY = top + 146;
-    FijarPosicion(this, QPoint(PosX, PosY));
-    setFixedSize(440, 296);
+    Situar(*this, left, top);
     SFondo->setGeometry(0, 0, 440, 270);
     STitle->setGeometry(0, 0, 440, STitle->height());
     LTitle->setText(Alta ? QStringLiteral("Alta Nuevo Usuario")

@@ -1,12 +1,16 @@
 #pragma once
 // What the files of the multi-purpose dialog share: its navy, its labels and
-// their colour.
+// their colour, and the place of its 440 x 296 dialogs.
+#include "app/Comodin.h"
+#include "controls/Gancho.h"
+
 #include <QColor>
 #include <QFont>
 #include <QLabel>
 #include <QPalette>
 #include <QString>
 
+#include <algorithm>
 #include <string>
 
 namespace brovena::comodin {
@@ -35,6 +39,21 @@ inline void Colorear(QLabel* l, const QColor& c)
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, c);
     l->setPalette(p);
+}
+
+// The 440 x 296 dialog of the other competitions and of the sign-up, pinned
+// at the overlay's Left + 3, Top + 146, raised as far as it needs to end
+// inside the overlay it stands over (146 + 296 is 2 px more than the overlay
+// is high).
+inline void Situar(TFComodin& d, int left, int top)
+{
+    d.setFixedSize(440, 296);
+    const QWidget* padre = d.parentWidget();
+    const int alto = padre ? padre->window()->height() : 0;
+    const int propio = std::max(d.height(), d.frameGeometry().height());
+    d.PosX = left + 3;
+    d.PosY = propio > alto ? top + 146 : top + std::min(146, alto - propio);
+    FijarPosicion(&d, QPoint(d.PosX, d.PosY));
 }
 
 } // namespace brovena::comodin

@@ -362,12 +362,18 @@ void TFFactores::Reflejar()
         }
         mando(c, l);
         // The list ends clear of the caption laid right of it on its line
-        // ("Ultimas [3] Temporadas").
-        int ancho = kAnchoLista;
-        for (const auto& [e, m] : etiquetas)
-            if (e->isVisible() && e->x() > c->x() && std::abs(e->geometry().center().y() - c->geometry().center().y()) < 8)
-                ancho = std::min(ancho, e->x() - c->x() - 3);
-        c->resize(ancho, c->height());
+        // and starts clear of the end of the one left of it ("Ultimas [3]
+        // Temporadas").
+        int izquierda = c->x(), derecha = c->x() + kAnchoLista;
+        for (const auto& [e, m] : etiquetas) {
+            if (!e->isVisible() || std::abs(e->geometry().center().y() - c->geometry().center().y()) >= 8)
+                continue;
+            if (e->x() > c->x())
+                derecha = std::min(derecha, e->x() - 3);
+            else
+                izquierda = std::max(izquierda, e->x() + e->fontMetrics().horizontalAdvance(e->text()) + 3);
+        }
+        c->setGeometry(izquierda, c->y(), derecha - izquierda, c->height());
     }
     BtAplicar->setEnabled(n.AplicarHabilitado);
     Ihatar->setEnabled(n.InhabilitarHabilitado);

@@ -5,7 +5,7 @@
 // the message boxes they show. Every state is looked at as a person sees it
 // (the surface check) and its picture kept; the mouse presses and releases
 // on the controls as a player's does.
-#include "EditorLibre.h"
+#include "Recorrido.h"
 #include "app/CreaQuiniela.h"
 #include "app/Transparencia.h"
 #include "app/WinMain.h"
@@ -49,8 +49,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ultimo; // the last state looked at, for the failures that follow it
-
 // What lies over another on purpose in the Quinigol windows.
 const std::vector<prueba::SolapePermitido> kSolapes = {
     {"FImpresion", "brovena::TFCubrirQuiniG",
@@ -73,122 +71,19 @@ const std::vector<prueba::SolapePermitido> kSolapes = {
     {"brovena::TFCubrirQuiniG", "", "the editor keeps its width where a simple bet shows no reduction panels"},
 };
 
-// Checks what a person sees of the shown window w in this state and keeps its picture.
-void Estado(QWidget* w, const std::string& estado)
-{
-    ultimo = estado;
-    prueba::ComprobarSuperficie(w, "quinigol-" + estado, kSolapes);
-}
-
-// Shows the window and waits until the window system has it on screen (a
-// window manager places it first).
-void Mostrar(QWidget* w)
-{
-    w->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
-    QTest::qWait(50);
-}
-
-QWidget* Hijo(QWidget* w, const std::string& nombre)
-{
-    return w->findChild<QWidget*>(QString::fromStdString(nombre));
-}
-
-// A press and release of the left button at p (the centre by default) of the
-// control of that name, which must be shown and enabled, once its window
-// takes clicks.
-void Clic(QWidget* w, const std::string& nombre, QPoint p = {})
-{
-    QWidget* c = Hijo(w, nombre);
-    ASSERT_TRUE(c) << nombre;
-    prueba::EsperarEditorLibre(c);
-    ASSERT_TRUE(c->isVisible()) << nombre << " is hidden after " << ultimo;
-    ASSERT_TRUE(c->isEnabled()) << nombre << " is disabled after " << ultimo;
-    QTest::mouseClick(c, Qt::LeftButton, {}, p);
-    QApplication::processEvents();
-}
+using prueba::Boleto;
+using prueba::Clic;
+using prueba::EnLaModal;
+using prueba::Estado;
+using prueba::Hijo;
+using prueba::Mostrar;
+using prueba::Responder;
 
 // The goal cell of a team slot, column and goal class.
 std::string Gol(int lado, int columna, int gol)
 {
     return "R" + std::string(lado < 10 ? "0" : "") + std::to_string(lado) + std::to_string(columna) +
            std::to_string(gol);
-}
-
-// Looks at the modal window that opens while hacer runs and answers it with
-// responder; a message box is answered on the button of that caption.
-// (comprobar false: the window is another's to check; only its picture is kept.)
-// (clase: the window of that class, when others open before it.)
-void EnLaModal(const std::string& estado, const std::function<void()>& hacer,
-               const std::function<void(QWidget*)>& responder, bool comprobar = true, const char* clase = nullptr)
-{
-    bool vista = false;
-    QWidget* const antes = QApplication::activeModalWidget(); // the window it opens over
-    QTimer t;
-    t.setInterval(20);
-    QObject::connect(&t, &QTimer::timeout, [&] {
-        QWidget* m = QApplication::activeModalWidget();
-        if (vista || !m || m == antes || !m->isVisible() || (clase && !m->inherits(clase)))
-            return;
-        vista = true;
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(m));
-        QTest::qWait(50);
-        if (comprobar)
-            Estado(m, estado);
-        else
-            prueba::GuardarImagen(m, "quinigol-" + estado);
-        responder(m);
-        // A walk that failed half way does not leave the window up.
-        if (m->isVisible()) {
-            ADD_FAILURE() << estado << " is still open";
-            if (auto* d = qobject_cast<QDialog*>(m))
-                d->done(0);
-            else
-                m->close();
-        }
-    });
-    t.start();
-    hacer();
-    t.stop();
-    EXPECT_TRUE(vista) << estado << " did not open";
-}
-
-// Answers a message box on its button of that role; with a text, the box
-// must say it.
-std::function<void(QWidget*)> Responder(QMessageBox::StandardButton boton, const std::string& texto = {})
-{
-    return [boton, texto](QWidget* m) {
-        auto* caja = qobject_cast<QMessageBox*>(m);
-        ASSERT_TRUE(caja) << m->metaObject()->className();
-        if (!texto.empty())
-            EXPECT_EQ(caja->text().toStdString(), texto);
-        for (QAbstractButton* b : caja->buttons()) {
-            const QString t = b->text().remove(QLatin1Char('&'));
-            EXPECT_TRUE(t != QStringLiteral("OK") && t != QStringLiteral("Yes")) << "a box speaks English: " << t.toStdString();
-        }
-        QAbstractButton* b = caja->button(boton);
-        if (!b) {
-            ADD_FAILURE() << "the box has no such button";
-            caja->done(0);
-            return;
-        }
-        QTest::mouseClick(b, Qt::LeftButton);
-    };
-}
-
-// Opens the ticket window of the editor's bet with Impresion, looks at it
-// and leaves it with Salir: the editor is the active window again, with the
-// keyboard (a window manager gives it back to no window of its own).
-void Boleto(QWidget* editor, const std::string& estado)
-{
-    EnLaModal(
-        estado, [&] { Clic(editor, "BtImpresion"); }, [](QWidget* m) { Clic(m, "Salir"); }, true,
-        "brovena::TFImpresion");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == editor; }, 2000))
-        << "after " << estado << " the active window is "
-        << (QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className() : "none");
-    QWidget* foco = QApplication::focusWidget();
-    EXPECT_TRUE(foco && foco->window() == editor) << "after " << estado << " the editor has no keyboard focus";
 }
 
 // The four saved bets of the walk, by the arrows: simple, multiple, the
@@ -223,6 +118,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(entorno.CopiarPrograma()) << "no demo data in " << BROVENA_PROGRAM_DIR;
+        prueba::Mirada() = {"quinigol-", kSolapes, {}};
         entorno.CrearRegistro();
         Registro r(true);
         r.EscribirCadena("Temp", "25");
