@@ -37,7 +37,11 @@ TFAvanceImpresion::TFAvanceImpresion(QWidget* owner, std::int32_t total) : QDial
     auto* marco = new QFrame(this);
     marco->setObjectName(QStringLiteral("Shape1"));
     marco->setGeometry(0, 0, kAncho, kAlto);
-    marco->setStyleSheet(QStringLiteral("QFrame#Shape1 { border: 2px solid #000080; }"));
+    marco->setFrameShape(QFrame::Box);
+    marco->setLineWidth(2);
+    QPalette pm = marco->palette();
+    pm.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    marco->setPalette(pm);
     marco->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     LTitulo = new QLabel(QStringLiteral("IMPRIMIENDO BOLETOS"), this);
