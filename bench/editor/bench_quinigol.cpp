@@ -10,6 +10,7 @@
 #include "platform/Memoria.h"
 #include "platform/ProgramDir.h"
 #include "quinigol/Clasequinigolr.h"
+#include "support/Pico.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,6 +23,8 @@
 namespace {
 
 using namespace brovena;
+using brovena::banco::Memoria;
+using brovena::banco::ReiniciarPico;
 
 SeleccionQG Todos()
 {
@@ -128,23 +131,6 @@ struct ReducidaGuardada : Carpeta {
     }
     std::string Ruta() const { return raiz + "/Dat/T15/QuG1507R01.prq"; }
 };
-
-// The process's resident memory (VmRSS) or its peak since the last reset
-// (VmHWM), in bytes, and the reset (Linux).
-std::int64_t Memoria(const std::string& campo)
-{
-    std::ifstream f("/proc/self/status");
-    for (std::string linea; std::getline(f, linea);)
-        if (linea.rfind(campo + ":", 0) == 0)
-            return std::stoll(linea.substr(campo.size() + 1)) * 1024;
-    return -1;
-}
-bool ReiniciarPico()
-{
-    std::ofstream f("/proc/self/clear_refs");
-    f << "5";
-    return bool(f.flush());
-}
 
 void CargarReducida(benchmark::State& st)
 {

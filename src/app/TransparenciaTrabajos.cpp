@@ -42,7 +42,10 @@ void TFTransparencia::TrabajoAlta()
 
 void TFTransparencia::TrabajoArranque()
 {
-    if (HayConexion()) {
+    // Without the service's settings there is nothing to update: the update
+    // window would only show "ACTUALIZANDO DATOS" over the main window for
+    // nothing and close without a word.
+    if (HayConexion() && HayServicioFtp(LeerConfiguracionFtp().ajustes)) {
         repaint();
         Esperar(100);
         QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -62,6 +62,33 @@ public:
     }
 };
 
+// The place as the frame's, to the widget and to its window: a window
+// manager keeps such a place (and only such a one) for the frame it adds.
+void PonerMarco(QWidget* ventana, QPoint p)
+{
+    ventana->move(p);
+    if (QWindow* w = ventana->windowHandle())
+        w->setFramePosition(p);
+}
+
+// Gives the place again as the window is shown (the show event comes before
+// the window is mapped), once.
+class Colocador : public QObject {
+public:
+    Colocador(QWidget* w, QPoint p) : QObject(w), ventana(w), pos(p) {}
+    QWidget* ventana;
+    QPoint pos;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == ventana && e->type() == QEvent::Show && !e->spontaneous()) {
+            PonerMarco(ventana, pos);
+            deleteLater();
+            ventana->removeEventFilter(this);
+        }
+        return false;
+    }
+};
+
 class Recordador : public QObject {
 public:
     explicit Recordador(QWidget* w) : QObject(w), ventana(w) {}
@@ -79,9 +106,7 @@ public:
             // only such a place is kept by a window manager.
             const QPoint p = *pos;
             pos.reset();
-            ventana->move(p);
-            if (QWindow* w = ventana->windowHandle())
-                w->setFramePosition(p);
+            PonerMarco(ventana, p);
         }
         return false;
     }
@@ -195,6 +220,26 @@ void FijarPosicion(QWidget* ventana, QPoint pos)
     auto* f = new Fijador(ventana, pos);
     ventana->installEventFilter(f);
     ventana->move(pos);
+}
+
+QRect MarcoVentana(const QWidget* ventana)
+{
+    const QWindow* w = ventana->windowHandle();
+    return w && ventana->isVisible() ? w->frameGeometry() : ventana->frameGeometry();
+}
+
+void ColocarVentana(QWidget* ventana, QPoint pos)
+{
+    pos = DentroDePantalla(ventana, pos);
+    PonerMarco(ventana, pos);
+    if (ventana->isVisible())
+        return;
+    for (QObject* o : ventana->children())
+        if (auto* viejo = dynamic_cast<Colocador*>(o)) {
+            viejo->pos = pos;
+            return;
+        }
+    ventana->installEventFilter(new Colocador(ventana, pos));
 }
 
 void RecordarPosicion(QWidget* ventana)

@@ -9,6 +9,7 @@
 // Dialogs keep the screen position their constructor computed: a window
 // manager that moves them is answered by moving them back.
 #include <QPoint>
+#include <QRect>
 #include <functional>
 
 class QEvent;
@@ -35,6 +36,20 @@ GanchoAplicacion FiltroClics(std::function<bool()> permitir, bool derecho);
 // moved elsewhere. The position is kept inside the available area of the
 // screen it falls on.
 void FijarPosicion(QWidget* ventana, QPoint pos);
+
+// The frame of a top-level window (the window manager's included) as the
+// window system has it now: QWidget::frameGeometry keeps the frame it first
+// learnt, none when that was before the window manager framed the window.
+QRect MarcoVentana(const QWidget* ventana);
+
+// Places a top-level window with its frame's top-left corner (the frame the
+// window manager adds included) at pos, kept inside the screen's available
+// area: now, and as it is shown, when the place is handed to the window
+// system as the frame's. A window moved before it is first shown is placed
+// by its client area instead (its frame is not known yet), which a window
+// manager puts a frame's width and a title's height off, partly off the
+// screen near its top edge; the player may move it afterwards.
+void ColocarVentana(QWidget* ventana, QPoint pos);
 
 // A top-level window the program hides and shows again comes back where it
 // stood when it was hidden, wherever the player had moved it: a window

@@ -14,10 +14,9 @@ QWidget* DuenoMensajes()
     return nullptr;
 }
 
-bool NotificadorCajas::Mostrar(const Mensaje& m)
+bool MostrarCaja(QWidget* dueno, const Mensaje& m)
 {
     const QString texto = QString::fromStdString(m.texto);
-    QWidget* dueno = DuenoMensajes();
     if (m.tipo == TipoMensaje::Pregunta) {
         CajaMensaje box(QMessageBox::Question, QString(), texto, QMessageBox::Yes | QMessageBox::No, dueno);
         box.setDefaultButton(QMessageBox::No);
@@ -29,6 +28,11 @@ bool NotificadorCajas::Mostrar(const Mensaje& m)
     CajaMensaje box(icono, QString(), texto, QMessageBox::Ok, dueno);
     box.exec();
     return true;
+}
+
+bool NotificadorCajas::Mostrar(const Mensaje& m)
+{
+    return MostrarCaja(DuenoMensajes(), m);
 }
 
 } // namespace brovena

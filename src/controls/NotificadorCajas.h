@@ -17,6 +17,11 @@ namespace brovena {
 // the screen, away from the window it asks about or across its edge.
 QWidget* DuenoMensajes();
 
+// The message in a box owned by dueno: errors and notices with the stop icon
+// and OK, information with its icon, questions with the question icon and Yes
+// and No (No the default). False only for a question answered No.
+bool MostrarCaja(QWidget* dueno, const Mensaje& m);
+
 class NotificadorCajas : public Notificador {
 public:
     bool Mostrar(const Mensaje& m) override;

@@ -149,14 +149,19 @@ void NucleoGeneraPrns::Descargas()
     if (!ajustes.completa)
         return;
     std::unique_ptr<ClienteFtp> ftp;
+    // The LAE phase shows from the connection on, and Cancelar takes it: a
+    // service that does not answer is waited for with the phase's caption and
+    // a stop that works, not behind a full bar and a button that does not.
+    Cancelar = false;
+    SalirActivo = true;
+    BarraPosicion = 0;
+    Titulo = kTituloLae;
+    BarraVisible = true;
+    Mostrar();
     try {
-        ftp = AbrirSesionFtp(ajustes.ajustes);
+        // Cancelar during the connection gives it up, and with it both files.
+        ftp = AbrirSesionFtp(ajustes.ajustes, [this] { return Cancelar; });
         const std::string temporal = CarpetaTemporal();
-        SalirActivo = true;
-        BarraPosicion = 0;
-        Titulo = kTituloLae;
-        BarraVisible = true;
-        Mostrar();
         Fase(*ftp, kLae, temporal + kArchivoLae);
         Titulo = kTituloCuotas;
         BarraVisible = true;
@@ -164,9 +169,10 @@ void NucleoGeneraPrns::Descargas()
         Mostrar();
         Fase(*ftp, kCuotas, temporal + kArchivoCuotas);
     } catch (const ErrorRed&) {
-        // A failed connection or transfer skips what remains, silently.
+        // A failed (or given up) connection or transfer skips what remains, silently.
     }
     CerrarSesionFtp(ftp);
+    Cancelar = false;
     SalirActivo = false;
     Mostrar();
 }

@@ -76,7 +76,7 @@ TFClasif::TFClasif(QWidget* owner, std::int16_t temporada, std::int16_t liga, in
     setWindowTitle(QStringLiteral("Clasificacion"));
     Construir();
     Refrescar();
-    move(tabla_.Left, tabla_.Top);
+    ColocarVentana(this, QPoint(tabla_.Left, tabla_.Top));
     // A busy window may have left its click filter behind.
     QuitarGanchoAplicacion();
 }

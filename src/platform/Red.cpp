@@ -519,7 +519,7 @@ void ClienteFtp::Conectar()
 {
     if (conectado_)
         return;
-    if (impl_->datos.anfitrion.empty() || impl_->datos.puerto <= 0 || impl_->datos.puerto > 65535)
+    if (!impl_->datos.Completos())
         throw ErrorRed("ajustes FTP incompletos");
     ComprobarNombre(impl_->datos.anfitrion);
     // Only a session that can be opened loads libcurl (CurlDiferido.cpp): a

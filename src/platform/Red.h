@@ -59,6 +59,8 @@ struct DatosFtp {
     int puerto = 21;
     std::string usuario;
     std::string clave;
+    // A host and a port: what a connection needs at the least.
+    bool Completos() const { return !anfitrion.empty() && puerto > 0 && puerto <= 65535; }
 };
 
 class ClienteFtp {

@@ -273,11 +273,24 @@ LecturaConfiguracionFtp LeerConfiguracionFtp(const Registro& registro)
     return l;
 }
 
+namespace {
+
+// The port is kept in 16 bits, signed; the connection takes the same 16 bits.
+DatosFtp DatosDe(const ConfiguracionFtp& a)
+{
+    return {a.Anfitrion, static_cast<std::uint16_t>(a.Puerto), a.Usuario, a.Clave};
+}
+
+} // namespace
+
+bool HayServicioFtp(const ConfiguracionFtp& a)
+{
+    return DatosDe(a).Completos();
+}
+
 std::unique_ptr<ClienteFtp> AbrirSesionFtp(const ConfiguracionFtp& a, std::function<bool()> vigia, long tope_ms)
 {
-    // The port is kept in 16 bits, signed; the connection takes the same 16 bits.
-    DatosFtp d{a.Anfitrion, static_cast<std::uint16_t>(a.Puerto), a.Usuario, a.Clave};
-    auto ftp = std::make_unique<ClienteFtp>(d);
+    auto ftp = std::make_unique<ClienteFtp>(DatosDe(a));
     ftp->PonerVigia(std::move(vigia));
     ftp->AcotarEspera(tope_ms < 0 ? TopeServicio() : tope_ms);
     if (!ftp->Conectado())

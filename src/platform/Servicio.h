@@ -107,6 +107,10 @@ std::optional<int> LeerPuerto(const std::string& texto);
 LecturaConfiguracionFtp LeerConfiguracionFtp();
 LecturaConfiguracionFtp LeerConfiguracionFtp(const Registro& registro);
 
+// Whether the settings name a server a session can be opened with (a host
+// and a port): without them nothing of the service can be reached.
+bool HayServicioFtp(const ConfiguracionFtp& ajustes);
+
 // A connected client (passive mode; TLS when offered). Throws ErrorRed. The
 // watcher, when given, is the client's from the connection on (ClienteFtp::PonerVigia).
 // No wait of the client, the connection first, lasts longer than tope_ms

@@ -1,18 +1,16 @@
 #include "scrutiny/Avisos.h"
 
-#include "controls/CajaMensaje.h"
+#include "controls/NotificadorCajas.h"
 
 namespace brovena {
 
-void AvisarVentana(QWidget* ventana, const DestinoMensajes& destino, TipoMensaje tipo, const std::string& texto)
+bool AvisarVentana(QWidget* ventana, const DestinoMensajes& destino, TipoMensaje tipo, const std::string& texto)
 {
     if (destino) {
         destino({tipo, texto});
-        return;
+        return true;
     }
-    CajaMensaje box(tipo == TipoMensaje::Informacion ? QMessageBox::Information : QMessageBox::Critical, QString(),
-                    QString::fromStdString(texto), QMessageBox::Ok, ventana);
-    box.exec();
+    return MostrarCaja(ventana, {tipo, texto});
 }
 
 } // namespace brovena

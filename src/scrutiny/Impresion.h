@@ -59,8 +59,12 @@ public:
                 std::int16_t left, std::int16_t top, std::uint32_t marca);
     ~TFImpresion() override;
 
-    // Messages go here when set (tests); otherwise to a message box.
+    // Messages go here when set (tests; a question is taken as answered
+    // "Sí"); otherwise to a message box.
     std::function<void(const Mensaje&)> Mensajes;
+    // A print of more pages than these asks first, and shows its progress
+    // with a stop.
+    static constexpr std::int32_t kPaginasSinPregunta = 10;
 
     // Operations.
     void CargarCalibracion();
@@ -104,7 +108,7 @@ private:
     void MostrarCajas();
     void MostrarRango();
     void CambioPaginas();
-    void Avisar(TipoMensaje tipo, const std::string& texto);
+    bool Avisar(TipoMensaje tipo, const std::string& texto);
     bool Imprimir(bool calibracion);
     void FormActivate();
 

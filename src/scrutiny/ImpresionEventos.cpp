@@ -1,7 +1,9 @@
 // TFImpresion: what its controls do, saving, leaving and printing.
 #include "scrutiny/Impresion.h"
 
+#include "scrutiny/AvanceImpresion.h"
 #include "scrutiny/Avisos.h"
+#include "platform/Formatos.h"
 #include "controls/Gancho.h"
 
 #include <QComboBox>
@@ -14,9 +16,9 @@
 
 namespace brovena {
 
-void TFImpresion::Avisar(TipoMensaje tipo, const std::string& texto)
+bool TFImpresion::Avisar(TipoMensaje tipo, const std::string& texto)
 {
-    AvisarVentana(this, Mensajes, tipo, texto);
+    return AvisarVentana(this, Mensajes, tipo, texto);
 }
 
 void TFImpresion::FormActivate()
@@ -160,49 +162,49 @@ bool TFImpresion::Imprimir(bool calibracion)
         Avisar(TipoMensaje::Error, "Niguna Impresora disponible");
         return false;
     }
+    using Fin = ResultadoImpresion::Fin;
     const int puntos = PuntosLetra(Calibracion.TamanoLetra);
     const bool apaisada = Calibracion.Orientacion == 1;
-    // One job of the pages primera to ultima. A user who gave up choosing the
-    // PDF file has nothing to be told.
-    bool renunciada = false;
-    auto trabajo = [&](std::int32_t primera, std::int32_t ultima) {
-        std::unique_ptr<QPrinter> p = Impresoras().Crear(ImpresoraActual(), calibracion ? "Calibracion" : "Boletos");
-        if (!p) {
-            renunciada = Impresoras().Renunciada();
-            return false;
-        }
-        Letra = MedirX(*p, puntos);
-        std::vector<std::vector<PuntoMarca>> paginas;
-        for (std::int32_t k = primera; k <= ultima; ++k)
-            paginas.push_back(MarcasPagina(solicitud_, Calibracion, Letra.ancho, Letra.alto, k, calibracion));
-        return ImprimirMarcas(*p, puntos, apaisada, paginas);
+    auto marcas = [&](std::int32_t pagina, const MedidaLetra& letra) {
+        Letra = letra;
+        return MarcasPagina(solicitud_, Calibracion, letra.ancho, letra.alto, pagina, calibracion);
     };
+    // A user who gave up choosing the PDF file has nothing to be told.
     if (calibracion) {
-        if (!trabajo(1, 1)) {
-            if (!renunciada)
-                Avisar(TipoMensaje::Error, "La Impresora no esta disponible");
-            return false;
-        }
-        return true;
+        const ResultadoImpresion r =
+            ImprimirPaginas(Impresoras(), ImpresoraActual(), "Calibracion", puntos, apaisada, 1, 1, marcas);
+        if (r.fin == Fin::Fallida)
+            Avisar(TipoMensaje::Error, "La Impresora no esta disponible");
+        return r.fin == Fin::Hecha;
     }
     if (!Rango.Pendiente())
         return true;
     const std::string faltan = CasillasInexistentes(solicitud_);
     if (!faltan.empty())
         Avisar(TipoMensaje::Informacion, faltan);
-    // A file takes every page in one job; a printer one ticket a job.
-    const bool uno = Impresoras().UnTrabajo(ImpresoraActual());
-    while (Rango.Pendiente()) {
-        if (!trabajo(Rango.Primera, uno ? Rango.Ultima : Rango.Primera)) {
-            if (!renunciada)
-                Avisar(TipoMensaje::Error, "Se ha producido un problema al imprimir");
-            return false;
-        }
-        do
-            Rango.PaginaImpresa();
-        while (uno && Rango.Pendiente());
-    }
-    return true;
+    // Many pages are asked about first, and printed with their progress and
+    // a stop; each page's marks are made as it is printed.
+    const std::int32_t paginas = Rango.Ultima - Rango.Primera + 1;
+    const bool muchas = paginas > kPaginasSinPregunta;
+    if (muchas && !Avisar(TipoMensaje::Pregunta, "Se van a imprimir " + TextoMiles(paginas, 0) + " paginas.."))
+        return false;
+    std::unique_ptr<TFAvanceImpresion> avance;
+    AvanceImpresion seguir;
+    if (muchas)
+        seguir = [&](std::int32_t hechas, std::int32_t total) {
+            if (!avance)
+                avance = std::make_unique<TFAvanceImpresion>(this, total);
+            return avance->Pagina(hechas + 1);
+        };
+    const ResultadoImpresion r = ImprimirPaginas(Impresoras(), ImpresoraActual(), "Boletos", puntos, apaisada,
+                                                 Rango.Primera, Rango.Ultima, marcas, seguir);
+    avance.reset();
+    // The pages that went out are done; a later Imprimir goes on from the
+    // first that did not.
+    Rango.Primera += r.impresas;
+    if (r.fin == Fin::Fallida)
+        Avisar(TipoMensaje::Error, "Se ha producido un problema al imprimir");
+    return r.fin == Fin::Hecha;
 }
 
 void TFImpresion::BtImprimirClick()

@@ -228,24 +228,63 @@ MedidaLetra MedirX(QPrinter& impresora, int puntos)
     return {fm.horizontalAdvance(QLatin1Char('X')), fm.height()};
 }
 
-bool ImprimirMarcas(QPrinter& impresora, int puntos, bool apaisada, const std::vector<std::vector<PuntoMarca>>& paginas)
+ResultadoImpresion ImprimirPaginas(ListaImpresoras& lista, int indice, const std::string& documento, int puntos,
+                                   bool apaisada, std::int32_t primera, std::int32_t ultima,
+                                   const MarcasDePagina& marcas, const AvanceImpresion& avance)
 {
-    impresora.setPageOrientation(apaisada ? QPageLayout::Landscape : QPageLayout::Portrait);
-    QPainter p;
-    if (!p.begin(&impresora))
-        return false;
-    p.setFont(FuenteMarca(puntos));
-    p.setPen(Qt::black);
-    const int ascenso = p.fontMetrics().ascent();
-    for (std::size_t i = 0; i < paginas.size(); ++i) {
-        if (i > 0 && !impresora.newPage()) {
-            p.end();
-            return false;
+    using Fin = ResultadoImpresion::Fin;
+    ResultadoImpresion r;
+    const bool uno = lista.UnTrabajo(indice);
+    const std::int32_t total = ultima - primera + 1;
+    std::int32_t k = primera;
+    while (k <= ultima) {
+        // The printer first: a file is chosen before the first page.
+        std::unique_ptr<QPrinter> impresora = lista.Crear(indice, documento);
+        if (!impresora) {
+            r.fin = lista.Renunciada() ? Fin::Renunciada : Fin::Fallida;
+            return r;
         }
-        for (const PuntoMarca& m : paginas[i])
-            p.drawText(QPoint(m.x, m.y + ascenso), QStringLiteral("X"));
+        if (avance && !avance(k - primera, total)) {
+            r.fin = Fin::Detenida;
+            return r; // no job was started on this printer
+        }
+        const MedidaLetra letra = MedirX(*impresora, puntos);
+        impresora->setPageOrientation(apaisada ? QPageLayout::Landscape : QPageLayout::Portrait);
+        QPainter p;
+        if (!p.begin(impresora.get())) {
+            r.fin = Fin::Fallida;
+            return r;
+        }
+        p.setFont(FuenteMarca(puntos));
+        p.setPen(Qt::black);
+        const int ascenso = p.fontMetrics().ascent();
+        const std::int32_t fin = uno ? ultima : k;
+        std::int32_t q = k;
+        for (; q <= fin; ++q) {
+            if (q > k) {
+                if (avance && !avance(q - primera, total)) {
+                    r.fin = Fin::Detenida;
+                    break;
+                }
+                if (!impresora->newPage()) {
+                    p.end();
+                    r.fin = Fin::Fallida;
+                    return r;
+                }
+            }
+            for (const PuntoMarca& m : marcas(q, letra))
+                p.drawText(QPoint(m.x, m.y + ascenso), QStringLiteral("X"));
+        }
+        if (!p.end()) {
+            r.fin = Fin::Fallida;
+            return r;
+        }
+        r.impresas += q - k;
+        if (r.fin == Fin::Detenida)
+            return r;
+        k = fin + 1;
     }
-    return p.end();
+    return r;
 }
 
 } // namespace brovena

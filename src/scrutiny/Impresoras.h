@@ -120,11 +120,24 @@ struct MedidaLetra {
     int ancho = 0, alto = 0;
 };
 MedidaLetra MedirX(QPrinter& impresora, int puntos);
-// One job: portrait or landscape, every "X" with its top-left corner at its
+// One print of the ticket pages primera to ultima on printer indice of the
+// list: on a file every page goes in one job, on a printer one job a ticket.
+// Portrait or landscape, every "X" of a page with its top-left corner at its
 // point, in device pixels from the printable area's origin (negative x is
-// passed on as it is), each entry of paginas a page of its own. False when the
-// job could not be started or ended.
-bool ImprimirMarcas(QPrinter& impresora, int puntos, bool apaisada,
-                    const std::vector<std::vector<PuntoMarca>>& paginas);
+// passed on as it is). A page's marks are made (marcas) just before the page
+// is drawn, so a print of thousands of pages holds one page in memory.
+// avance(hechas, total) is asked before each page: false stops the print
+// there; what went out before stays out (the tickets printed, the pages of
+// the file so far).
+using MarcasDePagina = std::function<std::vector<PuntoMarca>(std::int32_t pagina, const MedidaLetra& letra)>;
+using AvanceImpresion = std::function<bool(std::int32_t hechas, std::int32_t total)>;
+struct ResultadoImpresion {
+    enum class Fin { Hecha, Detenida, Fallida, Renunciada };
+    Fin fin = Fin::Hecha;  // Renunciada: the user gave up choosing the file
+    std::int32_t impresas = 0; // pages that went out, from primera on
+};
+ResultadoImpresion ImprimirPaginas(ListaImpresoras& lista, int indice, const std::string& documento, int puntos,
+                                   bool apaisada, std::int32_t primera, std::int32_t ultima,
+                                   const MarcasDePagina& marcas, const AvanceImpresion& avance = {});
 
 } // namespace brovena

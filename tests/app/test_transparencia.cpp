@@ -2,6 +2,7 @@
 // Comodin, the forecast job's other-competitions question, the winnings job's
 // hit table, the print seam, the pinned position, and the whole life of one
 // overlay shown modally (timer, job, close).
+#include "app/Actualizar.h"
 #include "app/Comodin.h"
 #include "platform/Servicio.h"
 #include "app/Transparencia.h"
@@ -389,6 +390,26 @@ TEST_F(Capa, DejaVerAlQueLlamaAtenuadoAunqueElSistemaNoMezcleVentanas)
     // 205 of 255 of the face over the red: the red shows through, dimmed.
     EXPECT_NEAR(c.red(), (205 * cara.red() + 50 * 255) / 255, 3);
     EXPECT_NEAR(c.green(), 205 * cara.green() / 255, 3);
+}
+
+TEST_F(Capa, ArranqueSinAjustesDelServicioNoAbreLaActualizacion)
+{
+    // Online, but nothing names the service: no key at all, or a key
+    // without the FTP settings. There is nothing to update.
+    PonerPruebaConexion([] { return true; });
+    for (bool clave : {false, true}) {
+        SCOPED_TRACE(clave ? "key without the service" : "no key");
+        if (clave) {
+            entorno.CrearRegistro();
+            Registro r(true);
+            r.EscribirBool("Mensaje", false);
+            r.Sincronizar();
+        }
+        AlAbrirse<TFActualizar> vigia([](TFActualizar* v) { v->done(TFActualizar::mrOk); });
+        TFTransparencia t(nullptr, false, "", 0, 0);
+        t.EjecutarTrabajo();
+        EXPECT_FALSE(vigia.abierto);
+    }
 }
 
 TEST_F(ConEntorno, ArranqueEnLineaActualizaYMuestraElMensajeUnaVez)

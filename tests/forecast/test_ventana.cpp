@@ -3,6 +3,7 @@
 // and Quinigol runs, a refused login, disabled weights, the pinned position
 // and the page it opens.
 #include "controls/Escritorio.h"
+#include "controls/EsperaVentanas.h"
 #include "controls/Gancho.h"
 #include "forecast/GeneraPrns.h"
 #include "platform/Ajustes.h"
@@ -173,6 +174,46 @@ TEST_F(Ventana, CancelarEndsThePhaseAndTheOddsPhaseStillRuns)
     EXPECT_TRUE(activoEnCuotas);
     EXPECT_EQ(Leer("Cuotas.xml"), "<cuotas/>");
     EXPECT_FALSE(n.Cancelar);
+}
+
+TEST_F(Ventana, ASilentServiceIsWaitedForInTheLaePhaseAndCancelarGivesItUp)
+{
+    // The service takes the connection and never answers, and no bound of
+    // the service's ends the wait here: only Cancelar can.
+    InstalarEsperaVentanas();
+    servicio.Escribir("public_ftp/Lae/Lae.txt", "40\n30\n30\n");
+    servicio.Configurar(R"({"mudo": true})");
+    const LimitesRed antes = LimitesActuales();
+    LimitesActuales().arranque = LimitesActuales().conexion = LimitesActuales().respuesta = 600000;
+    auto v = Quiniela();
+    NucleoGeneraPrns& n = v->Nucleo();
+    bool pulsado = false, cuotas = false, colgado = false;
+    // Looks from the event loop, which the wait serves, as a player looks at
+    // the window: the phase's caption, its bar and a Cancelar that is on.
+    QTimer mirar;
+    QObject::connect(&mirar, &QTimer::timeout, [&] {
+        cuotas = cuotas || n.Titulo == NucleoGeneraPrns::kTituloCuotas;
+        const bool esperando = QApplication::overrideCursor() != nullptr; // the wait on the service is on
+        if (!pulsado && esperando && v->Label1->text().toStdString() == NucleoGeneraPrns::kTituloLae &&
+            v->PBTemp->isVisible() && v->PBTemp->value() < v->PBTemp->maximum() && v->BSalir->isEnabled()) {
+            pulsado = true;
+            QTest::mouseClick(v->BSalir, Qt::LeftButton);
+        }
+    });
+    mirar.start(10);
+    // Should the press not end the wait, it is given up here and the test fails.
+    QTimer::singleShot(60000, v.get(), [&] {
+        colgado = true;
+        n.Cancelar = true;
+    });
+    Ejecutar(*v);
+    LimitesActuales() = antes;
+    EXPECT_TRUE(pulsado);
+    EXPECT_FALSE(colgado) << "Cancelar did not end the wait";
+    EXPECT_FALSE(cuotas) << "without a connection there is no odds phase";
+    EXPECT_FALSE(ExisteArchivo(Temporal("ArchP.txt")));
+    EXPECT_FALSE(n.Cancelar);
+    EXPECT_FALSE(v->BSalir->isEnabled());
 }
 
 TEST_F(Ventana, OfflineQuinigolAndARefusedLoginFetchNothing)

@@ -3,12 +3,16 @@
 #include "controls/Gancho.h"
 #include "model/Claseapuestas.h"
 #include "quinigol/Claseapuestasqg.h"
+#include "scrutiny/AvanceImpresion.h"
 #include "scrutiny/Impresion.h"
 #include "scrutiny/Impresoras.h"
 #include "support/Entorno.h"
+#include "support/Superficie.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,7 +21,9 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -289,4 +295,114 @@ TEST_F(VentanaImpresion, EveryKindHoldsWhatItShows)
                 EXPECT_TRUE(ventana.contains(c->geometry())) << nombre << ": " << c->objectName().toStdString();
         EXPECT_TRUE(w->mask().contains(w->Salir->mapTo(w.get(), w->Salir->rect().center()))) << nombre;
     }
+}
+
+namespace {
+
+// The PDF printer of the tests that runs hacer(n) as job n is made, before
+// the page of that job is printed.
+class PdfConAviso : public ImpresorasPdf {
+public:
+    using ImpresorasPdf::ImpresorasPdf;
+    std::function<void(int)> alCrear;
+    std::unique_ptr<QPrinter> Crear(int indice, const std::string& documento) override
+    {
+        auto p = ImpresorasPdf::Crear(indice, documento);
+        if (alCrear)
+            alCrear(trabajos);
+        return p;
+    }
+};
+
+// While alive, presses the button of the next message box shown, from the
+// event loop right after the box's own show; keeps its text.
+class ResponderCaja : public QObject {
+public:
+    explicit ResponderCaja(QMessageBox::StandardButton boton) : boton_(boton) { qApp->installEventFilter(this); }
+    ~ResponderCaja() override { qApp->removeEventFilter(this); }
+    std::string texto;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        auto* caja = qobject_cast<QMessageBox*>(o);
+        if (caja && e->type() == QEvent::Show && texto.empty()) {
+            texto = caja->text().toStdString();
+            QMetaObject::invokeMethod(
+                caja, [caja, b = boton_] { QTest::mouseClick(caja->button(b), Qt::LeftButton); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QMessageBox::StandardButton boton_;
+};
+
+int Impresos(const ImpresorasPdf& p)
+{
+    return int(std::count_if(p.archivos.begin(), p.archivos.end(),
+                             [](const std::string& a) { return std::filesystem::exists(a); }));
+}
+
+} // namespace
+
+TEST_F(VentanaImpresion, ManyPagesAskFirstShowTheirProgressAndStopAtOnce)
+{
+    auto pdf = std::make_unique<PdfConAviso>(entorno.Carpeta(), kPpp);
+    PdfConAviso* impresora = pdf.get();
+    PonerImpresoras(std::move(pdf));
+    const int apuestas = 8 * 11 + 3; // twelve tickets
+    MTApuestas a(apuestas);
+    for (int j = 1; j <= apuestas; ++j)
+        for (int m = 1; m <= 14; ++m)
+            a.PonerSigno(j, char(m), "abc"[(j + m) % 3]);
+    auto w = Ventana(static_cast<const MTApuestas*>(&a), std::uint32_t(1), std::uint32_t(apuestas), std::uint8_t(0),
+                     std::uint8_t(0), std::uint8_t(1), std::int16_t(0), std::int16_t(0));
+    w->Mensajes = nullptr; // the player's own boxes
+    w->show();
+    ASSERT_EQ(w->Rango.Ultima, 12);
+
+    // Asked first: No prints nothing and keeps the range.
+    {
+        ResponderCaja no(QMessageBox::No);
+        QTest::mouseClick(w->BtImprimir, Qt::LeftButton);
+        EXPECT_EQ(no.texto, "Se van a imprimir 12 paginas..");
+    }
+    EXPECT_EQ(impresora->trabajos, 0);
+    EXPECT_EQ(w->Rango.Primera, 1);
+
+    // Sí: the progress shows the ticket being printed; Detener, pressed as
+    // the third is about to go, stops the print before it.
+    std::string mostrada;
+    impresora->alCrear = [&](int n) {
+        if (n != 3)
+            return;
+        QMetaObject::invokeMethod(
+            w.get(),
+            [&] {
+                auto* avance = w->findChild<TFAvanceImpresion*>();
+                ASSERT_TRUE(avance && avance->isVisible());
+                mostrada = avance->LPagina->text().toStdString();
+                prueba::ComprobarSuperficie(avance, "impresion-avance", {}, {"IMPRIMIENDO BOLETOS"});
+                QTest::mouseClick(avance->BtDetener, Qt::LeftButton);
+            },
+            Qt::QueuedConnection);
+    };
+    {
+        ResponderCaja si(QMessageBox::Yes);
+        QTest::mouseClick(w->BtImprimir, Qt::LeftButton);
+        EXPECT_EQ(si.texto, "Se van a imprimir 12 paginas..");
+    }
+    EXPECT_EQ(mostrada, "Pagina 3 de 12");
+    EXPECT_EQ(Impresos(*impresora), 2) << "nothing after the stop went out";
+    EXPECT_EQ(w->Rango.Primera, 3) << "the next Imprimir goes on from the third ticket";
+    EXPECT_EQ(w->findChild<TFAvanceImpresion*>(), nullptr);
+
+    // The ten left are no longer many: printed without a question.
+    impresora->alCrear = nullptr;
+    QTest::mouseClick(w->BtImprimir, Qt::LeftButton);
+    EXPECT_EQ(Impresos(*impresora), 12);
+    EXPECT_FALSE(w->Rango.Pendiente());
+    if (HayPoppler())
+        EXPECT_EQ(Equis(impresora->archivos.back()).size(), 3u * 14 + 2) << "the last ticket's three bets";
 }
