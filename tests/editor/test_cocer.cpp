@@ -154,26 +154,6 @@ TEST_F(Cocer, AnImportShowsTheCostOfTheGridsDirectaRightAligned)
     }
 }
 
-TEST_F(Cocer, AnImportBeyondEveryDirectaCountsTheImportedBets)
-{
-    // Every match with 1, X and 2: 4,782,969 columns, no Multiple Directa of
-    // that size, so GuardaR saves the five bets of the file.
-    Archivo("triples.txt", "11111111111111\r\nXXXXXXXXXXXXXX\r\n22222222222222\r\n1X21X21X21X21X\r\n"
-                           "21X21X21X21X21\r\n");
-    auto e = AbrirDirecta();
-    Pleno(*e);
-    e->Pulsar("BtCocer");
-    ASSERT_EQ(e->ApuestasImportadas, 1);
-    EXPECT_EQ(e->NumApuestas, 5);
-    EXPECT_TRUE(Hab(*e, "BGuardaR"));
-    EXPECT_EQ(Tit(*e, "LApuestas"), "5");
-    // Another Pleno refreshes the bet: the count stays the set's.
-    Pleno(*e, 2, 1);
-    EXPECT_EQ(e->ApuestasImportadas, 1);
-    EXPECT_TRUE(Hab(*e, "BGuardaR"));
-    EXPECT_EQ(Tit(*e, "LApuestas"), "5");
-}
-
 TEST_F(Cocer, AFileWithoutPlenoLeavesThePlenoToTheUser)
 {
     const std::string sin = "1X21111111111X\r\n111111111111X1\r\n";

@@ -434,6 +434,11 @@ TEST_F(QuiniGolVer, AReducedFileOfRandomBytesIsShownAndCountedAsTheEmptyBet)
             for (int g = 0; g < 4; ++g)
                 marcados += e->Gol(t, 1, g).EstaSeleccionada();
         EXPECT_EQ(marcados, 0) << int(modo);
+        int elegidos = 0; // the exact results of FILTRAR SIGNOS
+        for (int m = 1; m <= 6; ++m)
+            for (int i = 0; i < 16; ++i)
+                elegidos += e->Resultado(i, m).EstaSeleccionada();
+        EXPECT_EQ(elegidos, 0) << int(modo);
         EXPECT_FALSE(Habilitado(*e, "BtImpresion")) << int(modo);
         if (modo == NucleoCubrirQuiniG::ModoEscrutinio) {
             EXPECT_FALSE(Habilitado(*e, "BtPremios"));
