@@ -310,6 +310,11 @@ bool TQuiniela::LeerFicheroApuesta(char letra, std::size_t tamano, LectorBinario
         PonerError("La apuesta " + nombre + " esta incompleta..");
         return false;
     }
+    if (lector.SoloCeros()) {
+        lector = LectorBinario();
+        PonerError("La apuesta " + nombre + " no es valida..");
+        return false;
+    }
     return true;
 }
 

@@ -158,8 +158,9 @@ protected:
     bool GuardarFicheroNuevo(char letra, const std::function<bool(brovena::ArchivoEnCurso&)>& escribir,
                              bool crear_carpeta = true);
     // Load: reads the bet file of NumFichero() into the reader. False (and the
-    // reader empty) when the file is missing or shorter than tamano bytes; the
-    // caller then leaves the object unchanged.
+    // reader empty) when the file is missing, shorter than tamano bytes or all
+    // zeros (damage: no bet is written so); the caller then leaves the object
+    // unchanged.
     bool LeerFicheroApuesta(char letra, std::size_t tamano, brovena::LectorBinario& lector, bool crear_carpeta = true);
     // Delete and renumber: deletes the bet file of NumFichero() and renames the
     // following files of the letter one number down. Every step is checked; on

@@ -239,24 +239,19 @@ std::int32_t TQuinielaMC::CalcularApuestasMC()
     return numApuestas_;
 }
 
-bool TQuinielaMC::CalcularPremiosMC(const char* resultados, bool pleno_acertado)
+bool TQuinielaMC::DistribucionMC(const char* resultados, Distribucion& dist) const
 {
-    for (auto& p : premios_)
-        p = 0;
-    std::memset(columna_, 0, sizeof columna_);
-    corrienteVariantes_ = corrienteEquis_ = corrienteDoses_ = 0;
+    std::memset(dist, 0, sizeof dist);
     if (!resultados)
         return false;
-    // Columns of the bet so far by hits, conditioned X and conditioned 2.
     // At most 14 matches: 15 x 15 x 15 states, at most 3^14 columns each.
     static_assert(sizeof(std::uint32_t) * 8 > 23, "3^14 columns fit");
-    std::uint32_t dist[15][15][15] = {};
     dist[0][0][0] = 1;
     static const char kLetra[3] = {'a', 'b', 'c'};
     for (int m = 1; m <= 14; ++m) {
         const PartidoQuiniela& p = partidos_[m];
         const bool condicionado = enReduccion_[m] != 0;
-        std::uint32_t nueva[15][15][15] = {};
+        Distribucion nueva = {};
         bool alguno = false;
         for (int s = 0; s < 3; ++s) {
             if (!p.Marca(1, s))
@@ -276,6 +271,32 @@ bool TQuinielaMC::CalcularPremiosMC(const char* resultados, bool pleno_acertado)
             return false; // a match without a sign gives no column
         std::memcpy(dist, nueva, sizeof dist);
     }
+    return true;
+}
+
+std::int32_t TQuinielaMC::MejorColumnaMC(const char* resultados) const
+{
+    Distribucion dist;
+    if (!DistribucionMC(resultados, dist))
+        return -1;
+    for (int h = 14; h >= 0; --h)
+        for (int x = 0; x <= 14; ++x)
+            for (int y = 0; x + y <= 14; ++y)
+                if (dist[h][x][y] && Jugada(x, y))
+                    return h;
+    return -1;
+}
+
+bool TQuinielaMC::CalcularPremiosMC(const char* resultados, bool pleno_acertado)
+{
+    for (auto& p : premios_)
+        p = 0;
+    std::memset(columna_, 0, sizeof columna_);
+    corrienteVariantes_ = corrienteEquis_ = corrienteDoses_ = 0;
+    // Columns of the bet by hits, conditioned X and conditioned 2.
+    Distribucion dist;
+    if (!DistribucionMC(resultados, dist))
+        return false;
     bool premio = false;
     for (int h = 10; h <= 14; ++h) {
         std::uint64_t total = 0;

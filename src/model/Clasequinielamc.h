@@ -54,6 +54,9 @@ public:
     std::int32_t CalcularApuestasMC();
     // resultados[m], m = 1 to 14: 'a', 'b' or 'c'.
     bool CalcularPremiosMC(const char* resultados, bool pleno_acertado);
+    // Hits of the best column the bet plays against the same results (the
+    // Pleno al 15 not counted); -1 when it plays none.
+    std::int32_t MejorColumnaMC(const char* resultados) const;
     // One step of a column-by-column walk: writes the sign into the working
     // column and adds it to the running counts; false when a count passes its
     // highest allowed value (0 = no limit).
@@ -83,6 +86,10 @@ public:
     bool BorrarQuinielaMC() { return BorrarFicheroApuesta('C'); }
 
 private:
+    // Columns of the bet by hits, conditioned X and conditioned 2; false when
+    // a match has no sign (no column).
+    using Distribucion = std::uint32_t[15][15][15];
+    bool DistribucionMC(const char* resultados, Distribucion& dist) const;
     static std::uint8_t Flag(const std::uint8_t* f, std::int16_t cuenta)
     {
         return cuenta >= 0 && cuenta <= 14 ? f[cuenta] : 0;

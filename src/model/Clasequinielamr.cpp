@@ -165,14 +165,12 @@ std::int32_t TQuinielaMR::CalcularApuestasMR()
     return numApuestas_;
 }
 
-bool TQuinielaMR::CalcularPremiosMR(const char* resultados, std::int16_t fallos_simples, std::int16_t fallos_dobles,
-                                    std::int16_t aciertos_fuera, std::uint8_t pleno_acertado)
+bool TQuinielaMR::ColumnasPorAciertosMR(const char* resultados, int (&por_aciertos)[24])
 {
-    for (auto& p : premios_)
-        p = 0;
+    for (int& n : por_aciertos)
+        n = 0;
     if (codigo_ < 1 || codigo_ > kReducciones || !resultados)
         return false;
-    CargarPremiosMD();
     CargarPronosticosMR();
     const DatosReduccion& s = kSistemas[codigo_ - 1];
 
@@ -202,8 +200,6 @@ bool TQuinielaMR::CalcularPremiosMR(const char* resultados, std::int16_t fallos_
     const int d = doblesReduccion_ < nd ? doblesReduccion_ : nd;
     const int t = triplesReduccion_ < nt ? triplesReduccion_ : nt;
 
-    // Columns of the system by hits inside the reduction.
-    int por_aciertos[24] = {};
     for (int c = s.primera_columna; c < s.primera_columna + s.columnas; ++c) {
         const std::string col = ColumnaPronosticos(std::int16_t(c));
         int h = 0;
@@ -222,6 +218,31 @@ bool TQuinielaMR::CalcularPremiosMR(const char* resultados, std::int16_t fallos_
         }
         ++por_aciertos[h];
     }
+    return true;
+}
+
+std::int32_t TQuinielaMR::MejorColumnaMR(const char* resultados, std::int16_t aciertos_fuera)
+{
+    int por_aciertos[24];
+    if (!ColumnasPorAciertosMR(resultados, por_aciertos))
+        return -1;
+    // Outside the reduction the best column holds every sign that was right.
+    for (int h = 23; h >= 0; --h)
+        if (por_aciertos[h] != 0)
+            return aciertos_fuera + h;
+    return -1;
+}
+
+bool TQuinielaMR::CalcularPremiosMR(const char* resultados, std::int16_t fallos_simples, std::int16_t fallos_dobles,
+                                    std::int16_t aciertos_fuera, std::uint8_t pleno_acertado)
+{
+    for (auto& p : premios_)
+        p = 0;
+    // Columns of the system by hits inside the reduction.
+    int por_aciertos[24];
+    if (!ColumnasPorAciertosMR(resultados, por_aciertos))
+        return false;
+    CargarPremiosMD();
 
     // Each column's misses act as failed singles of the development of
     // everything outside the reduction. Columns without a hit inside the

@@ -73,6 +73,10 @@ public:
     // doubles and the hits are those of the matches outside the reduction.
     bool CalcularPremiosMR(const char* resultados, std::int16_t fallos_simples, std::int16_t fallos_dobles,
                            std::int16_t aciertos_fuera, std::uint8_t pleno_acertado);
+    // Hits of the best column the bet plays against the same results (the
+    // Pleno al 15 not counted): the hits outside the reduction and the best
+    // column of the system inside it; -1 without a recognised system.
+    std::int32_t MejorColumnaMR(const char* resultados, std::int16_t aciertos_fuera);
 
     bool GuardarQuinielaMR();
     // Loads the R file of NumFichero(); a loaded bet is recognised again by its
@@ -89,6 +93,9 @@ public:
     }
 
 protected:
+    // The system's columns by their hits inside the reduction; false without
+    // a recognised system.
+    bool ColumnasPorAciertosMR(const char* resultados, int (&por_aciertos)[24]);
     void PonerEnReduccion(std::int16_t partido, std::uint8_t v)
     {
         if (partido >= 1 && partido <= 14)

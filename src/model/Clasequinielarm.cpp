@@ -159,7 +159,7 @@ bool TQuinielaRM::CargarQuinielaRM()
     }
 
     std::uint8_t cola[kCola];
-    if (!f.Leer(cola, kCola))
+    if (!f.Leer(cola, kCola) || (n == 0 && SoloCeros(cabecera, kCabecera) && SoloCeros(cola, kCola)))
         return invalida();
     LectorBinario c(cola, kCola);
     std::uint16_t dobles = 0, triples = 0;

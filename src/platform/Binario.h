@@ -11,6 +11,17 @@
 
 namespace brovena {
 
+// Whether every one of the n bytes is 0 (false for none): no record the
+// program writes is all zeros, so such a file is damage.
+inline bool SoloCeros(const void* p, std::size_t n)
+{
+    const auto* b = static_cast<const std::uint8_t*>(p);
+    for (std::size_t i = 0; i < n; ++i)
+        if (b[i] != 0)
+            return false;
+    return n != 0;
+}
+
 class LectorBinario {
 public:
     LectorBinario() = default;
@@ -28,6 +39,7 @@ public:
     void Saltar(std::size_t n) { pos_ = n > Restante() ? datos_.size() : pos_ + n; }
     void IrA(std::size_t p) { pos_ = p > datos_.size() ? datos_.size() : p; }
     const std::vector<std::uint8_t>& Datos() const { return datos_; }
+    bool SoloCeros() const { return brovena::SoloCeros(datos_.data(), datos_.size()); }
 
     bool Bytes(void* destino, std::size_t n)
     {

@@ -202,18 +202,28 @@ int TQuiniGolM::GuardarQuiniGolM()
     return nn;
 }
 
+void TQuiniGolM::Vaciar()
+{
+    propia_.reset();
+    lista_ = nullptr;
+    TQuiniGolM::Inicializar();
+}
+
 bool TQuiniGolM::CargarQuiniGolM()
 {
     LectorBinario l;
-    if (!l.Abrir(CarpetaTemporada() + "/" + NombreApuesta('M', numFichero_), kMaximoArchivoM))
+    auto danada = [this] {
+        Vaciar();
         return false;
-    if (!LeerCabeceraYLista(l, 48))
-        return false;
+    };
+    if (!l.Abrir(CarpetaTemporada() + "/" + NombreApuesta('M', numFichero_), kMaximoArchivoM) || l.SoloCeros() ||
+        !LeerCabeceraYLista(l, 48))
+        return danada();
     for (std::int32_t i = 1; i <= apuestas_; ++i)
         for (int s = 1; s <= 12; ++s) {
             std::uint32_t ranura;
             if (!l.U32(ranura))
-                return false;
+                return danada();
             lista_->SetSigno(i, char(s), std::uint8_t(ranura & 0xFF));
         }
     return true;

@@ -66,8 +66,9 @@ public:
     // UltimoError() with the file and the cause).
     int GuardarQuiniGolM();
     // Loads M file nn into a new list of the bet's own (one loaded before is
-    // freed; a caller's list is left alone). False when the file is missing,
-    // is no ordinary file or does not read (cut short, a count it cannot hold).
+    // freed; a caller's list is left alone). False, and the empty bet without
+    // a list, when the file is missing, is no ordinary file or does not read
+    // (cut short, a count it cannot hold, every byte 0).
     bool CargarQuiniGolM();
     // Deletes file nn and renumbers the following ones; false, with
     // UltimoError(), when it could not (no bet is lost).
@@ -76,6 +77,8 @@ public:
     std::uint16_t TablaApuestas(int d, int t, int q) const { return tabla_[d][t][q]; }
 
 protected:
+    // The empty bet, without a list: what a file that does not read leaves.
+    void Vaciar();
     // Writes offsets 0-159; returns the number of bets written there.
     std::int32_t EscribirCabecera(brovena::EscritorBinario& e) const;
     void EscribirMarcasYContadores(brovena::EscritorBinario& e) const;

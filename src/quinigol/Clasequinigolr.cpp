@@ -48,29 +48,32 @@ int TQuiniGolR::GuardarQuiniGolR()
 
 bool TQuiniGolR::CargarQuiniGolR()
 {
+    // A file that does not read leaves the empty bet: nothing of what it
+    // began with is shown or counted.
+    auto danada = [this] {
+        Vaciar();
+        Inicializar();
+        return false;
+    };
     ArchivoLectura f;
     if (!f.Abrir(CarpetaTemporada() + "/" + NombreApuesta('R', numFichero_), kMaximoArchivoR))
-        return false;
+        return danada();
     // The header alone first; the bets then go from the file straight into
     // the list, a piece at a time, so the file is never held whole beside it.
     const std::size_t cabecera = std::min(f.Tamano(), kCabecera);
     std::vector<std::uint8_t> bytes(cabecera);
     if (!f.Leer(bytes.data(), cabecera))
-        return false;
+        return danada();
     LectorBinario l(std::move(bytes));
+    const bool cabecera_en_ceros = l.SoloCeros();
     if (!LeerCabeceraYLista(l, 12, f.Tamano() - cabecera, false))
-        return false;
+        return danada();
     constexpr std::int32_t kPieza = 16384;
     std::vector<char> pieza(std::size_t(std::min(apuestas_, kPieza)) * 12);
     for (std::int32_t i = 1; i <= apuestas_;) {
         const std::int32_t k = std::min(kPieza, apuestas_ - i + 1);
-        if (!f.Leer(pieza.data(), std::size_t(k) * 12)) {
-            // The file changed under the reader: no list.
-            propia_.reset();
-            lista_ = nullptr;
-            apuestas_ = 0;
-            return false;
-        }
+        if (!f.Leer(pieza.data(), std::size_t(k) * 12))
+            return danada(); // the file changed under the reader
         const char* origen = pieza.data();
         char* fila = lista_->Fila(i);
         for (std::int32_t j = 0; j < k; ++j, origen += 12, fila += MTApuestasQG::kAncho) {
@@ -88,6 +91,9 @@ bool TQuiniGolR::CargarQuiniGolR()
         for (std::size_t k = 0; k < cola; ++k)
             *destino[k] = niveles[k];
     }
+    // No bets, no marks and no level: every byte 0, which no save writes.
+    if (cabecera_en_ceros && apuestas_ == 0 && !HayReduccion())
+        return danada();
     return true;
 }
 

@@ -32,8 +32,9 @@ public:
     // Saves as the next R file; the number used, 0 when nothing was written
     // (told in UltimoError() with the file and the cause).
     int GuardarQuiniGolR();
-    // Loads file nn with its list (the caller's to delete); false, and no
-    // list, when the file is missing, larger than an R file can be or short.
+    // Loads file nn with its list (the caller's to delete); false, and the
+    // empty bet without a list, when the file is missing, larger than an R
+    // file can be, short or every byte 0.
     bool CargarQuiniGolR();
     // Deletes file nn and renumbers the following ones; false, with
     // UltimoError(), when it could not (no bet is lost).

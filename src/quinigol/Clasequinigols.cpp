@@ -43,6 +43,8 @@ bool TQuiniGolS::CargarQuiniGolS()
         apuestas_ = 0;
         return false;
     };
+    if (l.SoloCeros())
+        return danada();
     for (int m = 1; m <= 6; ++m) {
         std::uint8_t* run = partidos_[m].Recorrido();
         for (int c = 1; c <= 6; ++c)

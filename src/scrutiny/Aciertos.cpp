@@ -159,6 +159,10 @@ EscrutinioCategorias EscrutarCategorias(const VistaApuesta& v, const CuentaAcier
             e.Aciertos[std::size_t(k)] = q.PremiosCategoria(std::int16_t(k));
     };
     const std::uint8_t pleno = cuenta.PlenoAcertado ? 1 : 0;
+    // The best column played: 15 when it has 14 and the Pleno al 15 is right.
+    auto mejor = [&e](std::int32_t hits, bool pleno_bien) {
+        e.MaxAciertos = hits == 14 && pleno_bien ? 15 : std::max(0, hits);
+    };
     switch (v.tipo) {
     case TipoQuiniela::MultipleDirecta:
         e.hecho = true;
@@ -173,6 +177,7 @@ EscrutinioCategorias EscrutarCategorias(const VistaApuesta& v, const CuentaAcier
             e.premio = v.reducida->CalcularPremiosMR(r.data(), cuenta.FallosSencillos, cuenta.FallosDobles,
                                                      cuenta.AciertosFueraReduccion, pleno);
             copiar(*v.reducida);
+            mejor(v.reducida->MejorColumnaMR(r.data(), cuenta.AciertosFueraReduccion), cuenta.PlenoAcertado);
         }
         break;
     case TipoQuiniela::MultipleCondicionada:
@@ -180,6 +185,7 @@ EscrutinioCategorias EscrutarCategorias(const VistaApuesta& v, const CuentaAcier
         if (v.condicionada) {
             e.premio = v.condicionada->CalcularPremiosMC(r.data(), cuenta.PlenoAcertado);
             copiar(*v.condicionada);
+            mejor(v.condicionada->MejorColumnaMC(r.data()), cuenta.PlenoAcertado);
         }
         break;
     case TipoQuiniela::ReduccionManual: {
@@ -199,7 +205,7 @@ EscrutinioCategorias EscrutarCategorias(const VistaApuesta& v, const CuentaAcier
         e.Aciertos[pleno_bien ? 0 : 1] = std::uint32_t(h.columnas[14]);
         for (std::uint32_t a : e.Aciertos)
             e.premio = e.premio || a != 0;
-        e.MaxAciertos = h.mejor == 14 && pleno_bien ? 15 : std::max(0, h.mejor);
+        mejor(h.mejor, pleno_bien);
         break;
     }
     default:

@@ -68,7 +68,9 @@ HistogramaSistema ContarSistema(const MTApuestas& columnas, std::int32_t n, cons
 struct EscrutinioCategorias {
     Categorias Aciertos{};
     bool premio = false;          // a prize (types 2-4) or a column of 10 to 13 hits (type 5)
-    std::int32_t MaxAciertos = 0; // type 5: the best column, 15 when it has 14 and the Pleno is right
+    // Types 3 to 5: the best of the columns played (a subset of the multiple
+    // drawn in column 1), 15 when it has 14 and the Pleno is right.
+    std::int32_t MaxAciertos = 0;
     bool detenido = false;        // type 5 stopped: nothing of it counts
     bool hecho = false;           // false for a Sencilla, whose counts come from the grid
 };

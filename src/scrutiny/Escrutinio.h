@@ -192,6 +192,7 @@ private:
     TipoQuiniela Tipo() { return Vista().tipo; }
     void Completar();
     void TrasEntrada();
+    void TrasPleno();
     bool GuardarSigno(int caja, const std::string& texto);
     void GuardarPleno(int caja, const std::string& texto);
     void MoverFoco(int desde);

@@ -45,6 +45,14 @@ void EscrutinioQuiniela::TrasEntrada()
     }
 }
 
+void EscrutinioQuiniela::TrasPleno()
+{
+    // A column of 14 hits is a 15 once both Pleno sides are right: the
+    // results a Pleno box completes are counted again, as a match's are.
+    if (NumEncuentrosConSigno == 14 && PlenoCompleto)
+        TrasEntrada();
+}
+
 void EscrutinioQuiniela::MoverFoco(int desde)
 {
     int destino = 0;
@@ -110,6 +118,7 @@ void EscrutinioQuiniela::TeclaCaja(int caja, char tecla)
     else
         (caja == 15 ? PlenoLAnotado : PlenoFAnotado) = false;
     PlenoCompleto = PlenoLAnotado && PlenoFAnotado;
+    TrasPleno();
     MoverFoco(caja);
     Completar();
     EntradaEnCurso = false;
@@ -144,6 +153,7 @@ void EscrutinioQuiniela::SalirCaja(int caja)
         else
             (caja == 15 ? PlenoLAnotado : PlenoFAnotado) = false;
         PlenoCompleto = PlenoLAnotado && PlenoFAnotado;
+        TrasPleno();
     }
     Completar();
 }

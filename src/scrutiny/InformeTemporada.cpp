@@ -77,8 +77,18 @@ void Contar(const VistaApuesta& v, const ResultadosJornada& r, QPremiada& p)
         return;
     }
     p.Aciertos = c.AciertosColumna;
+    if (v.tipo == TipoQuiniela::MultipleDirecta) {
+        if (c.AciertosColumna > 9)
+            p.Categorias = EscrutarCategorias(v, c, r).Aciertos;
+        return;
+    }
+    // A reduced, conditioned or developed set plays only some columns of the
+    // multiple in column 1: its hits are those of its best column, so that
+    // the row agrees with its own categories.
+    const EscrutinioCategorias e = EscrutarCategorias(v, c, r);
+    p.Aciertos = e.MaxAciertos;
     if (v.tipo == TipoQuiniela::ReduccionManual || c.AciertosColumna > 9)
-        p.Categorias = EscrutarCategorias(v, c, r).Aciertos;
+        p.Categorias = e.Aciertos;
 }
 
 } // namespace

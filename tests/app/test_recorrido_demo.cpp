@@ -16,6 +16,7 @@
 #include "model/Clasebdquinielas.h"
 #include "platform/Servicio.h"
 #include "scrutiny/Impresoras.h"
+#include "scrutiny/Informe.h"
 #include "support/Entorno.h"
 #include "support/Superficie.h"
 
@@ -588,9 +589,11 @@ void VerGuardadas(QWidget* w)
     Pulsar(w, "BtSalir");
 }
 
-// Scrutiny: the results the matchday lacks typed as 1s into their boxes;
-// then every saved bet in turn, its hits counted and, for the system, its
-// prize categories by Calcular.
+// Scrutiny: the results the matchday lacks typed as 1s into their boxes,
+// then the Pleno al 15 typed last as 1-1 (a side already known clicked off
+// first): Return in the home box, Tab out of the away box. Then every saved
+// bet in turn, its hits counted and, for the system, its prize categories by
+// Calcular; the multiples laid on the matchday's column and Pleno read 15.
 void Escrutar(QWidget* w)
 {
     auto* v = static_cast<TFCubrirQuin*>(w);
@@ -604,6 +607,18 @@ void Escrutar(QWidget* w)
         QTest::keyClick(c, Qt::Key_Return);
     }
     EXPECT_EQ(v->Nucleo().NumEncuentrosConSigno, 14);
+    for (int caja : {15, 16}) {
+        const std::string n = std::to_string(caja);
+        if (QWidget* etiqueta = Hijo(w, ("LR" + n).c_str()); etiqueta && etiqueta->isVisible())
+            Clic(w, "LR" + n, QPoint(3, 3));
+        QWidget* c = Hijo(w, ("EResult" + n).c_str());
+        ASSERT_TRUE(c && c->isVisible()) << caja;
+        c->setFocus();
+        QTest::keyClick(c, Qt::Key_1);
+        QTest::keyClick(c, caja == 15 ? Qt::Key_Return : Qt::Key_Tab);
+    }
+    EXPECT_EQ(v->Nucleo().PlenoCompleto, 1);
+    Mirar(w, "editor-scrutiny-pleno-last");
     static const char* const metodos[6] = {"", "sencilla", "directa", "reducida", "condicionada", "system"};
     for (int i = 1;; ++i) {
         const int tipo = v->Nucleo().TipoQuiniela;
@@ -614,6 +629,10 @@ void Escrutar(QWidget* w)
             // The bets lie on the results: the grid counts their prizes.
             auto* premios = w->findChild<QTableView*>(QStringLiteral("StringPrem"));
             EXPECT_TRUE(premios && premios->isVisible() && premios->isEnabled()) << metodos[tipo];
+            // The Reducida and the Condicionada hold the matchday's column and Pleno.
+            auto* aciertos = w->findChild<QLabel*>(QStringLiteral("LECostAcrt"));
+            if (tipo <= 4)
+                EXPECT_TRUE(aciertos && aciertos->text() == QStringLiteral("15")) << metodos[tipo];
         }
         if (!Habilitado(w, "BotSiguiente"))
             break;
@@ -981,6 +1000,18 @@ TEST(RecorridoDemo, EveryWindowOfTheMainWindowOpensAndClosesOnTheDemoData)
     EXPECT_TRUE(entorno.Existe("Dat/Filtros/Recorrido.pqf"));
     EXPECT_TRUE(entorno.Existe("Dat/T25/QuG2538S01.prq"));
     EXPECT_EQ(impresora->trabajos, 2);
+    // The season report of every bet the walk left agrees with itself: no
+    // column counted above a row's hits, and the hits' own category counted.
+    const ResultadoInforme informe = GenerarInformeTemporada(25);
+    ASSERT_TRUE(informe.escrito);
+    for (const QPremiada& p : informe.registros) {
+        const std::string fila = "matchday " + std::to_string(p.Jornada) + ", type " + std::to_string(p.Tipo);
+        for (int k = 0; k < 6; ++k)
+            if (15 - k > p.Aciertos)
+                EXPECT_EQ(p.Categorias[std::size_t(k)], 0u) << fila << ": " << p.Aciertos << " hits";
+        if (p.Aciertos >= 10)
+            EXPECT_NE(p.Categorias[std::size_t(15 - p.Aciertos)], 0u) << fila;
+    }
     PonerImpresoras(nullptr);
     PonerPruebaConexion(nullptr);
     PonerCarpetaTemporal("");

@@ -1,5 +1,5 @@
 // Saved bets under damage: whatever stands under the name of bet file 01 of
-// a letter (a short, long, random, empty or huge file, a count its content
+// a letter (a short, long, random, empty, all-zero or huge file, a count its content
 // cannot give, a file that cannot be read, a folder, a dangling link, a
 // FIFO), the view and the scrutiny walk every other saved bet as before,
 // never show a count the file cannot give, name the damaged file on the
@@ -30,6 +30,7 @@ enum class Dano {
     Largo,
     Aleatorio,
     Vacio,
+    Ceros,
     Enorme,
     CuentaMaxima,
     CuentaNegativa,
@@ -55,6 +56,7 @@ const Caso kCasos[] = {
     {Dano::Largo, "long", Efecto::Leida},
     {Dano::Aleatorio, "random", Efecto::Vacia},
     {Dano::Vacio, "empty", Efecto::Vacia},
+    {Dano::Ceros, "every byte 0", Efecto::Vacia},
     {Dano::Enorme, "huge", Efecto::Vacia},
     {Dano::CuentaMaxima, "count 2^31-1", Efecto::Vacia},
     {Dano::CuentaNegativa, "count -1", Efecto::Vacia},
@@ -163,6 +165,7 @@ protected:
             break;
         }
         case Dano::Vacio: escribir({}); break;
+        case Dano::Ceros: escribir(std::vector<std::uint8_t>(b.size(), 0)); break;
         case Dano::Enorme: escribir(b); fs::resize_file(ruta, std::uintmax_t(300) << 20); break;
         case Dano::CuentaMaxima: PonerI32(b, cuenta, 2147483647); escribir(b); break;
         case Dano::CuentaNegativa: PonerI32(b, cuenta, -1); escribir(b); break;

@@ -413,6 +413,91 @@ TEST_F(QuiniGolVer, LeavingTheListShowsTheSavedListAsBefore)
     }
 }
 
+// A reduced file of random bytes is the empty bet in view and scrutiny:
+// nothing of its bytes is marked or counted, and there is nothing to page,
+// print or win.
+TEST_F(QuiniGolVer, AReducedFileOfRandomBytesIsShownAndCountedAsTheEmptyBet)
+{
+    std::vector<std::uint8_t> ruido(300);
+    for (std::size_t i = 0; i < ruido.size(); ++i)
+        ruido[i] = std::uint8_t((i * 2654435761u >> 13) | 1);
+    entorno.Escribir("Dat/T15/QuG1507R01.prq", ruido);
+    PonerResultados("000000000000");
+    for (std::uint8_t modo : {NucleoCubrirQuiniG::ModoVer, NucleoCubrirQuiniG::ModoEscrutinio}) {
+        mensajes.mensajes.clear();
+        auto e = AbrirVer(modo);
+        e->FormActivate();
+        EXPECT_EQ(mensajes.Textos(), std::vector<std::string>{"No se ha podido leer la apuesta guardada QuG1507R01.prq.."});
+        EXPECT_FALSE(e->Apuestas);
+        int marcados = 0;
+        for (int t = 1; t <= 12; ++t)
+            for (int g = 0; g < 4; ++g)
+                marcados += e->Gol(t, 1, g).EstaSeleccionada();
+        EXPECT_EQ(marcados, 0) << int(modo);
+        int elegidos = 0; // the exact results of FILTRAR SIGNOS
+        for (int m = 1; m <= 6; ++m)
+            for (int i = 0; i < 16; ++i)
+                elegidos += e->Resultado(i, m).EstaSeleccionada();
+        EXPECT_EQ(elegidos, 0) << int(modo);
+        EXPECT_FALSE(Habilitado(*e, "BtImpresion")) << int(modo);
+        if (modo == NucleoCubrirQuiniG::ModoEscrutinio) {
+            EXPECT_FALSE(Habilitado(*e, "BtPremios"));
+            EXPECT_NE(e->C("LECostAcrt").titulo, "6");
+            EXPECT_FALSE(Habilitado(*e, "BtGuardar")) << "Calcular has nothing to count";
+        }
+    }
+}
+
+// The message of a damaged bet comes over that bet's own (empty) page: the
+// screen has shown it before the box opens.
+TEST_F(QuiniGolVer, TheMessageOfADamagedBetStandsOverItsOwnPage)
+{
+    GuardarSencilla({"000000000000"});
+    GuardarSencilla({"111111111111"});
+    GuardarSencilla({"222222222222"});
+    entorno.Escribir("Dat/T15/QuG1507S02.prq", std::vector<std::uint8_t>(1156, 0));
+    auto e = AbrirVer(NucleoCubrirQuiniG::ModoVer);
+    ASSERT_EQ(Titulo(*e), "  S E N C I L L A   ( 1 / 3 )  ");
+    // What the screen shows is what it showed at its last update.
+    std::string pantalla = Titulo(*e);
+    ver.alProcesar = [&] { pantalla = Titulo(*e); };
+    struct Caja : Notificador {
+        const std::string* pantalla = nullptr;
+        std::vector<std::pair<std::string, std::string>> vistas; // message, page under it
+        bool Mostrar(const Mensaje& m) override
+        {
+            vistas.emplace_back(m.texto, *pantalla);
+            return true;
+        }
+    } caja;
+    caja.pantalla = &pantalla;
+    PonerNotificador(&caja);
+    e->Pulsar("BotSiguiente");
+    PonerNotificador(&mensajes);
+    ver.alProcesar = nullptr;
+    ASSERT_EQ(caja.vistas.size(), 1u);
+    EXPECT_EQ(caja.vistas[0].first, "No se ha podido leer la apuesta guardada QuG1507S02.prq..");
+    EXPECT_EQ(caja.vistas[0].second, "  S E N C I L L A   ( 2 / 3 )  ");
+}
+
+// The count-and-cost group belongs to a reduced bet with a level: the
+// direct list after it does not keep it on screen.
+TEST_F(QuiniGolVer, ADirectListAfterAReducedBetWithALevelHasNoCountGroup)
+{
+    auto lista = DesarrollarMultipleQG(Goles(Uno()));
+    GuardarReducida(Uno(), *lista, 3);
+    GuardarReducida(Uno(), *lista, 0);
+    for (std::uint8_t modo : {NucleoCubrirQuiniG::ModoVer, NucleoCubrirQuiniG::ModoEscrutinio}) {
+        auto e = AbrirVer(modo);
+        EXPECT_TRUE(Visible(*e, "GDatAptCost")) << int(modo);
+        e->Pulsar("BotSiguiente");
+        EXPECT_EQ(e->NumGuardadasTipo[2][1], 2);
+        EXPECT_FALSE(Visible(*e, "GDatAptCost")) << int(modo);
+        e->Pulsar("BotAnterior");
+        EXPECT_TRUE(Visible(*e, "GDatAptCost")) << int(modo);
+    }
+}
+
 TEST_F(QuiniGolVer, AReducedFileThatDoesNotReadGivesNoList)
 {
     auto lista = DesarrollarMultipleQG(Goles(Uno()));
@@ -802,12 +887,13 @@ TEST_F(QuiniGolVer, TheComparisonSeasonRule)
 TEST_F(QuiniGolVer, ADamagedSavedBetIsToldOnceByItsName)
 {
     namespace fs = std::filesystem;
-    enum class Dano { Corto, Aleatorio, Vacio, CuentaMaxima, CuentaNegativa, CuentaDeMas, Carpeta, Fifo, Enlace, SinPermiso };
+    enum class Dano { Corto, Aleatorio, Vacio, Ceros, CuentaMaxima, CuentaNegativa, CuentaDeMas, Carpeta, Fifo, Enlace, SinPermiso };
     const struct {
         Dano dano;
         const char* nombre;
     } danos[] = {{Dano::Corto, "short"},           {Dano::Aleatorio, "random"},
-                 {Dano::Vacio, "empty"},           {Dano::CuentaMaxima, "count 2^31-1"},
+                 {Dano::Vacio, "empty"},           {Dano::Ceros, "every byte 0"},
+                 {Dano::CuentaMaxima, "count 2^31-1"},
                  {Dano::CuentaNegativa, "count -1"}, {Dano::CuentaDeMas, "count one too many"},
                  {Dano::Carpeta, "folder"},        {Dano::Fifo, "FIFO"},
                  {Dano::Enlace, "dangling link"},  {Dano::SinPermiso, "no read permission"}};
@@ -853,6 +939,7 @@ TEST_F(QuiniGolVer, ADamagedSavedBetIsToldOnceByItsName)
                     b[i] = std::uint8_t(i * 2654435761u >> 13);
                 break;
             case Dano::Vacio: b.clear(); break;
+            case Dano::Ceros: std::fill(b.begin(), b.end(), 0); break;
             case Dano::CuentaMaxima: PonerI32(b, cuenta, 0x7FFFFFFF); break;
             case Dano::CuentaNegativa: PonerI32(b, cuenta, -1); break;
             case Dano::CuentaDeMas: PonerI32(b, cuenta, TomarI32(b, cuenta) + (letra == 'S' ? 5 : 1)); break;

@@ -211,8 +211,8 @@ TEST_F(VentanaGuardar, EveryEnabledSaveWritesItsBetOrSaysWhyNot)
 }
 
 // The import of the five bets: the grid's 14 triples make no Multiple
-// Directa, so Guardar is not offered and no cost of 0 is shown; GuardaR
-// writes the five bets as a system.
+// Directa, so Guardar is not offered and no cost of 0 is shown; the panel
+// counts the five bets GuardaR writes as a system, not the development.
 TEST_F(VentanaGuardar, AnImportOfFourteenTriplesOffersGuardaROnly)
 {
     entorno.Escribir("Dat/Filtros/apuestas.txt", std::string(kCincoApuestas));
@@ -221,7 +221,7 @@ TEST_F(VentanaGuardar, AnImportOfFourteenTriplesOffersGuardaROnly)
     NucleoCubrirQuin& e = w->Nucleo();
     ASSERT_EQ(e.ApuestasImportadas, 1);
     ASSERT_EQ(e.NumApuestas, 5);
-    EXPECT_EQ(Texto(*w, "LApuestas"), "4782969");
+    EXPECT_EQ(Texto(*w, "LApuestas"), "5");
     EXPECT_EQ(Texto(*w, "LECostAcrt"), "");
     EXPECT_FALSE(w->Control("BtGuardar")->isEnabled());
     ASSERT_TRUE(w->Control("BGuardaR")->isEnabled());

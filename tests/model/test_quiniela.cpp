@@ -1,5 +1,11 @@
 #include "model/Clasequiniela.h"
 
+#include "model/Clasequinielamc.h"
+#include "model/Clasequinielamd.h"
+#include "model/Clasequinielamr.h"
+#include "model/Clasequinielarm.h"
+#include "model/Clasequinielasn.h"
+
 #include "platform/Settings.h"
 #include "Fixturas.h"
 #include "support/Entorno.h"
@@ -178,4 +184,46 @@ TEST_F(ConEntorno, FailedMatchdayWriteIsReportedAndKeepsTheOldFile)
     TQuiniela q(5, 12);
     EXPECT_FALSE(q.Guardar());
     EXPECT_TRUE(std::filesystem::is_directory(entorno.Ruta("Dat/T05/Qu0512.prq")));
+}
+
+// No bet the program writes is all zeros: a file of its type's size whose
+// every byte is 0 is damage, named like any other, and loads nothing.
+TEST_F(ConEntorno, ABetFileOfZerosDoesNotReadInAnyType)
+{
+    entorno.CrearRegistro();
+    struct Caso {
+        char letra;
+        std::size_t tamano;
+    } casos[] = {{'S', TQuinielaSN::kTamanoFicheroS}, {'D', TQuinielaMD::kTamanoFicheroD},
+                 {'R', TQuinielaMR::kTamanoFicheroR}, {'C', TQuinielaMC::kTamanoFicheroC},
+                 {'M', TQuinielaRM::kTamanoMinimoM}};
+    for (const Caso& c : casos) {
+        const std::string nombre = std::string("Qu0507") + c.letra + "01.prq";
+        entorno.Escribir("Dat/T05/" + nombre, std::vector<std::uint8_t>(c.tamano, 0));
+        bool lee = true;
+        std::string error;
+        auto leer = [&](auto& q, auto cargar) {
+            q.PonerNumFichero(1);
+            lee = (q.*cargar)();
+            error = q.UltimoError();
+        };
+        TQuinielaSN sn(5, 7);
+        TQuinielaMD md(5, 7);
+        TQuinielaMR mr(5, 7);
+        TQuinielaMC mc(5, 7);
+        switch (c.letra) {
+        case 'S': leer(sn, &TQuinielaSN::CargarQuinielaSN); break;
+        case 'D': leer(md, &TQuinielaMD::CargarQuinielaMD); break;
+        case 'R': leer(mr, &TQuinielaMR::CargarQuinielaMR); break;
+        case 'C': leer(mc, &TQuinielaMC::CargarQuinielaMC); break;
+        default: {
+            const TQuinielaRM q(5, 7, 1); // the loading constructor
+            error = q.UltimoError();
+            lee = error.empty();
+            break;
+        }
+        }
+        EXPECT_FALSE(lee) << c.letra;
+        EXPECT_EQ(error, "La apuesta " + nombre + " no es valida..") << c.letra;
+    }
 }

@@ -254,7 +254,7 @@ TEST_F(Sencilla, SavingNumbersFromTheFolderNeverReplacesAndCountsOnlySuccess)
     std::filesystem::remove(entorno.Ruta(Nombre(3)));
     Guardar(5); // three files counted: number 4 is taken, so 05
     EXPECT_TRUE(entorno.Existe(Nombre(5)));
-    EXPECT_EQ(Marca(4), 0);
+    EXPECT_EQ(entorno.Leer(Nombre(4)), std::vector<std::uint8_t>(1440, 0)) << "file 4 is left as it was";
 
     for (int n = 6; n <= 10; ++n)
         Guardar(n);

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -476,6 +477,71 @@ TEST_F(Quinigol, ASimpleBetFileCutShortOrAnnouncingMoreBetsThanColumnsDoesNotRea
     }
 }
 
+// A damaged multiple or reduced file is shown and counted as the empty bet:
+// nothing of what it began with stays (marks, exact results, counters,
+// levels, list). A file of its size whose every byte is 0 is damage too.
+TEST_F(Quinigol, ADamagedOrAllZeroBetFileLeavesTheEmptyBet)
+{
+    std::mt19937 azar(2538);
+    std::vector<std::uint8_t> ruido(300);
+    for (auto& b : ruido)
+        b = std::uint8_t(azar() | 1); // no byte 0
+    struct Caso {
+        const char* nombre;
+        char letra;
+        std::vector<std::uint8_t> bytes;
+    } casos[] = {
+        {"random M", 'M', ruido},
+        {"random R", 'R', ruido},
+        {"zeros S", 'S', std::vector<std::uint8_t>(1156, 0)},
+        {"zeros M", 'M', std::vector<std::uint8_t>(160, 0)},
+        {"zeros R", 'R', std::vector<std::uint8_t>(164, 0)},
+    };
+    for (const Caso& c : casos) {
+        entorno.Escribir(std::string("Dat/T05/QuG0507") + c.letra + "01.prq", c.bytes);
+        std::unique_ptr<TQuiniGol> apuesta;
+        bool lee = true;
+        const TQuiniGolM* m = nullptr;
+        const TQuiniGolR* r = nullptr;
+        if (c.letra == 'S') {
+            auto s = std::make_unique<TQuiniGolS>(5, 7);
+            s->PonerNumFichero(1);
+            lee = s->CargarQuiniGolS();
+            apuesta = std::move(s);
+        } else if (c.letra == 'M') {
+            auto x = std::make_unique<TQuiniGolM>(5, 7);
+            x->PonerNumFichero(1);
+            lee = x->CargarQuiniGolM();
+            m = x.get();
+            apuesta = std::move(x);
+        } else {
+            auto x = std::make_unique<TQuiniGolR>(5, 7);
+            x->PonerNumFichero(1);
+            lee = x->CargarQuiniGolR();
+            m = r = x.get();
+            apuesta = std::move(x);
+        }
+        EXPECT_FALSE(lee) << c.nombre;
+        EXPECT_EQ(apuesta->GetApuestas(), 0) << c.nombre;
+        int marcas = 0;
+        for (short p = 1; p <= 6; ++p)
+            for (short g = 0; g < 4; ++g)
+                marcas += apuesta->MarcaLocal(p, 1, g) + apuesta->MarcaVisitante(p, 1, g);
+        EXPECT_EQ(marcas, 0) << c.nombre;
+        if (m) {
+            EXPECT_EQ(m->ApuestasQG(), nullptr) << c.nombre;
+            EXPECT_EQ(m->NumDobles() + m->NumTriples() + m->NumCuadruples(), 0) << c.nombre;
+            int elegidos = 0;
+            for (char p = 1; p <= 6; ++p)
+                for (char i = 0; i < 16; ++i)
+                    elegidos += m->ResultadoMarcado(p, i);
+            EXPECT_EQ(elegidos, 0) << c.nombre;
+        }
+        if (r)
+            EXPECT_FALSE(r->HayReduccion()) << c.nombre;
+    }
+}
+
 TEST_F(Quinigol, EveryListTheProgramCanWriteReadsBackAndALongerFileIsRefused)
 {
     // Every combination of the six matches' goals: 16^6 bets, 201 MB.
@@ -524,7 +590,9 @@ TEST_F(Quinigol, EveryListTheProgramCanWriteReadsBackAndALongerFileIsRefused)
     EXPECT_EQ(r.ApuestasQG(), nullptr);
     // The largest M file reads, one byte more does not.
     const std::string m = entorno.Ruta("Dat/T05/QuG0507M01.prq");
-    entorno.Escribir("Dat/T05/QuG0507M01.prq", std::vector<std::uint8_t>(160, 0));
+    std::vector<std::uint8_t> cabecera(160, 0);
+    cabecera[0] = 1; // a goal marked: a file of zeros alone is damage
+    entorno.Escribir("Dat/T05/QuG0507M01.prq", cabecera);
     for (std::size_t tamano : {TQuiniGolM::kMaximoArchivoM, TQuiniGolM::kMaximoArchivoM + 1}) {
         ASSERT_EQ(::truncate(m.c_str(), off_t(tamano)), 0);
         TQuiniGolM b(5, 7);

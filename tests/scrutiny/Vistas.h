@@ -1,5 +1,9 @@
 #pragma once
 // Bets and results written as text for the scrutiny tests.
+#include "model/Clasequinielamc.h"
+#include "model/Clasequinielamd.h"
+#include "model/Clasequinielamr.h"
+#include "model/Fixturas.h"
 #include "scrutiny/VistaApuesta.h"
 
 #include <string>
@@ -59,5 +63,58 @@ inline VistaApuesta Vista(TipoQuiniela tipo, const std::vector<std::string>& col
         v.plenoVisitante[std::size_t(visitante)] = true;
     return v;
 }
+
+// A Directa, a Reducida and a Condicionada of a matchday of season 5, each
+// holding a column of 14 hits against its results (matches 1 to 14 of
+// `signos`, or of `signosReducida`) and the Pleno al 15 1-M. The prize and
+// system tables must be in the program folder.
+struct TresMultiples {
+    TQuinielaMD d;
+    TQuinielaMR r;
+    TQuinielaMC c;
+    std::string signos = "11111111111111", signosReducida;
+
+    explicit TresMultiples(std::uint16_t jornada = 12) : d(5, jornada), r(5, jornada), c(5, jornada)
+    {
+        for (int m = 1; m <= 14; ++m)
+            MarcarSignos(d, m, m <= 2 ? "1X" : "1");
+        Pleno(d);
+
+        r.CargarApuestasMR();
+        for (int m = 1; m <= 14; ++m)
+            MarcarSignos(r, m, m <= 4 ? "1X2" : "1");
+        for (int m = 1; m <= 4; ++m) {
+            r.MarcarPartidoReduccion(std::int16_t(m));
+            r.SumarTripleReduccion();
+        }
+        std::int8_t md, mt;
+        r.ReduccionesPosibles(md, mt);
+        r.CargarPronosticosMR();
+        r.IdentificarReduccion();
+        Pleno(r);
+        // The results of matches 1-4 are those of the system's first column.
+        signosReducida = signos;
+        const std::string col = r.ColumnaPronosticos(1);
+        for (int i = 0; i < 4; ++i)
+            signosReducida[std::size_t(i)] = col[std::size_t(11 + i)];
+
+        for (int m = 1; m <= 14; ++m)
+            MarcarSignos(c, m, m <= 3 ? "1X2" : "1");
+        for (int m = 1; m <= 3; ++m) {
+            c.AnadirPartidoCondicionado(std::int16_t(m), 1, 1, 1);
+            c.SumarPartidoConEquis();
+            c.SumarPartidoConDos();
+            c.SumarPartidoConEquisDos();
+        }
+        c.PonerCondicion(2, 0); // no X among the conditioned matches
+        Pleno(c);
+    }
+    static void Pleno(TQuiniela& q)
+    {
+        const std::uint8_t uno[3] = {0, 1, 0}, m[3] = {0, 0, 0};
+        q.PonerMarcas(15, TQuiniela::kColumnaPlenoLocal, uno);
+        q.PonerMarcas(15, TQuiniela::kColumnaPlenoVisitante, m);
+    }
+};
 
 } // namespace brovena::prueba

@@ -223,57 +223,20 @@ protected:
         entorno.Escribir("Dat/T05/Qu0512.prq", FicheroJornada());
         entorno.CopiarTablas({"ApuestasMD.prq", "PremiosMD.prq", "ApuestasMR.prq", "PronosticosMR.prq"});
     }
-    static void Pleno(TQuiniela& q)
-    {
-        const std::uint8_t uno[3] = {0, 1, 0}, m[3] = {0, 0, 0};
-        q.PonerMarcas(15, TQuiniela::kColumnaPlenoLocal, uno);
-        q.PonerMarcas(15, TQuiniela::kColumnaPlenoVisitante, m);
-    }
 };
 
 TEST_F(Multiples, DirectaReducidaCondicionadaCountOneFourteenAndOneFifteen)
 {
     // Results 1 ... 1, Pleno 1-M; each bet holds the column of 14 hits.
-    TQuinielaMD d(5, 12);
-    for (int m = 1; m <= 14; ++m)
-        MarcarSignos(d, m, m <= 2 ? "1X" : "1");
-    Pleno(d);
-
-    TQuinielaMR r(5, 12);
-    r.CargarApuestasMR();
-    for (int m = 1; m <= 14; ++m)
-        MarcarSignos(r, m, m <= 4 ? "1X2" : "1");
-    for (int m = 1; m <= 4; ++m) {
-        r.MarcarPartidoReduccion(std::int16_t(m));
-        r.SumarTripleReduccion();
-    }
-    std::int8_t md, mt;
-    r.ReduccionesPosibles(md, mt);
-    r.CargarPronosticosMR();
-    ASSERT_TRUE(r.IdentificarReduccion());
-    Pleno(r);
-    // The results of matches 1-4 are those of the system's first column.
-    std::string signos = kTodo1;
-    const std::string col = r.ColumnaPronosticos(1);
-    for (int i = 0; i < 4; ++i)
-        signos[std::size_t(i)] = col[std::size_t(11 + i)];
-
-    TQuinielaMC c(5, 12);
-    for (int m = 1; m <= 14; ++m)
-        MarcarSignos(c, m, m <= 3 ? "1X2" : "1");
-    for (int m = 1; m <= 3; ++m) {
-        c.AnadirPartidoCondicionado(std::int16_t(m), 1, 1, 1);
-        c.SumarPartidoConEquis();
-        c.SumarPartidoConDos();
-        c.SumarPartidoConEquisDos();
-    }
-    ASSERT_TRUE(c.PonerCondicion(2, 0));
-    Pleno(c);
-
+    TresMultiples t;
+    ASSERT_TRUE(t.r.Identificada());
+    ASSERT_TRUE(t.c.HayCondicionEquis());
     struct Caso {
         VistaApuesta vista;
         ResultadosJornada res;
-    } casos[] = {{VistaDe(d), Res(kTodo1, '1', '3')}, {VistaDe(r), Res(signos, '1', '3')}, {VistaDe(c), Res(kTodo1, '1', '3')}};
+    } casos[] = {{VistaDe(t.d), Res(kTodo1, '1', '3')},
+                 {VistaDe(t.r), Res(t.signosReducida, '1', '3')},
+                 {VistaDe(t.c), Res(kTodo1, '1', '3')}};
     for (Caso& k : casos) {
         const CuentaAciertos cuenta = ContarAciertos(k.vista, k.res);
         ASSERT_TRUE(cuenta.PlenoAcertado) << int(k.vista.tipo);
@@ -288,7 +251,7 @@ TEST_F(Multiples, DirectaReducidaCondicionadaCountOneFourteenAndOneFifteen)
         EXPECT_EQ(s.Aciertos[0], 0u);
         EXPECT_EQ(s.Aciertos[1], 1u);
     }
-    EXPECT_EQ(EscrutarCategorias(VistaDe(d), ContarAciertos(VistaDe(d), Res(kTodo1, '1', '3')), Res(kTodo1, '1', '3')).Aciertos,
+    EXPECT_EQ(EscrutarCategorias(VistaDe(t.d), ContarAciertos(VistaDe(t.d), Res(kTodo1, '1', '3')), Res(kTodo1, '1', '3')).Aciertos,
               (Categorias{1, 1, 2, 1, 0, 0}))
         << "two doubles: one column of 14, two of 13, one of 12";
 }

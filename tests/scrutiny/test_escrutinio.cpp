@@ -231,6 +231,69 @@ TEST_F(Escrutinio, FourteenthResultTurnsTheWinningsOnAndCountsAboveNineHits)
     EXPECT_EQ(lado.ocupaciones, 0);
 }
 
+TEST_F(Escrutinio, TheFifteenIsCountedWhicheverBoxCompletesTheResults)
+{
+    entorno.CrearRegistro();
+    entorno.Escribir("Dat/T05/Qu0512.prq", FicheroJornada());
+    entorno.CopiarTablas({"ApuestasMD.prq", "PremiosMD.prq", "ApuestasMR.prq", "PronosticosMR.prq"});
+    TresMultiples t;
+    Sistema sistema({kTodo1, "1111111111XXXX", "XXXXXXXXXXXXXX"});
+    sistema.vista.plenoVisitante = {false, false, false, true};
+    // Each bet holds a column of 14 hits against its results and the Pleno 1-M.
+    const struct Apuesta {
+        VistaApuesta vista;
+        std::string signos;
+    } apuestas[] = {{Vista(TipoQuiniela::Sencilla, {kTodo1}, 1, 3), kTodo1},
+                    {VistaDe(t.d), kTodo1},
+                    {VistaDe(t.r), t.signosReducida},
+                    {VistaDe(t.c), kTodo1},
+                    {sistema.vista, kTodo1}};
+    enum Orden { PlenoPrimero, PlenoUltimoConEnter, PlenoUltimoSaliendo };
+    for (const Apuesta& a : apuestas)
+        for (Orden orden : {PlenoPrimero, PlenoUltimoConEnter, PlenoUltimoSaliendo}) {
+            const std::string caso = "type " + std::to_string(int(a.vista.tipo)) + ", order " + std::to_string(orden);
+            lado.vista = a.vista;
+            EscrutinioQuiniela x(lado, 15, 5);
+            lado.e = &x;
+            lado.foco = 0;
+            x.PonerResultadosCargados(ResultadosDesconocidos());
+            x.MostrarResultados();
+            auto partidos = [&] {
+                for (int m = 1; m <= 14; ++m) {
+                    const char s = a.signos[std::size_t(m - 1)];
+                    x.TeclaCaja(m, s);
+                    x.TeclaCaja(m, 13);
+                }
+            };
+            if (orden == PlenoPrimero) {
+                x.TeclaCaja(15, '1');
+                x.TeclaCaja(15, 13);
+                x.TeclaCaja(16, 'M');
+                x.TeclaCaja(16, 13);
+                partidos();
+            } else {
+                partidos();
+                x.TeclaCaja(15, '1');
+                x.TeclaCaja(15, 9);
+                x.TeclaCaja(16, 'M');
+                // Tab in the last box moves the focus by the form: the box is left.
+                if (orden == PlenoUltimoConEnter)
+                    x.TeclaCaja(16, 13);
+                else
+                    x.SalirCaja(16);
+            }
+            ASSERT_EQ(x.Resultados, Res(a.signos, '1', '3')) << caso;
+            EXPECT_EQ(x.Mandos.LECostAcrt.texto, "15") << caso;
+            EXPECT_TRUE(x.Mandos.BtPremios) << caso;
+            EXPECT_EQ(x.Aciertos[0], 1u) << caso;
+            if (a.vista.tipo == TipoQuiniela::Sencilla)
+                EXPECT_EQ(x.Aciertos, (Categorias{1, 0, 0, 0, 0, 0})) << caso;
+            else
+                EXPECT_EQ(x.Mandos.StringPrem[0], "1") << caso;
+        }
+    lado.e = &e;
+}
+
 TEST_F(Escrutinio, RankingMarkerDisablesTheRankingButton)
 {
     entorno.CrearRegistro();

@@ -1,4 +1,5 @@
 // The season report run over saved bet files, results bases and prize files.
+#include "Vistas.h"
 #include "model/Claseapuestas.h"
 #include "model/Clasebdquinielas.h"
 #include "model/Clasequinielamd.h"
@@ -10,6 +11,8 @@
 #include "support/Entorno.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 using namespace brovena;
 using namespace brovena::prueba;
@@ -208,7 +211,7 @@ TEST_F(InformeTemporada, WinningsOrderingAndAnUnreadablePrizeFile)
     EXPECT_EQ(r[1].Tipo, 1);
     EXPECT_EQ(r[2].Tipo, 5);
     EXPECT_EQ(r[2].Categorias, (std::array<std::uint32_t, 6>{0, 0, 2, 0, 0, 3}));
-    EXPECT_EQ(r[2].Aciertos, 15) << "column 1 of the sign table holds every result and the Pleno";
+    EXPECT_EQ(r[2].Aciertos, 13) << "its best column, though column 1 of its sign table holds every result and the Pleno";
     EXPECT_EQ(r[2].Ganancias, "3037,7");
     EXPECT_EQ(r[3].Ganancias, "0");
     EXPECT_EQ(res.jornadasSinPremios, std::vector<int>{7});
@@ -219,6 +222,53 @@ TEST_F(InformeTemporada, WinningsOrderingAndAnUnreadablePrizeFile)
     EXPECT_EQ(r[1].Ganancias, "1500,25");
     EXPECT_EQ(t.filas[5][11], "5.772,51");
     EXPECT_EQ(t.filas[5][2], "9");
+}
+
+TEST_F(InformeTemporada, AReducedOrConditionedSetHasTheHitsOfItsBestColumn)
+{
+    // Matchday 12: a Reducida of four triples whose results in them are no
+    // column of its system; matchday 13: a Condicionada without X in its
+    // three conditioned triples, whose first result is an X. Both multiples
+    // drawn in column 1 hold every result and the Pleno.
+    TresMultiples en12(12), en13(13);
+    ASSERT_TRUE(en12.r.Identificada());
+    std::set<std::string> jugadas;
+    for (int c = 1; c <= 9; ++c)
+        jugadas.insert(en12.r.ColumnaPronosticos(std::int16_t(c)).substr(11, 4));
+    std::string fuera;
+    for (const char* x : {"1", "X", "2"})
+        for (const char* y : {"1", "X", "2"})
+            for (const char* z : {"1", "X", "2"})
+                for (const char* w : {"1", "X", "2"})
+                    if (fuera.empty() && !jugadas.count(std::string(x) + y + z + w))
+                        fuera = std::string(x) + y + z + w;
+    ASSERT_FALSE(fuera.empty());
+    Resultados(12, fuera + kTodo1.substr(4), '1', '3');
+    en12.r.CalcularApuestasMR();
+    ASSERT_TRUE(en12.r.GuardarQuinielaMR()) << en12.r.UltimoError();
+    Resultados(13, "X" + kTodo1.substr(1), '1', '3');
+    en13.c.CalcularApuestasMC();
+    ASSERT_TRUE(en13.c.GuardarQuinielaMC()) << en13.c.UltimoError();
+    // The Directa of the same signs plays every column: its hits are column 1's.
+    Resultados(14, kTodo1, '1', '3');
+    TresMultiples en14(14);
+    en14.d.CargarApuestasMD();
+    en14.d.CalcularApuestasMD();
+    ASSERT_TRUE(en14.d.GuardarQuinielaMD()) << en14.d.UltimoError();
+
+    const auto r = Correr().registros;
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(r[0].Tipo, 3);
+    EXPECT_EQ(r[0].Aciertos, 13) << "a system of four triples covers three of them";
+    EXPECT_EQ(r[0].Categorias[0] + r[0].Categorias[1], 0u);
+    EXPECT_GT(r[0].Categorias[2], 0u);
+    EXPECT_EQ(r[1].Tipo, 4);
+    EXPECT_EQ(r[1].Aciertos, 13);
+    EXPECT_EQ(r[1].Categorias, (std::array<std::uint32_t, 6>{0, 0, 2, 4, 2, 0}))
+        << "match 1 plays 1 or 2; matches 2 and 3 play 1 or 2";
+    EXPECT_EQ(r[2].Tipo, 2);
+    EXPECT_EQ(r[2].Aciertos, 15);
+    EXPECT_EQ(r[2].Categorias[0], 1u);
 }
 
 TEST_F(InformeTemporada, UnknownResultsAndAFailedWriteKeepTheOldReport)

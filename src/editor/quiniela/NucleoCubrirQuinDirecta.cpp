@@ -309,7 +309,10 @@ void NucleoCubrirQuin::RefrescarApuesta()
         t.Habilitado(idBtGuardar_, false);
         t.Habilitado(Id("BGuardaR"), true);
         t.Habilitado(idBtImpresion_, false);
-        AlinearNumero(idLApuestas_, std::to_string(desarrollo), 130, 130);
+        // The count is the one of the set GuardaR saves: the bets a file
+        // brought, or the development.
+        AlinearNumero(idLApuestas_, std::to_string(ApuestasImportadas ? std::int64_t(NumApuestas) : desarrollo), 130,
+                      130);
         t.Izquierda(idLECostAcrt_, 109);
         t.Titulo(idLECostAcrt_, "");
         CajaCoste();

@@ -184,6 +184,8 @@ void NucleoCubrirQuiniG::PrepararApuesta()
         t.Habilitado(Id("BAleat1"), true);
     } else {
         t.Visible(Id("GMetodos"), false);
+        // The count-and-cost group is the reduced bet's with a level alone.
+        t.Visible(Id("GDatAptCost"), false);
         for (int c = 1; c <= 6; ++c)
             t.Visible(Id("BAleat" + std::to_string(c)), false);
         t.Visible(Id("BtPUsers"), false);

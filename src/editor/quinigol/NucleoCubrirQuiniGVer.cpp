@@ -63,6 +63,14 @@ void NucleoCubrirQuiniG::MostrarBloque(int bloque)
         break;
     default: break;
     }
+    // A bet on show that did not read is the empty bet, with nothing to
+    // page, print or win; the next one that reads prints again.
+    const bool leida = NoLeidas.empty();
+    if (Modo == ModoVer)
+        Controles.Habilitado(idBtImpresion_, leida);
+    else if (!leida)
+        for (int b : {idBtImpresion_, Id("BtPremios")})
+            Controles.Habilitado(b, false);
     AvisarLectura();
 }
 
@@ -81,11 +89,14 @@ void NucleoCubrirQuiniG::AvisarLectura()
     const std::string texto = AvisoLectura.Nuevas(nombres);
     if (texto.empty())
         return;
-    // While the window opens the message waits until it is on the screen.
-    if (Abriendo)
+    // While the window opens the message waits until it is on the screen;
+    // otherwise the bet it names is on the screen before it.
+    if (Abriendo) {
         AvisoPendiente += (AvisoPendiente.empty() ? "" : "\n") + texto;
-    else
+    } else {
+        entorno_->ProcesarMensajes();
         MostrarError(texto);
+    }
 }
 
 void NucleoCubrirQuiniG::MostrarPrimeraApuesta()
