@@ -278,7 +278,10 @@ void TFComodin::LlenarOtrasCompeticiones(const std::uint8_t* tabla, int left, in
     PonerClicsFiltrados();
     ClicsPermitidos = true;
     Situar(*this, left, top);
-    SFondo->setGeometry(0, 0, 440, 270);
+    // The background frames the whole dialog, as in every other use: at 270
+    // high the buttons at 260 and 266 and the rows below 253 crossed its
+    // bottom line.
+    SFondo->setGeometry(0, 0, 440, 296);
     STitle->setGeometry(0, 0, 440, STitle->height());
     STitle->show();
     LTitle->setText(QStringLiteral("Han Participado en otras Competiciones :"));

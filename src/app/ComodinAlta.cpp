@@ -19,7 +19,10 @@ TFComodin::TFComodin(QWidget* owner, const std::string& usuario, int left, int t
     Construir();
     Alta = usuario.empty();
     Situar(*this, left, top);
-    SFondo->setGeometry(0, 0, 440, 270);
+    // The background frames the whole dialog, as in every other use: at 270
+    // high the buttons at 260 and 266 and the rows below 253 crossed its
+    // bottom line.
+    SFondo->setGeometry(0, 0, 440, 296);
     STitle->setGeometry(0, 0, 440, STitle->height());
     LTitle->setText(Alta ? QStringLiteral("Alta Nuevo Usuario")
                          : Q("Modificar " + usuario + " como nombre de Usuario"));

@@ -40,16 +40,6 @@ const std::string kRecordatorio =
     "que ser 100%";
 const std::string kSinConexion = "Parece que el Pc no esta conectado a internet..";
 
-// Met by the surface check, not yet mended: the 440 x 296 dialog of the
-// other competitions and the sign-up lays its last rows and its buttons
-// across the bottom line of its 270 high background.
-const std::vector<SolapePermitido> kPendientes = {
-    {"BtCancelar", "SFondo", "the sign-up's Cancelar stands at y 260 on a background 270 high (not mended yet)"},
-    {"BtAsignar", "SFondo", "Asignar and Registrar stand at y 266 and 260 on a background 270 high (not mended yet)"},
-    {"CEnc14*", "SFondo", "the 14th row of the other competitions ends past the background (not mended yet)"},
-    {"CEnc15*", "SFondo", "the 15th row of the other competitions stands below the background (not mended yet)"},
-};
-
 // Where the handle of the bar stands at the value v.
 QPoint Asa(QSlider* s, int v)
 {
@@ -270,7 +260,7 @@ TEST(RecorridoDialogos, EachDialogIsSeenAtEveryStateAPlayerBringsItTo)
     fs::create_directories(entorno.Carpeta() + "pdf");
     PonerImpresoras(std::make_unique<ImpresorasPdf>(entorno.Carpeta() + "pdf", 150));
     TFGeneraPrns::PausasReales = false;
-    Mirada() = {"dialogos-", kPendientes, {}};
+    Mirada() = {"dialogos-", {}, {}};
 
     bool terminado = false;
     QObject contexto;

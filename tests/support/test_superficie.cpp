@@ -50,6 +50,23 @@ QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto, QRect
     return l;
 }
 
+// A picture that acts (the pointing hand), the face of a ticket drawn in the
+// two colours given.
+void Icono(QWidget* w, const QColor& fondo, const QColor& pluma)
+{
+    QPixmap cara(36, 36);
+    cara.fill(Qt::white);
+    {
+        QPainter p(&cara);
+        p.setBrush(fondo);
+        p.setPen(pluma);
+        p.drawRect(6, 3, 23, 29);
+    }
+    auto* l = Etiqueta(w, "ImgCt", QString(), QRect(150, 60, 36, 36));
+    l->setPixmap(cara);
+    l->setCursor(Qt::PointingHandCursor);
+}
+
 QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto, QRect r)
 {
     auto* b = new QPushButton(texto, padre);
@@ -429,34 +446,10 @@ INSTANTIATE_TEST_SUITE_P(
              },
              "BtAsignar", "runs past the edge of its frame SFondo"},
         Caso{"an enabled picture that acts drawn grey",
-             [](QWidget* w) {
-                 QPixmap gris(36, 36);
-                 gris.fill(Qt::white);
-                 {
-                     QPainter p(&gris);
-                     p.setBrush(QColor(230, 230, 230));
-                     p.setPen(QColor(160, 160, 160));
-                     p.drawRect(6, 3, 23, 29);
-                 }
-                 auto* l = Etiqueta(w, "ImgCt", QString(), QRect(150, 60, 36, 36));
-                 l->setPixmap(gris);
-                 l->setCursor(Qt::PointingHandCursor);
-             },
+             [](QWidget* w) { Icono(w, QColor(230, 230, 230), QColor(160, 160, 160)); },
              "ImgCt", "its picture is drawn grey"},
         Caso{"an enabled picture that acts drawn in colour",
-             [](QWidget* w) {
-                 QPixmap color(36, 36);
-                 color.fill(Qt::white);
-                 {
-                     QPainter p(&color);
-                     p.setBrush(QColor(255, 255, 240));
-                     p.setPen(QColor(0, 0, 128));
-                     p.drawRect(6, 3, 23, 29);
-                 }
-                 auto* l = Etiqueta(w, "ImgCt", QString(), QRect(150, 60, 36, 36));
-                 l->setPixmap(color);
-                 l->setCursor(Qt::PointingHandCursor);
-             },
+             [](QWidget* w) { Icono(w, QColor(255, 255, 240), QColor(0, 0, 128)); },
              "", ""},
         Caso{"a window titled with its inner name",
              [](QWidget* w) { w->setWindowTitle(QStringLiteral("FCuotas")); }, "Prueba", "is titled \"FCuotas\""},
