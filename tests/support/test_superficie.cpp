@@ -67,6 +67,21 @@ void Icono(QWidget* w, const QColor& fondo, const QColor& pluma)
     l->setCursor(Qt::PointingHandCursor);
 }
 
+// Calibrar's yellow indicator: the value, its "%" and the running sum, the
+// sum "hueco" pixels after the "%" (0: it begins where the "%" ends).
+void Indicador(QWidget* w, int hueco)
+{
+    auto* p = new QFrame(w);
+    p->setObjectName(QStringLiteral("PPorcnt"));
+    p->setGeometry(110, 60, 90, 18);
+    auto* real = Etiqueta(p, "LReal", QStringLiteral("15"), QRect(2, 1, 30, 14));
+    const QFontMetrics fm(real->font());
+    const int x = 5 + fm.horizontalAdvance(QStringLiteral("15"));
+    const int ancho = fm.horizontalAdvance(QStringLiteral("%"));
+    Etiqueta(p, "LPorcnt", QStringLiteral("%"), QRect(x, 1, ancho, 14));
+    Etiqueta(p, "LTotal", QStringLiteral("100"), QRect(x + ancho + hueco, 1, 30, 14));
+}
+
 QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto, QRect r)
 {
     auto* b = new QPushButton(texto, padre);
@@ -359,31 +374,10 @@ INSTANTIATE_TEST_SUITE_P(
              },
              "", ""},
         Caso{"an indicator whose parts run into each other",
-             [](QWidget* w) {
-                 auto* p = new QFrame(w);
-                 p->setObjectName(QStringLiteral("PPorcnt"));
-                 p->setGeometry(110, 60, 90, 18);
-                 auto* real = Etiqueta(p, "LReal", QStringLiteral("15"), QRect(2, 1, 30, 14));
-                 const QFontMetrics fm(real->font());
-                 // The "%" ends where the sum begins.
-                 const int x = 5 + fm.horizontalAdvance(QStringLiteral("15"));
-                 Etiqueta(p, "LPorcnt", QStringLiteral("%"), QRect(x, 1, fm.horizontalAdvance(QStringLiteral("%")), 14));
-                 Etiqueta(p, "LTotal", QStringLiteral("100"),
-                          QRect(x + fm.horizontalAdvance(QStringLiteral("%")), 1, 30, 14));
-             },
+             [](QWidget* w) { Indicador(w, 0); },
              "PPorcnt/LPorcnt", "runs into Prueba/PPorcnt/LTotal"},
         Caso{"an indicator whose parts stand apart",
-             [](QWidget* w) {
-                 auto* p = new QFrame(w);
-                 p->setObjectName(QStringLiteral("PPorcnt"));
-                 p->setGeometry(110, 60, 90, 18);
-                 auto* real = Etiqueta(p, "LReal", QStringLiteral("15"), QRect(2, 1, 30, 14));
-                 const QFontMetrics fm(real->font());
-                 const int x = 5 + fm.horizontalAdvance(QStringLiteral("15"));
-                 Etiqueta(p, "LPorcnt", QStringLiteral("%"), QRect(x, 1, fm.horizontalAdvance(QStringLiteral("%")), 14));
-                 Etiqueta(p, "LTotal", QStringLiteral("100"),
-                          QRect(x + fm.horizontalAdvance(QStringLiteral("%")) + 3, 1, 30, 14));
-             },
+             [](QWidget* w) { Indicador(w, 3); },
              "", ""},
         Caso{"a list touching the caption after it",
              [](QWidget* w) {
