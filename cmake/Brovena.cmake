@@ -12,7 +12,8 @@ function(brovena_library name)
 endfunction()
 
 # What the sanitizer builds' tests run with.
-set(BROVENA_ASAN_OPTIONS "detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1")
+set(BROVENA_ASAN_OPTIONS "detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:suppressions=${CMAKE_SOURCE_DIR}/tests/asan-x11.supp")
+set(BROVENA_LSAN_OPTIONS "suppressions=${CMAKE_SOURCE_DIR}/tests/lsan-x11.supp")
 set(BROVENA_TSAN_OPTIONS "halt_on_error=1:second_deadlock_stack=1:suppressions=${CMAKE_SOURCE_DIR}/tests/tsan-qt.supp")
 
 # brovena_test(<name> SOURCES ... DEPS ... [LABELS ...]): one GoogleTest executable,
@@ -31,7 +32,8 @@ function(brovena_test name)
   add_test(NAME ${name} COMMAND test_${name})
   set(entorno "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
   if(BROVENA_SANITIZE)
-    list(APPEND entorno "ASAN_OPTIONS=${BROVENA_ASAN_OPTIONS}" "UBSAN_OPTIONS=print_stacktrace=1")
+    list(APPEND entorno "ASAN_OPTIONS=${BROVENA_ASAN_OPTIONS}" "LSAN_OPTIONS=${BROVENA_LSAN_OPTIONS}"
+         "UBSAN_OPTIONS=print_stacktrace=1")
   endif()
   if(BROVENA_SANITIZE_THREAD)
     list(APPEND entorno "TSAN_OPTIONS=${BROVENA_TSAN_OPTIONS}")

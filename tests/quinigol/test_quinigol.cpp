@@ -499,27 +499,29 @@ TEST_F(Quinigol, ADamagedOrAllZeroBetFileLeavesTheEmptyBet)
     };
     for (const Caso& c : casos) {
         entorno.Escribir(std::string("Dat/T05/QuG0507") + c.letra + "01.prq", c.bytes);
-        std::unique_ptr<TQuiniGol> apuesta;
+        // Each bet is held as its own type: the base has no virtual destructor.
+        std::unique_ptr<TQuiniGolS> s;
+        std::unique_ptr<TQuiniGolM> x;
+        std::unique_ptr<TQuiniGolR> y;
+        const TQuiniGol* apuesta = nullptr;
         bool lee = true;
         const TQuiniGolM* m = nullptr;
         const TQuiniGolR* r = nullptr;
         if (c.letra == 'S') {
-            auto s = std::make_unique<TQuiniGolS>(5, 7);
+            s = std::make_unique<TQuiniGolS>(5, 7);
             s->PonerNumFichero(1);
             lee = s->CargarQuiniGolS();
-            apuesta = std::move(s);
+            apuesta = s.get();
         } else if (c.letra == 'M') {
-            auto x = std::make_unique<TQuiniGolM>(5, 7);
+            x = std::make_unique<TQuiniGolM>(5, 7);
             x->PonerNumFichero(1);
             lee = x->CargarQuiniGolM();
-            m = x.get();
-            apuesta = std::move(x);
+            apuesta = m = x.get();
         } else {
-            auto x = std::make_unique<TQuiniGolR>(5, 7);
-            x->PonerNumFichero(1);
-            lee = x->CargarQuiniGolR();
-            m = r = x.get();
-            apuesta = std::move(x);
+            y = std::make_unique<TQuiniGolR>(5, 7);
+            y->PonerNumFichero(1);
+            lee = y->CargarQuiniGolR();
+            apuesta = m = r = y.get();
         }
         EXPECT_FALSE(lee) << c.nombre;
         EXPECT_EQ(apuesta->GetApuestas(), 0) << c.nombre;
