@@ -66,7 +66,7 @@ public:
     explicit TFCrearQuiniela(QWidget* owner = nullptr, Reloj* reloj = nullptr);
     ~TFCrearQuiniela() override;
 
-    // --- State (Parts of the main window) ---------------------------------
+    // --- State of the main window ------------------------------------------
     std::string DirAplicacion;
     std::string NombreUsuario;
     std::string AnfitrionFtp, UsuarioFtp, ClaveFtp;

@@ -414,7 +414,7 @@ TEST(NumeradaCelda, ColoursOfEachState)
         } else {
             EXPECT_EQ(Contar(img, dentro, kAzul) + Contar(img, dentro, kLima), 0) << k.nombre;
         }
-        // The number is red only where the Part's text colour is red.
+        // The number is red only where the cell's text colour is red.
         if (k.texto != kRojo)
             EXPECT_EQ(Contar(img, dentro, kRojo), 0) << k.nombre;
     }

@@ -562,7 +562,8 @@ public:
     FuentesCubrirQuin& Fuentes() { return *costuras_.fuentes; }
     EscrutinioCubrirQuin& Escrutinio() { return *costuras_.escrutinio; }
 
-    // The hint of BtPrAct for a source (the texts the Parts compare).
+    // The hint of BtPrAct for a source: it names the source in use, which is
+    // kept in FuenteEnUso (never read back from the hint).
     static const char* SugerenciaFuente(Fuente f);
     // The league of a match row: 0 (another tournament) when its division is 0
     // or its home team is not in the team database, else the home team's code.
