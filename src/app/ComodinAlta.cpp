@@ -79,6 +79,13 @@ void TFComodin::TorClick()
         ClicsPermitidos = true;
         return;
     }
+    if (!HayServicioWeb()) {
+        // No web host to register with: the dialog stays, the name typed.
+        Aviso(kSinServicio);
+        QApplication::restoreOverrideCursor();
+        ClicsPermitidos = true;
+        return;
+    }
     const std::string nombre = NUsuar ? NUsuar->text().toStdString() : std::string();
     if (nombre.empty())
         return;

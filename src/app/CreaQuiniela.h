@@ -208,6 +208,9 @@ public:
     virtual bool AbrirEnlace(const std::string& destino, std::function<void()> sin_abrir = {});
     // A page or a mail opened, or the player told in aviso that it could not be.
     void AbrirPagina(const std::string& destino);
+    // A page of the service's web host (pagina: its path and query), or the
+    // player told that no service is configured when no web host is named.
+    void AbrirPaginaServicio(const std::string& pagina);
     void AbrirOAvisarAqui(const std::string& destino, const std::string& aviso);
 
     // Colour of a filter label (red active, navy available, silver not).

@@ -9,6 +9,7 @@
 #include "model/PremiosJornada.h"
 #include "platform/Archivos.h"
 #include "platform/ProgramDir.h"
+#include "platform/Servicio.h"
 #include "platform/Settings.h"
 #include "quinigol/Clasebdquinigol.h"
 
@@ -247,11 +248,11 @@ void TFCrearQuiniela::MClick() { AbrirComparativa(); }
 void TFCrearQuiniela::BotBajarClick()
 {
     ToolBarMas->hide();
-    AbrirPagina(UrlServicio("/Ranking.php?Tmp=" + std::to_string(Temporadas.TemporadaVista)));
+    AbrirPaginaServicio("/Ranking.php?Tmp=" + std::to_string(Temporadas.TemporadaVista));
 }
 
-void TFCrearQuiniela::ImgUsuariosClick() { AbrirPagina(UrlServicio("/Comunidad.php")); }
-void TFCrearQuiniela::ImgForoClick() { AbrirPagina(UrlServicio("/foros/")); }
+void TFCrearQuiniela::ImgUsuariosClick() { AbrirPaginaServicio("/Comunidad.php"); }
+void TFCrearQuiniela::ImgForoClick() { AbrirPaginaServicio("/foros/"); }
 void TFCrearQuiniela::ImgYClick() { AbrirPagina(Ajuste("CanalVideo", "https://www.youtube.com/")); }
 
 void TFCrearQuiniela::BotCorreoClick()
@@ -264,6 +265,17 @@ void TFCrearQuiniela::BotCorreoClick()
 void TFCrearQuiniela::AbrirPagina(const std::string& destino)
 {
     AbrirOAvisarAqui(destino, "No se ha podido abrir la pagina en el navegador..");
+}
+
+void TFCrearQuiniela::AbrirPaginaServicio(const std::string& pagina)
+{
+    const std::string url = UrlServicio(pagina);
+    if (url.empty()) {
+        // No web host: there is no page to hand to the browser.
+        Aviso(kSinServicio);
+        return;
+    }
+    AbrirPagina(url);
 }
 
 void TFCrearQuiniela::AbrirOAvisarAqui(const std::string& destino, const std::string& aviso)

@@ -11,14 +11,17 @@ namespace brovena {
 
 void TFCrearQuiniela::PedirDatosPronostico()
 {
-    if (!HayConexion())
+    // Both ask the FTP server: the odds the request has the service prepare
+    // are fetched from it, and so are the users' forecasts. Without one named
+    // the editor opens without them, as offline.
+    const ConfiguracionFtp ajustes{AnfitrionFtp, PuertoFtp, UsuarioFtp, ClaveFtp};
+    if (!HayConexion() || !HayServicioFtp(ajustes))
         return;
     // The odds of the matchday shown, of the game shown.
     const int jornada = ModoQuiniela ? (QuinielaVista ? QuinielaVista->Jornada() : JornadaElegida)
                                      : (QuiniGolVista ? QuiniGolVista->GetJornada() : JornadaElegida);
     const std::string pagina = "//BPrUsers//Cuotas.php?Jorn=" + std::to_string(jornada);
     const std::string nombre = ModoQuiniela ? "BDPrUsers.xml" : "BDPrUsersQG.xml";
-    const ConfiguracionFtp ajustes{AnfitrionFtp, PuertoFtp, UsuarioFtp, ClaveFtp};
     // Off the window's thread; the request goes out beside the download, as
     // at the start, so a silent service costs one bound of the service's, not
     // two. A request still under way is waited for first.
@@ -57,9 +60,14 @@ void TFCrearQuiniela::DescargarPremios(const std::string& ss, const std::string&
         Aviso("Parece que el Pc no esta conectado a internet..");
         return;
     }
+    const ConfiguracionFtp ajustes{AnfitrionFtp, PuertoFtp, UsuarioFtp, ClaveFtp};
+    if (!HayServicioFtp(ajustes)) {
+        Aviso(kSinServicio);
+        return;
+    }
     std::unique_ptr<ClienteFtp> ftp;
     try {
-        ftp = AbrirSesionFtp(ConfiguracionFtp{AnfitrionFtp, PuertoFtp, UsuarioFtp, ClaveFtp});
+        ftp = AbrirSesionFtp(ajustes);
         const std::string remoto = "//public_ftp//NewDatos//Dat//T" + ss + "/" + nombre;
         if (ftp->Tamano(remoto) <= 0) {
             CerrarSesionFtp(ftp);

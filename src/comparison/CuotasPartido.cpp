@@ -27,7 +27,9 @@ std::string PaginaCuotasPartido(const std::string& local, const std::string& for
 
 void PedirCuotasPartido(const std::string& local, const std::string& foraneo, const std::string& clave)
 {
-    if (HayConexion())
+    // The odds asked for are fetched over FTP: without a server named they
+    // could not be, so they are not asked for.
+    if (HayConexion() && HayServicioFtp())
         EnviarPeticionWeb(PaginaCuotasPartido(local, foraneo, clave));
 }
 
@@ -65,8 +67,8 @@ DescargaCuotas DescargarCuotasPartido(const std::string& clave, const std::funct
     const LecturaConfiguracionFtp ajustes = LeerConfiguracionFtp();
     std::unique_ptr<ClienteFtp> ftp;
     try {
-        // Settings that do not read make no connection.
-        if (ajustes.completa) {
+        // Settings that do not read, or name no server, make no connection.
+        if (ajustes.completa && HayServicioFtp(ajustes.ajustes)) {
             ftp = AbrirSesionFtp(ajustes.ajustes, detener);
             OpcionesEspera o;
             o.nulo = ArchivoNulo(remoto);

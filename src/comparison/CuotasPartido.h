@@ -20,7 +20,8 @@ using TextosCuotasPartido = std::array<std::array<std::string, 3>, 4>;
 // (the names as the service's CP1252 text, percent-encoded).
 std::string PaginaCuotasPartido(const std::string& local, const std::string& foraneo, const std::string& clave);
 
-// Sends the request and forgets it; nothing when offline.
+// Sends the request and forgets it; nothing when offline or when the settings
+// name no FTP server (the odds could not be fetched).
 void PedirCuotasPartido(const std::string& local, const std::string& foraneo, const std::string& clave);
 
 // The twelve texts of an odds document, taken by position among the element

@@ -146,7 +146,7 @@ void NucleoGeneraPrns::Descargas()
     // A key that cannot be opened leaves the settings empty, a port that is no
     // number stops their reading: either way no connection can be made.
     const LecturaConfiguracionFtp ajustes = LeerConfiguracionFtp();
-    if (!ajustes.completa)
+    if (!ajustes.completa || !HayServicioFtp(ajustes.ajustes))
         return;
     std::unique_ptr<ClienteFtp> ftp;
     // The LAE phase shows from the connection on, and Cancelar takes it: a

@@ -105,6 +105,11 @@ std::string AnfitrionWeb()
     return h;
 }
 
+bool HayServicioWeb()
+{
+    return !AnfitrionWeb().empty();
+}
+
 RespuestaHttp PedirPaginaWeb(const std::string& pagina, long tope_ms)
 {
     std::string host = AnfitrionWeb();
@@ -286,6 +291,11 @@ DatosFtp DatosDe(const ConfiguracionFtp& a)
 bool HayServicioFtp(const ConfiguracionFtp& a)
 {
     return DatosDe(a).Completos();
+}
+
+bool HayServicioFtp()
+{
+    return HayServicioFtp(LeerConfiguracionFtp().ajustes);
 }
 
 std::unique_ptr<ClienteFtp> AbrirSesionFtp(const ConfiguracionFtp& a, std::function<bool()> vigia, long tope_ms)

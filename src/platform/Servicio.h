@@ -40,6 +40,14 @@ void PonerPruebaConexion(std::function<bool()> prueba);
 // The service's web host (setting AnfitrionWeb, "host" or "host:port"); empty
 // when not set or when it is not a plain host name.
 std::string AnfitrionWeb();
+// Whether the settings name a web host: without one no page of the service is
+// asked for or opened.
+bool HayServicioWeb();
+
+// What a command whose whole job is the service says when the settings name
+// none of the service it needs (no web host, no FTP server): it tries no
+// connection, so it tells of no connection error.
+inline constexpr const char* kSinServicio = "No hay ningun servicio configurado..";
 
 // Sends one GET of the page and forgets it: nothing is read, nothing reported.
 void EnviarPeticionWeb(const std::string& pagina);
@@ -110,6 +118,8 @@ LecturaConfiguracionFtp LeerConfiguracionFtp(const Registro& registro);
 // Whether the settings name a server a session can be opened with (a host
 // and a port): without them nothing of the service can be reached.
 bool HayServicioFtp(const ConfiguracionFtp& ajustes);
+// The same of the FTP settings as they are stored now (LeerConfiguracionFtp).
+bool HayServicioFtp();
 
 // A connected client (passive mode; TLS when offered). Throws ErrorRed. The
 // watcher, when given, is the client's from the connection on (ClienteFtp::PonerVigia).

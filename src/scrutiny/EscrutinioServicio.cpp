@@ -73,6 +73,10 @@ void EscrutinioQuiniela::DescargarResultados()
         return;
     }
     const std::string pagina = EnlaceServicio(LeerAjustes(ajustes::DEUrl));
+    if (!HayServicioFtp(ajustes_)) {
+        MostrarError(kSinServicio);
+        return;
+    }
     if (!pagina.empty())
         lado_.AbrirPagina(pagina, true);
     bool fallo = false;
@@ -112,6 +116,11 @@ std::optional<PremiosJornada> EscrutinioQuiniela::AsegurarPremios(bool avisos)
         return std::nullopt;
     }
     const std::string pagina = EnlaceServicio(LeerAjustes(ajustes::DPUrl));
+    if (!HayServicioFtp(ajustes_)) {
+        if (avisos)
+            Informar(kSinServicio);
+        return std::nullopt;
+    }
     if (avisos && !pagina.empty())
         lado_.AbrirPagina(pagina, true);
     bool fallo = false;
@@ -187,6 +196,12 @@ void EscrutinioQuiniela::ErrorConexionRanking(Ocupacion& ocupacion)
 
 void EscrutinioQuiniela::EnviarRanking(const ContadorQuinielas& quinielas)
 {
+    // All of it is the service's: the official results and the prize document
+    // over FTP, the hits to the web host.
+    if (!HayServicioFtp() || !HayServicioWeb()) {
+        MostrarError(kSinServicio);
+        return;
+    }
     if (quinielas.total > 1 && !Preguntar(kUnLogro))
         return;
     const TipoQuiniela tipo = Tipo();

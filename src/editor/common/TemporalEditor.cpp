@@ -27,7 +27,7 @@ std::optional<std::string> ConsumirArchivoServicio(const std::string& ruta)
 
 bool EnviarPronostico(const std::string& nombre, const std::string& bytes)
 {
-    if (!NombreLocalSeguro(nombre) || !HayConexion())
+    if (!NombreLocalSeguro(nombre) || !HayConexion() || !HayServicioFtp())
         return false;
     if (!GuardarArchivo(CarpetaTemporal() + nombre, bytes))
         return false;

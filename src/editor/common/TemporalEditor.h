@@ -15,8 +15,9 @@ std::optional<std::string> ConsumirArchivoServicio(const std::string& ruta);
 
 // Writes the forecast document (its file bytes) into the temporary folder as
 // nombre ("ProXML3.xml", "ProQGXML3.xml") and hands it to the upload thread,
-// which nobody waits for. Only when the computer is online: offline nothing is
-// written. True when the upload was started.
+// which nobody waits for. Only when the computer is online and the settings
+// name an FTP server: otherwise nothing is written. True when the upload was
+// started.
 bool EnviarPronostico(const std::string& nombre, const std::string& bytes);
 
 } // namespace brovena

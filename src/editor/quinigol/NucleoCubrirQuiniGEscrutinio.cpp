@@ -213,6 +213,10 @@ void NucleoCubrirQuiniG::BtOnLineClick()
         MostrarError(kSinInternet);
         return;
     }
+    if (!HayServicioFtp()) {
+        MostrarError(kSinServicio);
+        return;
+    }
     bool fallo = false;
     const Descarga d = DescargarDelServicio(
         *entorno_, ajustes::DEUrl, [&](ClienteFtp& ftp) { return DescargarBaseResultadosQG(ftp, Temporada); }, fallo);
@@ -259,6 +263,8 @@ void NucleoCubrirQuiniG::BtPremiosClick()
     if (!ExisteArchivoExacto(carpeta, nombre)) {
         if (!HayConexion()) {
             MostrarError(kSinInternet);
+        } else if (!HayServicioFtp()) {
+            MostrarError(kSinServicio);
         } else {
             bool fallo = false;
             const Descarga d = DescargarDelServicio(

@@ -1,0 +1,412 @@
+// Settings that name no service, or only the half of it a command does not
+// use, with a network interface up: every command a player presses that talks
+// to the service, in both games, tries no connection and tells of no
+// connection error. A command whose whole job is the service says once that
+// no service is configured; Pronosticar, a save and the comparison's run do
+// their own work and leave the service's part out without a word. The web
+// host, when it is named, is the test service's, which shows that nothing was
+// asked of it.
+#include "EditorLibre.h"
+#include "app/Comodin.h"
+#include "app/CreaQuiniela.h"
+#include "app/Transparencia.h"
+#include "comparison/FixturaComparativa.h"
+#include "comparison/VentanaComparativa.h"
+#include "controls/Escritorio.h"
+#include "controls/EsperaVentanas.h"
+#include "controls/Gancho.h"
+#include "controls/NotificadorCajas.h"
+#include "editor/FixturasQuiniGol.h"
+#include "editor/quiniela/CubrirQuin.h"
+#include "editor/quiniela/ImpresionEditor.h"
+#include "editor/quinigol/CubrirQuiniG.h"
+#include "model/Clasebdquinielas.h"
+#include "model/Clasequinielasn.h"
+#include "platform/Archivos.h"
+#include "platform/Notificador.h"
+#include "platform/Servicio.h"
+#include "platform/Settings.h"
+#include "quinigol/Clasequinigols.h"
+#include "service/ServicioPrueba.h"
+#include "support/Entorno.h"
+#include "support/FixturaJornada.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+using namespace brovena;
+using namespace brovena::prueba;
+
+namespace {
+
+constexpr const char* kSinServicio = "No hay ningun servicio configurado..";
+
+// A press and release of the left button on c, shown and enabled, once its
+// window takes clicks.
+void Pulsar(QWidget* c, QPoint p = QPoint(7, 7))
+{
+    ASSERT_TRUE(c);
+    EsperarEditorLibre(c);
+    ASSERT_TRUE(c->isVisible()) << c->objectName().toStdString();
+    ASSERT_TRUE(c->isEnabled()) << c->objectName().toStdString();
+    QTest::mouseClick(c, Qt::LeftButton, {}, p);
+}
+
+// A control of w by its name (the main window's pictures are plain widgets here).
+QWidget* Hijo(QWidget& w, const char* nombre)
+{
+    return w.findChild<QWidget*>(QString::fromLatin1(nombre));
+}
+
+void Teclear(QWidget* w, const char* nombre, const char* texto)
+{
+    auto* e = w->findChild<QLineEdit*>(QString::fromLatin1(nombre));
+    ASSERT_TRUE(e && e->isVisible()) << nombre;
+    QTest::mouseClick(e, Qt::LeftButton);
+    QTest::keyClicks(e, QString::fromLatin1(texto));
+}
+
+// Runs pulsar, whose click opens a modal window of class T, and drives that
+// window with hacer once it is up.
+template <class T>
+void EnLaModal(const std::function<void()>& pulsar, const std::function<void(T*)>& hacer)
+{
+    bool hecho = false;
+    QTimer t;
+    t.setInterval(20);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (hecho || !w || !w->isVisible())
+            return;
+        hecho = true;
+        t.stop();
+        hacer(w);
+    });
+    t.start();
+    pulsar();
+    t.stop();
+    EXPECT_TRUE(hecho) << T::staticMetaObject.className() << " did not open";
+}
+
+// Every message box shown while it lives: its text noted, and its OK (or Yes)
+// pressed with the mouse as the player answers it.
+class Respuestas : public QObject {
+public:
+    Respuestas()
+    {
+        connect(&t_, &QTimer::timeout, this, [this] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* b = qobject_cast<QMessageBox*>(w);
+                if (!b || !b->isVisible())
+                    continue;
+                textos.push_back(b->text().toStdString());
+                QAbstractButton* boton = b->button(QMessageBox::Ok) ? b->button(QMessageBox::Ok)
+                                         : b->button(QMessageBox::Yes) ? b->button(QMessageBox::Yes)
+                                                                       : b->buttons().value(0);
+                QTest::mouseClick(boton, Qt::LeftButton);
+                return;
+            }
+        });
+        t_.start(10);
+    }
+    std::vector<std::string> textos;
+
+private:
+    QTimer t_;
+};
+
+// What the settings name of the service besides the player's own values.
+enum class Ajustes {
+    Ninguno, // nothing of the service
+    SoloWeb, // the web host (the test service), no FTP server
+    SoloFtp, // the FTP server (the test service), no web host
+};
+
+const char* Nombre(Ajustes a)
+{
+    return a == Ajustes::Ninguno ? "no service" : a == Ajustes::SoloWeb ? "web host only" : "FTP server only";
+}
+
+// The state of matchday 1 of season 25, in both games.
+enum class Jornada {
+    Abierta,       // no results, no bets: Pronosticar
+    ConResultados, // its results known, no bet saved: Escrutinio shows the prize amounts
+    Apostada,      // its results known and a bet saved: Escrutinio opens the scrutiny
+};
+
+struct Contexto {
+    const EntornoTemporal& entorno;
+    TFCrearQuiniela& v;
+    std::string temporal;
+};
+
+struct Caso {
+    const char* orden;
+    bool quiniela;
+    Jornada jornada;
+    // The settings besides Ninguno with which the command finds no service
+    // for what it needs.
+    std::vector<Ajustes> parciales;
+    // It says once that no service is configured; otherwise nothing at all.
+    bool aviso;
+    std::function<void(Contexto&)> pulsar;
+};
+
+// The temporary folder holds no forecast left for an upload.
+void SinPronosticoPorSubir(const std::string& temporal)
+{
+    for (const auto& f : std::filesystem::directory_iterator(temporal)) {
+        const std::string n = f.path().filename().string();
+        EXPECT_NE(n.rfind("ProXML", 0), 0u) << n;
+        EXPECT_NE(n.rfind("ProQGXML", 0), 0u) << n;
+    }
+}
+
+// In the scrutiny editor the button is pressed, then Salir.
+template <class Editor>
+void EnElEscrutinio(Contexto& c, const char* boton)
+{
+    EnLaModal<Editor>([&] { Pulsar(c.v.BotEscrutinio); },
+                      [&](Editor* w) {
+                          Pulsar(w->Control(boton));
+                          Pulsar(w->Control("BtSalir"));
+                      });
+}
+
+// Quiniela: one Multiple Directa of singles, Pleno 1 - 2, saved; Salir.
+void GuardarQuiniela(TFCubrirQuin* w)
+{
+    Pulsar(w->Control("RMD"));
+    for (int m = 1; m <= 14; ++m)
+        Pulsar(w->Control(("ResultQ1" + std::to_string(m)).c_str()), QPoint(5, 9));
+    Pulsar(w->Control("CPlenoL01"));
+    Pulsar(w->Control("CPlenoF02"));
+    Pulsar(w->Control("BtGuardar"));
+    Pulsar(w->Control("BtSalir"));
+}
+
+// Quinigol: one simple bet, every team 0 in column 1, saved; Salir.
+void GuardarQuiniGol(TFCubrirQuiniG* w)
+{
+    for (int t = 1; t <= 12; ++t)
+        Pulsar(w->Control(("R" + std::string(t < 10 ? "0" : "") + std::to_string(t) + "10").c_str()), QPoint(5, 5));
+    Pulsar(w->Control("BtGuardar"));
+    Pulsar(w->Control("BtSalir"));
+}
+
+const std::vector<Caso>& Casos()
+{
+    static const std::vector<Caso> casos = {
+        // The pages of the service's web host.
+        {"Ranking", true, Jornada::Abierta, {Ajustes::SoloFtp}, true,
+         [](Contexto& c) { Pulsar(c.v.BotBajar); }},
+        {"Comunidad, Quiniela", true, Jornada::Abierta, {Ajustes::SoloFtp}, true,
+         [](Contexto& c) { Pulsar(Hijo(c.v, "ImgUsuarios")); }},
+        {"Foro, Quinigol", false, Jornada::Abierta, {Ajustes::SoloFtp}, true,
+         [](Contexto& c) { Pulsar(Hijo(c.v, "ImgForo")); }},
+        // The sign-up (a new name for Ana): the name typed, Registrar, then
+        // Cancelar.
+        {"Alta Usuario, Quinigol", false, Jornada::Abierta, {Ajustes::SoloFtp}, true,
+         [](Contexto& c) {
+             EnLaModal<TFComodin>([&] { Pulsar(Hijo(c.v, "ImgUsuario")); },
+                                  [](TFComodin* d) {
+                                      Teclear(d, "NUsuar", "Jugador");
+                                      Pulsar(d->BtAsignar);
+                                      EXPECT_TRUE(d->isVisible()) << "the dialog stays, the name typed";
+                                      Pulsar(d->BtCancelar);
+                                  });
+             EXPECT_EQ(Registro(false).LeerCadena("NUsuario"), "Ana");
+         }},
+        // The main window's prize amounts of a matchday without bets.
+        {"Escrutinio, importe de premios, Quiniela", true, Jornada::ConResultados, {Ajustes::SoloWeb}, true,
+         [](Contexto& c) { Pulsar(c.v.BotEscrutinio); }},
+        {"Escrutinio, importe de premios, Quinigol", false, Jornada::ConResultados, {Ajustes::SoloWeb}, true,
+         [](Contexto& c) { Pulsar(c.v.BotEscrutinio); }},
+        // The scrutiny's official results, winnings and ranking.
+        {"On Line, Quiniela", true, Jornada::Apostada, {Ajustes::SoloWeb}, true,
+         [](Contexto& c) { EnElEscrutinio<TFCubrirQuin>(c, "BtOnLine"); }},
+        {"On Line, Quinigol", false, Jornada::Apostada, {Ajustes::SoloWeb}, true,
+         [](Contexto& c) { EnElEscrutinio<TFCubrirQuiniG>(c, "BtOnLine"); }},
+        {"Tus Ganancias, Quiniela", true, Jornada::Apostada, {Ajustes::SoloWeb}, true,
+         [](Contexto& c) { EnElEscrutinio<TFCubrirQuin>(c, "BtPremios"); }},
+        {"Tus Ganancias, Quinigol", false, Jornada::Apostada, {Ajustes::SoloWeb}, true,
+         [](Contexto& c) { EnElEscrutinio<TFCubrirQuiniG>(c, "BtPremios"); }},
+        {"Enviar a Ranking", true, Jornada::Apostada, {Ajustes::SoloWeb, Ajustes::SoloFtp}, true,
+         [](Contexto& c) {
+             EnElEscrutinio<TFCubrirQuin>(c, "BtEliminar");
+             EXPECT_FALSE(c.entorno.Existe("Dat/T25/1UPrm.prq"));
+         }},
+        // Pronosticar asks for no odds and no users' forecasts (nor the
+        // forecast window for the operator's percentages and the odds); the
+        // bet is saved and no forecast is left for an upload.
+        {"Pronosticar y Guardar, Quiniela", true, Jornada::Abierta, {Ajustes::SoloWeb}, false,
+         [](Contexto& c) {
+             EnLaModal<TFCubrirQuin>([&] { Pulsar(c.v.BotPronosticar); }, GuardarQuiniela);
+             EXPECT_TRUE(c.entorno.Existe("Dat/T25/Qu2501D01.prq"));
+             SinPronosticoPorSubir(c.temporal);
+         }},
+        {"Pronosticar y Guardar, Quinigol", false, Jornada::Abierta, {Ajustes::SoloWeb}, false,
+         [](Contexto& c) {
+             EnLaModal<TFCubrirQuiniG>([&] { Pulsar(c.v.BotPronosticar); }, GuardarQuiniGol);
+             EXPECT_TRUE(c.entorno.Existe("Dat/T25/QuG2501S01.prq"));
+             SinPronosticoPorSubir(c.temporal);
+         }},
+        // The comparison's run asks for no odds: its panel is grey at once.
+        {"Apuesta, Generar", true, Jornada::Abierta, {Ajustes::SoloWeb}, false,
+         [](Contexto& c) {
+             EnLaModal<TFComparativa>([&] { Pulsar(c.v.uuu); },
+                                      [](TFComparativa* w) {
+                                          for (auto [e, n] : {std::pair{w->ElLocal, "ALBA"}, std::pair{w->ElForaneo, "BRIO"}}) {
+                                              QTest::mouseClick(e, Qt::LeftButton);
+                                              QTest::keyClicks(e, QString::fromLatin1(n));
+                                              QTest::keyClick(e, Qt::Key_Return);
+                                          }
+                                          Pulsar(w->BtGenerar);
+                                          EXPECT_TRUE(w->CuotasGrises);
+                                          w->close();
+                                      });
+         }},
+    };
+    return casos;
+}
+
+// The player's values: a user name, the season 25, the forum on, started before.
+void AjustesJugador(const EntornoTemporal& entorno, const ServicioPrueba& servicio, Ajustes a)
+{
+    entorno.CrearRegistro();
+    if (a == Ajustes::SoloFtp)
+        servicio.EscribirAjustes();
+    Registro r(true);
+    if (a == Ajustes::SoloFtp)
+        r.Borrar("AnfitrionWeb");
+    if (a == Ajustes::SoloWeb)
+        r.EscribirCadena("AnfitrionWeb", servicio.AnfitrionWeb());
+    r.EscribirCadena("Temp", "25");
+    r.EscribirCadena("NUsuario", "Ana");
+    r.EscribirCadena("Foro", "SI");
+    r.EscribirBool("Virgen", false);
+    r.Sincronizar();
+}
+
+void DatosJornada(const EntornoTemporal& entorno, Jornada j)
+{
+    entorno.CopiarTablas({"ApuestasMD.prq", "ApuestasMR.prq", "PremiosMD.prq", "ApuestasQGM.prq"});
+    entorno.Escribir("Dat/T25/Qu2501.prq", ArchivoJornada(FilasSimples()));
+    entorno.Escribir("Dat/T25/QuG2501.prq", ArchivoJornadaQG());
+    // The league seasons and clubs of the comparison.
+    TresTemporadas(entorno);
+    GuardarEquipos(entorno, CuatroClubes());
+    if (j == Jornada::Abierta)
+        return;
+    std::uint8_t r[17];
+    r[0] = 'x';
+    for (int i = 1; i <= 14; ++i)
+        r[i] = 'a';
+    r[15] = '1';
+    r[16] = '2';
+    ASSERT_TRUE(TBDQuinielas(25, 1).PonerResultados(r));
+    std::string base(1 + 14, 'n');
+    base[0] = 1;
+    base.replace(3, 12, "001122330110");
+    entorno.Escribir("Dat/T25/BDQuiG25.prq", base);
+    if (j == Jornada::ConResultados)
+        return;
+    TQuinielaSN q(25, 1);
+    ASSERT_TRUE(q.GuardarQuinielaSN()) << q.UltimoError();
+    TQuiniGolS s(25, 1);
+    s.LimpiarMarcas();
+    for (short m = 1; m <= 6; ++m) {
+        s.MarcarLocal(m, 1, 0);
+        s.MarcarVisitante(m, 1, 1);
+    }
+    s.SetApuestas(1);
+    ASSERT_GT(s.GuardarQuiniGolS(), 0);
+}
+
+class SinServicio : public ::testing::Test {
+protected:
+    ServicioPrueba servicio; // online, and a web host to point at
+    NotificadorCajas cajas;
+    std::shared_ptr<EscrutinioCubrirQuin> escrutinioAntes;
+    std::vector<std::string> abiertos;
+
+    void SetUp() override
+    {
+        servicio.Configurar(R"({"cierre_retardo": -1})");
+        InstalarEsperaVentanas();
+        PonerNotificador(&cajas);
+        PonerAbridoresTrabajo();
+        escrutinioAntes = CosturasCubrirQuin::Programa().escrutinio;
+        CosturasCubrirQuin::Programa().escrutinio = std::make_shared<ImpresionEditor>();
+        PonerEscritorio([this](const std::string& d) {
+            abiertos.push_back(d);
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        PonerEscritorio(nullptr);
+        CosturasCubrirQuin::Programa().escrutinio = escrutinioAntes;
+        PonerNotificador(nullptr);
+        QuitarGanchoAplicacion();
+    }
+
+    void Correr(const Caso& c, Ajustes a)
+    {
+        SCOPED_TRACE(std::string(c.orden) + ", " + Nombre(a));
+        ASSERT_TRUE(HayConexion());
+        EntornoTemporal entorno;
+        AjustesJugador(entorno, servicio, a);
+        DatosJornada(entorno, c.jornada);
+        const std::string temporal = entorno.Ruta("Tmp/");
+        CrearCarpetas(temporal);
+        PonerCarpetaTemporal(temporal);
+        abiertos.clear();
+        {
+            RelojPrueba reloj;
+            TFCrearQuiniela v(nullptr, &reloj);
+            v.ArranqueHecho = 1;
+            v.RefrescarTemporada();
+            v.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+            QEvent activa(QEvent::WindowActivate);
+            QApplication::sendEvent(&v, &activa);
+            if (!c.quiniela)
+                Pulsar(v.BotQuiniGol);
+            ASSERT_EQ(v.ModoQuiniela, c.quiniela ? 1 : 0);
+            ASSERT_EQ(v.JornadaElegida, 1);
+            servicio.OlvidarPeticiones(); // the start-up's
+            Contexto ctx{entorno, v, temporal};
+            Respuestas respuestas;
+            c.pulsar(ctx);
+            QApplication::processEvents();
+            EXPECT_EQ(respuestas.textos, c.aviso ? std::vector<std::string>{kSinServicio} : std::vector<std::string>{});
+            EXPECT_EQ(v.Libre, 1);
+            EXPECT_FALSE(QApplication::activeModalWidget());
+        }
+        EXPECT_EQ(servicio.Peticiones(), std::vector<std::string>{});
+        EXPECT_EQ(abiertos, std::vector<std::string>{});
+        PonerCarpetaTemporal(servicio.Temporal());
+    }
+};
+
+TEST_F(SinServicio, EveryCommandOfTheServiceSaysSoAndAsksNothing)
+{
+    for (const Caso& c : Casos()) {
+        Correr(c, Ajustes::Ninguno);
+        for (Ajustes a : c.parciales)
+            Correr(c, a);
+    }
+}
+
+} // namespace
