@@ -21,6 +21,7 @@
 #include "support/VentanasX.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -248,6 +249,9 @@ TEST_F(Velo, AtTheStartNoVeilWithNothingToShowAndWithAMessageItHoldsIt)
         const char* nombre;
         bool mensaje;
     } casos[] = {{"nothing to update or say", false}, {"a message pending", true}};
+    // The pointer away from where the main window opens: no hint of a
+    // control it rests on opens a window of its own.
+    QCursor::setPos(5, 995);
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         {

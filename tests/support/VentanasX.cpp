@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 
 #ifdef BROVENA_CON_XCB
 #include <QtGui/qguiapplication_platform.h>
