@@ -44,12 +44,12 @@ inline void Colorear(QLabel* l, const QColor& c)
 // The 440 x 296 dialog of the other competitions and of the sign-up, pinned
 // at the overlay's Left + 3, Top + 146, raised as far as it needs to end
 // inside the overlay it stands over (146 + 296 is 2 px more than the overlay
-// is high).
+// is high below its job's corner).
 inline void Situar(TFComodin& d, int left, int top)
 {
     d.setFixedSize(440, 296);
     const QWidget* padre = d.parentWidget();
-    const int alto = padre ? padre->window()->height() : 0;
+    const int alto = padre ? padre->window()->geometry().bottom() + 1 - top : 0;
     const int propio = std::max(d.height(), d.frameGeometry().height());
     d.PosX = left + 3;
     d.PosY = propio > alto ? top + 146 : top + std::min(146, alto - propio);

@@ -5,10 +5,13 @@
 #include "controls/RsultadoQuiniela.h"
 #include "model/Clasequiniela.h"
 #include "quinigol/Clasequinigol.h"
+#include "scrutiny/DisenoImpresion.h"
 
 #include <QApplication>
 #include <QPainter>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace brovena {
 
@@ -19,6 +22,13 @@ Reloj* TFTransparencia::RelojActualizar = nullptr;
 namespace {
 const QColor kMarino(0, 0, 128);
 
+// The ticket window a print job holds, as it opens at the job's corner.
+QSize VentanaBoleto(const VarianteImpresion& v)
+{
+    const RectDiseno r = VentanaEnteraImpresion(v);
+    return {r.ancho, r.alto};
+}
+
 template <class T> T* Muestra(QWidget* padre, const char* nombre, int x, int y, int w, int h)
 {
     auto* c = new T(padre);
@@ -28,13 +38,12 @@ template <class T> T* Muestra(QWidget* padre, const char* nombre, int x, int y, 
 }
 } // namespace
 
-void TFTransparencia::Construir(int ancho, int alto, int left, int top)
+void TFTransparencia::Construir(int ancho, int alto, int left, int top, QSize contenido)
 {
     setObjectName(QStringLiteral("FTransparencia"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setModal(true);
     setCursor(Qt::WaitCursor);
-    setFixedSize(ancho, alto);
 
     const int q = TRsultadoQuiniela::kAncho, qa = TRsultadoQuiniela::kAlto, c = TCasillaNumerica::kLado;
     RsultadoQuiniela1 = Muestra<TRsultadoQuiniela>(this, "RsultadoQuiniela1", 292, 134, q, qa);
@@ -64,9 +73,42 @@ void TFTransparencia::Construir(int ancho, int alto, int left, int top)
     Timer1->setInterval(300);
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
 
-    PosX = std::int16_t(left);
-    PosY = std::int16_t(top);
-    FijarPosicion(this, QPoint(PosX, PosY));
+    Cubrir(QRect(left, top, ancho, alto), contenido);
+}
+
+void TFTransparencia::Cubrir(QRect diseno, QSize contenido)
+{
+    QWidget* dueno = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!dueno || !dueno->isVisible()) {
+        // Nothing beneath to cover: the job's layout as it is given.
+        setFixedSize(diseno.size());
+        esquina_ = QPoint();
+        PosX = std::int16_t(diseno.x());
+        PosY = std::int16_t(diseno.y());
+        FijarPosicion(this, diseno.topLeft());
+        return;
+    }
+    // The veil covers its owner's face exactly (the face the window system
+    // gives it, inside the window manager's frame): none of the owner shows
+    // bright beside it and none of it lies over the frame or the desktop.
+    // The job's layout keeps its place where it fits the face, and is moved
+    // in as far as it must for itself and the window it holds to stand
+    // whole inside the veil.
+    const QRect cara(dueno->mapToGlobal(QPoint(0, 0)), dueno->size());
+    const QSize extension = diseno.size().expandedTo(contenido);
+    const auto dentro = [](int p, int desde, int largo, int propio) {
+        return std::max(desde, std::min(p, desde + largo - propio));
+    };
+    const QPoint esquina(dentro(diseno.x(), cara.x(), cara.width(), extension.width()),
+                         dentro(diseno.y(), cara.y(), cara.height(), extension.height()));
+    setFixedSize(cara.size());
+    esquina_ = esquina - cara.topLeft();
+    PosX = std::int16_t(esquina.x());
+    PosY = std::int16_t(esquina.y());
+    // The sample cells stand where the job's layout puts them.
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        w->move(w->pos() + esquina_);
+    FijarPosicion(this, cara.topLeft());
 }
 
 void TFTransparencia::Muestras(std::initializer_list<QWidget*> visibles)
@@ -90,7 +132,8 @@ TFTransparencia::TFTransparencia(QWidget* owner, const void* marcas, std::int8_t
     : QDialog(owner)
 {
     const bool m2 = modo == 2;
-    Construir(m2 ? 794 : 804, m2 ? 470 : 494, left + (m2 ? 22 : 21), top + (m2 ? 42 : 14));
+    Construir(m2 ? 794 : 804, m2 ? 470 : 494, left + (m2 ? 22 : 21), top + (m2 ? 42 : 14),
+              VentanaBoleto({1, modo, tipo, elige8 != 0, 0}));
     Trabajo = TipoTrabajo::ImprimirQuiniela;
     ModoEditor = modo;
     MarcasApuesta = marcas;
@@ -133,7 +176,8 @@ TFTransparencia::TFTransparencia(QWidget* owner, const MTApuestas* apuestas, std
     : QDialog(owner)
 {
     const bool m2 = modo == 2;
-    Construir(m2 ? 800 : 803, m2 ? 460 : 470, left + (m2 ? 22 : 21), top + (m2 ? 44 : 20));
+    Construir(m2 ? 800 : 803, m2 ? 460 : 470, left + (m2 ? 22 : 21), top + (m2 ? 44 : 20),
+              VentanaBoleto({2, modo, 5, false, 0}));
     Trabajo = TipoTrabajo::ImprimirDesarrollo;
     ApuestasDesarrolladas = apuestas;
     ValorImpresion1 = valor1;
@@ -168,7 +212,7 @@ TFTransparencia::TFTransparencia(QWidget* owner, const void* apuesta, std::uint8
                                  std::int16_t top)
     : QDialog(owner)
 {
-    Construir(896, 447, left + 6, top + 56);
+    Construir(896, 447, left + 6, top + 56, VentanaBoleto({3, 0, 0, false, clase}));
     Trabajo = TipoTrabajo::ImprimirQuiniGol;
     ApuestaQuinigol = apuesta;
     ClaseImpresion = std::int8_t(clase);
@@ -187,7 +231,7 @@ TFTransparencia::TFTransparencia(QWidget* owner, const MTApuestasQG* lista, std:
                                  std::uint32_t valor2, std::int16_t left, std::int16_t top, std::uint8_t)
     : QDialog(owner)
 {
-    Construir(896, 444, left + 6, top + 58);
+    Construir(896, 444, left + 6, top + 58, VentanaBoleto({4, 0, 3, false, 0}));
     Trabajo = TipoTrabajo::ImprimirListaQG;
     ApuestasQuinigol = lista;
     ValorImpresion1 = valor1;
@@ -304,6 +348,17 @@ bool TFTransparencia::event(QEvent* e)
     return QDialog::event(e);
 }
 
+int TFTransparencia::exec()
+{
+    if (Trabajo == TipoTrabajo::Arranque && !HayActualizacion() && !HayMensajePendiente()) {
+        // Nothing to update and nothing to say: the start-up job would only
+        // pale the main window for a moment.
+        hecho_ = true;
+        return QDialog::Rejected;
+    }
+    return QDialog::exec();
+}
+
 void TFTransparencia::Timer1Timer()
 {
     Timer1->stop();
@@ -359,6 +414,7 @@ void TFTransparencia::paintEvent(QPaintEvent* e)
     if (TrabajoDiferido || Premios)
         return;
     QPainter p(this);
+    p.translate(esquina_);
     p.setPen(QPen(kMarino, 2, Qt::SolidLine));
     // A bent line with a head down at its lower end and a head right at its right end.
     auto forma = [&](QPoint esquina, int abajo, int derecha) {
@@ -372,7 +428,7 @@ void TFTransparencia::paintEvent(QPaintEvent* e)
     auto corchete = [&](QWidget* w) {
         if (w->isHidden())
             return;
-        const QRect r = w->geometry();
+        const QRect r = w->geometry().translated(-esquina_);
         p.drawLine(r.left() - 4, r.top(), r.left() - 4, r.bottom());
         p.drawLine(r.left() - 4, r.top(), r.left() - 1, r.top());
         p.drawLine(r.left() - 4, r.bottom(), r.left() - 1, r.bottom());

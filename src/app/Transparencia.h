@@ -91,6 +91,7 @@ public:
     std::uint8_t Elige8 = 0;
     bool TrabajoDiferido = false;
     bool EsQuiniela = false;
+    // The job's corner on the screen, where its windows are laid out from.
     std::int16_t PosX = 0, PosY = 0;
     std::uint32_t ValorImpresion1 = 0, ValorImpresion2 = 0;
     std::uint8_t CodigoImpresion1 = 0, CodigoImpresion2 = 0;
@@ -127,6 +128,9 @@ public:
     // The job itself (the timer runs it once).
     void EjecutarTrabajo();
     bool Hecho() const { return hecho_; }
+    // Shows the overlay modally and runs its job. A start-up with nothing to
+    // update and no message pending shows nothing: no veil over the caller.
+    int exec() override;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -136,7 +140,13 @@ protected:
     void reject() override {}
 
 private:
-    void Construir(int ancho, int alto, int left, int top);
+    // ancho x alto at (left, top) is the job's layout; contenido, when given,
+    // the size of the window the job holds at that corner.
+    void Construir(int ancho, int alto, int left, int top, QSize contenido = {});
+    void Cubrir(QRect diseno, QSize contenido);
+    // The start-up job has something to show: an update to run, a message.
+    static bool HayActualizacion();
+    static bool HayMensajePendiente();
     void Muestras(std::initializer_list<QWidget*> visibles);
     void TrabajoArranque();
     void TrabajoAlta();
@@ -146,6 +156,9 @@ private:
     bool PesoOtrasCompeticiones(bool quiniela, int partido) const;
 
     bool hecho_ = false;
+    // The job's corner within the overlay (PosX, PosY on the screen): the
+    // overlay covers its owner's face and the job is laid out from here.
+    QPoint esquina_;
     // The caller under the overlay as it was shown, drawn dimmed beneath the
     // overlay's own contents: where the window system cannot blend windows,
     // the caller still shows through while the job holds the program.

@@ -40,12 +40,28 @@ void TFTransparencia::TrabajoAlta()
     d.exec();
 }
 
-void TFTransparencia::TrabajoArranque()
+bool TFTransparencia::HayActualizacion()
 {
     // Without the service's settings there is nothing to update: the update
     // window would only show "ACTUALIZANDO DATOS" over the main window for
     // nothing and close without a word.
-    if (HayConexion() && HayServicioFtp(LeerConfiguracionFtp().ajustes)) {
+    return HayConexion() && HayServicioFtp(LeerConfiguracionFtp().ajustes);
+}
+
+bool TFTransparencia::HayMensajePendiente()
+{
+    // As the start-up job reads them: a message is shown when Mensaje is
+    // true and Comodin can be read.
+    Registro reg(false);
+    if (!reg.Abierto())
+        return false;
+    const std::optional<bool> mensaje = reg.LeerBool(ajustes::Mensaje);
+    return mensaje && *mensaje && reg.LeerBool(ajustes::Comodin).has_value();
+}
+
+void TFTransparencia::TrabajoArranque()
+{
+    if (HayActualizacion()) {
         repaint();
         Esperar(100);
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -151,9 +167,9 @@ void PonerAbridoresTrabajo()
             v.exec();
         }
     };
-    // The ticket window of the print jobs, at the overlay's own corner.
+    // The ticket window of the print jobs, at the job's corner of the overlay.
     TFTransparencia::AbrirImpresora = [](TFTransparencia& t) {
-        const auto x = std::int16_t(t.x()), y = std::int16_t(t.y());
+        const auto x = t.PosX, y = t.PosY;
         std::unique_ptr<TFImpresion> v;
         switch (t.Trabajo) {
         case TFTransparencia::TipoTrabajo::ImprimirQuiniela:

@@ -137,6 +137,26 @@ std::vector<std::string> ControlesRegion(const VarianteImpresion& v)
     return r;
 }
 
+RectDiseno VentanaEnteraImpresion(const VarianteImpresion& v)
+{
+    RectDiseno t = TamanoVentanaImpresion(v);
+    const std::vector<Movimiento> movimientos = MovimientosImpresion(v);
+    for (const std::string& n : ControlesRegion(v)) {
+        const ControlDiseno* c = BuscarControlImpresion(n);
+        if (!c)
+            continue;
+        RectDiseno r = c->r;
+        for (const Movimiento& m : movimientos)
+            if (m.control == n) {
+                r.x += m.dx;
+                r.y += m.dy;
+            }
+        t.ancho = std::max(t.ancho, r.x + r.ancho);
+        t.alto = std::max(t.alto, r.y + r.alto);
+    }
+    return t;
+}
+
 const std::array<const char*, kCajas> kNombresCajas = {"EOrgX", "EOrgY", "ESpcRX", "ESpcRY",
                                                       "ESpcMult", "EDistCond", "EDEleg8"};
 

@@ -48,6 +48,10 @@ RectDiseno TamanoVentanaImpresion(const VarianteImpresion& v);
 std::vector<Movimiento> MovimientosImpresion(const VarianteImpresion& v);
 // The direct children of the window that its shape shows; the rest is cut away.
 std::vector<std::string> ControlesRegion(const VarianteImpresion& v);
+// The window as it opens: its client size for the variant, grown to hold
+// every control its shape shows, at its place after the variant's moves (the
+// list's buttons, moved down, would pass the bottom edge).
+RectDiseno VentanaEnteraImpresion(const VarianteImpresion& v);
 
 // The calibration boxes, in this order.
 enum class Caja { OrgX, OrgY, SpcRX, SpcRY, Mult, DistCond, Eleg8 };

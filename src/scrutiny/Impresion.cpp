@@ -267,10 +267,11 @@ void TFImpresion::Formar()
         if (QWidget* w = controles_[n])
             region += w->geometry();
     setMask(region);
-    // The window holds every control it shows (the list's buttons, moved
-    // down, would pass its bottom edge).
+    // The window holds every control it shows; the overlay behind it is made
+    // to hold the same size.
+    const RectDiseno entera = VentanaEnteraImpresion(variante_);
     const QRect todo = region.boundingRect();
-    setFixedSize(std::max(t.ancho, todo.right() + 1), std::max(t.alto, todo.bottom() + 1));
+    setFixedSize(std::max(entera.ancho, todo.right() + 1), std::max(entera.alto, todo.bottom() + 1));
     for (const ControlDiseno& c : ControlesImpresion())
         if (!c.padre && std::find(usados.begin(), usados.end(), c.nombre) == usados.end())
             if (QWidget* w = controles_[c.nombre])

@@ -51,10 +51,6 @@ namespace {
 
 // What lies over another on purpose in the Quinigol windows.
 const std::vector<prueba::SolapePermitido> kSolapes = {
-    {"FImpresion", "brovena::TFCubrirQuiniG",
-     "the Quinigol's ticket window stands at its overlay's Left and Top, as laid out, and ends 15 px below the editor"},
-    {"FImpresion", "FTransparencia",
-     "the Quinigol's list ticket window stands at its overlay's Left and Top, as laid out, and ends below the overlay"},
     {"Encuentro*", "Equipo*", "a match row's click area lies over its team names"},
     {"Encuentro*", "LEqu*", "a match row's click area lies over its team numbers"},
     {"Encuentro*", "Pqg*", "a match row's click area lies over its dot leaders"},

@@ -351,10 +351,14 @@ TEST_F(Capa, LosTrabajosDeImpresionAbrenLaVentanaDeBoletos)
 
 TEST_F(Capa, SeMuestraSeEjecutaYSeCierraSola)
 {
-    // No settings key, offline: the start-up job only waits and closes.
-    TFTransparencia t(nullptr, false, "", 10, 20);
+    // A print job whose ticket window opens nothing: the overlay only
+    // runs it and closes.
+    int trabajos = 0;
+    TFTransparencia::AbrirImpresora = [&](TFTransparencia&) { ++trabajos; };
+    const std::uint8_t marcas[4] = {};
+    TFTransparencia t(nullptr, static_cast<const void*>(marcas), 1, 10, 20);
     EXPECT_EQ(t.PosX, 16);
-    EXPECT_EQ(t.PosY, 82);
+    EXPECT_EQ(t.PosY, 76);
     QTimer::singleShot(100, &t, [&t] { t.move(0, 0); });
     QTimer::singleShot(50, &t, [&t] { // Escape before the job starts does not end the overlay
         QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -364,8 +368,17 @@ TEST_F(Capa, SeMuestraSeEjecutaYSeCierraSola)
     const int r = t.exec();
     EXPECT_EQ(r, 0);
     EXPECT_TRUE(t.Hecho());
-    EXPECT_EQ(t.pos(), QPoint(16, 82));
+    EXPECT_EQ(trabajos, 1);
+    EXPECT_EQ(t.pos(), QPoint(16, 76));
     EXPECT_NEAR(t.windowOpacity(), 205.0 / 255.0, 0.01);
+
+    // No settings key, offline: the start-up has nothing to show, and shows
+    // no veil either.
+    AlAbrirse<TFTransparencia> velo([](TFTransparencia*) {});
+    TFTransparencia a(nullptr, false, "", 10, 20);
+    EXPECT_EQ(a.exec(), 0);
+    EXPECT_TRUE(a.Hecho());
+    EXPECT_FALSE(velo.abierto);
 }
 
 TEST_F(Capa, DejaVerAlQueLlamaAtenuadoAunqueElSistemaNoMezcleVentanas)
@@ -373,6 +386,7 @@ TEST_F(Capa, DejaVerAlQueLlamaAtenuadoAunqueElSistemaNoMezcleVentanas)
     // A caller all red, under an overlay on a platform that cannot blend
     // windows (offscreen, as an X server without a compositor): the overlay
     // draws the caller dimmed itself, not a blank face over it.
+    TFTransparencia::AbrirImpresora = [](TFTransparencia&) {};
     QWidget dueno;
     QPalette rojo = dueno.palette();
     rojo.setColor(QPalette::Window, Qt::red);
@@ -380,7 +394,8 @@ TEST_F(Capa, DejaVerAlQueLlamaAtenuadoAunqueElSistemaNoMezcleVentanas)
     dueno.setAutoFillBackground(true);
     dueno.setGeometry(0, 0, 480, 540);
     dueno.show();
-    TFTransparencia t(&dueno, false, "", 0, 0);
+    const std::uint8_t marcas[4] = {};
+    TFTransparencia t(&dueno, static_cast<const void*>(marcas), 1, 0, 0);
     QImage visto;
     QTimer::singleShot(50, &t, [&] { visto = t.grab().toImage(); });
     t.exec();

@@ -1235,30 +1235,50 @@ private:
 
     // A window shown over its owner stays within the owner's edges, and
     // within the edges of the windows that own its owner (a window opened
-    // from an overlay stands over the editor beneath it). Frames are
-    // measured with their decorations where a window manager draws them.
+    // from an overlay stands over the editor beneath it); so does each window
+    // it stands on that stands over another (the overlay that holds it).
+    // Frames are measured as the window system has them now, with their
+    // decorations where a window manager draws them; a window without a
+    // frame of its own (an overlay, a shaped window) lies on its owner's face
+    // and is measured against the face, inside the owner's frame.
     void Dueno()
     {
         // A message box stands where the platform puts it, centred over its
         // owner or, offscreen, at the screen's corner.
-        if (qobject_cast<QMessageBox*>(ventana_) || Permitido(permitidos_, ventana_, nullptr))
-            return;
+        for (QWidget* w = ventana_; w; w = w->parentWidget() ? w->parentWidget()->window() : nullptr)
+            if (!qobject_cast<QMessageBox*>(w) && !Permitido(permitidos_, w, nullptr) && PasaDeSuDueno(w))
+                return;
+    }
+
+    static QRect Marco(const QWidget* w)
+    {
+        const QWindow* v = w->windowHandle();
+        return v && w->isVisible() ? v->frameGeometry() : w->frameGeometry();
+    }
+
+    bool PasaDeSuDueno(QWidget* w)
+    {
         // A shaped window shows only its region.
-        const QRect propio = ventana_->mask().isEmpty()
-                                 ? ventana_->frameGeometry()
-                                 : ventana_->mask().boundingRect().translated(ventana_->geometry().topLeft());
-        for (QWidget* p = ventana_->parentWidget(); p; p = p->window()->parentWidget()) {
+        const QRect propio =
+            w->mask().isEmpty() ? Marco(w) : w->mask().boundingRect().translated(w->geometry().topLeft());
+        const bool sin_marco = w->windowFlags().testFlag(Qt::FramelessWindowHint);
+        for (QWidget* p = w->parentWidget(); p; p = p->window()->parentWidget()) {
             QWidget* dueno = p->window();
-            if (dueno == ventana_)
+            if (dueno == w)
                 break;
-            const QRect suyo = dueno->frameGeometry();
-            if (!dueno->isVisible() || Permitido(permitidos_, ventana_, dueno) || propio.width() > suyo.width() ||
+            const QRect suyo = sin_marco ? dueno->geometry() : Marco(dueno);
+            if (!dueno->isVisible() || Permitido(permitidos_, w, dueno) || propio.width() > suyo.width() ||
                 propio.height() > suyo.height() || suyo.contains(propio))
                 continue;
-            Fallo(ventana_, "runs past the edge of its owner " + Nombre(dueno) + ": " + Geometria(propio) + " over " +
-                                Geometria(suyo));
-            return;
+            const std::string texto = "runs past the edge of its owner " + Nombre(dueno) + ": " + Geometria(propio) +
+                                      " over " + Geometria(suyo);
+            if (w == ventana_)
+                Fallo(ventana_, texto);
+            else
+                fallos_.push_back({Nombre(ventana_) + " on " + Nombre(w), texto});
+            return true;
         }
+        return false;
     }
 
     static QString SinBlancos(QString s)

@@ -620,6 +620,41 @@ TEST(Superficie, AWindowOpenedFromAnOverlayStaysWithinTheWindowBeneath)
         << fallos[0].texto;
 }
 
+// The overlay a dialog stands on runs past the editor it covers, while the
+// dialog stands inside both: looking at the dialog names the overlay.
+TEST(Superficie, TheOverlayADialogStandsOnStaysWithinItsOwner)
+{
+    QWidget editor;
+    editor.setObjectName(QStringLiteral("TFCubrirQuin"));
+    editor.setGeometry(100, 100, 400, 300);
+    Boton(&editor, "BtSalir", QStringLiteral("Salir"), QRect(310, 270, 80, 26));
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    for (const QPoint esquina : {QPoint(100, 100), QPoint(114, 100)}) {
+        QWidget capa(&editor, Qt::Window | Qt::FramelessWindowHint);
+        capa.setObjectName(QStringLiteral("FTransparencia"));
+        capa.setGeometry(QRect(esquina, QSize(400, 300)));
+        capa.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&capa));
+        QWidget w(&capa, Qt::Window | Qt::FramelessWindowHint);
+        w.setObjectName(QStringLiteral("FImpresion"));
+        w.setGeometry(150, 150, 100, 40);
+        Boton(&w, "Salir", QStringLiteral("Salir"), QRect(10, 8, 80, 26));
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        const auto fallos = FallosSuperficie(&w);
+        if (esquina.x() == 100) {
+            for (const auto& f : fallos)
+                ADD_FAILURE() << f.control << " " << f.texto;
+            continue;
+        }
+        ASSERT_EQ(fallos.size(), 1u);
+        EXPECT_EQ(fallos[0].control, "FImpresion on FTransparencia");
+        EXPECT_NE(fallos[0].texto.find("runs past the edge of its owner TFCubrirQuin"), std::string::npos)
+            << fallos[0].texto;
+    }
+}
+
 TEST(Superficie, EachStateLeavesItsPicture)
 {
     QWidget w;

@@ -1,0 +1,307 @@
+// The job overlay under a window manager, reached by the player's own clicks
+// on the build's demo data, offline. Over a bet editor the veil covers the
+// editor's face exactly and the ticket window it holds stands whole inside
+// it: in both games, covering and viewing, for every kind of ticket. At the
+// start, with nothing to update and no message, no veil is ever mapped; with
+// a message, the veil covers the main window's face and the message stands
+// inside it. The windows are read from the X server on a display of the
+// test's own (Xvfb with openbox); the tests skip where those are not
+// installed.
+#include "Recorrido.h"
+#include "app/CreaQuiniela.h"
+#include "app/Comodin.h"
+#include "app/Transparencia.h"
+#include "app/WinMain.h"
+#include "forecast/GeneraPrns.h"
+#include "platform/Servicio.h"
+#include "platform/Settings.h"
+#include "scrutiny/Impresion.h"
+#include "support/Entorno.h"
+#include "support/PantallaPropia.h"
+#include "support/VentanasX.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <string>
+
+using namespace brovena;
+using namespace brovena::prueba;
+
+namespace {
+
+const PantallaPropia pantalla;
+
+std::string Texto(const QRect& r)
+{
+    std::ostringstream s;
+    s << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+    return s.str();
+}
+
+// The window the modal window m stands over (its owner's window).
+QWidget* Bajo(QWidget* m)
+{
+    return m && m->parentWidget() ? m->parentWidget()->window() : nullptr;
+}
+
+// The veil m stands on covers its owner's face exactly, without a frame of
+// its own, and m stands whole inside it, on the screen: as the X server has
+// them.
+void DentroDelVelo(QWidget* m, const std::string& estado)
+{
+    SCOPED_TRACE(estado);
+    QWidget* capa = Bajo(m);
+    ASSERT_TRUE(qobject_cast<TFTransparencia*>(capa)) << "not held by the overlay";
+    QWidget* dueno = Bajo(capa);
+    ASSERT_TRUE(dueno);
+    const std::optional<MarcoX> propio = EsperarQuietaX(m), velo = EsperarQuietaX(capa), suyo = LeerMarcoX(dueno);
+    ASSERT_TRUE(propio && velo && suyo) << "not mapped";
+    EXPECT_EQ(velo->marco, velo->cliente) << "the veil has a frame: " << Texto(velo->marco);
+    EXPECT_EQ(velo->cliente, suyo->cliente)
+        << "the veil " << Texto(velo->cliente) << " over the face of " << dueno->metaObject()->className() << " "
+        << Texto(suyo->cliente);
+    EXPECT_TRUE(velo->cliente.contains(propio->marco))
+        << m->metaObject()->className() << " " << Texto(propio->marco) << " on the veil " << Texto(velo->cliente);
+    EXPECT_TRUE(QRect(0, 0, 1600, 1000).contains(propio->marco)) << "off the screen: " << Texto(propio->marco);
+}
+
+// Presses the button of the editor's ticket window, looks at the window and
+// at the veil it stands on, and leaves it with Salir.
+void Boleto(QWidget* editor, const std::string& estado, const char* boton = "BtImpresion")
+{
+    EnLaModal(
+        estado, [&] { Clic(editor, boton); },
+        [&](QWidget* m) {
+            DentroDelVelo(m, estado);
+            Clic(m, "Salir");
+        },
+        true, "brovena::TFImpresion");
+}
+
+// The goal cell of a Quinigol team slot, column and goal class.
+std::string Gol(int lado, int columna, int gol)
+{
+    return "R" + std::string(lado < 10 ? "0" : "") + std::to_string(lado) + std::to_string(columna) +
+           std::to_string(gol);
+}
+
+// The Quiniela cover editor: a Sencilla of two columns saved (covering, a
+// Sencilla has no ticket yet); then a Multiple Directa of two doubles,
+// reduced at once to 2 columns, on its tickets page, its ticket, saved from
+// there.
+void CubrirQuiniela(QWidget* e)
+{
+    for (int fila = 1; fila <= 14; ++fila) {
+        Clic(e, "ResultQ1" + std::to_string(fila), QPoint(9, 9));
+        Clic(e, "ResultQ2" + std::to_string(fila), QPoint(27, 9));
+    }
+    Clic(e, "CPlenoL01", QPoint(7, 7));
+    Clic(e, "CPlenoF01", QPoint(7, 7));
+    Clic(e, "BtGuardar");
+
+    Clic(e, "RMD", QPoint(7, 7));
+    for (int fila = 1; fila <= 14; ++fila) {
+        Clic(e, "ResultQ1" + std::to_string(fila), QPoint(5, 9));
+        if (fila <= 2)
+            Clic(e, "ResultQ1" + std::to_string(fila), QPoint(25, 9));
+    }
+    Clic(e, "CPlenoL01", QPoint(7, 7));
+    Clic(e, "CPlenoF01", QPoint(7, 7));
+    Clic(e, "BtBoletos");
+    Boleto(e, "quiniela-cubrir-boletos");
+    Clic(e, "BtGuardar");
+    Clic(e, "BtSalir");
+    Clic(e, "BtSalir");
+}
+
+// The Quiniela view editor: the saved Sencilla's ticket, then the system's
+// tickets page and its ticket.
+void VerQuiniela(QWidget* e)
+{
+    Boleto(e, "quiniela-ver-sencilla");
+    Clic(e, "BotSiguiente");
+    Clic(e, "BtImpresion"); // Boletos
+    Boleto(e, "quiniela-ver-boletos");
+    Clic(e, "BtBorrar"); // Volver
+    Clic(e, "BtSalir");
+}
+
+// The Quinigol cover editor: a simple bet of one column, a multiple of two
+// doubles, and the direct list of the multiple without one exact result,
+// each saved and its ticket shown.
+void CubrirQuiniGol(QWidget* e)
+{
+    auto* w = static_cast<TFCubrirQuiniG*>(e);
+    for (int lado = 1; lado <= 12; ++lado)
+        Clic(e, Gol(lado, 1, 1), QPoint(6, 6));
+    Clic(e, "BtGuardar");
+    Boleto(e, "quinigol-cubrir-sencilla");
+
+    Clic(e, "LMultiple");
+    for (int lado = 1; lado <= 12; ++lado) {
+        Clic(e, Gol(lado, 1, 0), QPoint(6, 6));
+        if (lado <= 2)
+            Clic(e, Gol(lado, 1, 1), QPoint(6, 6));
+    }
+    Clic(e, "BtGuardar");
+    Boleto(e, "quinigol-cubrir-multiple");
+    for (char l = 'A'; l <= 'P'; ++l)
+        if (w->Nucleo().ResultadosElegidos[1][std::size_t(l - 'A')]) {
+            Clic(e, std::string("CR") + l + "1");
+            break;
+        }
+    Clic(e, "BtGenerar");
+    EXPECT_EQ(w->Nucleo().NumApuestasLista, 3);
+    Clic(e, "BtGuardar");
+    Boleto(e, "quinigol-cubrir-lista");
+    Clic(e, "BtBorrar"); // Volver
+    Clic(e, "BtSalir");
+}
+
+// The Quinigol view editor: the saved simple bet's ticket; the list, opened
+// with Apuestas, and its ticket.
+void VerQuiniGol(QWidget* e)
+{
+    auto* w = static_cast<TFCubrirQuiniG*>(e);
+    Boleto(e, "quinigol-ver-sencilla");
+    Clic(e, "BotSiguiente");
+    Clic(e, "BotSiguiente");
+    ASSERT_EQ(w->Nucleo().NumGuardadas[1], 3);
+    Clic(e, "BtImpresion"); // Apuestas
+    ASSERT_EQ(w->Nucleo().TipoQuiniela, 3);
+    Boleto(e, "quinigol-ver-lista");
+    Clic(e, "BtBorrar"); // Volver
+    Clic(e, "BtSalir");
+}
+
+// The program as WinMain runs it, on the demo data, with hacer run once the
+// start is done (then the main window is closed).
+class Velo : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!pantalla.Hay() || !HayX())
+            GTEST_SKIP() << "Xvfb or openbox is not installed";
+        ASSERT_TRUE(PantallaPropia::GestorListo()) << "openbox frames no window on " << pantalla.Nombre();
+        ASSERT_TRUE(entorno.CopiarPrograma()) << "no demo data in " << BROVENA_PROGRAM_DIR;
+        entorno.CrearRegistro();
+        Registro r(true);
+        r.EscribirCadena("Temp", "25");
+        r.EscribirCadena("CosteQG", "1.5");
+        r.EscribirBool("Virgen", false);
+        r.EscribirBool("Mensaje", false);
+        r.EscribirBool("Comodin", false);
+        r.Sincronizar();
+        // Online, but no settings name the service.
+        PonerPruebaConexion([] { return true; });
+        TFGeneraPrns::PausasReales = false;
+        Mirada() = {"velo-", {}, {}};
+    }
+    void TearDown() override
+    {
+        PonerPruebaConexion(nullptr);
+        TFGeneraPrns::PausasReales = true;
+    }
+    void Programa(const std::function<void(TFCrearQuiniela&)>& hacer)
+    {
+        bool terminado = false;
+        QObject contexto;
+        QTimer::singleShot(0, &contexto, [&] {
+            TFCrearQuiniela* v = VentanaPrincipal();
+            ASSERT_TRUE(v);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return v->ArranqueHecho != 0; }, 30000)) << "the start never ends";
+            hacer(*v);
+            terminado = true;
+            v->close();
+        });
+        EXPECT_EQ(WinMain(*static_cast<QApplication*>(QCoreApplication::instance())), 0);
+        EXPECT_TRUE(terminado);
+    }
+    EntornoTemporal entorno;
+};
+
+TEST_F(Velo, TheVeilOfEveryTicketWindowCoversItsEditorAndHoldsItWhole)
+{
+    Programa([](TFCrearQuiniela& v) {
+        Clic(&v, "RAct", QPoint(7, 8));
+        EnLaModal("quiniela-cubrir", [&] { Clic(&v, "BotPronosticar"); }, CubrirQuiniela, false,
+                  "brovena::TFCubrirQuin");
+        EnLaModal("quiniela-ver", [&] { Clic(&v, "BotVer"); }, VerQuiniela, false, "brovena::TFCubrirQuin");
+        QTest::mouseClick(v.BotQuiniGol, Qt::LeftButton);
+        ASSERT_EQ(v.ModoQuiniela, 0);
+        Clic(&v, "LAct");
+        EnLaModal("quinigol-cubrir", [&] { Clic(&v, "BotPronosticar"); }, CubrirQuiniGol, false,
+                  "brovena::TFCubrirQuiniG");
+        EnLaModal("quinigol-ver", [&] { Clic(&v, "BotVer"); }, VerQuiniGol, false, "brovena::TFCubrirQuiniG");
+    });
+}
+
+TEST_F(Velo, AtTheStartNoVeilWithNothingToShowAndWithAMessageItHoldsIt)
+{
+    struct Caso {
+        const char* nombre;
+        bool mensaje;
+    } casos[] = {{"nothing to update or say", false}, {"a message pending", true}};
+    // The pointer away from where the main window opens: no hint of a
+    // control it rests on opens a window of its own.
+    QCursor::setPos(5, 995);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        {
+            Registro r(true);
+            r.EscribirBool("Mensaje", c.mensaje);
+            r.EscribirCadena("TextoL1", "Nuevas reducciones");
+            r.Sincronizar();
+        }
+        // The message, when it opens, is looked at and closed as a player does.
+        bool mensaje = false;
+        QTimer vigia;
+        vigia.setInterval(20);
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            auto* d = qobject_cast<TFComodin*>(QApplication::activeModalWidget());
+            if (mensaje || !d || !d->isVisible())
+                return;
+            mensaje = true;
+            DentroDelVelo(d, "mensaje");
+            Clic(d, "BtGuardar");
+        });
+        vigia.start();
+        std::uint32_t principal = 0;
+        std::vector<VigiaMapeadas::Vista> vistas;
+        int miradas = 0;
+        {
+            // Every window mapped over the whole start, looked at every few
+            // milliseconds from the program's start to its end.
+            VigiaMapeadas mapeadas;
+            ASSERT_TRUE(mapeadas.Activa());
+            Programa([&](TFCrearQuiniela& v) {
+                principal = std::uint32_t(v.winId());
+                // A moment more, as the start's last steps pass.
+                QTest::qWait(600);
+            });
+            vistas = mapeadas.Vistas();
+            miradas = mapeadas.Miradas();
+        }
+        vigia.stop();
+        EXPECT_EQ(mensaje, c.mensaje);
+        EXPECT_GT(miradas, 20) << "the watch hardly looked";
+        int otras = 0;
+        for (const VigiaMapeadas::Vista& w : vistas)
+            if (!w.Contiene(principal)) {
+                ++otras;
+                if (!c.mensaje)
+                    ADD_FAILURE() << "a window was mapped over the main window at its start: " << Texto(w.marco);
+            }
+        if (c.mensaje)
+            EXPECT_GE(otras, 2) << "the veil and the message";
+    }
+}
+
+} // namespace
