@@ -7,6 +7,7 @@
 
 #include "controls/Gancho.h"
 #include "editor/quiniela/CubrirQuin.h"
+#include "filters/GestorBDFiltros.h"
 #include "filters/VentanaArchFiltros.h"
 
 #include <QLabel>
@@ -33,6 +34,10 @@ protected:
         // name in the folder it opens on, then Leer.
         ventanas.importarApuestas = [this](NucleoCubrirQuin& e, MTApuestas& a, std::uint8_t (*s)[4], int& n) {
             TFArchFiltros d(nullptr, &a, s, &n, e.PosLeft, e.PosTop);
+            d.Mensajes = [this](const Mensaje& m) {
+                avisos.push_back(m.texto);
+                return true;
+            };
             d.show();
             auto* lista = d.findChild<QListWidget*>(QStringLiteral("ArchFiltros"));
             const auto items = lista->findItems(QStringLiteral("apuestas.txt"), Qt::MatchExactly);
@@ -80,6 +85,8 @@ protected:
         Clic(w, "CPlenoL01");
         Clic(w, "CPlenoF02");
     }
+    // What the import dialog told.
+    std::vector<std::string> avisos;
     static std::string Texto(TFCubrirQuin& w, const char* n) { return qobject_cast<QLabel*>(w.Control(n))->text().toStdString(); }
     // The bet files of the matchday.
     int Guardadas() const
@@ -221,6 +228,7 @@ TEST_F(VentanaGuardar, AnImportOfFourteenTriplesOffersGuardaROnly)
     NucleoCubrirQuin& e = w->Nucleo();
     ASSERT_EQ(e.ApuestasImportadas, 1);
     ASSERT_EQ(e.NumApuestas, 5);
+    EXPECT_EQ(avisos, std::vector<std::string>{AvisoPlenosDistintos(0, 2, 3, 2)}) << "line 5 says 1 - M";
     EXPECT_EQ(Texto(*w, "LApuestas"), "5");
     EXPECT_EQ(Texto(*w, "LECostAcrt"), "");
     EXPECT_FALSE(w->Control("BtGuardar")->isEnabled());
