@@ -171,7 +171,10 @@ bool LeerApuestasDeTexto(const std::string& texto, MTApuestas& apuestas, std::ui
     apuestas = MTApuestas();
     apuestas.Redimensionar(0);
     apuestas.Reservar(std::min(cuenta, int(texto.size() / 14)));
-    bool localPuesto = false, foraneoPuesto = false;
+    // Per side (0 home, 1 away) the class row 0 keeps and the line it came
+    // from; a later line with another class for a side is told at the end.
+    int clasePuesta[2] = {-1, -1}, lineaPuesta[2] = {0, 0};
+    bool distintos = false;
     auto clase = [](char g) {
         if (g >= '0' && g <= '2')
             return g - '0';
@@ -204,20 +207,41 @@ bool LeerApuestasDeTexto(const std::string& texto, MTApuestas& apuestas, std::ui
             if (signos)
                 signos[m][s] = 1;
         }
-        if (l.size() == 16) {
-            const int local = clase(l[14]), foraneo = clase(l[15]);
-            if (local >= 0 && !localPuesto) {
-                apuestas.PonerSigno(0, char(local), 'a');
-                localPuesto = true;
+        if (l.size() == 16)
+            for (int lado = 0; lado < 2; ++lado) {
+                const int k = clase(l[std::size_t(14 + lado)]);
+                if (k < 0)
+                    continue;
+                if (clasePuesta[lado] < 0) {
+                    apuestas.PonerSigno(0, char(10 * lado + k), 'a');
+                    clasePuesta[lado] = k;
+                    lineaPuesta[lado] = n;
+                } else if (k != clasePuesta[lado]) {
+                    distintos = true;
+                }
             }
-            if (foraneo >= 0 && !foraneoPuesto) {
-                apuestas.PonerSigno(0, char(10 + foraneo), 'a');
-                foraneoPuesto = true;
-            }
-        }
         return true;
     });
+    if (correcto && distintos)
+        brovena::NotificadorActual().Mostrar(
+            {brovena::TipoMensaje::Aviso, AvisoPlenosDistintos(clasePuesta[0], lineaPuesta[0], clasePuesta[1], lineaPuesta[1])});
     return correcto;
+}
+
+std::string AvisoPlenosDistintos(int local, int lineaLocal, int foraneo, int lineaForaneo)
+{
+    auto letra = [](int k) { return std::string(1, "012M"[k]); };
+    std::string cual;
+    if (local >= 0 && foraneo >= 0 && lineaLocal == lineaForaneo)
+        cual = "el de la linea " + std::to_string(lineaLocal) + " (" + letra(local) + " - " + letra(foraneo) + ")";
+    else if (local >= 0 && foraneo >= 0)
+        cual = "el Pleno " + letra(local) + " - " + letra(foraneo) + " (Local de la linea " + std::to_string(lineaLocal) +
+               ", Visitante de la linea " + std::to_string(lineaForaneo) + ")";
+    else if (local >= 0)
+        cual = "el Local " + letra(local) + " de la linea " + std::to_string(lineaLocal);
+    else
+        cual = "el Visitante " + letra(foraneo) + " de la linea " + std::to_string(lineaForaneo);
+    return "Las Apuestas del archivo traen distintos Plenos al 15: todas se juegan con " + cual + "..";
 }
 
 std::string TextoApuestas(const MTApuestas& apuestas, int n)

@@ -53,10 +53,15 @@ bool CargarFiltros(const std::string& ruta, TFiltrOpc& opciones);
 // side; signos[m][1..3] (m = 1-14, the caller clears it) marks the signs that
 // occur in match m. false after a message on a file that cannot be read or a
 // line that is not a bet; the matrix (rows up to the line refused) and the
-// table are then left as far as filled.
+// table are then left as far as filled. The set keeps one Pleno al 15 for
+// all its bets: when lines give a side other classes, the player is told
+// which is kept (AvisoPlenosDistintos).
 bool LeerApuestasTexto(const std::string& ruta, MTApuestas& apuestas, std::uint8_t (*signos)[4], int& cuenta);
 // The same from text already in memory.
 bool LeerApuestasDeTexto(const std::string& texto, MTApuestas& apuestas, std::uint8_t (*signos)[4], int& cuenta);
+// The notice of a file whose lines give the Pleno al 15 other classes: the
+// class kept per side (0 to 3 for 0, 1, 2, M; -1 none) and its line.
+std::string AvisoPlenosDistintos(int local, int lineaLocal, int foraneo, int lineaForaneo);
 
 // Writes rows 1 to n as bet lines ended by CR LF; with the Pleno al 15 marked
 // in row 0 (one class per side), each line carries the two goal characters.

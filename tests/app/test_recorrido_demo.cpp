@@ -12,6 +12,7 @@
 #include "controls/RsultadoQuiniela.h"
 #include "editor/quiniela/CubrirQuin.h"
 #include "editor/quinigol/CubrirQuiniG.h"
+#include "filters/GestorBDFiltros.h"
 #include "forecast/GeneraPrns.h"
 #include "model/Clasebdquinielas.h"
 #include "platform/Servicio.h"
@@ -875,7 +876,8 @@ TEST(RecorridoDemo, EveryWindowOfTheMainWindowOpensAndClosesOnTheDemoData)
          },
          {{"brovena::TFCubrirQuin", Importar}, {"TFArchFiltros", LeerApuestas}},
          {},
-         {}},
+         // The second line's away side is not the one played.
+         {AvisoPlenosDistintos(1, 1, 1, 1)}},
         {"cover with every source",
          [&entorno](TFCrearQuiniela& v) {
              DejarFuentes(entorno.Carpeta() + "tmp/");

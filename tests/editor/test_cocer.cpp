@@ -99,7 +99,7 @@ TEST_F(Cocer, ImportsAFileOfBetsOntoTheGridAndItsPleno)
     auto e = AbrirDirecta();
     EXPECT_EQ(Tit(*e, "BtCocer"), "Importar");
     e->Pulsar("BtCocer");
-    EXPECT_TRUE(avisos.empty());
+    EXPECT_EQ(avisos, std::vector<std::string>{AvisoPlenosDistintos(0, 1, 3, 1)}) << "lines 2 and 3 are not played";
     EXPECT_EQ(e->ApuestasImportadas, 1);
     EXPECT_EQ(e->TipoCalculo, CalculoDirecto);
     EXPECT_EQ(e->NumApuestas, 3);

@@ -249,6 +249,11 @@ TEST_F(QuiniGolListas, VolverBringsTheMultipleBackWithItsOwnMarks)
     EXPECT_EQ(e->C("BtImpresion").habilitado, !guardar);
     EXPECT_EQ(e->C("LApuestas").titulo, "12");
     EXPECT_EQ(e->C("LApuestas").izquierda, 128 - 6);
+    // The multiple's cost beside its count, and the direct list's own count
+    // and cost in their group, as before the list was shown.
+    EXPECT_EQ(e->C("LECostAcrt").titulo, "9");
+    EXPECT_EQ(e->C("LApuesta2").titulo, "9");
+    EXPECT_EQ(e->C("LCoste2").titulo, "6,75");
     EXPECT_TRUE(e->Doble(2).EstaSeleccionada());
     EXPECT_TRUE(e->Triple(1).EstaSeleccionada());
     // Column 1 holds the user's marks; the list's columns 2 to 6 left nothing.

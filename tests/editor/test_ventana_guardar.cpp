@@ -7,6 +7,7 @@
 
 #include "controls/Gancho.h"
 #include "editor/quiniela/CubrirQuin.h"
+#include "filters/GestorBDFiltros.h"
 #include "filters/VentanaArchFiltros.h"
 
 #include <QLabel>
@@ -33,6 +34,10 @@ protected:
         // name in the folder it opens on, then Leer.
         ventanas.importarApuestas = [this](NucleoCubrirQuin& e, MTApuestas& a, std::uint8_t (*s)[4], int& n) {
             TFArchFiltros d(nullptr, &a, s, &n, e.PosLeft, e.PosTop);
+            d.Mensajes = [this](const Mensaje& m) {
+                avisos.push_back(m.texto);
+                return true;
+            };
             d.show();
             auto* lista = d.findChild<QListWidget*>(QStringLiteral("ArchFiltros"));
             const auto items = lista->findItems(QStringLiteral("apuestas.txt"), Qt::MatchExactly);
@@ -80,6 +85,8 @@ protected:
         Clic(w, "CPlenoL01");
         Clic(w, "CPlenoF02");
     }
+    // What the import dialog told.
+    std::vector<std::string> avisos;
     static std::string Texto(TFCubrirQuin& w, const char* n) { return qobject_cast<QLabel*>(w.Control(n))->text().toStdString(); }
     // The bet files of the matchday.
     int Guardadas() const
@@ -211,8 +218,9 @@ TEST_F(VentanaGuardar, EveryEnabledSaveWritesItsBetOrSaysWhyNot)
 }
 
 // The import of the five bets: the grid's 14 triples make no Multiple
-// Directa, so Guardar is not offered and no cost of 0 is shown; the panel
-// counts the five bets GuardaR writes as a system, not the development.
+// Directa, so Guardar is not offered; the panel counts and prices the five
+// bets GuardaR writes as a system, not the 4,782,969 columns of the
+// development, also back from their tickets.
 TEST_F(VentanaGuardar, AnImportOfFourteenTriplesOffersGuardaROnly)
 {
     entorno.Escribir("Dat/Filtros/apuestas.txt", std::string(kCincoApuestas));
@@ -221,13 +229,24 @@ TEST_F(VentanaGuardar, AnImportOfFourteenTriplesOffersGuardaROnly)
     NucleoCubrirQuin& e = w->Nucleo();
     ASSERT_EQ(e.ApuestasImportadas, 1);
     ASSERT_EQ(e.NumApuestas, 5);
-    EXPECT_EQ(Texto(*w, "LApuestas"), "5");
-    EXPECT_EQ(Texto(*w, "LECostAcrt"), "");
+    EXPECT_EQ(avisos, std::vector<std::string>{AvisoPlenosDistintos(0, 2, 3, 2)}) << "line 5 says 1 - M";
+    auto cinco = [&] {
+        EXPECT_EQ(Texto(*w, "LApuestas"), "5");
+        EXPECT_EQ(Texto(*w, "LECostAcrt"), "3,75");
+        EXPECT_EQ(Texto(*w, "LApuesta2"), "5");
+        EXPECT_EQ(Texto(*w, "LCoste2"), "3,75");
+    };
+    cinco();
+    Clic(*w, "BtBoletos");
+    Clic(*w, "BtSalir");
+    ASSERT_EQ(e.TipoQuiniela, 2);
+    cinco();
     EXPECT_FALSE(w->Control("BtGuardar")->isEnabled());
     ASSERT_TRUE(w->Control("BGuardaR")->isEnabled());
     QTest::mouseClick(w->Control("BGuardaR"), Qt::LeftButton);
     EXPECT_TRUE(mensajes.mensajes.empty());
     ASSERT_TRUE(entorno.Existe("Dat/T15/Qu1507M01.prq"));
+    cinco();
 }
 
 } // namespace

@@ -293,7 +293,48 @@ TEST_F(ApuestasTexto, ImportsBetsAndThePlenoOfTheFirstLines)
     ASSERT_TRUE(Leer("11111111111111-3\n"));
     EXPECT_EQ(cuenta, 1);
     EXPECT_EQ(Pleno(), "       a");
-    EXPECT_TRUE(mensajes.mensajes.empty());
+    // Only the file whose lines disagree on the Pleno said anything.
+    EXPECT_EQ(mensajes.Textos(), std::vector<std::string>{AvisoPlenosDistintos(1, 1, 0, 1)});
+}
+
+// One Pleno al 15 goes with every bet of the set: the first line that gives
+// a side gives its class, and when another line gives that side another
+// class the player is told which one is kept, as a notice.
+TEST_F(ApuestasTexto, ThePlenoKeptOfSeveralIsTold)
+{
+    const std::string a = "1X21X21X21X21X", b = "11111111111111";
+    struct Caso {
+        std::string texto;
+        const char* pleno; // row 0: home 0, 1, 2, M, then away 0, 1, 2, M
+        const char* aviso; // "" none
+    } const casos[] = {
+        {a + "\r\n" + b + "0M\r\n" + a + "11\r\n" + b + "\r\n" + b + "02\r\n", "a      a",
+         "Las Apuestas del archivo traen distintos Plenos al 15: todas se juegan con el de la linea 2 (0 - M).."},
+        {a + "0M\n" + b + "\n" + a + "0M\n", "a      a", ""},
+        {a + "0-\n" + b + "-1\n" + a + "21\n", "a    a  ",
+         "Las Apuestas del archivo traen distintos Plenos al 15: todas se juegan con el Pleno 0 - 1 (Local de la "
+         "linea 1, Visitante de la linea 2).."},
+        {a + "-2\n" + b + "-M\n", "      a ",
+         "Las Apuestas del archivo traen distintos Plenos al 15: todas se juegan con el Visitante 2 de la linea 1.."},
+        {a + "5M\n" + b + "MM\n" + a + "9m\n", "   a   a", ""}, // '3' to '9', 'm' and 'M' are all M
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        mensajes.mensajes.clear();
+        ASSERT_TRUE(Leer(c.texto));
+        EXPECT_EQ(Pleno(), c.pleno);
+        if (*c.aviso) {
+            ASSERT_EQ(mensajes.mensajes.size(), 1u);
+            EXPECT_EQ(mensajes.mensajes[0].texto, c.aviso);
+            EXPECT_EQ(mensajes.mensajes[0].tipo, brovena::TipoMensaje::Aviso);
+        } else {
+            EXPECT_TRUE(mensajes.mensajes.empty());
+        }
+    }
+    // A file refused after disagreeing lines tells only why it was refused.
+    mensajes.mensajes.clear();
+    EXPECT_FALSE(Leer(a + "0M\n" + b + "11\n" + "1X2\n"));
+    EXPECT_EQ(mensajes.Textos(), std::vector<std::string>{kMsgSignosIncorrectos});
 }
 
 TEST_F(ApuestasTexto, RefusesLinesThatAreNotBets)

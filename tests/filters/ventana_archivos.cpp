@@ -260,6 +260,9 @@ TEST_F(Dialogo, ImportsATextFileOfBets)
     EXPECT_EQ(apuestas.LeerSigno(0, 10), 'a') << "away class 0 of the first line";
     EXPECT_EQ(signos[1][1] + signos[1][2] + signos[1][3], 1);
     EXPECT_EQ(signos[14][2] + signos[14][3], 2);
+    // The second line's Pleno is not the one kept, and the player is told.
+    EXPECT_EQ(mensajes, (std::vector<std::string>{AvisoPlenosDistintos(1, 1, 0, 1)}));
+    mensajes.clear();
 
     Abrir(std::make_unique<TFArchFiltros>(nullptr, &apuestas, signos, &cuenta, 0, 0));
     Lista("ArchFiltros")->setCurrentRow(1);

@@ -7,7 +7,6 @@
 #include "model/Claseapuestas.h"
 #include "model/Clasequinielamd.h"
 #include "platform/Archivos.h"
-#include "platform/Formatos.h"
 
 #include <cstring>
 #include <string>
@@ -92,14 +91,11 @@ void CalculoQuin::ImportarApuestas(NucleoCubrirQuin& e)
                         break;
                     }
         GuardarEstadoCalculo(e);
-        // The grid's Multiple Directa is priced and offered to Guardar only
-        // when its class holds one of these doubles and triples; otherwise
-        // the refresh has left its cost empty and GuardaR for the columns.
-        if (e.QuinielaMD && e.MotivoNoGuardable().empty()) {
-            e.AlinearNumero(e.Id("LECostAcrt"), TextoCentimos(e.QuinielaMD->CosteTotal()), 109, 112);
-            e.CosteMostrado = true;
+        // The grid's Multiple Directa is offered to Guardar only when its
+        // class holds one of these doubles and triples; otherwise GuardaR
+        // saves the file's bets.
+        if (e.QuinielaMD && e.MotivoNoGuardable().empty())
             t.Habilitado(e.Id("BtGuardar"), true);
-        }
         MostrarResumenApuestas(e);
         t.Habilitado(e.Id("BtBoletos"), e.NumApuestas != 0);
         // The imported set may be cooked at once.

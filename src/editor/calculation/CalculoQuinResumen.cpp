@@ -66,6 +66,10 @@ void CalculoQuin::MostrarResumenApuestas(NucleoCubrirQuin& e)
 {
     TablaControles& t = e.Controles;
     const int apuesta2 = e.Id("LApuesta2"), coste2 = e.Id("LCoste2");
+    // The bets under the grid follow: a filtered or cooked set from a file is
+    // counted there as here.
+    if (e.Modo == NucleoCubrirQuin::ModoCubrir && e.TipoQuiniela == 2)
+        e.MostrarApuestasDirecta();
     auto activar = [&] {
         t.ColorFondo(e.Id("ShapApst2"), kColorBlanco);
         t.ColorFondo(e.Id("ShapCost2"), kColorBlanco);

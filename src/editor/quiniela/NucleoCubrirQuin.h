@@ -278,6 +278,14 @@ public:
     // counters' cells of doubles and triples with what the bet holds.
     EstadoDirecta EstadoApuestaDirecta() const;
     void MarcarContadores();
+    // The bets and cost under the grid (LApuestas, LECostAcrt) of the
+    // Multiple Directa being covered, for the bet as it stands: "0" until it
+    // is complete; the Directa of the grid where the class has one;
+    // otherwise the set GuardaR saves when it came from a file (its bets and
+    // their cost, as the development's summary counts them), or the
+    // development's columns without a cost. Every command that leaves the
+    // Directa on show writes them through here. Returns the bets shown.
+    std::int64_t MostrarApuestasDirecta();
     // The Multiple Reducida and Condicionada.
     bool PuedeAnadirReduccion(bool doble);
     void MostrarReduccionesOficiales();

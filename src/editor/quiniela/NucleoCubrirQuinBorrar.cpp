@@ -5,14 +5,12 @@
 #include "editor/quiniela/NucleoCubrirQuin.h"
 
 #include "filters/Claseopcfiltr.h"
-#include "generation/Signos.h"
 #include "model/Claseapuestas.h"
 #include "model/Clasequinielamc.h"
 #include "model/Clasequinielamd.h"
 #include "model/Clasequinielamr.h"
 #include "model/Clasequinielarm.h"
 #include "model/Clasequinielasn.h"
-#include "platform/Formatos.h"
 
 #include <algorithm>
 #include <iterator>
@@ -298,17 +296,7 @@ void NucleoCubrirQuin::VolverDeSistema()
     t.Visible(Id("PanelReduSel"), true);
     t.Visible(Id("PReducM"), true);
 
-    const int dobles = QuinielaMD ? QuinielaMD->NumDobles() : 0, triples = QuinielaMD ? QuinielaMD->NumTriples() : 0;
-    AlinearNumero(idLApuestas_, std::to_string(ColumnasDesarrollo(dobles, triples)), 130, 130);
-    if (directa) {
-        AlinearNumero(idLECostAcrt_, TextoCentimos(QuinielaMD->CosteTotal()), 109, 112);
-        CosteMostrado = true;
-    } else {
-        t.Izquierda(idLECostAcrt_, 109);
-        t.Titulo(idLECostAcrt_, "");
-        CajaCoste();
-        CosteMostrado = false;
-    }
+    MostrarApuestasDirecta();
     t.Cursor(Id("BtGenerar"), kCursorMano);
 }
 

@@ -11,6 +11,7 @@
 #include "model/Clasequinielamr.h"
 #include "platform/Formatos.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -212,6 +213,38 @@ void NucleoCubrirQuin::ActualizarDoblesTriples(int m)
 
 // ------------------------------------------------------------ the refresh
 
+std::int64_t NucleoCubrirQuin::MostrarApuestasDirecta()
+{
+    if (!QuinielaMD || TipoQuiniela != 2 || Modo != ModoCubrir)
+        return 0;
+    std::int64_t apuestas = 0;
+    std::string coste;
+    if (ContarEncuentrosConSigno()) {
+        if (QuinielaMD->EntradaApuestasMD() != 0) {
+            apuestas = QuinielaMD->CalcularApuestasMD();
+            coste = TextoCentimos(QuinielaMD->CosteTotal());
+        } else if (ApuestasImportadas) {
+            // No Directa of this size: the bet is the file's set as it stands
+            // now (filtered, or cooked), which GuardaR saves and Boletos shows.
+            apuestas = std::max<std::int32_t>(NumApuestas, 0);
+            if (apuestas > 0)
+                coste = TextoCoste(QuinielaMD->CosteApuesta(), int(apuestas));
+        } else {
+            apuestas = ColumnasDesarrollo(QuinielaMD->NumDobles(), QuinielaMD->NumTriples());
+        }
+    }
+    AlinearNumero(idLApuestas_, std::to_string(apuestas), 130, 130);
+    if (coste.empty()) {
+        Controles.Izquierda(idLECostAcrt_, 109);
+        Controles.Titulo(idLECostAcrt_, "");
+        CajaCoste();
+    } else {
+        AlinearNumero(idLECostAcrt_, coste, 109, 112);
+    }
+    CosteMostrado = !coste.empty();
+    return apuestas;
+}
+
 void NucleoCubrirQuin::SinApuestas()
 {
     // No bet to save or print: no bets, no cost.
@@ -290,37 +323,24 @@ void NucleoCubrirQuin::RefrescarApuesta()
     t.Ancho(spSist, 309);
     t.Visible(spSist, true);
     t.Habilitado(aleat, false);
-    const int dobles = QuinielaMD->NumDobles(), triples = QuinielaMD->NumTriples();
-    const std::int64_t desarrollo = ColumnasDesarrollo(dobles, triples);
     const bool tabla = entrada.entradaTabla != 0;
     if (tabla) {
-        const std::int32_t n = QuinielaMD->CalcularApuestasMD();
-        AlinearNumero(idLApuestas_, std::to_string(n), 130, 130);
-        AlinearNumero(idLECostAcrt_, TextoCentimos(QuinielaMD->CosteTotal()), 109, 112);
-        CosteMostrado = true;
+        QuinielaMD->CalcularApuestasMD();
         t.Habilitado(idBtGuardar_, true);
         t.Habilitado(Id("BGuardaR"), false);
         ContarElige8();
         MostrarCuentaElige8(QuinielaMD->NumElige8());
-        if (QuinielaMD->NumElige8() != 0)
-            AlinearNumero(idLECostAcrt_, TextoCentimos(QuinielaMD->CosteTotal()), 109, 112);
     } else {
         // No Multiple Directa of this size: only the development can be saved.
         t.Habilitado(idBtGuardar_, false);
         t.Habilitado(Id("BGuardaR"), true);
         t.Habilitado(idBtImpresion_, false);
-        // The count is the one of the set GuardaR saves: the bets a file
-        // brought, or the development.
-        AlinearNumero(idLApuestas_, std::to_string(ApuestasImportadas ? std::int64_t(NumApuestas) : desarrollo), 130,
-                      130);
-        t.Izquierda(idLECostAcrt_, 109);
-        t.Titulo(idLECostAcrt_, "");
-        CajaCoste();
-        CosteMostrado = false;
         QuinielaMD->ReiniciarApuestas();
         QuinielaMD->PonerNumElige8(0);
         MostrarCuentaElige8(0);
     }
+    // The bets and the cost with the Elige 8 bets just counted.
+    const std::int64_t columnas = MostrarApuestasDirecta();
 
     if (estadoDirecta_ != EstadoDirecta::Sencilla) {
         k.OcultarPanelDistancia(*this);
@@ -336,7 +356,7 @@ void NucleoCubrirQuin::RefrescarApuesta()
             t.ColorFuente(Id("LCost2"), kColorRojo);
             const int coste2 = Id("LCoste2");
             t.ColorFuente(coste2, kColorMarino);
-            AlinearNumero(coste2, TextoCentimos(double(desarrollo) * QuinielaMD->CosteApuesta()), 70, 73);
+            AlinearNumero(coste2, TextoCentimos(double(columnas) * QuinielaMD->CosteApuesta()), 70, 73);
         }
         return;
     }

@@ -18,7 +18,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::memset(signos, 0, sizeof signos);
     int cuenta = 0;
     const bool ok = LeerApuestasDeTexto(std::string(reinterpret_cast<const char*>(data), size), apuestas, signos, cuenta);
-    if (ok != mensajes.mensajes.empty() || apuestas.UltimaFila() > cuenta)
+    // A refused file is told why, once; an accepted one at most that its
+    // lines' Plenos differ.
+    std::size_t errores = 0, avisos = 0;
+    for (const brovena::Mensaje& m : mensajes.mensajes)
+        ++(m.tipo == brovena::TipoMensaje::Error ? errores : avisos);
+    if (errores != (ok ? 0u : 1u) || avisos > (ok ? 1u : 0u) || apuestas.UltimaFila() > cuenta)
         std::abort();
     if (!ok)
         return 0;
@@ -37,10 +42,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (marcas > 1)
             std::abort();
     }
-    // Written out and read back, the same rows.
+    // Written out and read back, the same rows under one Pleno, said nothing of.
+    mensajes.mensajes.clear();
     MTApuestas otra;
     int n = 0;
-    if (!LeerApuestasDeTexto(TextoApuestas(apuestas, cuenta), otra, nullptr, n) || n != cuenta)
+    if (!LeerApuestasDeTexto(TextoApuestas(apuestas, cuenta), otra, nullptr, n) || n != cuenta ||
+        !mensajes.mensajes.empty())
         std::abort();
     for (int i = 1; i <= cuenta; ++i)
         if (std::memcmp(otra.Fila(i) + 1, apuestas.Fila(i) + 1, 14) != 0)
