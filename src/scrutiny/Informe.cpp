@@ -78,14 +78,30 @@ std::string TextoGanancias(const std::array<double, 6>& importes, const std::arr
 
 std::string ResultadoInforme::Aviso() const
 {
-    if (jornadasSinPremios.empty())
-        return {};
-    std::string j;
-    for (int x : jornadasSinPremios)
-        j += (j.empty() ? "" : ", ") + std::to_string(x);
-    return "No se han podido leer los premios de " +
-           std::string(jornadasSinPremios.size() == 1 ? "la jornada " : "las jornadas ") + j +
-           ": sus ganancias figuran como 0..";
+    std::string aviso;
+    if (!apuestasIlegibles.empty()) {
+        // "A", "A y B", "A, B y C"; past ten names, how many more.
+        constexpr std::size_t kNombres = 10;
+        const std::size_t n = apuestasIlegibles.size(), dichos = std::min(n, kNombres);
+        std::string lista;
+        for (std::size_t i = 0; i < dichos; ++i)
+            lista += (i == 0 ? "" : i + 1 == n ? " y " : ", ") + apuestasIlegibles[i];
+        if (n > dichos)
+            lista += " y " + std::to_string(n - dichos) + " mas";
+        aviso = n == 1 ? "No se ha podido leer la apuesta guardada " + lista +
+                             ": figura en el informe con 0 apuestas y 0 aciertos.."
+                       : "No se han podido leer las apuestas guardadas " + lista +
+                             ": figuran en el informe con 0 apuestas y 0 aciertos..";
+    }
+    if (!jornadasSinPremios.empty()) {
+        std::string j;
+        for (int x : jornadasSinPremios)
+            j += (j.empty() ? "" : ", ") + std::to_string(x);
+        aviso += (aviso.empty() ? "" : "\n") + std::string("No se han podido leer los premios de ") +
+                 (jornadasSinPremios.size() == 1 ? "la jornada " : "las jornadas ") + j +
+                 ": sus ganancias figuran como 0..";
+    }
+    return aviso;
 }
 
 } // namespace brovena

@@ -43,6 +43,9 @@ struct ResultadoInforme {
     // Matchdays whose prize file is there but does not read: their bets got
     // the winnings "0" and the user is told.
     std::vector<int> jornadasSinPremios;
+    // Bet files that did not read (cut short, damaged, not a file): each keeps
+    // its row, of 0 bets, 0 cost and 0 hits, and the user is told their names.
+    std::vector<std::string> apuestasIlegibles;
     std::string Aviso() const;         // the notice for the user, empty when none
 };
 

@@ -134,8 +134,14 @@ ResultadoInforme GenerarInformeTemporada(int temporada)
         p.Tipo = int(n->tipo);
         const auto tj = std::uint16_t(n->jornada);
         const auto nn = std::uint16_t(n->numero);
-        auto anotar = [&](TQuiniela& q, const VistaApuesta& v) {
-            Contar(v, d.resultados, p);
+        // A bet that did not read, whatever the reader found, keeps its row
+        // with nothing counted (0 bets, 0 cost, 0 hits) and is named to the user.
+        auto anotar = [&](TQuiniela& q, bool leida, const auto& vista) {
+            if (!leida) {
+                res.apuestasIlegibles.push_back(nombre);
+                return;
+            }
+            Contar(vista(), d.resultados, p);
             p.NApuestas = q.NumApuestas();
             p.CosteCentimos = Centimos(q);
         };
@@ -143,34 +149,30 @@ ResultadoInforme GenerarInformeTemporada(int temporada)
         case TipoQuiniela::Sencilla: {
             TQuinielaSN q(ts, tj);
             q.PonerNumFichero(nn);
-            q.CargarQuinielaSN();
-            anotar(q, VistaDe(q));
+            anotar(q, q.CargarQuinielaSN(), [&] { return VistaDe(q); });
             break;
         }
         case TipoQuiniela::MultipleDirecta: {
             TQuinielaMD q(ts, tj);
             q.PonerNumFichero(nn);
-            q.CargarQuinielaMD();
-            anotar(q, VistaDe(q));
+            anotar(q, q.CargarQuinielaMD(), [&] { return VistaDe(q); });
             break;
         }
         case TipoQuiniela::MultipleReducida: {
             TQuinielaMR q(ts, tj);
             q.PonerNumFichero(nn);
-            q.CargarQuinielaMR();
-            anotar(q, VistaDe(q));
+            anotar(q, q.CargarQuinielaMR(), [&] { return VistaDe(q); });
             break;
         }
         case TipoQuiniela::MultipleCondicionada: {
             TQuinielaMC q(ts, tj);
             q.PonerNumFichero(nn);
-            q.CargarQuinielaMC();
-            anotar(q, VistaDe(q));
+            anotar(q, q.CargarQuinielaMC(), [&] { return VistaDe(q); });
             break;
         }
         default: {
             TQuinielaRM q(ts, tj, nn);
-            anotar(q, VistaDe(q));
+            anotar(q, q.UltimoError().empty(), [&] { return VistaDe(q); });
             break;
         }
         }

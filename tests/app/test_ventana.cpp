@@ -12,12 +12,16 @@
 #include "controls/RsultadoQuiniela.h"
 #include "model/Clasebdquinielas.h"
 #include "model/Clasequiniela.h"
+#include "model/Clasequinielasn.h"
 #include "platform/Archivos.h"
 #include "platform/ProgramDir.h"
 #include "platform/Settings.h"
 #include "platform/Texto.h"
 #include "quinigol/Clasebdquinigol.h"
 #include "quinigol/Clasequinigol.h"
+#include "scrutiny/Informe.h"
+#include "scrutiny/InformeDatos.h"
+#include "scrutiny/InformeG.h"
 #include "service/ServicioPrueba.h"
 #include "support/Entorno.h"
 
@@ -647,6 +651,57 @@ TEST_F(VentanaPrincipal, EscrutinioSinApuestasNiConexion)
     EXPECT_EQ(v.avisos, (std::vector<std::string>{"Parece que el Pc no esta conectado a internet.."}));
     EXPECT_EQ(v.Libre, 1);
     EXPECT_EQ(v.EscrutinioEnCurso, 0);
+}
+
+// Informe Ganancias (on the bar the pointer resting on Escrutinio shows)
+// keeps a row of 0 bets, 0 cost and 0 hits for each saved bet that does not
+// read, of every type, and tells the player which files they were before the
+// report opens; the bet that reads is counted as before.
+TEST_F(VentanaPrincipal, ElInformeNombraLasApuestasQueNoSePudieronLeer)
+{
+    Registro("24");
+    Temporada24("xaaaaaaaaaaaaaa10");
+    TQuinielaSN sana(24, 1);
+    const std::uint8_t uno[3] = {1, 0, 0};
+    for (int m = 1; m <= 14; ++m)
+        sana.PonerMarcas(std::int16_t(m), 1, uno);
+    sana.PonerNumApuestas(1);
+    ASSERT_TRUE(sana.GuardarQuinielaSN()) << sana.UltimoError();
+    const auto s01 = entorno.Leer("Dat/T24/Qu2401S01.prq");
+    entorno.Escribir("Dat/T24/Qu2401S02.prq", std::vector<std::uint8_t>(s01.size(), 0));
+    std::vector<std::uint8_t> ruido(300);
+    for (std::size_t i = 0; i < ruido.size(); ++i)
+        ruido[i] = std::uint8_t((i * 2654435761u) >> 13);
+    for (const char* n : {"D01", "R01", "M01"})
+        entorno.Escribir(std::string("Dat/T24/Qu2401") + n + ".prq", ruido);
+    entorno.Escribir("Dat/T24/Qu2401C01.prq", std::vector<std::uint8_t>(s01.begin(), s01.begin() + 40));
+
+    Ventana v;
+    v.ArranqueHecho = 1;
+    v.RefrescarTemporada();
+    v.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+    bool visto = false;
+    QTimer cerrar;
+    cerrar.setInterval(20);
+    QObject::connect(&cerrar, &QTimer::timeout, [&] {
+        if (auto* informe = qobject_cast<TFINforme*>(QApplication::activeModalWidget())) {
+            visto = true;
+            informe->reject();
+        }
+    });
+    cerrar.start();
+    v.ToolBarMas->show();
+    Pulsar(v.BotIfor);
+    cerrar.stop();
+    EXPECT_TRUE(visto) << "the report opened";
+    EXPECT_EQ(v.avisos, (std::vector<std::string>{
+                            "No se han podido leer las apuestas guardadas Qu2401C01.prq, Qu2401D01.prq, Qu2401M01.prq, "
+                            "Qu2401R01.prq y Qu2401S02.prq: figuran en el informe con 0 apuestas y 0 aciertos.."}));
+    const TablaInforme t = LeerInforme(RutaInformeTemporada(24));
+    ASSERT_EQ(t.registros, 6);
+    EXPECT_EQ(t.apuestas, 1) << "only the bet that reads has bets";
+    EXPECT_EQ(t.costeCentimos, 0 + std::int64_t(std::llround(sana.CosteTotal() * 100.0)));
 }
 
 TEST_F(VentanaPrincipal, ClicsTragadosMientrasTrabaja)

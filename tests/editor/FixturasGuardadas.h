@@ -1,9 +1,14 @@
 #pragma once
 // Saved bets for the editor's views, saving and navigation: the four methods
 // written with the mouse, what the grid shows of a bet, saved files of every
-// type, and the development of a forecast by the generation engine.
+// type, the development of a forecast by the generation engine, and the
+// program's view and scrutiny windows over them.
 #include "FixturasMultiples.h"
 
+#include "controls/Gancho.h"
+#include "controls/Trabajos.h"
+#include "editor/quiniela/CubrirQuin.h"
+#include "editor/quiniela/ImpresionEditor.h"
 #include "generation/Desarrollo.h"
 #include "model/Claseapuestas.h"
 #include "model/Clasequinielamc.h"
@@ -11,6 +16,9 @@
 #include "model/Clasequinielamr.h"
 #include "model/Clasequinielarm.h"
 #include "model/Clasequinielasn.h"
+#include "platform/Servicio.h"
+
+#include <QTest>
 
 #include <array>
 #include <string>
@@ -118,6 +126,9 @@ protected:
     {
         return entorno.Existe(std::string("Dat/T15/Qu1507") + letra + (n < 10 ? "0" : "") + std::to_string(n) + ".prq");
     }
+    // One bet of the letter (S, D, R, C or M) saved the way the program saves
+    // it: the method written with the mouse and Guardar, a system developed.
+    void GuardarTipo(char letra);
 };
 
 // The development of a forecast ("1 1X X2 ...", 14 groups) by the engine,
@@ -132,5 +143,73 @@ inline ResultadoGeneracion Desarrollar(const std::string& texto, SignosCalculo* 
         *signos = s;
     return GenerarDirecta(s);
 }
+
+inline void ConGuardadas::GuardarTipo(char letra)
+{
+    if (letra == 'M') {
+        SignosCalculo s;
+        const auto d = Desarrollar("1X X2 1X2 1 1 1 1 1 1 1 1 1 1 1", &s, 2, 1);
+        TQuinielaRM q(15, 7, d.apuestas);
+        q.PonerNumApuestas(d.apuestas.UltimaFila());
+        q.PonerTablaSignos(s.s);
+        q.PonerNumDobles(std::uint16_t(s.NumDobles()));
+        q.PonerNumTriples(std::uint16_t(s.NumTriples()));
+        ASSERT_TRUE(q.GuardarQuinielaRM());
+        return;
+    }
+    const int metodo = int(std::string("SDRC").find(letra)) + 1;
+    auto e = Escrita(metodo);
+    ASSERT_TRUE(e->C("BtGuardar").habilitado) << letra;
+    e->Pulsar("BtGuardar");
+}
+
+// The program's windows over the saved bets: its scrutiny and printing, and
+// every job the overlay would open noted instead; offline.
+class ConVentanasGuardadas : public ConGuardadas {
+protected:
+    ConVentanasGuardadas()
+    {
+        PonerPruebaConexion([] { return false; });
+        escrutinioAntes_ = CosturasCubrirQuin::Programa().escrutinio;
+        CosturasCubrirQuin::Programa().escrutinio = std::make_shared<ImpresionEditor>();
+        trabajosAntes_ = Trabajos();
+        Trabajos().ImprimirQuiniela = [this](QWidget*, const void*, std::uint8_t, std::uint8_t, std::uint8_t,
+                                             std::int16_t, std::int16_t) { trabajos.push_back("ticket"); };
+        Trabajos().ImprimirDesarrollo = [this](QWidget*, const MTApuestas*, std::uint32_t, std::uint32_t, std::uint8_t,
+                                               std::uint8_t, std::uint8_t, std::int16_t,
+                                               std::int16_t) { trabajos.push_back("tickets of a system"); };
+        Trabajos().Ganancias = [this](QWidget*, const std::uint32_t*, std::uint8_t, std::uint8_t, bool, std::int16_t,
+                                      std::int16_t) { trabajos.push_back("winnings"); };
+        Trabajos().AltaUsuario = [this](QWidget*, const std::string&, int, int) { trabajos.push_back("sign-up"); };
+    }
+    ~ConVentanasGuardadas() override
+    {
+        Trabajos() = trabajosAntes_;
+        CosturasCubrirQuin::Programa().escrutinio = escrutinioAntes_;
+        PonerPruebaConexion(nullptr);
+        QuitarGanchoAplicacion();
+    }
+    // The view or scrutiny window of matchday 7, shown.
+    std::unique_ptr<TFCubrirQuin> Abrir(std::uint8_t modo)
+    {
+        auto w = std::make_unique<TFCubrirQuin>(nullptr, 15, 7, modo, 500, 100);
+        w->show();
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        return w;
+    }
+    // A press and release of the left button on a control that shows and is enabled.
+    static void Clic(TFCubrirQuin& w, const char* nombre)
+    {
+        QWidget* c = w.Control(nombre);
+        ASSERT_TRUE(c && c->isVisibleTo(&w) && c->isEnabled()) << nombre;
+        QTest::mouseClick(c, Qt::LeftButton, Qt::NoModifier, QPoint(7, 7));
+    }
+    std::vector<std::string> trabajos;
+
+private:
+    std::shared_ptr<EscrutinioCubrirQuin> escrutinioAntes_;
+    AbridoresTrabajo trabajosAntes_;
+};
 
 } // namespace brovena::prueba

@@ -59,6 +59,15 @@ protected:
 
 TEST_F(Escrutinio, ResultsTypedIntoTheEditorCountOnItsControls)
 {
+    // A saved Sencilla on show (with no bet on show nothing is counted or won):
+    // the sign 1 in every match, the Pleno 1-M, as Apostar draws it.
+    TQuinielaSN q(15, 7);
+    const std::uint8_t uno[3] = {1, 0, 0}, localUno[3] = {0, 1, 0};
+    for (int m = 1; m <= 14; ++m)
+        q.PonerMarcas(std::int16_t(m), 1, uno);
+    q.PonerMarcas(15, TQuiniela::kColumnaPlenoLocal, localUno);
+    q.PonerNumApuestas(1);
+    ASSERT_TRUE(q.GuardarQuinielaSN()) << q.UltimoError();
     auto e = Abrir(NucleoCubrirQuin::ModoEscrutinio);
     e->TipoQuiniela = 1;
     Apostar(*e);

@@ -6,9 +6,13 @@
 // information line and change no byte on disk; and a save whose next number
 // is taken by something other than a file skips it.
 #include "FixturasGuardadas.h"
+#include "FotoVentana.h"
 
+#include "model/Clasebdquinielas.h"
+#include "scrutiny/Guardadas.h"
 #include "support/LimiteFifo.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -24,10 +28,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// What becomes of bet file 01.
+// What becomes of a bet file (01 unless said).
 enum class Dano {
     Corto,
     Largo,
+    Ruido,
     Aleatorio,
     Vacio,
     Ceros,
@@ -54,6 +59,7 @@ struct Caso {
 const Caso kCasos[] = {
     {Dano::Corto, "short", Efecto::Vacia},
     {Dano::Largo, "long", Efecto::Leida},
+    {Dano::Ruido, "300 random bytes", Efecto::Vacia},
     {Dano::Aleatorio, "random", Efecto::Vacia},
     {Dano::Vacio, "empty", Efecto::Vacia},
     {Dano::Ceros, "every byte 0", Efecto::Vacia},
@@ -72,6 +78,49 @@ const Caso kCasos[] = {
 const char kLetras[] = {'S', 'D', 'R', 'C', 'M'};
 const std::size_t kCuenta[] = {1368, 200, 272, 448, 0};
 
+// Bet file numero of the letter made into damage d.
+void DanarArchivo(const EntornoTemporal& entorno, char letra, int tipo, int numero, Dano d)
+{
+    const std::string relativa = std::string("Dat/T15/Qu1507") + letra + "0" + std::to_string(numero) + ".prq";
+    const std::string ruta = entorno.Ruta(relativa);
+    std::vector<std::uint8_t> b = entorno.Leer(relativa);
+    ASSERT_FALSE(b.empty());
+    auto escribir = [&](const std::vector<std::uint8_t>& v) {
+        std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
+        f.write(reinterpret_cast<const char*>(v.data()), std::streamsize(v.size()));
+    };
+    const std::size_t cuenta = kCuenta[tipo - 1];
+    switch (d) {
+    case Dano::Corto: b.resize(b.size() / 2); escribir(b); break;
+    case Dano::Largo: b.insert(b.end(), 1000, 0x5A); escribir(b); break;
+    case Dano::Ruido: {
+        std::mt19937 rng(unsigned(tipo) * 104729u);
+        b.resize(300);
+        for (auto& x : b)
+            x = std::uint8_t(rng());
+        escribir(b);
+        break;
+    }
+    case Dano::Aleatorio: {
+        std::mt19937 rng(unsigned(tipo) * 7919u);
+        for (auto& x : b)
+            x = std::uint8_t(rng());
+        escribir(b);
+        break;
+    }
+    case Dano::Vacio: escribir({}); break;
+    case Dano::Ceros: escribir(std::vector<std::uint8_t>(b.size(), 0)); break;
+    case Dano::Enorme: escribir(b); fs::resize_file(ruta, std::uintmax_t(300) << 20); break;
+    case Dano::CuentaMaxima: PonerI32(b, cuenta, 2147483647); escribir(b); break;
+    case Dano::CuentaNegativa: PonerI32(b, cuenta, -1); escribir(b); break;
+    case Dano::CuentaDeMas: PonerI32(b, cuenta, TomarI32(b, cuenta) + 1); escribir(b); break;
+    case Dano::SinPermiso: ASSERT_EQ(::chmod(ruta.c_str(), 0), 0); break;
+    case Dano::Carpeta: fs::remove(ruta); fs::create_directory(ruta); break;
+    case Dano::EnlaceRoto: fs::remove(ruta); fs::create_symlink(ruta + ".nada", ruta); break;
+    case Dano::Fifo: fs::remove(ruta); ASSERT_TRUE(CrearFifo(ruta)); break;
+    }
+}
+
 // A bet on show: its type, its place in the type, what the grid shows.
 struct Vista {
     int tipo, lugar;
@@ -89,29 +138,12 @@ protected:
         return entorno.Ruta(std::string("Dat/T15/Qu1507") + letra + "0" + std::to_string(n) + ".prq");
     }
     // Two bets of the letter (01 and 02) and a Sencilla beside them (a Directa
-    // beside Sencillas), each saved the way the program saves it.
+    // beside Sencillas).
     void Guardar(char letra)
     {
-        auto guardar = [&](char l) {
-            if (l == 'M') {
-                SignosCalculo s;
-                const auto d = Desarrollar("1X X2 1X2 1 1 1 1 1 1 1 1 1 1 1", &s, 2, 1);
-                TQuinielaRM q(15, 7, d.apuestas);
-                q.PonerNumApuestas(d.apuestas.UltimaFila());
-                q.PonerTablaSignos(s.s);
-                q.PonerNumDobles(std::uint16_t(s.NumDobles()));
-                q.PonerNumTriples(std::uint16_t(s.NumTriples()));
-                ASSERT_TRUE(q.GuardarQuinielaRM());
-                return;
-            }
-            const int metodo = int(std::string("SDRC").find(l)) + 1;
-            auto e = Escrita(metodo);
-            ASSERT_TRUE(e->C("BtGuardar").habilitado) << l;
-            e->Pulsar("BtGuardar");
-        };
-        guardar(letra);
-        guardar(letra);
-        guardar(letra == 'S' ? 'D' : 'S');
+        GuardarTipo(letra);
+        GuardarTipo(letra);
+        GuardarTipo(letra == 'S' ? 'D' : 'S');
         ASSERT_TRUE(fs::exists(Ruta(letra, 2)));
     }
     // Every arrow forward from the first bet, in view or scrutiny mode.
@@ -144,38 +176,7 @@ protected:
         }
         return r;
     }
-    void Danar(char letra, int tipo, Dano d)
-    {
-        const std::string ruta = Ruta(letra, 1);
-        std::vector<std::uint8_t> b = entorno.Leer(std::string("Dat/T15/Qu1507") + letra + "01.prq");
-        ASSERT_FALSE(b.empty());
-        auto escribir = [&](const std::vector<std::uint8_t>& v) {
-            std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
-            f.write(reinterpret_cast<const char*>(v.data()), std::streamsize(v.size()));
-        };
-        const std::size_t cuenta = kCuenta[tipo - 1];
-        switch (d) {
-        case Dano::Corto: b.resize(b.size() / 2); escribir(b); break;
-        case Dano::Largo: b.insert(b.end(), 1000, 0x5A); escribir(b); break;
-        case Dano::Aleatorio: {
-            std::mt19937 rng(unsigned(tipo) * 7919u);
-            for (auto& x : b)
-                x = std::uint8_t(rng());
-            escribir(b);
-            break;
-        }
-        case Dano::Vacio: escribir({}); break;
-        case Dano::Ceros: escribir(std::vector<std::uint8_t>(b.size(), 0)); break;
-        case Dano::Enorme: escribir(b); fs::resize_file(ruta, std::uintmax_t(300) << 20); break;
-        case Dano::CuentaMaxima: PonerI32(b, cuenta, 2147483647); escribir(b); break;
-        case Dano::CuentaNegativa: PonerI32(b, cuenta, -1); escribir(b); break;
-        case Dano::CuentaDeMas: PonerI32(b, cuenta, TomarI32(b, cuenta) + 1); escribir(b); break;
-        case Dano::SinPermiso: ASSERT_EQ(::chmod(ruta.c_str(), 0), 0); break;
-        case Dano::Carpeta: fs::remove(ruta); fs::create_directory(ruta); break;
-        case Dano::EnlaceRoto: fs::remove(ruta); fs::create_symlink(ruta + ".nada", ruta); break;
-        case Dano::Fifo: fs::remove(ruta); ASSERT_TRUE(CrearFifo(ruta)); break;
-        }
-    }
+    void Danar(char letra, int tipo, Dano d) { DanarArchivo(entorno, letra, tipo, 1, d); }
 };
 
 } // namespace
@@ -238,7 +239,8 @@ TEST_F(Danadas, EveryOtherSavedBetIsShownAsBeforeAndTheDamagedFileIsNamed)
     }
 }
 
-// The only bet of the matchday is a FIFO: nothing to show, nothing waits on it.
+// The only bet of the matchday is a FIFO: nothing to show, nothing waits on
+// it, and nothing to print, export, delete, count or win is offered.
 TEST_F(Danadas, AFifoAsTheOnlyBetFileIsNamedAndNothingWaits)
 {
     const std::string fifo = Ruta('S', 1);
@@ -249,6 +251,11 @@ TEST_F(Danadas, AFifoAsTheOnlyBetFileIsNamedAndNothingWaits)
         EXPECT_EQ(e->NumQuinielas.total, 0);
         EXPECT_EQ(e->TipoQuiniela, 0);
         EXPECT_EQ(e->C("EInfor").titulo, "No se ha podido leer la apuesta guardada Qu1507S01.prq..");
+        for (const char* m : {"BtImpresion", "BtOnLine", "BtEliminar", "BtPremios", "BtGuardar", "BtPlay"}) {
+            const Control& c = e->C(m);
+            if (modo == NucleoCubrirQuin::ModoVer || c.titulo != "On Line")
+                EXPECT_FALSE(c.visible && c.habilitado) << m << " in mode " << int(modo);
+        }
     }
     EXPECT_FALSE(limite.Vencido());
 }
@@ -274,4 +281,107 @@ TEST_F(Danadas, ASaveSkipsANumberTakenByAFolderALinkOrAFifo)
     EXPECT_EQ(v->TipoQuiniela, 2);
     EXPECT_EQ(v->C("EInfor").titulo,
               "No se han podido leer las apuestas guardadas Qu1507D01.prq, Qu1507D02.prq y Qu1507D03.prq..");
+}
+
+namespace {
+
+class DanadasVentana : public ConVentanasGuardadas {};
+
+} // namespace
+
+// A saved bet that does not read (300 random bytes, its size in zeros, cut to
+// half, a count too many) is the empty bet in view and scrutiny, whichever way the player
+// reaches it (at the opening, by each arrow): no mark on the grid, the Pleno
+// al 15 or the ticket, its file named on the information line, and every
+// command that would act on it (printing, its tickets and their dictation,
+// its text, in scrutiny Calcular, the prizes and the ranking) disabled, also
+// once the results are typed again, a click on it changing nothing. The sound
+// bet between offers them again.
+TEST_F(DanadasVentana, ADamagedBetOffersNothingThatActsOnItHoweverItIsReached)
+{
+    for (int tipo = 1; tipo <= 5; ++tipo) {
+        const char letra = kLetras[tipo - 1];
+        fs::remove_all(entorno.Ruta("Dat/T15"));
+        entorno.Escribir("Dat/T15/Qu1507.prq", ArchivoJornada(FilasSimples()));
+        // Every result known, the Pleno too: a bet that reads is counted and can win.
+        ASSERT_TRUE(TBDQuinielas(15, 7).PonerResultados(" aaaaaaaaaaaaaa10"));
+        for (int n = 1; n <= 3; ++n)
+            GuardarTipo(letra);
+        const std::string nombre = std::string("Dat/T15/Qu1507") + letra;
+        const std::vector<std::uint8_t> sano = entorno.Leer(nombre + "01.prq");
+        // A reader's refusal of each kind: the size, every byte 0, cut short,
+        // a count its marks cannot give.
+        for (const Caso& c : kCasos) {
+            if (c.dano != Dano::Ruido && c.dano != Dano::Ceros && c.dano != Dano::Corto && c.dano != Dano::CuentaDeMas)
+                continue;
+            // Bets 01 and 03 damaged, 02 sound between them.
+            for (int n : {1, 3}) {
+                entorno.Escribir(nombre + "0" + std::to_string(n) + ".prq", sano);
+                DanarArchivo(entorno, letra, tipo, n, c.dano);
+            }
+            for (std::uint8_t modo : {NucleoCubrirQuin::ModoVer, NucleoCubrirQuin::ModoEscrutinio}) {
+                const bool escrutinio = modo == NucleoCubrirQuin::ModoEscrutinio;
+                SCOPED_TRACE(std::string(1, letra) + ", " + c.nombre + (escrutinio ? ", scrutiny" : ", view"));
+                const std::vector<const char*> mandos =
+                    escrutinio ? std::vector<const char*>{"BtImpresion", "BtGuardar", "BtPremios", "BtEliminar", "BtPlay"}
+                               : std::vector<const char*>{"BtImpresion", "BtOnLine", "BtBoletos", "BGuardaR", "BtPlay"};
+                auto w = Abrir(modo);
+                NucleoCubrirQuin& e = w->Nucleo();
+                auto comprobar = [&](const char* camino, int numero) {
+                    SCOPED_TRACE(camino);
+                    ASSERT_EQ(e.TipoQuiniela, tipo);
+                    ASSERT_EQ(e.NumQuinielas.actual[std::size_t(tipo)], numero);
+                    const std::string fichero = std::string("Qu1507") + letra + "0" + std::to_string(numero) + ".prq";
+                    EXPECT_NE(e.C("EInfor").titulo.find(fichero), std::string::npos) << e.C("EInfor").titulo;
+                    const Instantanea vista = Instantanea::De(e);
+                    EXPECT_TRUE(vista.marcas == decltype(vista.marcas){}) << "a mark on the ticket";
+                    EXPECT_TRUE(vista.signos == decltype(vista.signos){}) << "a sign on the grid";
+                    EXPECT_EQ(vista.elegidas, std::vector<std::string>{}) << "a cell of the Pleno or a counter chosen";
+                    int vistos = 0;
+                    for (const char* m : mandos) {
+                        QWidget* control = w->Control(m);
+                        ASSERT_TRUE(control) << m;
+                        if (!control->isVisibleTo(w.get()))
+                            continue;
+                        ++vistos;
+                        EXPECT_FALSE(control->isEnabled()) << m << " is offered";
+                        const FotoVentana antes = FotoVentana::De(*w);
+                        QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, QPoint(7, 7));
+                        EXPECT_EQ(FotoVentana::De(*w).Diferencias(antes), "") << "a click on " << m;
+                        EXPECT_EQ(trabajos, std::vector<std::string>{}) << "a click on " << m;
+                        EXPECT_EQ(mensajes.Textos(), std::vector<std::string>{}) << "a click on " << m;
+                        EXPECT_FALSE(fs::exists(RutaExportacion())) << "a click on " << m;
+                        trabajos.clear();
+                        mensajes.mensajes.clear();
+                    }
+                    EXPECT_GE(vistos, 1);
+                };
+                comprobar("at the opening", 1);
+                Clic(*w, "BotSiguiente");
+                ASSERT_EQ(e.NumQuinielas.actual[std::size_t(tipo)], 2);
+                EXPECT_TRUE(w->Control(escrutinio ? "BtPremios" : "BtImpresion")->isEnabled()) << "the sound bet";
+                EXPECT_EQ(e.C("EInfor").titulo.find("No se ha podido"), std::string::npos) << e.C("EInfor").titulo;
+                Clic(*w, "BotSiguiente");
+                comprobar("by Siguiente", 3);
+                Clic(*w, "BotAnterior");
+                Clic(*w, "BotAnterior");
+                comprobar("by Anterior", 1);
+                Clic(*w, "BotUltima");
+                comprobar("by Ultima", 3);
+                Clic(*w, "BotPrimera");
+                comprobar("by Primera", 1);
+                if (escrutinio) {
+                    // A result made unknown and typed again completes the results anew.
+                    Clic(*w, "LR1");
+                    QWidget* caja = w->Control("EResult1");
+                    ASSERT_TRUE(caja->isVisibleTo(w.get()));
+                    caja->setFocus();
+                    QTest::keyClick(caja, Qt::Key_1);
+                    QTest::keyClick(caja, Qt::Key_Return);
+                    ASSERT_EQ(e.NumEncuentrosConSigno, 14);
+                    comprobar("after a result typed again", 1);
+                }
+            }
+        }
+    }
 }

@@ -3,8 +3,12 @@
 // boxes, hits and categories, "On Line" and the winnings against the test
 // service, leaving scrutiny, and the match comparison of cover mode.
 #include "FixturasQuiniGol.h"
+#include "FotoVentana.h"
 
+#include "controls/Gancho.h"
+#include "controls/Trabajos.h"
 #include "editor/quiniela/VentanasFila.h"
+#include "editor/quinigol/CubrirQuiniG.h"
 #include "editor/quinigol/GeneracionQuiniGol.h"
 #include "platform/Ajustes.h"
 #include "quinigol/Claseapuestasqg.h"
@@ -16,6 +20,7 @@
 #include "support/FixturaTemporada.h"
 #include "support/LimiteFifo.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -971,6 +976,19 @@ TEST_F(QuiniGolVer, ADamagedSavedBetIsToldOnceByItsName)
         }
 }
 
+// No saved bet that reads (the only name is a folder): nothing to print,
+// delete, count or win is offered.
+TEST_F(QuiniGolVer, NoSavedBetThatReadsOffersNothingToActOn)
+{
+    std::filesystem::create_directories(entorno.Ruta("Dat/T15/QuG1507S01.prq"));
+    for (std::uint8_t modo : {NucleoCubrirQuiniG::ModoVer, NucleoCubrirQuiniG::ModoEscrutinio}) {
+        auto e = AbrirVer(modo);
+        ASSERT_EQ(e->NumGuardadas[0], 0);
+        for (const char* m : {"BtImpresion", "BtEliminar", "BtPremios", "BtGuardar"})
+            EXPECT_FALSE(Visible(*e, m) && Habilitado(*e, m)) << m << " in mode " << int(modo);
+    }
+}
+
 // Two files that the walk leaves out are told in one message, at the opening.
 TEST_F(QuiniGolVer, FilesLeftOutOfTheWalkAreToldTogether)
 {
@@ -980,4 +998,215 @@ TEST_F(QuiniGolVer, FilesLeftOutOfTheWalkAreToldTogether)
     auto e = AbrirVer(NucleoCubrirQuiniG::ModoVer);
     EXPECT_EQ(mensajes.Textos(), std::vector<std::string>{"No se han podido leer las apuestas guardadas "
                                                           "QuG1507S02.prq y QuG1507M01.prq.."});
+}
+
+namespace {
+
+// The Quinigol editor's window over the saved bets, every job the overlay
+// would open noted instead.
+class QuiniGolVentana : public QuiniGolVer {
+protected:
+    QuiniGolVentana()
+    {
+        Trabajos().ImprimirQuiniGol = [this](QWidget*, const void*, std::uint8_t, std::int16_t, std::int16_t) {
+            trabajos.push_back("ticket");
+        };
+        Trabajos().ImprimirListaQG = [this](QWidget*, const MTApuestasQG*, std::uint32_t, std::uint32_t, std::int16_t,
+                                            std::int16_t, std::uint8_t) { trabajos.push_back("list"); };
+        Trabajos().Ganancias = [this](QWidget*, const std::uint32_t*, std::uint8_t, std::uint8_t, bool, std::int16_t,
+                                      std::int16_t) { trabajos.push_back("winnings"); };
+    }
+    ~QuiniGolVentana() override
+    {
+        Trabajos() = {};
+        QuitarGanchoAplicacion();
+    }
+    std::unique_ptr<TFCubrirQuiniG> Abrir(std::uint8_t modo)
+    {
+        auto w = std::make_unique<TFCubrirQuiniG>(nullptr, 15, 7, modo, 500, 100);
+        w->show();
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        return w;
+    }
+    static void Clic(TFCubrirQuiniG& w, const char* nombre)
+    {
+        QWidget* c = w.Control(nombre);
+        ASSERT_TRUE(c && c->isVisibleTo(&w) && c->isEnabled()) << nombre;
+        QTest::mouseClick(c, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+    }
+    // The goal cells of the six columns, the exact results and the counters chosen.
+    static std::vector<bool> Rejilla(const NucleoCubrirQuiniG& e)
+    {
+        std::vector<bool> r;
+        for (int t = 1; t <= 12; ++t)
+            for (int c = 1; c <= 6; ++c)
+                for (int g = 0; g < 4; ++g)
+                    r.push_back(e.Gol(t, c, g).EstaSeleccionada());
+        for (int m = 1; m <= 6; ++m)
+            for (int i = 0; i < 16; ++i)
+                r.push_back(e.Resultado(i, m).EstaSeleccionada());
+        for (int n = 1; n <= 12; ++n)
+            for (const EstadoCasilla* c : {&e.Doble(n), &e.Triple(n), &e.Cuadruple(n)})
+                r.push_back(c->EstaSeleccionada());
+        return r;
+    }
+    // Three saved bets of the letter (a reduced bet with a level between two lists).
+    void GuardarTres(char letra)
+    {
+        auto lista = DesarrollarMultipleQG(Goles(Uno()));
+        for (int i = 0; i < 3; ++i) {
+            if (letra == 'S')
+                GuardarSencilla({"000000000000", "111111111111"});
+            else if (letra == 'M')
+                GuardarMultiple({"01", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "2"});
+            else
+                GuardarReducida(Uno(), *lista, i == 1 ? 3 : 0);
+        }
+    }
+    std::vector<std::string> trabajos;
+};
+
+} // namespace
+
+// A saved Quinigol bet that does not read (300 random bytes, its size in
+// zeros, cut to half, a count too many) is the empty bet in view and
+// scrutiny, however the player reaches it: no goal, exact result or counter
+// chosen, and every command that would act on it (Impresion or Apuestas, in
+// scrutiny Aciertos, Calcular and the prizes) disabled, a click on it changing
+// nothing; the sound bet between offers them again.
+TEST_F(QuiniGolVentana, ADamagedBetOffersNothingThatActsOnItHoweverItIsReached)
+{
+    namespace fs = std::filesystem;
+    // Where each letter's file keeps its number of bets, and one too many.
+    const struct {
+        char letra;
+        std::size_t cuenta;
+        int deMas;
+    } letras[] = {{'S', 1152, 5}, {'M', 156, 1}, {'R', 156, 1}};
+    enum class Dano { Ruido, Ceros, Mitad, CuentaDeMas };
+    const std::pair<Dano, const char*> danos[] = {{Dano::Ruido, "300 random bytes"},
+                                                  {Dano::Ceros, "its size in zeros"},
+                                                  {Dano::Mitad, "cut to half"},
+                                                  {Dano::CuentaDeMas, "a count too many"}};
+    for (const auto& [letra, cuenta, deMas] : letras) {
+        fs::remove_all(entorno.Ruta("Dat/T15"));
+        entorno.Escribir("Dat/T15/QuG1507.prq", ArchivoJornadaQG());
+        PonerResultados("000000000000"); // every result known: a bet that reads is counted and can win
+        GuardarTres(letra);
+        const std::string nombre = std::string("Dat/T15/QuG1507") + letra;
+        const std::vector<std::uint8_t> sano = entorno.Leer(nombre + "01.prq");
+        for (const auto& [dano, que] : danos) {
+            std::vector<std::uint8_t> b = sano;
+            switch (dano) {
+            case Dano::Ruido:
+                b.resize(300);
+                for (std::size_t i = 0; i < b.size(); ++i)
+                    b[i] = std::uint8_t((i * 2654435761u >> 13) | 1);
+                break;
+            case Dano::Ceros: std::fill(b.begin(), b.end(), std::uint8_t(0)); break;
+            case Dano::Mitad: b.resize(b.size() / 2); break;
+            case Dano::CuentaDeMas: PonerI32(b, cuenta, TomarI32(b, cuenta) + deMas); break;
+            }
+            entorno.Escribir(nombre + "01.prq", b);
+            entorno.Escribir(nombre + "03.prq", b);
+            for (std::uint8_t modo : {NucleoCubrirQuiniG::ModoVer, NucleoCubrirQuiniG::ModoEscrutinio}) {
+                const bool escrutinio = modo == NucleoCubrirQuiniG::ModoEscrutinio;
+                SCOPED_TRACE(std::string(1, letra) + ", " + que + (escrutinio ? ", scrutiny" : ", view"));
+                const std::vector<const char*> mandos =
+                    escrutinio ? std::vector<const char*>{"BtImpresion", "BtGuardar", "BtPremios"}
+                               : std::vector<const char*>{"BtImpresion"};
+                mensajes.mensajes.clear();
+                auto w = Abrir(modo);
+                NucleoCubrirQuiniG& e = w->Nucleo();
+                const int bloque = letra == 'S' ? 0 : letra == 'M' ? 1 : 2;
+                auto comprobar = [&](const char* camino, int numero) {
+                    SCOPED_TRACE(camino);
+                    ASSERT_EQ(e.NumGuardadasTipo[std::size_t(bloque)][1], numero);
+                    EXPECT_EQ(Rejilla(e), std::vector<bool>(Rejilla(e).size(), false)) << "a goal or result chosen";
+                    const std::size_t dichos = mensajes.mensajes.size();
+                    int vistos = 0;
+                    for (const char* m : mandos) {
+                        QWidget* control = w->Control(m);
+                        ASSERT_TRUE(control) << m;
+                        if (!control->isVisibleTo(w.get()))
+                            continue;
+                        ++vistos;
+                        EXPECT_FALSE(control->isEnabled()) << m << " is offered";
+                        const FotoVentana antes = FotoVentana::De(*w);
+                        QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+                        EXPECT_EQ(FotoVentana::De(*w).Diferencias(antes), "") << "a click on " << m;
+                        EXPECT_EQ(trabajos, std::vector<std::string>{}) << "a click on " << m;
+                        EXPECT_EQ(mensajes.mensajes.size(), dichos) << "a click on " << m;
+                        trabajos.clear();
+                    }
+                    EXPECT_GE(vistos, 1);
+                };
+                comprobar("at the opening", 1);
+                Clic(*w, "BotSiguiente");
+                ASSERT_EQ(e.NumGuardadasTipo[std::size_t(bloque)][1], 2);
+                EXPECT_TRUE(w->Control(escrutinio ? "BtPremios" : "BtImpresion")->isEnabled()) << "the sound bet";
+                Clic(*w, "BotSiguiente");
+                comprobar("by Siguiente", 3);
+                Clic(*w, "BotAnterior");
+                Clic(*w, "BotAnterior");
+                comprobar("by Anterior", 1);
+                Clic(*w, "BotUltima");
+                comprobar("by Ultima", 3);
+                Clic(*w, "BotPrimera");
+                comprobar("by Primera", 1);
+                // Each damaged file told once, by its name.
+                EXPECT_EQ(mensajes.Textos(),
+                          (std::vector<std::string>{"No se ha podido leer la apuesta guardada QuG1507" +
+                                                        std::string(1, letra) + "01.prq..",
+                                                    "No se ha podido leer la apuesta guardada QuG1507" +
+                                                        std::string(1, letra) + "03.prq.."}));
+            }
+        }
+    }
+}
+
+// However the player reaches a saved Quinigol bet (at the opening or by any
+// arrow), the window shows it the same: every control shown or hidden, enabled
+// or not, placed and captioned alike, and the same goals on the grid; in view
+// and scrutiny, with no result known, all of them or one missing, for three
+// bets of each kind and for a matchday of every kind.
+TEST_F(QuiniGolVentana, EverySavedBetShowsTheSameHoweverItIsReached)
+{
+    namespace fs = std::filesystem;
+    for (const std::string letras : {"S", "M", "R", "SMR"}) {
+        fs::remove_all(entorno.Ruta("Dat/T15"));
+        entorno.Escribir("Dat/T15/QuG1507.prq", ArchivoJornadaQG());
+        for (char l : letras)
+            GuardarTres(l);
+        const int n = 3 * int(letras.size());
+        for (const char* r : {"", "000000000000", "0000000000nn"}) {
+            if (*r)
+                PonerResultados(r);
+            for (std::uint8_t modo : {NucleoCubrirQuiniG::ModoVer, NucleoCubrirQuiniG::ModoEscrutinio}) {
+                SCOPED_TRACE(letras + ", results '" + r + (modo == NucleoCubrirQuiniG::ModoVer ? "', view" : "', scrutiny"));
+                auto w = Abrir(modo);
+                auto vista = [&] { return std::pair{FotoVentana::De(*w), Rejilla(w->Nucleo())}; };
+                auto igual = [](const auto& a, const auto& b, const std::string& caminos) {
+                    EXPECT_EQ(a.first.Diferencias(b.first), "") << caminos;
+                    EXPECT_EQ(a.second, b.second) << caminos << ": the goals on the grid";
+                };
+                std::vector<decltype(vista())> adelante{vista()};
+                for (int i = 1; i < n; ++i) {
+                    Clic(*w, "BotSiguiente");
+                    adelante.push_back(vista());
+                }
+                for (int i = n - 2; i >= 0; --i) {
+                    Clic(*w, "BotAnterior");
+                    igual(adelante[std::size_t(i)], vista(),
+                          "bet " + std::to_string(i + 1) + (i == 0 ? " at the opening" : " by Siguiente") +
+                              " and by Anterior");
+                }
+                Clic(*w, "BotUltima");
+                igual(adelante.back(), vista(), "the last bet by Siguiente and by Ultima");
+                Clic(*w, "BotPrimera");
+                igual(adelante.front(), vista(), "the first bet at the opening and by Primera");
+            }
+        }
+    }
 }

@@ -6,6 +6,8 @@
 // and the winnings handed to their overlay.
 #include "CajasPrograma.h"
 #include "FixturasEditor.h"
+#include "FixturasGuardadas.h"
+#include "FotoVentana.h"
 
 #include "controls/Escritorio.h"
 #include "controls/Gancho.h"
@@ -13,6 +15,7 @@
 #include "controls/Trabajos.h"
 #include "editor/quiniela/ImpresionEditor.h"
 #include "model/Claseapuestas.h"
+#include "model/Clasebdquinielas.h"
 #include "model/Clasequinielarm.h"
 #include "platform/Servicio.h"
 #include "scrutiny/Guardadas.h"
@@ -24,6 +27,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 using namespace brovena;
 using namespace brovena::prueba;
@@ -325,6 +330,78 @@ TEST_F(VentanaGuardadas, ResultsTypedIntoTheScrutinyWindowCountTheHits)
     Pulsar(v, "LR3");
     EXPECT_EQ(e.Resultados[3], 'n');
     EXPECT_TRUE(v.Control("EResult3")->isVisibleTo(&v));
+}
+
+// A saved bet on show as the player sees it: the window's controls and the bet on the grid.
+struct Vista {
+    FotoVentana ventana;
+    Instantanea rejilla;
+    static Vista De(TFCubrirQuin& w) { return {FotoVentana::De(w), Instantanea::De(w.Nucleo())}; }
+};
+
+class CaminosGuardadas : public ConVentanasGuardadas {
+protected:
+    // The same bet reached by another path shows the same.
+    static void Igual(const Vista& a, const Vista& b, const std::string& caminos)
+    {
+        EXPECT_EQ(a.ventana.Diferencias(b.ventana), "") << caminos;
+        EXPECT_TRUE(a.rejilla == b.rejilla) << caminos << ": the bet on the grid";
+    }
+};
+
+// However the player reaches a saved bet (at the opening or by any arrow), the
+// window shows it the same: every control shown or hidden, enabled or not,
+// placed and captioned alike, and the same bet on the grid. In view and in
+// scrutiny, with no result known, all of them or one missing, for three bets
+// of each type and for a matchday of every type. (The prize grid and the
+// prize button were enabled on the first bet at the opening only.)
+TEST_F(CaminosGuardadas, EverySavedBetShowsTheSameHoweverItIsReached)
+{
+    const char* const resultados[] = {nullptr, " aaaaaaaaaaaaaa10", " aaaaaaaaaaaaan10"};
+    for (const std::string letras : {"SSS", "DDD", "RRR", "CCC", "MMM", "SSDDRRCCMM", "SSRRMM"}) {
+        std::filesystem::remove_all(entorno.Ruta("Dat/T15"));
+        entorno.Escribir("Dat/T15/Qu1507.prq", ArchivoJornada(FilasSimples()));
+        for (char l : letras)
+            GuardarTipo(l);
+        const int n = int(letras.size());
+        for (const char* r : resultados) {
+            if (r)
+                ASSERT_TRUE(TBDQuinielas(15, 7).PonerResultados(r));
+            for (std::uint8_t modo : {NucleoCubrirQuin::ModoVer, NucleoCubrirQuin::ModoEscrutinio}) {
+                SCOPED_TRACE(letras + (r ? std::string(", results") + r : ", no results") +
+                             (modo == NucleoCubrirQuin::ModoVer ? ", view" : ", scrutiny"));
+                auto w = Abrir(modo);
+                // Only a Sencilla or a Directa marks an Elige 8 on its ticket
+                // (the saved Sencillas here have one).
+                auto elige8 = [&] {
+                    const NucleoCubrirQuin& e = w->Nucleo();
+                    if (e.TipoQuiniela <= 2)
+                        return;
+                    for (int m = 1; m <= 14; ++m)
+                        EXPECT_EQ(e.EstadoCasillas[std::size_t(m)][43], 0)
+                            << "an Elige 8 on the ticket of type " << int(e.TipoQuiniela) << ", match " << m;
+                };
+                std::vector<Vista> adelante{Vista::De(*w)};
+                elige8();
+                for (int i = 1; i < n; ++i) {
+                    Clic(*w, "BotSiguiente");
+                    adelante.push_back(Vista::De(*w));
+                    elige8();
+                }
+                for (int i = n - 2; i >= 0; --i) {
+                    Clic(*w, "BotAnterior");
+                    Igual(adelante[std::size_t(i)], Vista::De(*w),
+                          "bet " + std::to_string(i + 1) + (i == 0 ? " at the opening" : " by Siguiente") +
+                              " and by Anterior");
+                }
+                Clic(*w, "BotUltima");
+                Igual(adelante.back(), Vista::De(*w), "the last bet by Siguiente and by Ultima");
+                elige8();
+                Clic(*w, "BotPrimera");
+                Igual(adelante.front(), Vista::De(*w), "the first bet at the opening and by Primera");
+            }
+        }
+    }
 }
 
 } // namespace

@@ -31,6 +31,32 @@ const Control& TablaControles::Por(std::string_view nombre) const
     return controles_[std::size_t(i)];
 }
 
+void TablaControles::Habilitado(int i, bool v)
+{
+    if (i >= 0 && controles_[std::size_t(i)].retenido) {
+        controles_[std::size_t(i)].habilitadoPedido = v;
+        return;
+    }
+    Poner(i, &Control::habilitado, v);
+}
+
+void TablaControles::Retener(int i, bool retener)
+{
+    if (i < 0)
+        return;
+    Control& c = controles_[std::size_t(i)];
+    if (c.retenido == retener)
+        return;
+    if (retener) {
+        c.habilitadoPedido = c.habilitado;
+        Poner(i, &Control::habilitado, false);
+        c.retenido = true;
+    } else {
+        c.retenido = false;
+        Poner(i, &Control::habilitado, c.habilitadoPedido);
+    }
+}
+
 void TablaControles::Titulo(int i, std::string_view v)
 {
     if (i < 0 || controles_[std::size_t(i)].titulo == v)

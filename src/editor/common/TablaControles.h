@@ -82,6 +82,9 @@ struct Control {
     std::vector<std::string> elementos;           // items of a list
     std::vector<std::vector<std::string>> textos; // grid texts [row][column]
     int celda = -1; // cells: the index of their state in the editor's arrays
+    // Held disabled (TablaControles::Retener): what the editor set on it meanwhile.
+    bool retenido = false;
+    bool habilitadoPedido = true;
 
     bool cambiado = false; // listed in the changes not yet taken
 };
@@ -102,7 +105,11 @@ public:
     // Setters: an index below 0 is ignored; a change lists the entry in the
     // changes once.
     void Visible(int i, bool v) { Poner(i, &Control::visible, v); }
-    void Habilitado(int i, bool v) { Poner(i, &Control::habilitado, v); }
+    // A held control keeps disabled: the state set is noted for its release.
+    void Habilitado(int i, bool v);
+    // Holds a control disabled whatever is set on it afterwards, or lets it
+    // go, when it takes the state last set on it meanwhile.
+    void Retener(int i, bool retener);
     void Titulo(int i, std::string_view v);
     void Sugerencia(int i, std::string_view v);
     void MostrarSugerencia(int i, bool v) { Poner(i, &Control::mostrarSugerencia, v); }

@@ -36,6 +36,7 @@
 #include "editor/common/DocumentoPronostico.h"
 #include "editor/common/EntornoEditor.h"
 #include "editor/common/FuentesPorcentajes.h"
+#include "editor/common/GuardadaMostrada.h"
 #include "editor/common/TablaControles.h"
 #include "editor/quiniela/RefrescoDirecta.h"
 #include "forecast/ReglasSignos.h"
@@ -446,6 +447,8 @@ public:
     ContadorQuinielas NumQuinielas;
     // The notice of an unreadable saved bet last put on the information line.
     std::string AvisoLectura;
+    // The saved bet on show read or not, and its commands held while it did not.
+    GuardadaMostrada EnVista;
     std::unique_ptr<TQuinielaSN> QuinielaSN;
     std::unique_ptr<TQuinielaMD> QuinielaMD;
     std::unique_ptr<TQuinielaMR> QuinielaMR;
@@ -654,6 +657,11 @@ private:
     // bet files that cannot be read at all, else nothing (a notice of ours
     // before is taken away).
     void AvisarLectura(const TQuiniela* no_leida);
+    // A saved bet of the view was loaded into q, or did not read: its commands
+    // follow the rule both editors share, and the line names a file that did not read.
+    void GuardadaCargada(const TQuiniela& q, bool leida);
+    // The commands of this mode that act on the saved bet on show.
+    std::vector<int> MandosGuardada();
     void MostrarGuardada(int tipo, int flecha);
     void MostrarTipo(int tipo);
     void BotonesAutoPorFuente(bool borrar);

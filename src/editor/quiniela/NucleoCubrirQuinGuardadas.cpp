@@ -3,9 +3,10 @@
 // number, loaded and shown read-only) and the showing of a loaded bet's
 // columns, counters, matches in the reduction, conditions and Pleno al 15.
 //
-// A file that is missing, short or does not read leaves the bet object as it
-// was built, so the view shows the empty bet, the information line names the
-// file and the navigation goes on.
+// A file that is missing, short or does not read, for whatever reason the
+// reader gives, leaves a new bet object, so the view shows the empty bet with
+// no mark (no Pleno al 15 class either) and offers nothing that acts on it,
+// the information line names the file and the navigation goes on.
 #include "editor/quiniela/NucleoCubrirQuin.h"
 
 #include "editor/common/AvisoGuardadas.h"
@@ -30,6 +31,20 @@ std::string Posicion(int k, int n)
     return "( " + std::to_string(k) + " / " + std::to_string(n) + " )  ";
 }
 
+// Loads saved file numero into q; a file that does not read leaves a new bet
+// of that number, with nothing of what the reader took in before it gave up.
+template <class Q>
+bool CargarGuardada(std::unique_ptr<Q>& q, bool (Q::*cargar)(), std::uint16_t temporada, std::uint8_t jornada,
+                    int numero)
+{
+    q->PonerNumFichero(std::uint16_t(numero));
+    if (((*q).*cargar)())
+        return true;
+    q = std::make_unique<Q>(temporada, jornada);
+    q->PonerNumFichero(std::uint16_t(numero));
+    return false;
+}
+
 } // namespace
 
 void NucleoCubrirQuin::AvisarLectura(const TQuiniela* no_leida)
@@ -43,6 +58,22 @@ void NucleoCubrirQuin::AvisarLectura(const TQuiniela* no_leida)
     if (!texto.empty() || (!AvisoLectura.empty() && Controles[idEInfor_].titulo == AvisoLectura))
         Controles.Titulo(idEInfor_, texto);
     AvisoLectura = texto;
+}
+
+void NucleoCubrirQuin::GuardadaCargada(const TQuiniela& q, bool leida)
+{
+    EnVista.Mostrar(Controles, leida, MandosGuardada());
+    AvisarLectura(leida ? nullptr : &q);
+}
+
+std::vector<int> NucleoCubrirQuin::MandosGuardada()
+{
+    // Printing, the tickets of a system and their dictation; in view its
+    // text (".txt"), in scrutiny its hits, prizes and ranking. Deleting the
+    // file, the results and "On Line" stay.
+    if (Modo == ModoEscrutinio)
+        return {idBtImpresion_, idBtGuardar_, Id("BtPremios"), Id("BtEliminar"), Id("BtPlay")};
+    return {idBtImpresion_, Id("BtOnLine"), Id("BtBoletos"), Id("BGuardaR"), Id("BtPlay")};
 }
 
 void NucleoCubrirQuin::MostrarApuestasGuardadas()
@@ -61,9 +92,14 @@ void NucleoCubrirQuin::MostrarApuestasGuardadas()
     if (!q)
         return;
     const TQuinielaMC* mc = TipoQuiniela == 4 ? QuinielaMC.get() : nullptr;
+    // A bet that did not read marks nothing: not even the M of a Pleno al 15
+    // side without marks.
+    const bool leida = EnVista.Leida();
+    if (!leida)
+        md = mr = mc = nullptr;
 
     // 1-3. The marks of the ticket.
-    for (int m = 1; m <= 14; ++m) {
+    for (int m = 1; m <= 14 && leida; ++m) {
         const PartidoQuiniela p = q->LeerPartido(std::int16_t(m));
         for (int c = 1; c <= 8; ++c)
             for (int s = 0; s < 3; ++s)
@@ -88,7 +124,7 @@ void NucleoCubrirQuin::MostrarApuestasGuardadas()
         }
     const PartidoQuiniela pleno = q->LeerPartido(15);
     auto& fila15 = EstadoCasillas[15];
-    for (int lado = 0; lado < 2; ++lado) {
+    for (int lado = 0; lado < 2 && leida; ++lado) {
         const int columna = lado == 0 ? TQuiniela::kColumnaPlenoLocal : TQuiniela::kColumnaPlenoVisitante;
         const std::size_t base = lado == 0 ? 0 : 10;
         bool alguna = false;
@@ -202,8 +238,9 @@ void NucleoCubrirQuin::VerSencillaGuardada()
     TablaControles& t = Controles;
     const int k = NumQuinielas.actual[1], n = NumQuinielas.cuenta[1];
     t.Titulo(idGQuiniela_, "  S E N C I L L A   " + Posicion(k, n));
-    QuinielaSN->PonerNumFichero(std::uint16_t(FicheroGuardado(NumQuinielas, 1)));
-    AvisarLectura(QuinielaSN->CargarQuinielaSN() ? nullptr : QuinielaSN.get());
+    const int numero = FicheroGuardado(NumQuinielas, 1);
+    const bool leida = CargarGuardada(QuinielaSN, &TQuinielaSN::CargarQuinielaSN, Temporada, Jornada, numero);
+    GuardadaCargada(*QuinielaSN, leida);
     t.Izquierda(idLApuestas_, 130);
     t.Titulo(idLApuestas_, std::to_string(QuinielaSN->NumApuestas()));
     CajaElige8Guardada(*QuinielaSN);
@@ -231,8 +268,9 @@ void NucleoCubrirQuin::VerDirectaGuardada()
     const int k = NumQuinielas.actual[2], n = NumQuinielas.cuenta[2];
     t.Titulo(idGQuiniela_, "  M U L T I P L E    D I R E C T A   " + Posicion(k, n));
     t.Visible(Id("PReducM"), false);
-    QuinielaMD->PonerNumFichero(std::uint16_t(FicheroGuardado(NumQuinielas, 2)));
-    AvisarLectura(QuinielaMD->CargarQuinielaMD() ? nullptr : QuinielaMD.get());
+    const int numero = FicheroGuardado(NumQuinielas, 2);
+    const bool leida = CargarGuardada(QuinielaMD, &TQuinielaMD::CargarQuinielaMD, Temporada, Jornada, numero);
+    GuardadaCargada(*QuinielaMD, leida);
     AlinearNumero(idLApuestas_, std::to_string(QuinielaMD->NumApuestas()), 130, 130);
     MostrarApuestasGuardadas();
     // A direct development has no reduction to frame: the panel's frame
@@ -288,6 +326,8 @@ void NucleoCubrirQuin::PanelMultipleGuardada(std::int32_t apuestas, float coste)
         AlinearNumero(idLECostAcrt_, TextoCentimos(coste), 109, 112);
         CosteMostrado = true;
     } else {
+        // The prize grid where the Directa has it, whichever view stood before.
+        t.Izquierda(Id("StringPrem"), 417);
         t.Izquierda(Id("BtEliminar"), 124);
     }
     MostrarApuestasGuardadas();
@@ -298,8 +338,9 @@ void NucleoCubrirQuin::VerReducidaGuardada()
     TablaControles& t = Controles;
     const int k = NumQuinielas.actual[3], n = NumQuinielas.cuenta[3];
     t.Titulo(idGQuiniela_, "  M U L T I P L E   R E D U C I D A   " + Posicion(k, n));
-    QuinielaMR->PonerNumFichero(std::uint16_t(FicheroGuardado(NumQuinielas, 3)));
-    AvisarLectura(QuinielaMR->CargarQuinielaMR() ? nullptr : QuinielaMR.get());
+    const int numero = FicheroGuardado(NumQuinielas, 3);
+    const bool leida = CargarGuardada(QuinielaMR, &TQuinielaMR::CargarQuinielaMR, Temporada, Jornada, numero);
+    GuardadaCargada(*QuinielaMR, leida);
     PanelMultipleGuardada(QuinielaMR->NumApuestas(), QuinielaMR->CosteTotal());
     t.Izquierda(Id("PanelReduSel"), 415);
     const int codigo = QuinielaMR->NumReduccion();
@@ -316,8 +357,9 @@ void NucleoCubrirQuin::VerCondicionadaGuardada()
     TablaControles& t = Controles;
     const int k = NumQuinielas.actual[4], n = NumQuinielas.cuenta[4];
     t.Titulo(idGQuiniela_, "  M U L T I P L E   C O N D I C I O N A D A   " + Posicion(k, n));
-    QuinielaMC->PonerNumFichero(std::uint16_t(FicheroGuardado(NumQuinielas, 4)));
-    AvisarLectura(QuinielaMC->CargarQuinielaMC() ? nullptr : QuinielaMC.get());
+    const int numero = FicheroGuardado(NumQuinielas, 4);
+    const bool leida = CargarGuardada(QuinielaMC, &TQuinielaMC::CargarQuinielaMC, Temporada, Jornada, numero);
+    GuardadaCargada(*QuinielaMC, leida);
     PanelMultipleGuardada(QuinielaMC->NumApuestas(), QuinielaMC->CosteTotal());
     DoblesApuesta = QuinielaMC->NumDobles();
     TriplesApuesta = QuinielaMC->NumTriples();

@@ -113,7 +113,9 @@ void NucleoCubrirQuin::PrepararMetodo()
         t.Izquierda(sel, 421);
         DeseleccionarCReduc();
         t.Visible(sel, true);
+        // No Elige 8 box, nor its caption a Sencilla shown before left.
         t.Visible(costElg8, false);
+        t.Visible(aptElec8, false);
     } else if (TipoQuiniela == 5) {
         for (int i : {imgElig8, sel, costElg8, aptElec8})
             t.Visible(i, false);

@@ -8,11 +8,24 @@
 #include "scrutiny/RecorridoGuardadas.h"
 
 #include <string>
+#include <vector>
 
 namespace brovena {
 
 namespace {
 enum Flecha { Primera = 1, Anterior = 2, Siguiente = 3, Ultima = 4 };
+
+// The common start of the opening and the four arrows: the hits of the bet
+// shown before are gone.
+void Mover(NucleoCubrirQuin& e, int posicion)
+{
+    e.NumQuinielas.posicion = posicion;
+    e.EstadoNavegacion();
+    e.AciertosMostrados = 0;
+    e.Controles.Habilitado(e.Id("StringPrem"), false);
+    e.Aciertos = {};
+}
+
 } // namespace
 
 void NucleoCubrirQuin::AbrirPrimeraQuiniela()
@@ -29,15 +42,20 @@ void NucleoCubrirQuin::AbrirPrimeraQuiniela()
         t.Medidas(i, 123, 25);
     t.Visible(Id("PBotAt"), false);
     t.Visible(Id("GroupMetodos"), false);
-    NumQuinielas.posicion = 1;
-    EstadoNavegacion();
+    // The first bet shows as Primera shows it: however the player reaches a
+    // bet, its controls are the same.
+    Mover(*this, 1);
     if (TipoQuiniela >= 1 && TipoQuiniela <= 5) {
         NumQuinielas.actual[TipoQuiniela] = 1;
-        MostrarTipo(TipoQuiniela);
+        MostrarGuardada(TipoQuiniela, Primera);
     } else {
-        // No saved quiniela that reads: the mode's layout, nothing on the grid,
-        // and the line names the bet files there that cannot be read.
+        // No saved quiniela that reads: the mode's layout, nothing on the grid
+        // and nothing to act on, and the line names the bet files there that
+        // cannot be read.
         PrepararMetodo();
+        std::vector<int> mandos = MandosGuardada();
+        mandos.push_back(Id("BtEliminar")); // no bet to delete either
+        EnVista.Mostrar(Controles, false, std::move(mandos));
         AvisarLectura(nullptr);
     }
 }
@@ -71,6 +89,9 @@ void NucleoCubrirQuin::EstadoNavegacion()
 // The view of a type for its current file number.
 void NucleoCubrirQuin::MostrarTipo(int tipo)
 {
+    // The ticket's marks are the bet's own: none is left from the bet shown
+    // before (a Sencilla's Elige 8 stayed on the system or the Reducida after it).
+    EstadoCasillas = {};
     switch (tipo) {
     case 1: VerSencilla(); break;
     case 2: VerDirecta(); break;
@@ -90,14 +111,15 @@ void NucleoCubrirQuin::MostrarGuardada(int tipo, int flecha)
 {
     TablaControles& t = Controles;
     const bool escrutinio = Modo == ModoEscrutinio;
-    const bool conocidos = NumEncuentrosConSigno == 14 && PlenoCompleto;
+    // Taken once the view has shown the results (at the opening it shows them first).
+    auto conocidos = [this] { return NumEncuentrosConSigno == 14 && PlenoCompleto; };
     const int prem = Id("StringPrem"), premios = Id("BtPremios"), eliminar = Id("BtEliminar");
     if (tipo == 1) {
         t.Visible(prem, false);
         MostrarTipo(1);
         if (!escrutinio || flecha == Primera)
             return;
-        if (conocidos) {
+        if (conocidos()) {
             t.Habilitado(premios, true);
             if (ExisteMarcadorRanking(Temporada, Jornada)) {
                 t.Habilitado(eliminar, false);
@@ -119,27 +141,13 @@ void NucleoCubrirQuin::MostrarGuardada(int tipo, int flecha)
     MostrarTipo(tipo);
     if (!escrutinio)
         return;
-    if (conocidos) {
+    if (conocidos()) {
         BtGuardarClick({});
     } else {
         t.Habilitado(premios, false);
         t.Habilitado(eliminar, false);
     }
 }
-
-namespace {
-
-// The common start of the four arrows.
-void Mover(NucleoCubrirQuin& e, int posicion)
-{
-    e.NumQuinielas.posicion = posicion;
-    e.EstadoNavegacion();
-    e.AciertosMostrados = 0;
-    e.Controles.Habilitado(e.Id("StringPrem"), false);
-    e.Aciertos = {};
-}
-
-} // namespace
 
 void NucleoCubrirQuin::BotPrimeraClick()
 {

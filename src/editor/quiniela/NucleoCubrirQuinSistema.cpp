@@ -298,16 +298,25 @@ void NucleoCubrirQuin::VerSistemaGuardado()
     t.Titulo(idGQuiniela_, "  R E D U C I D A    M A N U A L   ( " + std::to_string(k) + " / " + std::to_string(n) + " )  ");
     if (!SistemaCargado || !QuinielaRM) {
         entorno_->CursorPantalla(kCursorEspera);
-        QuinielaRM = std::make_unique<TQuinielaRM>(Temporada, Jornada, std::uint16_t(FicheroGuardado(NumQuinielas, 5)));
+        const auto numero = std::uint16_t(FicheroGuardado(NumQuinielas, 5));
+        QuinielaRM = std::make_unique<TQuinielaRM>(Temporada, Jornada, numero);
+        const bool leida = QuinielaRM->UltimoError().empty();
+        if (!leida) {
+            // The empty system: nothing of what the reader took in before it gave up.
+            QuinielaRM = std::make_unique<TQuinielaRM>(Temporada, Jornada, MTApuestas(0));
+            QuinielaRM->PonerNumFichero(numero);
+        }
         // The system's columns, which the view and the scrutiny only read
         // (a writer would take its own copy first: ParaEscribir).
         ApuestasFiltradas = std::const_pointer_cast<MTApuestas>(QuinielaRM->ApuestasCompartidas());
         NumApuestas = QuinielaRM->NumApuestas();
         SistemaCargado = true;
         entorno_->CursorPantalla(kCursorDefecto);
+        GuardadaCargada(*QuinielaRM, leida);
+    } else {
+        AvisarLectura(EnVista.Leida() ? nullptr : QuinielaRM.get());
     }
     const TQuinielaRM& q = *QuinielaRM;
-    AvisarLectura(q.UltimoError().empty() ? nullptr : &q);
     t.ColorFuente(Id("Label42"), kColorPlata);
     t.ColorFuente(Id("Label17"), kColorPlata);
     t.ColorFondo(Id("ShapApst"), kColorCaraBoton);

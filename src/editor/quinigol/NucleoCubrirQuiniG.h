@@ -29,6 +29,7 @@
 #include "editor/common/AvisoGuardadas.h"
 #include "editor/common/DocumentoPronosticoQG.h"
 #include "editor/common/EntornoEditor.h"
+#include "editor/common/GuardadaMostrada.h"
 #include "editor/common/TablaControles.h"
 #include "editor/quinigol/GeneracionQuiniGol.h"
 #include "model/TablasPronostico.h"
@@ -246,6 +247,8 @@ public:
     // since the last telling, the names told, the text waiting for the window.
     std::vector<std::string> NoLeidas;
     AvisoGuardadas AvisoLectura;
+    // The saved bet on show read or not, and its commands held while it did not.
+    GuardadaMostrada EnVista;
     std::string AvisoPendiente;
     bool Abriendo = false;
     float Coste = 0.0f;
@@ -398,6 +401,8 @@ private:
     void NoLeida(char letra, int numero);
     // Tells the files that could not be read (AvisoLectura).
     void AvisarLectura();
+    // The commands of this mode that act on the saved bet on show.
+    std::vector<int> MandosGuardada();
     int TipoBloque() const;
     int NumResultadosConocidos() const;
     void ContarCategorias();

@@ -102,11 +102,18 @@ void NucleoCubrirQuiniG::MostrarSencilla()
         }
     } else {
         LimpiarCasillas();
+        // The direct list's group as a multiple leaves it, whichever bet stood before.
+        DesactivarDirecto();
         t.Titulo(idGQuiniGol_, "  S E N C I L L A   ( " + std::to_string(NumGuardadasTipo[0][1]) + " / " +
                                    std::to_string(NumGuardadasTipo[0][0]) + " )  ");
-        QuiniGolS->PonerNumFichero(std::uint16_t(FicheroGuardado(Contador(), 1)));
-        if (!QuiniGolS->CargarQuiniGolS())
-            NoLeida('S', FicheroGuardado(Contador(), 1));
+        const int nn = FicheroGuardado(Contador(), 1);
+        QuiniGolS->PonerNumFichero(std::uint16_t(nn));
+        if (!QuiniGolS->CargarQuiniGolS()) {
+            // Shown as the empty bet, nothing of what the file began with.
+            QuiniGolS = std::make_unique<TQuiniGolS>(Temporada, Jornada);
+            QuiniGolS->PonerNumFichero(std::uint16_t(nn));
+            NoLeida('S', nn);
+        }
         MostrarApuesta();
         MostrarNumero("LApuestas", QuiniGolS->GetApuestas(), 128);
         if (Modo == ModoVer) {
@@ -129,7 +136,9 @@ void NucleoCubrirQuiniG::MostrarSencilla()
             t.Visible(premios, true);
             t.Mostrar(salir, 160, 4, 4);
             t.Visible(op, true);
+            // Calcular belongs to a multiple: hidden, and not left enabled by one.
             t.Visible(idBtGuardar_, false);
+            t.Habilitado(idBtGuardar_, false);
             t.Visible(idBtImpresion_, false);
             t.Visible(idBtBorrar_, false); // no list view: the result labels take clicks
             // The hit panel as wide as the bet's columns.

@@ -435,8 +435,11 @@ void NucleoCubrirQuiniG::DesactivarDirecto()
     t.Colores(Id("ShapCost2"), kColorCaraBoton);
     t.ColorFuente(Id("LApuest2"), kColorPlata);
     t.ColorFuente(Id("LCost2"), kColorPlata);
-    t.Titulo(Id("LApuesta2"), "");
-    t.Titulo(Id("LCoste2"), "");
+    // The empty read-outs back at their anchors (a list's figures moved them).
+    for (const char* n : {"LApuesta2", "LCoste2"}) {
+        t.Titulo(Id(n), "");
+        t.Izquierda(Id(n), 116);
+    }
     t.Habilitado(Id("BtGenerar"), false);
     t.Visible(Id("BtGenerar"), true);
     entorno_->ProcesarMensajes();

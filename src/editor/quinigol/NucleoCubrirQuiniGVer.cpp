@@ -63,15 +63,24 @@ void NucleoCubrirQuiniG::MostrarBloque(int bloque)
         break;
     default: break;
     }
+    // The prizes follow the results whichever bet was shown before.
+    if (Modo == ModoEscrutinio)
+        HabilitarPremios();
     // A bet on show that did not read is the empty bet, with nothing to
-    // page, print or win; the next one that reads prints again.
-    const bool leida = NoLeidas.empty();
-    if (Modo == ModoVer)
-        Controles.Habilitado(idBtImpresion_, leida);
-    else if (!leida)
-        for (int b : {idBtImpresion_, Id("BtPremios")})
-            Controles.Habilitado(b, false);
+    // page, print, count or win, whatever the results do afterwards; the
+    // next one that reads has its commands again.
+    EnVista.Mostrar(Controles, NoLeidas.empty(), MandosGuardada());
     AvisarLectura();
+}
+
+std::vector<int> NucleoCubrirQuiniG::MandosGuardada()
+{
+    // Printing or the list ("Impresion", "Apuestas", "Aciertos"), and in
+    // scrutiny "Calcular" and the prizes. Deleting the file, the results and
+    // "On Line" stay.
+    if (Modo == ModoEscrutinio)
+        return {idBtImpresion_, idBtGuardar_, Id("BtPremios")};
+    return {idBtImpresion_};
 }
 
 void NucleoCubrirQuiniG::NoLeida(char letra, int numero)
@@ -112,9 +121,13 @@ void NucleoCubrirQuiniG::MostrarPrimeraApuesta()
     NumGuardadas[1] = 1;
     ActualizarFlechasApuestas();
     if (TipoQuiniela < 1 || TipoQuiniela > 3) {
-        // No saved bet: the mode's layout, nothing on the grid.
+        // No saved bet that reads: the mode's layout, nothing on the grid and
+        // nothing to act on.
         Libre = 1;
         PrepararApuesta();
+        std::vector<int> mandos = MandosGuardada();
+        mandos.push_back(idBtEliminar_); // no bet to delete either
+        EnVista.Mostrar(Controles, false, std::move(mandos));
         AvisarLectura();
         return;
     }
@@ -303,8 +316,8 @@ void NucleoCubrirQuiniG::MostrarApuesta()
     if (Modo == ModoEscrutinio) {
         if (!ResultadosMostrados)
             MostrarResultados();
-        if (TipoQuiniela < 3)
-            Controles.Titulo(idLECostAcrt_, " ");
+        // No hits until they are counted, whatever the bet before left there.
+        TituloAlineado(Controles, idLECostAcrt_, " ", 127, 127);
     }
 }
 
@@ -320,7 +333,11 @@ void NucleoCubrirQuiniG::VerQuiniGolR()
     QuiniGolR = std::make_unique<TQuiniGolR>(Temporada, Jornada);
     QuiniGolR->PonerNumFichero(std::uint16_t(FicheroGuardado(Contador(), 3)));
     if (!QuiniGolR->CargarQuiniGolR()) {
-        QuiniGolR->PonerApuestasQG(nullptr); // a file that does not read gives no list
+        // The empty bet, nothing of what the reader took in before it gave
+        // up; a file that does not read gives no list.
+        QuiniGolR = std::make_unique<TQuiniGolR>(Temporada, Jornada);
+        QuiniGolR->PonerNumFichero(std::uint16_t(FicheroGuardado(Contador(), 3)));
+        QuiniGolR->PonerApuestasQG(nullptr);
         NoLeida('R', FicheroGuardado(Contador(), 3));
     }
     // The list is the editor's from here on; the bet keeps reading it.

@@ -1,0 +1,24 @@
+#include "editor/common/GuardadaMostrada.h"
+
+namespace brovena {
+
+void GuardadaMostrada::Mostrar(TablaControles& t, bool leida, std::vector<int> mandos)
+{
+    Soltar(t);
+    leida_ = leida;
+    if (leida)
+        return;
+    retenidos_ = std::move(mandos);
+    for (int i : retenidos_)
+        t.Retener(i, true);
+}
+
+void GuardadaMostrada::Soltar(TablaControles& t)
+{
+    for (int i : retenidos_)
+        t.Retener(i, false);
+    retenidos_.clear();
+    leida_ = true;
+}
+
+} // namespace brovena

@@ -1,0 +1,29 @@
+#pragma once
+// The saved bet on show in view or scrutiny, in either editor. A bet whose
+// file did not read, whatever the reader found wrong with it, is the empty
+// bet: nothing of it is marked, on the grid or on a ticket, and no command
+// that acts on it is offered (printing, its tickets, list or pages, its text,
+// its dictation, its hits, prizes and ranking). Those commands stay disabled
+// whatever the view, the results or the scrutiny set on them while that bet
+// is on show; the next bet shown that reads has them as its view leaves them.
+#include "editor/common/TablaControles.h"
+
+#include <vector>
+
+namespace brovena {
+
+class GuardadaMostrada {
+public:
+    // A saved bet is on show (or none, leida false): whether its file read,
+    // and the editor's commands that act on it in this mode.
+    void Mostrar(TablaControles& t, bool leida, std::vector<int> mandos);
+    // Cover mode, or the editor closing: nothing is held.
+    void Soltar(TablaControles& t);
+    bool Leida() const { return leida_; }
+
+private:
+    std::vector<int> retenidos_;
+    bool leida_ = true;
+};
+
+} // namespace brovena
