@@ -301,7 +301,9 @@ void NucleoCubrirQuin::VerReducidaGuardada()
     QuinielaMR->PonerNumFichero(std::uint16_t(FicheroGuardado(NumQuinielas, 3)));
     AvisarLectura(QuinielaMR->CargarQuinielaMR() ? nullptr : QuinielaMR.get());
     PanelMultipleGuardada(QuinielaMR->NumApuestas(), QuinielaMR->CosteTotal());
-    t.Izquierda(Id("PanelReduSel"), 415);
+    // The reduction panel keeps its place right of the doubles and triples
+    // counters: 5 pixels to the left its frame cut their caption
+    // ("COMBINACIONE"), here and in every saved bet shown after this one.
     const int codigo = QuinielaMR->NumReduccion();
     if (codigo >= 1 && codigo <= 6)
         t.ColorFuente(Id("LReduc" + std::to_string(codigo)), kColorAzul);
