@@ -121,13 +121,18 @@ TEST_F(Ventana, ThePercentagesOfTheRightButtonShowTheirFiguresApart)
     } casos[] = {{"editor-percentages-00", "ResultQ11", "ResultQ11", "00"},
                  {"editor-percentages-100", "ResultQ12", "ResultQ12", "100"},
                  {"editor-pleno-percentages-00", "CPlenoL01", "CPlenoL00", "00"}};
+    const auto textos = [&](const char* nombre) {
+        QStringList v;
+        for (const QVariant& t : w->Control(nombre)->property("textos").toList())
+            v << t.toMap().value(QStringLiteral("texto")).toString();
+        return v;
+    };
     for (const auto& c : casos) {
         QTest::mouseMove(w->Control("ResultQ13"), QPoint(27, 9));
         QTest::mouseMove(w->Control(c.pasa), QPoint(7, 7));
-        QStringList textos;
-        for (const QVariant& t : w->Control(c.mirada)->property("textos").toList())
-            textos << t.toMap().value(QStringLiteral("texto")).toString();
-        EXPECT_TRUE(textos.contains(QLatin1String(c.texto))) << c.mirada << " shows " << textos.join(' ').toStdString();
+        // (On a real display the pointer's entry comes back from the server.)
+        EXPECT_TRUE(QTest::qWaitFor([&] { return textos(c.mirada).contains(QLatin1String(c.texto)); }, 5000))
+            << c.mirada << " shows " << textos(c.mirada).join(' ').toStdString();
         GuardarImagen(w.get(), c.estado);
         for (const FalloSuperficie& f : FallosSuperficie(w.get()))
             if (f.control.find(c.mirada) != std::string::npos)
