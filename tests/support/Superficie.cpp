@@ -1487,7 +1487,7 @@ private:
                 const bool valor = !izquierda.isEmpty() && !derecha.isEmpty() && izquierda.back() == QLatin1Char(':') &&
                                    (derecha.front().isDigit() || derecha.front() == QLatin1Char('-'));
                 const int blanco = QFontMetrics(primero.control->font()).horizontalAdvance(QLatin1Char(' '));
-                if (valor && hueco >= 0 && hueco + 1 < blanco)
+                if (valor && hueco < blanco)
                     Fallo(primero.control, "caption " + Texto(izquierda).toStdString() + " runs into its value " +
                                                Ruta((&primero == &a ? b : a).control, ventana_) + " " +
                                                Texto(derecha).toStdString() + " (" + std::to_string(hueco) +
