@@ -17,6 +17,8 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
+#include <algorithm>
+
 namespace brovena {
 
 using namespace comparativa;
@@ -46,6 +48,10 @@ QLabel* TFComparativa::NuevaEtiqueta(QWidget* padre, const QString& nombre, int 
 {
     auto* l = new QLabel(padre);
     liga::PonerFuente(l, px, negrita);
+    // A label made to show a count ("00" until it is read) keeps its figures
+    // apart.
+    if (!texto.isEmpty() && std::all_of(texto.begin(), texto.end(), [](QChar ch) { return ch.isDigit(); }))
+        liga::SepararCifras(l);
     PonerColor(l, color);
     l->setTextFormat(Qt::PlainText);
     l->move(x, y);

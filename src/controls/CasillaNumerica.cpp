@@ -95,9 +95,12 @@ void TCasillaNumerica::PintarPorcentaje()
     const short p = LeerPorcentaje();
     c.colorFuente = kMarino;
     c.negrita = true;
+    // A pixel between the figures, which touch otherwise ("00" read as one).
+    c.espaciado = 1;
     c.colorPincel = Qt::white;
     c.Texto(2, 1, p < 10 ? QStringLiteral("0") + QString::number(p) : QString::number(p));
     c.negrita = false;
+    c.espaciado = 0;
 }
 
 void TCasillaNumerica::CMMouseEnter()

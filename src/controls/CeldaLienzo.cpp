@@ -3,6 +3,7 @@
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QVariantMap>
 
 TCeldaLienzo::TCeldaLienzo(int ancho, int alto, QWidget* Owner)
     : QWidget(Owner), lienzo_(ancho, alto, Qt::white)
@@ -11,6 +12,16 @@ TCeldaLienzo::TCeldaLienzo(int ancho, int alto, QWidget* Owner)
     setFixedSize(ancho, alto);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+}
+
+QVariantList TCeldaLienzo::Textos() const
+{
+    QVariantList v;
+    for (const Lienzo::TextoDibujado& t : lienzo_.Textos())
+        v.push_back(QVariantMap{{QStringLiteral("texto"), t.texto},
+                                {QStringLiteral("sitio"), t.caja},
+                                {QStringLiteral("fuente"), t.fuente}});
+    return v;
 }
 
 void TCeldaLienzo::Repintar()

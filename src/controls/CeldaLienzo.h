@@ -4,15 +4,21 @@
 // that places it.
 #include "controls/Lienzo.h"
 
+#include <QVariantList>
 #include <QWidget>
 
 class TCeldaLienzo : public QWidget {
     Q_OBJECT
+    // What the cell shows in letters: one map a text (texto), with the box it
+    // stands on (sitio) and its font (fuente), for those who check what a
+    // player reads.
+    Q_PROPERTY(QVariantList textos READ Textos)
 public:
     TCeldaLienzo(int ancho, int alto, QWidget* Owner);
 
     // What the cell shows now, pixel by pixel.
     const QImage& Imagen() const { return lienzo_.Imagen(); }
+    QVariantList Textos() const;
 
     // Paints the cell's state on its canvas (the cells' paint routine).
     virtual void Paint() = 0;

@@ -84,6 +84,14 @@ void PonerFuente(QWidget* w, int pixeles, bool negrita, bool estrecha)
     w->setFont(f);
 }
 
+void SepararCifras(QWidget* w)
+{
+    QFont f = w->font();
+    f.setLetterSpacing(QFont::AbsoluteSpacing, 1);
+    f.setWordSpacing(-1);
+    w->setFont(f);
+}
+
 void PonerColorTexto(QWidget* w, QColor c)
 {
     QPalette p = w->palette();

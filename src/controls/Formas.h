@@ -42,6 +42,10 @@ private:
 // The Liberation fonts stand for the program's own (Arial, Arial Narrow, MS
 // Sans Serif); sizes are in pixels.
 void PonerFuente(QWidget* w, int pixeles, bool negrita, bool estrecha = false);
+// A pixel after each figure of the control's numbers, the blanks as wide as
+// before: small figures without antialiasing touch otherwise, and "00" or
+// "54" reads as one glyph.
+void SepararCifras(QWidget* w);
 void PonerColorTexto(QWidget* w, QColor c);
 void PonerFondo(QWidget* w, QColor c);
 

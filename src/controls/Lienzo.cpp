@@ -23,6 +23,12 @@ void Lienzo::Redimensionar(int ancho, int alto, QColor fondo)
 {
     imagen_ = QImage(ancho > 0 ? ancho : 1, alto > 0 ? alto : 1, QImage::Format_RGB32);
     imagen_.fill(fondo);
+    textos_.clear();
+}
+
+void Lienzo::Tapar(const QRect& r)
+{
+    std::erase_if(textos_, [&](const TextoDibujado& t) { return t.caja.intersects(r); });
 }
 
 namespace {
@@ -135,6 +141,7 @@ void Lienzo::Rectangulo(int x1, int y1, int x2, int y2)
     if (y2 < y1)
         std::swap(y1, y2);
     const int xd = x2 - 1, yd = y2 - 1; // last pixel inside
+    Tapar(QRect(QPoint(x1, y1), QPoint(xd, yd)));
     Relleno(x1, y1, xd, yd, colorPincel);
     const int w = anchoPluma < 1 ? 1 : anchoPluma;
     const int lo = w / 2, hi = (w - 1) / 2;
@@ -152,12 +159,14 @@ QFont Lienzo::FuenteQt() const
     f.setBold(negrita);
     f.setStyleStrategy(QFont::NoAntialias);
     f.setHintingPreference(QFont::PreferFullHinting);
+    if (espaciado != 0)
+        f.setLetterSpacing(QFont::AbsoluteSpacing, espaciado);
     return f;
 }
 
 int Lienzo::AnchoTexto(const QString& texto) const
 {
-    return QFontMetrics(FuenteQt()).horizontalAdvance(texto);
+    return QFontMetrics(FuenteQt()).horizontalAdvance(texto) - (texto.isEmpty() ? 0 : espaciado);
 }
 
 void Lienzo::Texto(int x, int y, const QString& texto)
@@ -166,10 +175,14 @@ void Lienzo::Texto(int x, int y, const QString& texto)
         return;
     const QFont f = FuenteQt();
     const QFontMetrics fm(f);
+    // (The spacing after the last letter is not the text's.)
+    const QRect caja(x, y, AnchoTexto(texto), fm.height());
+    Tapar(caja);
+    textos_.push_back({texto, caja, f});
     QPainter p(&imagen_);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, false);
-    p.fillRect(x, y, fm.horizontalAdvance(texto), fm.height(), colorPincel);
+    p.fillRect(caja, colorPincel);
     p.setFont(f);
     p.setPen(colorFuente);
     p.drawText(x, y + fm.ascent(), texto);

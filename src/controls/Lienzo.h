@@ -5,10 +5,13 @@
 // Nothing is antialiased, so every colour the controls paint can be read back
 // exactly from the image.
 #include <QColor>
+#include <QFont>
 #include <QImage>
+#include <QRect>
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 // A colour written as 0x00BBGGRR (blue in the high byte, red in the low byte).
 inline QColor ColorBGR(std::uint32_t v)
@@ -40,6 +43,8 @@ public:
     QString fuente = QStringLiteral("Liberation Sans");
     int tamanoFuente = 8; // in points at 96 dpi
     bool negrita = false;
+    // Pixels added after every letter (figures that would touch stand apart).
+    int espaciado = 0;
     QColor colorFuente = Qt::black;
 
     // Line from (x1, y1) to (x2, y2), without the end point.
@@ -56,9 +61,20 @@ public:
     // The font of the canvas as a Qt font (pixel size from the point size).
     QFont FuenteQt() const;
 
+    // The texts the canvas shows now, each with the box it was drawn on and
+    // its font (what a later fill or text covered is gone).
+    struct TextoDibujado {
+        QString texto;
+        QRect caja;
+        QFont fuente;
+    };
+    const std::vector<TextoDibujado>& Textos() const { return textos_; }
+
 private:
+    void Tapar(const QRect& r); // forgets the texts a fill of r covers
     void LineaFina(int x1, int y1, int x2, int y2, int& paso);
     void Relleno(int x1, int y1, int x2, int y2, QColor c); // inclusive corners
 
     QImage imagen_;
+    std::vector<TextoDibujado> textos_;
 };

@@ -10,7 +10,15 @@ const QColor kLima(0, 255, 0);
 const QColor kGrisOscuro(100, 100, 100);
 const QColor kMarino(0, 0, 128);
 const int kXCaja[3] = {8, 25, 42};
-const int kXPorcent[3] = {4, 21, 39};
+// The percentages stand a pixel apart figure by figure: the small bold
+// figures without antialiasing touch otherwise, and "00" reads as one wide
+// "0". So spread, two figures take 13 of a box's 14 pixels: the last box's
+// starts at 38, clear of the frame. A 100 is wider than any box: in smaller
+// figures, centred on its box, it covers a part of each line beside it and
+// leaves the rest of them red between it and the texts of the boxes beside.
+const int kXPorcent[3] = {4, 21, 38};
+const int kXCien[3] = {1, 18, 35};
+constexpr int kEspacioCifras = 1;
 const char* const kEtiqueta[3] = {"1", "X", "2"};
 
 QString DosCifras(int v)
@@ -107,12 +115,18 @@ void TRsultadoQuiniela::PintarPorcentajes()
     c.fuente = QStringLiteral("Liberation Sans");
     c.tamanoFuente = 8;
     c.negrita = true;
+    c.espaciado = kEspacioCifras;
     c.colorFuente = kMarino;
     c.colorPincel = Qt::white;
     const int p[3] = {LeerPorcentUno(), LeerPorcentEquis(), LeerPorcentDos()};
-    for (int k = 0; k < 3; ++k)
-        c.Texto(kXPorcent[k], 2, DosCifras(p[k]));
+    for (int k = 0; k < 3; ++k) {
+        const QString t = DosCifras(p[k]);
+        c.tamanoFuente = t.size() > 2 ? 7 : 8;
+        c.Texto(t.size() > 2 ? kXCien[k] : kXPorcent[k], t.size() > 2 ? 3 : 2, t);
+    }
+    c.tamanoFuente = 8;
     c.negrita = false;
+    c.espaciado = 0;
 }
 
 void TRsultadoQuiniela::CMMouseEnter()

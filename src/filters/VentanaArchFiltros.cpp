@@ -58,6 +58,9 @@ void TFArchFiltros::Construir()
     QFont letra(QStringLiteral("Liberation Sans"));
     letra.setPixelSize(11);
     letra.setStyleStrategy(QFont::NoAntialias);
+    // Whole-pixel letters: as designed, each was rounded on its own and the
+    // gaps between them varied ("C A R G A R" ran unevenly).
+    letra.setHintingPreference(QFont::PreferFullHinting);
     setFont(letra);
 
     Shape2 = new QFrame(this);

@@ -111,6 +111,9 @@ void TFFiltros::Construir()
     QFont letra(QStringLiteral("Liberation Sans"));
     letra.setPixelSize(11);
     letra.setStyleStrategy(QFont::NoAntialias);
+    // Whole-pixel letters: as designed, each was rounded on its own and the
+    // gaps between them varied, breaking and joining words.
+    letra.setHintingPreference(QFont::PreferFullHinting);
     setFont(letra);
     installEventFilter(this);
 

@@ -43,6 +43,20 @@ QFont Letra(int pixeles, bool negrita = false)
     f.setPixelSize(pixeles);
     f.setBold(negrita);
     f.setStyleStrategy(QFont::NoAntialias);
+    // Letters without antialiasing stand on whole pixels: hinted in full
+    // each advances a whole number of them. With the widths as designed
+    // every letter was rounded on its own and words broke and ran together
+    // ("PREDETERM INADO", "REALOVIEDO").
+    f.setHintingPreference(QFont::PreferFullHinting);
+    return f;
+}
+
+// The letters of a number: a pixel after each figure, as the small figures
+// without antialiasing touch ("100%" read "1" and one wide "0").
+QFont LetraCifras(int pixeles)
+{
+    QFont f = Letra(pixeles);
+    f.setLetterSpacing(QFont::AbsoluteSpacing, 1);
     return f;
 }
 
@@ -153,7 +167,7 @@ void TFFactores::Construir()
                                   ? (k == 0 ? QStringLiteral("0%") : QStringLiteral("-%1%").arg(10 * k))
                                   : QStringLiteral("%1%").arg(10 * k);
             auto* l = new QLabel(t, g);
-            l->setFont(Letra(9));
+            l->setFont(LetraCifras(9));
             l->setGeometry(kBarraX + 60 * k - 12, 36, 32, 12);
             l->setAlignment(Qt::AlignHCenter);
         }
@@ -176,6 +190,8 @@ void TFFactores::Construir()
     LReal = Etiqueta(PPorcnt, "LReal", QStringLiteral("00"), QRect(4, 1, 20, 13));
     LSimbolo = Etiqueta(PPorcnt, "LPorcnt", QStringLiteral("%"), QRect(17, 1, 9, 13));
     LTotal = Etiqueta(PPorcnt, "LTotal", QStringLiteral("00"), QRect(26, 1, 20, 13));
+    LReal->setFont(LetraCifras(11));
+    LTotal->setFont(LetraCifras(11));
     PPorcnt->hide();
 
     // The option panel of the factor being moved.
@@ -303,8 +319,9 @@ void TFFactores::Reflejar()
     PPorcnt->move(n.PPorcntLeft, n.PPorcntTop);
     // The bar's value, "%" and the running sum, each clear of the one
     // before it: the indicator widens for letters wider than its own.
-    const QFontMetrics fm(LReal->font());
-    const auto poner = [&fm](QLabel* l, int x) { l->setGeometry(x, 1, fm.horizontalAdvance(l->text()) + 1, 13); };
+    const auto poner = [](QLabel* l, int x) {
+        l->setGeometry(x, 1, QFontMetrics(l->font()).horizontalAdvance(l->text()) + 1, 13);
+    };
     LReal->setText(QString::fromStdString(n.LRealTexto));
     poner(LReal, n.LRealLeft);
     poner(LSimbolo, LReal->geometry().right() + 3);

@@ -47,7 +47,9 @@ NucleoCoceR::NucleoCoceR(int dobles, int triples, MTApuestas* apuestas, std::int
     LRed.texto = "00";
     LRed.visible = false;
     CReduc.visible = false;
-    DPorcnt.texto = "00.00";
+    // The figures of the coverage as every number of the window, with the
+    // decimal comma ("87,5" once a search runs).
+    DPorcnt.texto = "00,00";
     LNColumnas.texto = "0";
     BarraProgreso.visible = false;
     BTG.visible = false;

@@ -34,6 +34,18 @@ QLabel* Etiqueta(QWidget* padre, const char* nombre, const char* texto, int x, i
     return l;
 }
 
+// A value after the caption that names it: it starts a blank after the
+// caption's text (after the blanks the caption ends in, when it has them), as
+// "Triples : 14" reads; at a fixed place "Dobles :02" ran into its colon.
+QLabel* Valor(QLabel* leyenda, const char* nombre, const char* texto, int w)
+{
+    const QFontMetrics fm(leyenda->font());
+    const QString t = leyenda->text();
+    const int x = leyenda->x() + fm.horizontalAdvance(t) +
+                  (t.endsWith(QLatin1Char(' ')) ? 0 : fm.horizontalAdvance(QLatin1Char(' ')));
+    return Etiqueta(leyenda->parentWidget(), nombre, texto, x, leyenda->y(), w);
+}
+
 QGroupBox* Panel(QWidget* padre, const char* nombre, const char* titulo, const QRect& r)
 {
     auto* g = new QGroupBox(QString::fromUtf8(titulo), padre);
@@ -177,12 +189,9 @@ void TFCoceR::Construir()
     setFixedSize(kAncho, kAlto);
 
     PCombinacion = Panel(this, "PCombinacion", "C  O  M  B  I  N  A  C  I Ó  N", QRect(8, 4, 314, 44));
-    Etiqueta(PCombinacion, nullptr, "Dobles :", 10, 20);
-    LDobles = Etiqueta(PCombinacion, "LDobles", "--", 58, 20, 24);
-    Etiqueta(PCombinacion, nullptr, "Triples :", 92, 20);
-    LTriples = Etiqueta(PCombinacion, "LTriples", "--", 142, 20, 24);
-    Etiqueta(PCombinacion, nullptr, "Apuestas :  ", 176, 20);
-    LApuestasT = Etiqueta(PCombinacion, "LApuestasT", "", 240, 20, 70);
+    LDobles = Valor(Etiqueta(PCombinacion, nullptr, "Dobles :", 10, 20), "LDobles", "--", 24);
+    LTriples = Valor(Etiqueta(PCombinacion, nullptr, "Triples :", 92, 20), "LTriples", "--", 24);
+    LApuestasT = Valor(Etiqueta(PCombinacion, nullptr, "Apuestas :  ", 176, 20), "LApuestasT", "", 70);
 
     PObjetivo = Panel(this, "PObjetivo", " OBJETIVO", QRect(8, 52, 314, 46));
     EObjApts = Caja(PObjetivo, "EObjApts", QRect(10, 18, 90, 21), true);
@@ -193,10 +202,8 @@ void TFCoceR::Construir()
     CReduc->setGeometry(222, 18, 56, 21);
 
     PResultado = Panel(this, "PResultado", " RESULTADO", QRect(8, 102, 314, 64));
-    Etiqueta(PResultado, nullptr, "Apuestas :", 10, 20);
-    LNColumnas = Etiqueta(PResultado, "LNColumnas", "0", 74, 20, 90);
-    Etiqueta(PResultado, nullptr, "% ", 180, 20);
-    DPorcnt = Etiqueta(PResultado, "DPorcnt", "00.00", 196, 20, 70);
+    LNColumnas = Valor(Etiqueta(PResultado, nullptr, "Apuestas :", 10, 20), "LNColumnas", "0", 90);
+    DPorcnt = Valor(Etiqueta(PResultado, nullptr, "% ", 180, 20), "DPorcnt", "00,00", 70);
     BarraProgreso = new QProgressBar(PResultado);
     BarraProgreso->setObjectName(QStringLiteral("BarraProgreso"));
     BarraProgreso->setGeometry(10, 42, 294, 14);
@@ -212,18 +219,21 @@ void TFCoceR::Construir()
     RZ->setGeometry(8, 46, 120, 20);
 
     PVariables = Panel(this, "PVariables", " VARIABLES", QRect(166, 170, 156, 74));
-    Etiqueta(PVariables, nullptr, "Temperatura ", 6, 22);
+    // The temperature's arrows and box start after the caption and its
+    // blank: at x 82 the arrow touched "Temperatura".
+    QLabel* temperatura = Etiqueta(PVariables, nullptr, "Temperatura ", 4, 22);
+    const int xFlecha = temperatura->x() + QFontMetrics(temperatura->font()).horizontalAdvance(temperatura->text());
     UpDown3 = new QToolButton(PVariables);
     UpDown3->setObjectName(QStringLiteral("UpDown3"));
     UpDown3->setArrowType(Qt::LeftArrow);
-    UpDown3->setGeometry(82, 19, 18, 21);
-    EH = Caja(PVariables, "EH", QRect(100, 19, 30, 21), false);
+    UpDown3->setGeometry(xFlecha, 19, 18, 21);
+    EH = Caja(PVariables, "EH", QRect(xFlecha + 18, 19, 30, 21), false);
     EH->setReadOnly(true);
     EH->setAlignment(Qt::AlignCenter);
     UpDown1 = new QToolButton(PVariables);
     UpDown1->setObjectName(QStringLiteral("UpDown1"));
     UpDown1->setArrowType(Qt::RightArrow);
-    UpDown1->setGeometry(130, 19, 18, 21);
+    UpDown1->setGeometry(xFlecha + 48, 19, 18, 21);
     // The box stands clear of its caption's end.
     Etiqueta(PVariables, nullptr, "Remover :", 4, 48);
     ERemover = Caja(PVariables, "ERemover", QRect(68, 45, 46, 21), true);

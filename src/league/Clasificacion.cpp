@@ -140,6 +140,8 @@ void TFClasif::Construir()
             QLineEdit* e = Celda(PClasf, col.left, kTopFila1 + kPasoFila * (r - 1), col.ancho);
             e->setObjectName(QString::fromLatin1(col.prefijo) + QString::number(r));
             PonerFuente(e, 9, col.negrita);
+            if (c != 1) // the numbers ("22" and "54" ran into one glyph)
+                liga::SepararCifras(e);
             PonerFondo(e, Qt::white);
             e->hide();
             Celdas[std::size_t(r - 1)][std::size_t(c)] = e;

@@ -240,11 +240,14 @@ TEST(SignoCelda, PercentagesTextHasTwoFiguresAtLeast)
 
     Lienzo ref(54, 18, Qt::white);
     ref.negrita = true;
+    ref.espaciado = 1; // the figures a pixel apart
     ref.colorFuente = kMarino;
     const char* textos[3] = {"07", "100", "00"};
-    const int xs[3] = {4, 21, 39};
+    // (A 100, wider than its box, in smaller figures.)
+    const int xs[3] = {4, 18, 38}, ys[3] = {2, 3, 2}, tamanos[3] = {8, 7, 8};
     for (int k = 0; k < 3; ++k) {
-        ref.Texto(xs[k], 2, QString::fromLatin1(textos[k]));
+        ref.tamanoFuente = tamanos[k];
+        ref.Texto(xs[k], ys[k], QString::fromLatin1(textos[k]));
         const QRect caja(xs[k], 3, ref.AnchoTexto(QString::fromLatin1(textos[k])), 11);
         EXPECT_EQ(Contar(img, caja, kMarino), Contar(ref.Imagen(), caja, kMarino)) << textos[k];
         EXPECT_GT(Contar(img, caja, kMarino), 0);
@@ -472,6 +475,7 @@ TEST_F(ConVentana, NumberedCellHoverAndClick)
     ref.Imagen() = numero;
     ref.tamanoFuente = 7;
     ref.negrita = true;
+    ref.espaciado = 1; // the figures a pixel apart
     ref.colorFuente = kMarino;
     ref.Texto(2, 1, QStringLiteral("07"));
     EXPECT_EQ(c->Imagen(), ref.Imagen());

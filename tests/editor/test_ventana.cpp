@@ -9,6 +9,7 @@
 #include "editor/quiniela/CubrirQuin.h"
 #include "league/Clasificacion.h"
 #include "support/FixturaTemporada.h"
+#include "support/Superficie.h"
 
 #include "controls/CasillaNumerica.h"
 
@@ -97,6 +98,46 @@ TEST_F(Ventana, KeysOfTheDialog)
     w->Control("BtSalir")->setFocus();
     QTest::keyClick(w->Control("BtSalir"), Qt::Key_Return);
     EXPECT_FALSE(w->isVisible());
+}
+
+// The operator's percentages, with a 0 in matches 1 and 2 and in the Pleno's
+// home side, and a 100 in match 2: the right button turns the grid to them,
+// and the pointer shows those of the cell under it and of the Pleno side.
+// "00" shows its two figures, not one wide "0", and so does "100".
+TEST_F(Ventana, ThePercentagesOfTheRightButtonShowTheirFiguresApart)
+{
+    std::vector<int> lae = {70, 30, 0, 0, 100, 0};
+    for (int m = 3; m <= 14; ++m)
+        lae.insert(lae.end(), {50, 30, 20});
+    lae.insert(lae.end(), {0, 60, 40, 0, 40, 30, 20, 10});
+    Temporal("ArchP.txt", TextoLae(lae));
+    auto w = Cubrir();
+    QTest::mouseClick(w->Control("ResultQ11"), Qt::RightButton, Qt::NoModifier, QPoint(27, 9));
+    const struct {
+        const char* estado;
+        const char* pasa;   // the cell the pointer moves on to
+        const char* mirada; // the cell that shows the text
+        const char* texto;
+    } casos[] = {{"editor-percentages-00", "ResultQ11", "ResultQ11", "00"},
+                 {"editor-percentages-100", "ResultQ12", "ResultQ12", "100"},
+                 {"editor-pleno-percentages-00", "CPlenoL01", "CPlenoL00", "00"}};
+    const auto textos = [&](const char* nombre) {
+        QStringList v;
+        for (const QVariant& t : w->Control(nombre)->property("textos").toList())
+            v << t.toMap().value(QStringLiteral("texto")).toString();
+        return v;
+    };
+    for (const auto& c : casos) {
+        QTest::mouseMove(w->Control("ResultQ13"), QPoint(27, 9));
+        QTest::mouseMove(w->Control(c.pasa), QPoint(7, 7));
+        // (On a real display the pointer's entry comes back from the server.)
+        EXPECT_TRUE(QTest::qWaitFor([&] { return textos(c.mirada).contains(QLatin1String(c.texto)); }, 5000))
+            << c.mirada << " shows " << textos(c.mirada).join(' ').toStdString();
+        GuardarImagen(w.get(), c.estado);
+        for (const FalloSuperficie& f : FallosSuperficie(w.get()))
+            if (f.control.find(c.mirada) != std::string::npos)
+                ADD_FAILURE() << c.estado << ": " << f.control << " " << f.texto;
+    }
 }
 
 TEST_F(Ventana, ViewModeAndTheWindowManagersClose)

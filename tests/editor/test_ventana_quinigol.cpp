@@ -18,6 +18,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <unistd.h>
+
 using namespace brovena;
 using namespace brovena::prueba;
 
@@ -109,6 +112,55 @@ TEST_F(VentanaQG, KeysNeverCloseAndEscStopsARun)
     EXPECT_EQ(n.Libre, 1);
     EXPECT_FALSE(w->Control("PBTemp")->isVisible());
     EXPECT_TRUE(w->isVisible());
+}
+
+// The memory the process holds in its pages, in bytes.
+std::int64_t Residente()
+{
+    std::ifstream f("/proc/self/statm");
+    std::int64_t paginas = 0, residentes = 0;
+    f >> paginas >> residentes;
+    return residentes * std::int64_t(::sysconf(_SC_PAGESIZE));
+}
+
+// Every goal marked in column 1 gives all 16 results of every match: Generar
+// writes 16,777,216 bets. The bar tells the work done from its start: when it
+// shows p %, no more than about p % of the list's memory has been taken (the
+// list's rows were cleared whole, with the bar at 0 %, before the first bet).
+TEST_F(VentanaQG, GenerarOfEveryResultMovesItsBarFromTheStart)
+{
+    auto w = Cubrir();
+    Clic(w->Control("LMultiple"));
+    for (int t = 1; t <= 12; ++t)
+        for (int g = 0; g < 4; ++g) {
+            const QString nombre = QStringLiteral("R%1%2%3").arg(t, 2, 10, QLatin1Char('0')).arg(1).arg(g);
+            Clic(w->Control(nombre.toLatin1().constData()));
+        }
+    NucleoCubrirQuiniG& n = w->Nucleo();
+    ASSERT_EQ(n.NumApuestas, 16777216);
+    ASSERT_TRUE(w->Control("BtGenerar")->isEnabled());
+    auto* barra = qobject_cast<QProgressBar*>(w->Control("PBTemp"));
+    ASSERT_TRUE(barra);
+    const std::int64_t antes = Residente();
+    std::vector<std::pair<int, std::int64_t>> pasos; // the bar's value and the memory taken since the click
+    QObject::connect(barra, &QProgressBar::valueChanged,
+                     [&](int v) { pasos.emplace_back(v, Residente() - antes); });
+    Clic(w->Control("BtGenerar"));
+    ASSERT_TRUE(n.Apuestas);
+    EXPECT_EQ(n.Apuestas->UltimaFila(), 16777216);
+    const std::int64_t lista = std::int64_t(MTApuestasQG::kAncho) * (16777216 + 1);
+    int vistos = 0;
+    for (const auto& [valor, tomada] : pasos) {
+        if (valor <= 0 || valor >= 100)
+            continue;
+        ++vistos;
+        if (tomada > lista * (valor + 5) / 100 + (std::int64_t(32) << 20)) {
+            ADD_FAILURE() << "at " << valor << " % " << tomada << " bytes of the list's " << lista
+                          << " were taken already";
+            break;
+        }
+    }
+    EXPECT_GE(vistos, 50) << "the bar moves through the run";
 }
 
 TEST_F(VentanaQG, PrintJobsGoThroughTheOverlaysOpeners)

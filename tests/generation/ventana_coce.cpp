@@ -176,7 +176,7 @@ TEST_F(Ventana, ShowsTheCombinationAndOffersTheOpenLevels)
         EXPECT_EQ(Caja("EH")->text(), "60");
         EXPECT_EQ(Caja("ERemover")->text(), "100");
         EXPECT_EQ(Caja("E1")->text(), "1");
-        EXPECT_EQ(Texto("DPorcnt"), "00.00");
+        EXPECT_EQ(Texto("DPorcnt"), "00,00") << "the decimal comma of every number of the window";
         EXPECT_EQ(c.completo, 0) << "the flag is the window's to set";
         EXPECT_FALSE(Habilitado("BotComenzar"));
         EXPECT_FALSE(Habilitado("BotParar"));

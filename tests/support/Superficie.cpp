@@ -402,6 +402,86 @@ bool FueraDeVista(const QWidget* c, const QWidget* ventana)
     return false;
 }
 
+// The pixels of a text drawn in a font, from x (the pen's start) on a white
+// picture of the given size, as the font draws it (with or without
+// antialiasing): true where the ink is dark.
+std::vector<bool> Pintada(const QFont& f, const QString& s, qreal x, QSize tam)
+{
+    QImage img(tam, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        QPainter p(&img);
+        p.setFont(f);
+        p.setPen(Qt::black);
+        p.drawText(QPointF(x, 2 + QFontMetricsF(f).ascent()), s);
+    }
+    std::vector<bool> v(std::size_t(tam.width() * tam.height()));
+    for (int y = 0; y < tam.height(); ++y)
+        for (int x2 = 0; x2 < tam.width(); ++x2)
+            v[std::size_t(y * tam.width() + x2)] = qGray(img.pixel(x2, y)) < 128;
+    return v;
+}
+
+// Whether two figures drawn side by side in the font run into one glyph:
+// their strokes touch, side by side or over each other, along two rows or
+// more ("00" in small bold letters without antialiasing reads as one wide
+// "0"). One touch is a serif meeting a stroke and still reads apart.
+bool CifrasUnidas(const QFont& f, QChar a, QChar b)
+{
+    static std::map<QString, bool> vistas;
+    const QString clave = f.key() + QLatin1Char('|') + a + b;
+    if (auto i = vistas.find(clave); i != vistas.end())
+        return i->second;
+    const QFontMetricsF fm(f);
+    const QSize tam(int(std::ceil(fm.horizontalAdvance(QString(a) + b))) + 12, int(std::ceil(fm.height())) + 4);
+    const auto pa = Pintada(f, QString(a), 4, tam);
+    const auto pb = Pintada(f, QString(b), 4 + fm.horizontalAdvance(QString(a)), tam);
+    int filas = 0;
+    for (int y = 0; y < tam.height(); ++y) {
+        bool toca = false;
+        for (int x = 0; x + 1 < tam.width() && !toca; ++x) {
+            const std::size_t i = std::size_t(y * tam.width() + x);
+            toca = pa[i] && (pb[i] || pb[i + 1]);
+        }
+        filas += toca;
+    }
+    return vistas[clave] = filas >= 2;
+}
+
+// The first two neighbouring figures of the text that run into one glyph in
+// the font ("00" of "100"), or an empty text. Only letters without
+// antialiasing: figures drawn in greys keep their shapes where they touch.
+QString CifrasPegadas(const QString& s, const QFont& f)
+{
+    if (!(f.styleStrategy() & QFont::NoAntialias))
+        return {};
+    for (qsizetype i = 0; i + 1 < s.size(); ++i)
+        if (s.at(i).isDigit() && s.at(i + 1).isDigit() && CifrasUnidas(f, s.at(i), s.at(i + 1)))
+            return s.mid(i, 2);
+    return {};
+}
+
+// Letters drawn without antialiasing stand on whole pixels. Where the font
+// advances them by fractions of a pixel (its hinting leaves the widths as
+// designed), each letter lands on the nearest pixel: the gaps between them
+// vary by a pixel, so a gap inside a word reads as a blank and a blank as
+// no gap ("PREDETERM INADO", "REALOVIEDO"). The first such letter of the
+// text, or 0.
+QChar LetraFraccionada(const QString& s, const QFont& f)
+{
+    if (!(f.styleStrategy() & QFont::NoAntialias))
+        return {};
+    const QFontMetricsF fm(f);
+    for (const QChar ch : s) {
+        if (ch.isSpace() && ch != QLatin1Char(' '))
+            continue;
+        const qreal a = fm.horizontalAdvance(ch);
+        if (std::abs(a - std::round(a)) > 0.01)
+            return ch;
+    }
+    return {};
+}
+
 QString Texto(const QString& s)
 {
     QString t = s;
@@ -445,6 +525,7 @@ public:
             if (c->isEnabled() && Alcanzable(c))
                 Alcance(c);
             Leyendas(c);
+            Celda(c);
             if (auto* t = qobject_cast<QTableView*>(c))
                 Rejilla(t);
             if (!c->isEnabled())
@@ -690,6 +771,14 @@ private:
                 else if (!ventana_->rect().adjusted(kBorde, 0, -kBorde, 0).contains(enVentana))
                     Fallo(c, "caption " + Texto(l->texto).toStdString() + " touches the window's edge");
             }
+            if (!l->rica)
+                Letras(c, l->texto, l->fuente, "caption ");
+            // The items a list shows when it drops down, in its list's letters.
+            if (auto* lista = qobject_cast<QComboBox*>(c))
+                for (int i = 0; i < lista->count(); ++i)
+                    if (i != lista->currentIndex() &&
+                        Letras(c, lista->itemText(i), lista->view() ? lista->view()->font() : l->fuente, "item "))
+                        break;
         }
         // Only what shows counts among the captions that may cross; a
         // letter's side bearing may touch its neighbour.
@@ -697,6 +786,43 @@ private:
             (tinta.translated(c->mapTo(ventana_, QPoint(0, 0))) & Visible(c, ventana_)).adjusted(1, 1, -1, -1);
         if (r.isValid() && !r.isEmpty())
             leyendas_.push_back({c, r, l->texto});
+    }
+
+    // The letters of a text as the control draws them in its font: two
+    // figures that run into one glyph, letters without antialiasing that
+    // stand a fraction of a pixel apart. True when it found a fault (what
+    // names the text: "caption ", "item ").
+    bool Letras(const QWidget* c, const QString& texto, const QFont& f, const std::string& que)
+    {
+        const QString t = SinMnemonicos(texto);
+        if (const QString par = CifrasPegadas(t, f); !par.isEmpty()) {
+            Fallo(c, que + Texto(t).toStdString() + " runs its figures \"" + par.toStdString() +
+                         "\" into one glyph (their strokes touch)");
+            return true;
+        }
+        if (const QChar ch = LetraFraccionada(t, f); !ch.isNull()) {
+            Fallo(c, que + Texto(t).toStdString() + " is drawn without antialiasing in letters a fraction of a pixel "
+                                                    "wide (\"" + QString(ch).toStdString() + "\" " +
+                         std::to_string(QFontMetricsF(f).horizontalAdvance(ch)) +
+                         " px): the gaps between them vary, so words break and run together");
+            return true;
+        }
+        return false;
+    }
+
+    // What a grid cell paints on its canvas: each text with its place and
+    // font (the cell's property "textos").
+    void Celda(QWidget* c)
+    {
+        const QVariant v = c->property("textos");
+        if (!v.isValid() || Permitido(permitidos_, c, nullptr))
+            return;
+        for (const QVariant& e : v.toList()) {
+            const QVariantMap m = e.toMap();
+            if (Letras(c, m.value(QStringLiteral("texto")).toString(), m.value(QStringLiteral("fuente")).value<QFont>(),
+                       "text "))
+                return;
+        }
     }
 
     void Rejilla(QTableView* t)
@@ -709,6 +835,7 @@ private:
         const QRect vista = t->viewport()->rect();
         const int margen = t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1;
         int cortadas = 0;
+        bool letras = false;
         std::string primera;
         for (int f = 0; f < modelo->rowCount(); ++f) {
             if (t->isRowHidden(f))
@@ -724,7 +851,10 @@ private:
                 if (s.isEmpty())
                     continue;
                 const QVariant fv = i.data(Qt::FontRole);
-                const QFontMetrics fm(fv.isValid() ? fv.value<QFont>() : t->font());
+                const QFont fuente = fv.isValid() ? fv.value<QFont>() : t->font();
+                const QFontMetrics fm(fuente);
+                if (!letras && !Permitido(permitidos_, t, nullptr))
+                    letras = Letras(t, s, fuente, "cell ");
                 // A list that scrolls down may show its last row cut.
                 const bool dentro = t->verticalScrollBar()->isVisible()
                                         ? r.left() >= vista.left() && r.right() <= vista.right()
@@ -997,6 +1127,12 @@ private:
             const auto l = LeyendaDe(c);
             return l ? Tinta(*l, Medida(*l)).translated(origen) & visible : QRect();
         }
+        // A panel that draws its own caption: what lies over the caption
+        // covers its letters ("COMBINACIONE" under the frame beside it).
+        if (!tapando && c->property("titulo").isValid() && !Alcanzable(c) && !EsMarco(c) && !c->autoFillBackground()) {
+            const auto l = LeyendaDe(c);
+            return l ? Tinta(*l, Medida(*l)).translated(origen) & visible : QRect();
+        }
         if (Alcanzable(c) || EsMarco(c) || c->autoFillBackground())
             return visible;
         return {};
@@ -1043,6 +1179,13 @@ private:
             }
     }
 
+    // A button one presses (not a radio or tick box, whose indicator keeps
+    // its own gap).
+    static bool EsBoton(const QWidget* c)
+    {
+        return (qobject_cast<const QPushButton*>(c) || qobject_cast<const QToolButton*>(c)) && c->isVisible();
+    }
+
     // A box one types into or picks from.
     static bool EsCaja(const QWidget* c)
     {
@@ -1062,15 +1205,19 @@ private:
             if (letras.isEmpty())
                 continue;
             for (QWidget* c : controles) {
-                if (!EsCaja(c) || c->isAncestorOf(e) || e->isAncestorOf(c) || Permitido(permitidos_, e, c))
+                // (A button drawn over a caption is the overlaps' fault; one
+                // its letters run up to, this one's: "Temperatura" against the
+                // arrow that lowers it.)
+                const bool boton = EsBoton(c);
+                if (!(EsCaja(c) || boton) || c->isAncestorOf(e) || e->isAncestorOf(c) || Permitido(permitidos_, e, c))
                     continue;
                 const QRect caja = Visible(c, ventana_);
                 const QRect comun = letras.adjusted(-kHueco, 0, kHueco, 0) & caja;
-                if (comun.width() <= 0 || comun.height() <= 1)
+                if (comun.width() <= 0 || comun.height() <= 1 || (boton && letras.intersects(caja)))
                     continue;
                 const auto l = LeyendaDe(e);
                 Fallo(e, "caption " + Texto(l ? l->texto : QString()).toStdString() +
-                             (letras.intersects(caja) ? " is drawn over by " : " touches the box ") +
+                             (letras.intersects(caja) ? " is drawn over by " : boton ? " touches the button " : " touches the box ") +
                              Ruta(c, ventana_) + " at " + Geometria(comun));
             }
         }
@@ -1353,6 +1500,19 @@ private:
                     Fallo(a.control, "caption " + Texto(a.texto).toStdString() + " runs into " +
                                          Ruta(b.control, ventana_) + " " + Texto(b.texto).toStdString() + " (" +
                                          std::to_string(hueco) + " px between them)");
+                // A value after the caption that names it ("Dobles :" "02")
+                // stands a blank apart, as "Dobles : 02" reads; run up to the
+                // colon it reads "Dobles :02".
+                const auto& primero = ta.left() <= tb.left() ? a : b;
+                const bool valor = !izquierda.isEmpty() && !derecha.isEmpty() && izquierda.back() == QLatin1Char(':') &&
+                                   (derecha.front().isDigit() || derecha.front() == QLatin1Char('-'));
+                const int blanco = QFontMetrics(primero.control->font()).horizontalAdvance(QLatin1Char(' '));
+                if (valor && hueco < blanco)
+                    Fallo(primero.control, "caption " + Texto(izquierda).toStdString() + " runs into its value " +
+                                               Ruta((&primero == &a ? b : a).control, ventana_) + " " +
+                                               Texto(derecha).toStdString() + " (" + std::to_string(hueco) +
+                                               " px between them, less than a blank of " + std::to_string(blanco) +
+                                               ")");
             }
     }
 

@@ -12,9 +12,17 @@
 //    group titles, drop-downs, grid cells and headings, edits showing a
 //    number); a grid that hides columns behind a horizontal scroll bar;
 //  - two visible captions printed over each other, or side by side on one
-//    line with no gap between them ("15" "%" "100" reads "15%100"); a
-//    caption that touches, or lies under, a box beside it (an edit, a list,
-//    a spin box); the same caption twice in one panel;
+//    line with no gap between them ("15" "%" "100" reads "15%100"), or a
+//    value less than a blank after the colon of the caption that names it
+//    ("Dobles :02"); a caption that touches, or lies under, a box beside it
+//    (an edit, a list, a spin box) or touches a button beside it (the arrow
+//    after "Temperatura"); the same caption twice in one panel;
+//  - the letters of a caption, an item of a list or a text a grid cell
+//    paints (the cell's property "textos"): two figures drawn without
+//    antialiasing whose strokes touch, which read as one glyph ("00" as one
+//    wide "0"), and letters drawn without antialiasing that advance by
+//    fractions of a pixel, whose gaps vary so that words break and run
+//    together ("PREDETERM INADO", "REALOVIEDO");
 //  - a disabled control that looks enabled (its text colour in the disabled
 //    palette is the enabled one, or its icon is drawn as when enabled), and
 //    an enabled number drawn grey, or a control that acts (a button, a
@@ -22,8 +30,9 @@
 //  - a radio or tick box whose caption is a label beside it that looks
 //    otherwise (one disabled, the other enabled), and a box whose indicator
 //    (not only its centre) another control covers;
-//  - a control drawn over a caption or over another control the user
-//    reaches, although each one's centre is reached;
+//  - a control drawn over a caption (a panel's own caption included) or
+//    over another control the user reaches, although each one's centre is
+//    reached;
 //  - a caption that runs over the frame of the panel or group it stands in
 //    (or the frame line of its group crosses it, or it touches the window's
 //    edge);

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QToolButton>
+#include <QVariantMap>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -80,6 +81,49 @@ void Indicador(QWidget* w, int hueco)
     const int ancho = fm.horizontalAdvance(QStringLiteral("%"));
     Etiqueta(p, "LPorcnt", QStringLiteral("%"), QRect(x, 1, ancho, 14));
     Etiqueta(p, "LTotal", QStringLiteral("100"), QRect(x + ancho + hueco, 1, 30, 14));
+}
+
+// The doubles and triples counters' panel, which draws its own caption, and
+// the reduction panel beside it, whose frame starts "hueco" pixels after the
+// caption's last letter (negative: over it).
+void PanelesVecinos(QWidget* w, int hueco)
+{
+    auto* panel = new QWidget(w);
+    panel->setObjectName(QStringLiteral("PanelCombinaciones"));
+    const int ancho = QFontMetrics(panel->font()).horizontalAdvance(QStringLiteral("COMBINACIONES")) + 4;
+    panel->setGeometry(110, 40, ancho, 40);
+    panel->setProperty("titulo", QStringLiteral("COMBINACIONES"));
+    panel->setProperty("sitioTitulo", QRect(0, 0, ancho, 40));
+    auto* sel = new QWidget(w);
+    sel->setObjectName(QStringLiteral("PanelReduSel"));
+    sel->setGeometry(110 + ancho - 2 + hueco, 30, 60, 60);
+    auto* marco = new brovena::TForma(sel);
+    marco->setObjectName(QStringLiteral("SPSist"));
+    marco->setGeometry(0, 0, 60, 60);
+}
+
+// Letters without antialiasing: Liberation Sans of 11 pixels, hinted in full
+// or as the platform likes, with "espacio" pixels after each letter.
+QFont SinSuavizado(bool negrita, bool hinting, int espacio = 0)
+{
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(11);
+    f.setBold(negrita);
+    f.setStyleStrategy(QFont::NoAntialias);
+    if (hinting)
+        f.setHintingPreference(QFont::PreferFullHinting);
+    if (espacio)
+        f.setLetterSpacing(QFont::AbsoluteSpacing, espacio);
+    return f;
+}
+
+// A caption and a value or button after it on its line, "hueco" pixels
+// after the caption's letters.
+void Tras(QWidget* w, const QString& leyenda, QWidget* despues, int hueco)
+{
+    auto* l = Etiqueta(w, "LLeyenda", leyenda, QRect(110, 60, 10, 16));
+    l->adjustSize();
+    despues->move(110 + QFontMetrics(l->font()).horizontalAdvance(leyenda.trimmed()) + hueco, 58);
 }
 
 QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto, QRect r)
@@ -534,6 +578,78 @@ INSTANTIATE_TEST_SUITE_P(
                  Etiqueta(f, "LTodas", QStringLiteral("TODAS"), QRect(10, 10, 60, 16));
              },
              "Prueba", "px along its bottom edge", {}, true},
+        Caso{"a panel's caption under the frame of the panel beside it",
+             [](QWidget* w) { PanelesVecinos(w, -6); },
+             "PanelCombinaciones", "is drawn over by Prueba/PanelReduSel/SPSist", {"COMBINACIONES"}},
+        Caso{"a panel's caption clear of the panel beside it",
+             [](QWidget* w) { PanelesVecinos(w, 4); },
+             "", "", {"COMBINACIONES"}},
+        Caso{"figures without antialiasing run into one glyph",
+             [](QWidget* w) {
+                 Etiqueta(w, "LPorcent", QStringLiteral("100"), QRect(150, 60, 40, 16))->setFont(SinSuavizado(true, true));
+             },
+             "LPorcent", "runs its figures \"00\" into one glyph"},
+        Caso{"figures without antialiasing a pixel apart",
+             [](QWidget* w) {
+                 Etiqueta(w, "LPorcent", QStringLiteral("100"), QRect(150, 60, 40, 16))
+                     ->setFont(SinSuavizado(true, true, 1));
+             },
+             "", ""},
+        Caso{"a cell's percentages run into one glyph",
+             [](QWidget* w) {
+                 auto* celda = new TCeldaLienzo(w);
+                 celda->setObjectName(QStringLiteral("ResultQ11"));
+                 celda->setGeometry(150, 60, 54, 18);
+                 celda->setProperty("textos", QVariantList{QVariantMap{{QStringLiteral("texto"), QStringLiteral("00")},
+                                                                       {QStringLiteral("sitio"), QRect(4, 2, 12, 13)},
+                                                                       {QStringLiteral("fuente"),
+                                                                        SinSuavizado(true, true)}}});
+             },
+             "ResultQ11", "text \"00\" runs its figures \"00\" into one glyph"},
+        Caso{"letters without antialiasing a fraction of a pixel wide",
+             [](QWidget* w) {
+                 Etiqueta(w, "LEncuentro", QStringLiteral("PREDETERMINADO"), QRect(110, 60, 120, 16))
+                     ->setFont(SinSuavizado(false, false));
+             },
+             "LEncuentro", "letters a fraction of a pixel wide"},
+        Caso{"letters without antialiasing on whole pixels",
+             [](QWidget* w) {
+                 Etiqueta(w, "LEncuentro", QStringLiteral("PREDETERMINADO"), QRect(110, 60, 120, 16))
+                     ->setFont(SinSuavizado(false, true));
+             },
+             "", ""},
+        Caso{"a caption touching the arrow after it",
+             [](QWidget* w) {
+                 auto* b = new QToolButton(w);
+                 b->setObjectName(QStringLiteral("UpDown3"));
+                 b->setArrowType(Qt::LeftArrow);
+                 b->resize(18, 21);
+                 Tras(w, QStringLiteral("Temperatura "), b, 1);
+             },
+             "LLeyenda", "touches the button Prueba/UpDown3"},
+        Caso{"a caption a blank before the arrow after it",
+             [](QWidget* w) {
+                 auto* b = new QToolButton(w);
+                 b->setObjectName(QStringLiteral("UpDown3"));
+                 b->setArrowType(Qt::LeftArrow);
+                 b->resize(18, 21);
+                 Tras(w, QStringLiteral("Temperatura "), b, 4);
+             },
+             "", ""},
+        Caso{"a value run into its caption's colon",
+             [](QWidget* w) {
+                 auto* v = Etiqueta(w, "LDobles", QStringLiteral("02"), QRect(0, 0, 24, 16));
+                 Tras(w, QStringLiteral("Dobles :"), v, 1);
+                 v->move(v->x(), 60);
+             },
+             "LLeyenda", "runs into its value Prueba/LDobles"},
+        Caso{"a value a blank after its caption",
+             [](QWidget* w) {
+                 auto* v = Etiqueta(w, "LDobles", QStringLiteral("02"), QRect(0, 0, 24, 16));
+                 Tras(w, QStringLiteral("Dobles :"), v, QFontMetrics(v->font()).horizontalAdvance(QLatin1Char(' ')));
+                 v->move(v->x(), 60);
+             },
+             "", ""},
         Caso{"a large frame with nothing in it",
              [](QWidget* w) {
                  auto* marco = new brovena::TForma(w);

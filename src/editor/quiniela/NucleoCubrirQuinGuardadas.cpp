@@ -342,7 +342,9 @@ void NucleoCubrirQuin::VerReducidaGuardada()
     const bool leida = CargarGuardada(QuinielaMR, &TQuinielaMR::CargarQuinielaMR, Temporada, Jornada, numero);
     GuardadaCargada(*QuinielaMR, leida);
     PanelMultipleGuardada(QuinielaMR->NumApuestas(), QuinielaMR->CosteTotal());
-    t.Izquierda(Id("PanelReduSel"), 415);
+    // The reduction panel keeps its place right of the doubles and triples
+    // counters: 5 pixels to the left its frame cut their caption
+    // ("COMBINACIONE"), here and in every saved bet shown after this one.
     const int codigo = QuinielaMR->NumReduccion();
     if (codigo >= 1 && codigo <= 6)
         t.ColorFuente(Id("LReduc" + std::to_string(codigo)), kColorAzul);

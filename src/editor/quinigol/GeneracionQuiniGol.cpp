@@ -75,7 +75,11 @@ std::int64_t CotaReduccionQG(const SeleccionQG& s, int k)
 
 std::unique_ptr<MTApuestasQG> GenerarDirectoQG(const SeleccionQG& s, const Avance& avance)
 {
-    auto lista = std::make_unique<MTApuestasQG>(std::int32_t(CombinacionesQG(s)));
+    // Every bet row is written whole below, so the list is not cleared first:
+    // clearing millions of rows took seconds of fresh memory before the
+    // first bet, with the bar standing at 0 %; the rows' memory is now first
+    // touched as the bets are written, and the bar moves from the start.
+    auto lista = std::make_unique<MTApuestasQG>(std::int32_t(CombinacionesQG(s)), MTApuestasQG::SinBorrar{});
     if (!GenerarDirectoQG(s, *lista, avance))
         return nullptr;
     return lista;
