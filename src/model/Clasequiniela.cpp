@@ -60,12 +60,9 @@ TQuiniela::TQuiniela(std::uint16_t temporada, std::uint16_t jornada) : temporada
 
 void TQuiniela::LeerCostes()
 {
+    // A key that cannot be opened reads as absent values: the prices of a
+    // first start (0 would price every bet at nothing).
     Registro reg(false);
-    if (!reg.Abierto()) {
-        costeQ_ = 0;
-        costeE8_ = 0;
-        return;
-    }
     costeQ_ = LeerPrecio(reg.LeerCadena("CosteQ"), "0.75");
     costeE8_ = LeerPrecio(reg.LeerCadena("CostE8"), "0.5");
 }

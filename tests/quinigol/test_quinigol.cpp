@@ -127,7 +127,7 @@ TEST_F(Quinigol, ShortMatchdayFileKeepsEmptyFieldsAndSaveMakesTheFolder)
 
 TEST_F(Quinigol, PriceFromSettings)
 {
-    EXPECT_EQ(TQuiniGol(5, 7).GetCoste(), 0.0f) << "no settings key";
+    EXPECT_EQ(TQuiniGol(5, 7).GetCoste(), 1.0f) << "no settings key: a first start's price";
     entorno.CrearRegistro();
     for (auto [texto, precio] : std::vector<std::pair<std::string, float>>{
              {"0,50", 0.5f}, {"0.50", 0.5f}, {" 1.25 ", 1.25f}, {"", 1.0f}, {"abc", 1.0f},
