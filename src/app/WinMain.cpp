@@ -13,6 +13,7 @@
 #include "league/Clasificacion.h"
 #include "platform/Ajustes.h"
 #include "platform/Notificador.h"
+#include "platform/Settings.h"
 
 #include "controls/EsperaVentanas.h"
 #include "controls/Estilo.h"
@@ -74,6 +75,9 @@ int WinMain(QApplication& app)
         const std::string ilegible = ApartarAjustesIlegibles();
         // A first start makes the settings key with its first values.
         CrearAjustesIniciales();
+        // Where no key can be made or opened the prices still are those of
+        // a first start, but nothing set during the run is kept.
+        const bool sin_ajustes = !Registro(false).Abierto();
         // What saves killed half way left goes, beside the start-up; it is
         // waited for when the program ends.
         auto huerfanos = std::async(std::launch::async, BorrarTemporalesDelPrograma);
@@ -83,7 +87,10 @@ int WinMain(QApplication& app)
         struct Quitar {
             ~Quitar() { PonerNotificador(nullptr); }
         } quitar;
-        if (!ilegible.empty())
+        if (sin_ajustes)
+            MostrarError(
+                TextoAjustesSinGuardar(ilegible.empty() ? Registro::Archivo() : ilegible, !ilegible.empty()));
+        else if (!ilegible.empty())
             MostrarError(TextoAjustesIlegibles(ilegible));
         // The overlay's jobs and the sign-up dialog for the windows below.
         PonerAbridoresTrabajo();

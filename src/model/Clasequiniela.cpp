@@ -60,12 +60,9 @@ TQuiniela::TQuiniela(std::uint16_t temporada, std::uint16_t jornada) : temporada
 
 void TQuiniela::LeerCostes()
 {
+    // A key that cannot be opened reads as absent values: the prices of a
+    // first start (0 would price every bet at nothing).
     Registro reg(false);
-    if (!reg.Abierto()) {
-        costeQ_ = 0;
-        costeE8_ = 0;
-        return;
-    }
     costeQ_ = LeerPrecio(reg.LeerCadena("CosteQ"), "0.75");
     costeE8_ = LeerPrecio(reg.LeerCadena("CostE8"), "0.5");
 }
@@ -238,6 +235,46 @@ bool TQuiniela::LeerRanurasElige8(LectorBinario& l, std::uint8_t* imagen)
         l.Ranura(imagen, kTamanoImagenElige8, std::size_t(i));
     l.Bytes(imagen + 17, 4);
     return true;
+}
+
+bool TQuiniela::MarcasSonBanderas(const std::uint8_t* partidos, int columnas)
+{
+    auto banderas = [partidos](int partido, int columna) {
+        for (int s = 0; s < 3; ++s)
+            if (partidos[DesplazamientoMarca(partido, columna, s)] > 1)
+                return false;
+        return true;
+    };
+    for (int m = 1; m <= 14; ++m)
+        for (int c = 1; c <= columnas; ++c)
+            if (!banderas(m, c))
+                return false;
+    return banderas(15, kColumnaPlenoLocal) && banderas(15, kColumnaPlenoVisitante);
+}
+
+std::int64_t TQuiniela::ApuestasElige8(const std::uint8_t* elige8, const std::uint8_t* partidos, bool multiple)
+{
+    if (elige8[0] != 0)
+        return -1; // flag 0 belongs to no match
+    int elegidos = 0;
+    std::int64_t apuestas = 1;
+    for (int m = 1; m <= 14; ++m) {
+        if (elige8[m] > 1)
+            return -1;
+        if (elige8[m] == 0)
+            continue;
+        ++elegidos;
+        if (multiple) {
+            int signos = 0;
+            for (int s = 0; s < 3; ++s)
+                signos += partidos[DesplazamientoMarca(m, 1, s)] != 0;
+            if (signos > 1)
+                apuestas *= signos;
+        }
+    }
+    if (elegidos > 8)
+        return -1;
+    return elegidos == 8 ? apuestas : 0;
 }
 
 // ---- Bet-file scheme ---------------------------------------------------------

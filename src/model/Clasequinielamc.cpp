@@ -26,6 +26,20 @@ int Contar(const std::uint8_t* f)
         n += f[i] != 0;
     return n;
 }
+
+// The allowed counts of the three kinds as the editor leaves them: flags (0
+// or 1), and each kind's any-condition flag set exactly while a count of it
+// is allowed.
+bool CondicionesLeidas(const std::uint8_t (&c)[48], int hay)
+{
+    for (std::uint8_t b : c)
+        if (b > 1)
+            return false;
+    for (int tipo = 0; tipo < 3; ++tipo)
+        if (c[hay + tipo] != (Contar(c + 15 * tipo) != 0 ? 1 : 0))
+            return false;
+    return true;
+}
 } // namespace
 
 TQuinielaMC::TQuinielaMC(std::uint16_t temporada, std::uint16_t jornada) : TQuinielaMR(temporada, jornada)
@@ -368,7 +382,7 @@ bool TQuinielaMC::CargarQuinielaMC()
         PonerError("La apuesta " + NombreFicheroApuesta('C', numFichero_) + " no es valida..");
         return false;
     };
-    if (!md.Valido())
+    if (!md.Valido() || !r.Valido(md, 0) || !CondicionesLeidas(cond, kHay))
         return invalida();
     const TQuinielaMC antes(*this);
     PonerRegistroMD(md);

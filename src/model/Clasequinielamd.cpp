@@ -11,8 +11,6 @@ namespace {
 constexpr int kColumnaSignos = 1;
 // Largest count the bet-count table can hold (its entries are read signed).
 constexpr std::int64_t kMaximoTabla = 32767;
-// The most Elige8 bets a Directa can hold: eight triples chosen.
-constexpr std::int32_t kMaximoElige8 = 6561;
 } // namespace
 
 TQuinielaMD::TQuinielaMD(std::uint16_t temporada, std::uint16_t jornada) : TQuiniela(temporada, jornada)
@@ -125,7 +123,17 @@ std::uint16_t TQuinielaMD::RegistroMD::Triples() const
 
 bool TQuinielaMD::RegistroMD::Valido() const
 {
-    return Dobles() <= 14 && Triples() <= 14 && Dobles() + Triples() <= 14;
+    if (!MarcasSonBanderas(partidos, kColumnaSignos))
+        return false;
+    // The counters are the doubles and triples of the signs.
+    int dobles = 0, triples = 0;
+    for (int m = 1; m <= 14; ++m) {
+        const std::size_t base = DesplazamientoMarca(m, kColumnaSignos, 0);
+        const int signos = partidos[base] + partidos[base + 1] + partidos[base + 2];
+        dobles += signos == 2;
+        triples += signos == 3;
+    }
+    return Dobles() == dobles && Triples() == triples;
 }
 
 std::int64_t TQuinielaMD::RegistroMD::Desarrollo() const
@@ -222,9 +230,9 @@ bool TQuinielaMD::CargarQuinielaMD()
     LeerRanurasElige8(l, e8);
     std::int32_t elige8 = 0;
     std::memcpy(&elige8, e8 + 17, 4);
-    // The counts must be those the signs give: the full development, and at
-    // most 3^8 Elige8 bets (eight triples).
-    if (!r.Valido() || apuestas != r.Desarrollo() || elige8 < 0 || elige8 > kMaximoElige8) {
+    // The counts must be those the signs give: the full development, and the
+    // Elige8 bets of the eight matches chosen (none while fewer are).
+    if (!r.Valido() || apuestas != r.Desarrollo() || elige8 != ApuestasElige8(e8, r.partidos, true)) {
         PonerError("La apuesta " + NombreFicheroApuesta('D', numFichero_) + " no es valida..");
         return false;
     }

@@ -56,9 +56,10 @@ public:
     // Saves as a new D file (see TQuiniela::UltimoError on failure).
     bool GuardarQuinielaMD();
     // Loads the D file of NumFichero(); a missing, short or inconsistent file
-    // (doubles + triples above 14, a number of bets other than the product of
-    // its signs, an Elige8 count no choice of eight matches gives) leaves the
-    // object unchanged and gives false.
+    // (a mark that is no flag, counters other than its signs' doubles and
+    // triples, a number of bets other than the product of its signs, an
+    // Elige8 count other than its chosen matches give) leaves the object
+    // unchanged and gives false.
     bool CargarQuinielaMD();
     // Deletes the D file of NumFichero() and renumbers the following ones.
     bool BorrarQuinielaMD();
@@ -74,7 +75,8 @@ protected:
         std::uint8_t contadores[16];
         std::uint16_t Dobles() const;
         std::uint16_t Triples() const;
-        // Doubles and triples that a bet can have (each 0..14, together at most 14).
+        // Marks that are flags (0 or 1) and counters that are the doubles and
+        // triples those signs give (column 1 of matches 1 to 14).
         bool Valido() const;
         // The columns of the full development of its signs (column 1 of
         // matches 1 to 14): the product of each match's number of signs, 0

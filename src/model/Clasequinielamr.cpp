@@ -291,6 +291,30 @@ void TQuinielaMR::PonerRegistroMR(const RegistroMR& r)
     codigo_ = r.bytes[kCodigo];
 }
 
+bool TQuinielaMR::RegistroMR::Valido(const RegistroMD& md, int codigo_maximo) const
+{
+    int dobles = 0, triples = 0;
+    for (int m = 1; m <= 14; ++m) {
+        if (bytes[m] > 1)
+            return false;
+        if (bytes[m] == 0)
+            continue;
+        const std::size_t base = DesplazamientoMarca(m, 1, 0);
+        const int signos = md.partidos[base] + md.partidos[base + 1] + md.partidos[base + 2];
+        if (signos < 2)
+            return false;
+        dobles += signos == 2;
+        triples += signos == 3;
+    }
+    std::uint16_t d, t;
+    std::memcpy(&d, bytes + kDoblesRed, 2);
+    std::memcpy(&t, bytes + kTriplesRed, 2);
+    const int codigo = bytes[kCodigo];
+    if (d != dobles || t != triples || codigo > codigo_maximo)
+        return false;
+    return codigo == 0 || (dobles == kSistemas[codigo - 1].dobles && triples == kSistemas[codigo - 1].triples);
+}
+
 void TQuinielaMR::EscribirRanurasReduccion(EscritorBinario& w, const RegistroMR& r)
 {
     for (std::size_t i = 0; i <= 14; ++i)
@@ -340,7 +364,7 @@ bool TQuinielaMR::CargarQuinielaMR()
         PonerError("La apuesta " + NombreFicheroApuesta('R', numFichero_) + " no es valida..");
         return false;
     };
-    if (!md.Valido())
+    if (!md.Valido() || !r.Valido(md, kReducciones))
         return invalida();
     const TQuinielaMR antes(*this);
     PonerRegistroMD(md);

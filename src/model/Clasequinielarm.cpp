@@ -14,6 +14,19 @@ namespace {
 constexpr std::size_t kMaximoM = 127 + std::size_t(14) * 4782969;
 // The columns go between the file and the set this many at a time.
 constexpr std::int32_t kFilasPieza = 4096;
+
+// Whether each byte is a sign of a column: 'a', 'b', 'c', or ' ' for a match
+// without one. Any other byte is no sign the program writes, and read as a
+// column it would drop that column from every count of hits.
+bool SonSignos(const char* p, std::size_t n)
+{
+    bool bien = true;
+    for (std::size_t i = 0; i < n; ++i) {
+        const unsigned char c = static_cast<unsigned char>(p[i]);
+        bien &= (c == ' ') | (unsigned(c - 'a') <= 2u);
+    }
+    return bien;
+}
 } // namespace
 
 TQuinielaRM::TQuinielaRM(std::uint16_t temporada, std::uint16_t jornada, const MTApuestas& apuestas)
@@ -147,7 +160,7 @@ bool TQuinielaRM::CargarQuinielaRM()
     std::vector<char> pieza(std::size_t(std::min(n, kFilasPieza)) * 14);
     for (std::int32_t i = 1; i <= n;) {
         const std::int32_t k = std::min(kFilasPieza, n - i + 1);
-        if (!f.Leer(pieza.data(), std::size_t(k) * 14))
+        if (!f.Leer(pieza.data(), std::size_t(k) * 14) || !SonSignos(pieza.data(), std::size_t(k) * 14))
             return invalida();
         const char* origen = pieza.data();
         char* fila = columnas->Fila(i);

@@ -78,7 +78,10 @@ bool TQuinielaSN::LeerImagenFichero(const std::vector<std::uint8_t>& datos)
     r.I32(numElige8_);
     // The counts the file states must be those its marks give; a damaged
     // count would show as bets and a cost that no ticket has.
-    if (numApuestas_ != ColumnasCompletas() || numElige8_ < 0 || numElige8_ > 1) {
+    std::uint8_t e8[kTamanoImagenElige8];
+    ImagenElige8(e8);
+    if (!MarcasSonBanderas(ImagenPartidos(), 8) || numApuestas_ != ColumnasCompletas() ||
+        numElige8_ != ApuestasElige8(e8, ImagenPartidos(), false)) {
         *this = antes;
         return false;
     }

@@ -197,14 +197,23 @@ std::string ApartarAjustesIlegibles()
     const std::string ilegible = Registro::Archivo();
     if (Registro::Legible(ilegible))
         return {};
+    // The run's own file, in the temporary folder of now (one of an earlier
+    // call, in a folder given up since, is not taken again).
     static std::string propio;
-    const std::string carpeta = CarpetaTemporal();
-    if (propio.empty() && !carpeta.empty()) {
-        propio = carpeta + "Ajustes" + std::to_string(::getpid()) + ".ini";
-        std::atexit([] { BorrarArchivo(propio); });
-    }
+    static bool borrar_al_salir = false;
     if (!propio.empty())
         BorrarArchivo(propio);
+    const std::string carpeta = CarpetaTemporal();
+    propio = carpeta.empty() ? std::string() : carpeta + "Ajustes" + std::to_string(::getpid()) + ".ini";
+    if (!borrar_al_salir) {
+        borrar_al_salir = true;
+        std::atexit([] {
+            if (!propio.empty())
+                BorrarArchivo(propio);
+        });
+    }
+    if (!propio.empty())
+        BorrarArchivo(propio); // one this process left in that folder before
     // Without a temporary folder the key stays missing: every reader then
     // takes what an absent key gives, and nothing waits on the file.
     if (!propio.empty())
@@ -216,6 +225,12 @@ std::string TextoAjustesIlegibles(const std::string& archivo)
 {
     return "No se ha podido leer el archivo de ajustes " + archivo +
            ": el programa empieza con sus primeros valores..";
+}
+
+std::string TextoAjustesSinGuardar(const std::string& archivo, bool ilegible)
+{
+    return std::string(ilegible ? "No se ha podido leer" : "No se ha podido crear") + " el archivo de ajustes " +
+           archivo + ": el programa empieza con sus primeros valores y no podra guardar ningun ajuste..";
 }
 
 std::string RutaIcono(const std::string& icono)

@@ -82,6 +82,13 @@ bool CrearAjustesIniciales();
 std::string ApartarAjustesIlegibles();
 // What the player is told of it.
 std::string TextoAjustesIlegibles(const std::string& archivo);
+// What the player is told when, after those two steps, the key still cannot
+// be opened: no settings file can be made where it goes (a home folder that
+// is missing or read-only, a BROVENA_SETTINGS in a folder that cannot be
+// made), or the one that cannot be read (ilegible, its name) has no file of
+// the run's own beside it for want of a temporary folder. The run then
+// starts with the first values and keeps none of the settings it is given.
+std::string TextoAjustesSinGuardar(const std::string& archivo, bool ilegible);
 
 // A link from the service, usable only when it is http or https with a host;
 // otherwise the empty text.

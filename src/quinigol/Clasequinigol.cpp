@@ -45,12 +45,10 @@ TQuiniGol::TQuiniGol(std::uint16_t temporada, std::uint16_t jornada)
 
 void TQuiniGol::LeerCoste()
 {
-    coste_ = 0.0f;
-    Registro r(false);
-    if (!r.Abierto())
-        return;
     // An empty value, or one that is no price (not a number, 0 or below, too
-    // big, below a cent), gives the price of a first start, 1.
+    // big, below a cent), gives the price of a first start, 1; so does a key
+    // that cannot be opened, whose every value reads empty.
+    const Registro r(false);
     coste_ = LeerPrecio(r.LeerCadena("CosteQG"), "1");
 }
 

@@ -145,23 +145,30 @@ void TQuiniGolM::EscribirMarcasYContadores(EscritorBinario& e) const
 bool TQuiniGolM::LeerCabeceraYLista(LectorBinario& l, std::size_t bytes_por_apuesta, std::size_t despues,
                                     bool en_blanco)
 {
+    // Marks and chosen results are flags: any other byte is damage.
+    auto leer_bandera = [&l](std::uint8_t& destino) {
+        std::uint8_t b;
+        if (!l.U8(b) || b > 1)
+            return false;
+        destino = b;
+        return true;
+    };
     for (int m = 1; m <= 6; ++m)
         for (int g = 0; g <= 3; ++g)
-            if (!l.U8(partidos_[m].Marcas[1][g]) || !l.U8(partidos_[m].Marcas[1][4 + g]))
+            if (!leer_bandera(partidos_[m].Marcas[1][g]) || !leer_bandera(partidos_[m].Marcas[1][4 + g]))
                 return false;
     for (int m = 1; m <= 6; ++m)
-        if (!l.Bytes(resultados_[m], 16))
-            return false;
+        for (int r = 0; r < 16; ++r)
+            if (!leer_bandera(resultados_[m][r]))
+                return false;
+    // The counters are those of the marks, as the editor keeps them while
+    // the goals are chosen; the stored ones are not taken (a damaged one
+    // showed a counter no mark gives).
     std::uint32_t campo;
-    if (!l.U32(campo))
-        return false;
-    dobles_ = std::uint16_t(campo);
-    if (!l.U32(campo))
-        return false;
-    triples_ = std::uint16_t(campo);
-    if (!l.U32(campo))
-        return false;
-    cuadruples_ = std::uint16_t(campo);
+    for (int k = 0; k < 3; ++k)
+        if (!l.U32(campo))
+            return false;
+    ContarDesdeMarcas();
     std::int32_t n;
     if (!l.I32(n))
         return false;
@@ -172,6 +179,41 @@ bool TQuiniGolM::LeerCabeceraYLista(LectorBinario& l, std::size_t bytes_por_apue
     propia_ = en_blanco ? std::make_unique<MTApuestasQG>(n) : std::make_unique<MTApuestasQG>(n, MTApuestasQG::SinBorrar{});
     lista_ = propia_.get();
     return true;
+}
+
+void TQuiniGolM::ContarDesdeMarcas()
+{
+    dobles_ = triples_ = cuadruples_ = 0;
+    for (int m = 1; m <= 6; ++m)
+        for (int lado = 0; lado < 2; ++lado) {
+            int goles = 0;
+            for (int g = 0; g <= 3; ++g)
+                goles += partidos_[m].Marcas[1][4 * lado + g] != 0;
+            dobles_ += goles == 2;
+            triples_ += goles == 3;
+            cuadruples_ += goles == 4;
+        }
+}
+
+std::int32_t TQuiniGolM::Desarrollo() const
+{
+    std::int32_t n = 1;
+    for (int m = 1; m <= 6; ++m)
+        for (int lado = 0; lado < 2; ++lado) {
+            int goles = 0;
+            for (int g = 0; g <= 3; ++g)
+                goles += partidos_[m].Marcas[1][4 * lado + g] != 0;
+            n *= goles;
+        }
+    return n;
+}
+
+bool TQuiniGolM::SonGoles(const char* p, std::size_t n)
+{
+    bool bien = true;
+    for (std::size_t i = 0; i < n; ++i)
+        bien &= unsigned(static_cast<unsigned char>(p[i]) - '0') <= 3u;
+    return bien;
 }
 
 std::int32_t TQuiniGolM::EscribirCabecera(EscritorBinario& e) const
@@ -216,15 +258,20 @@ bool TQuiniGolM::CargarQuiniGolM()
         Vaciar();
         return false;
     };
+    // The list is the development of the marks, bet by bet: as many bets as
+    // they give, each slot a goal sign.
     if (!l.Abrir(CarpetaTemporada() + "/" + NombreApuesta('M', numFichero_), kMaximoArchivoM) || l.SoloCeros() ||
-        !LeerCabeceraYLista(l, 48))
+        !LeerCabeceraYLista(l, 48) || apuestas_ != Desarrollo())
         return danada();
     for (std::int32_t i = 1; i <= apuestas_; ++i)
         for (int s = 1; s <= 12; ++s) {
             std::uint32_t ranura;
             if (!l.U32(ranura))
                 return danada();
-            lista_->SetSigno(i, char(s), std::uint8_t(ranura & 0xFF));
+            const char signo = char(ranura & 0xFF);
+            if (!SonGoles(&signo, 1))
+                return danada();
+            lista_->SetSigno(i, char(s), std::uint8_t(signo));
         }
     return true;
 }

@@ -68,7 +68,9 @@ public:
     // Loads M file nn into a new list of the bet's own (one loaded before is
     // freed; a caller's list is left alone). False, and the empty bet without
     // a list, when the file is missing, is no ordinary file or does not read
-    // (cut short, a count it cannot hold, every byte 0).
+    // (cut short, every byte 0, a mark or chosen result that is no flag, a
+    // number of bets other than the development of its marks, a bet's slot
+    // that is no goal sign). The counters are those of its marks.
     bool CargarQuiniGolM();
     // Deletes file nn and renumbers the following ones; false, with
     // UltimoError(), when it could not (no bet is lost).
@@ -82,11 +84,18 @@ protected:
     // Writes offsets 0-159; returns the number of bets written there.
     std::int32_t EscribirCabecera(brovena::EscritorBinario& e) const;
     void EscribirMarcasYContadores(brovena::EscritorBinario& e) const;
+    // The doubles, triples and quadruples of the marks of column 1.
+    void ContarDesdeMarcas();
+    // The bets the marks of column 1 develop into (0 when a side has none).
+    std::int32_t Desarrollo() const;
+    // Whether each byte is a goal sign, '0' to '3'.
+    static bool SonGoles(const char* p, std::size_t n);
     // Reads offsets 0-159 and creates the list; false when the file stops
-    // before the bets or announces more bets than it can hold. The reader
-    // holds the file from its start, or only its first bytes when `despues`
-    // more follow in the file; with `en_blanco` false the caller writes every
-    // byte of the bet rows.
+    // before the bets, a mark or chosen result is no flag, or it announces
+    // more bets than it can hold. The counters are taken from the marks.
+    // The reader holds the file from its start, or only its first bytes when
+    // `despues` more follow in the file; with `en_blanco` false the caller
+    // writes every byte of the bet rows.
     bool LeerCabeceraYLista(brovena::LectorBinario& l, std::size_t bytes_por_apuesta, std::size_t despues = 0,
                             bool en_blanco = true);
     static constexpr std::size_t kCabecera = 160;

@@ -74,6 +74,8 @@ bool TQuiniGolR::CargarQuiniGolR()
         const std::int32_t k = std::min(kPieza, apuestas_ - i + 1);
         if (!f.Leer(pieza.data(), std::size_t(k) * 12))
             return danada(); // the file changed under the reader
+        if (!SonGoles(pieza.data(), std::size_t(k) * 12))
+            return danada(); // a byte that is no goal would count no bet right
         const char* origen = pieza.data();
         char* fila = lista_->Fila(i);
         for (std::int32_t j = 0; j < k; ++j, origen += 12, fila += MTApuestasQG::kAncho) {
@@ -82,15 +84,25 @@ bool TQuiniGolR::CargarQuiniGolR()
         }
         i += k;
     }
-    // The levels, as far as the file holds them.
-    const std::size_t leido = cabecera + std::size_t(apuestas_) * 12;
+    // The four levels, which every save writes after the list: a file that
+    // ends before them is cut short (read as far as it went, it showed a
+    // reduced bet as a direct list). Each is a flag, and the editor marks one
+    // level at most.
     std::uint8_t niveles[4];
-    const std::size_t cola = std::min<std::size_t>(4, f.Tamano() - leido);
-    if (f.Leer(niveles, cola)) {
-        std::uint8_t* destino[4] = {&al5_, &al4_, &al3_, &al2_};
-        for (std::size_t k = 0; k < cola; ++k)
-            *destino[k] = niveles[k];
+    if (!f.Leer(niveles, 4))
+        return danada();
+    int marcados = 0;
+    for (std::uint8_t v : niveles) {
+        if (v > 1)
+            return danada();
+        marcados += v;
     }
+    if (marcados > 1)
+        return danada();
+    al5_ = niveles[0];
+    al4_ = niveles[1];
+    al3_ = niveles[2];
+    al2_ = niveles[3];
     // No bets, no marks and no level: every byte 0, which no save writes.
     if (cabecera_en_ceros && apuestas_ == 0 && !HayReduccion())
         return danada();

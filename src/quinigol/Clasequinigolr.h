@@ -34,7 +34,9 @@ public:
     int GuardarQuiniGolR();
     // Loads file nn with its list (the caller's to delete); false, and the
     // empty bet without a list, when the file is missing, larger than an R
-    // file can be, short or every byte 0.
+    // file can be, short (its four levels included), every byte 0, or holds
+    // a mark, exact result or level that is no flag, two levels, or a goal
+    // sign that is none. The counters are those of its marks.
     bool CargarQuiniGolR();
     // Deletes file nn and renumbers the following ones; false, with
     // UltimoError(), when it could not (no bet is lost).

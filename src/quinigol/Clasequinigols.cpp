@@ -54,6 +54,8 @@ bool TQuiniGolS::CargarQuiniGolS()
                         std::uint8_t v;
                         if (!l.U8(v))
                             return danada();
+                        if (v > 1)
+                            return danada(); // a mark is a flag
                         if (base + k < kRecorrido)
                             run[base + k] = v;
                     }

@@ -15,8 +15,9 @@ public:
     // Saves as the next S file; the number used (0 when nothing was written,
     // told in UltimoError() with the file and the cause).
     int GuardarQuiniGolS();
-    // Reads file nn; false, with no marks and no bets, when it is short or its
-    // number of bets is more than its marked columns give.
+    // Reads file nn; false, with no marks and no bets, when it is short, a
+    // mark is no flag (0 or 1) or its number of bets is more than its marked
+    // columns give.
     bool CargarQuiniGolS();
     // Deletes file nn and renumbers the following ones; false, with
     // UltimoError(), when it could not (no bet is lost).

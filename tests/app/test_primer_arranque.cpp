@@ -1,21 +1,31 @@
 // The first start of a new user: no settings file yet. The program makes the
 // settings key with its first values, so the prices are the defaults and not
 // 0, and the service's first settings copy gets as far as the prices.
+#include "Recorrido.h"
+#include "app/CreaQuiniela.h"
+#include "app/WinMain.h"
 #include "editor/FixturasEditor.h"
+#include "forecast/GeneraPrns.h"
 #include "model/Clasequiniela.h"
 #include "model/Clasequinielasn.h"
 #include "platform/Ajustes.h"
+#include "platform/Servicio.h"
 #include "platform/Settings.h"
 #include "quinigol/Clasequinigol.h"
 #include "support/LimiteFifo.h"
 
+#include <QMessageBox>
+#include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <unistd.h>
 
 using namespace brovena;
+using namespace brovena::prueba;
 
 namespace {
 
@@ -38,9 +48,11 @@ protected:
 
 TEST_F(PrimerArranque, TheKeyIsMadeAndASencillaIsPricedByTheDefaults)
 {
-    // Without a key every price reads 0.
+    // Without a key the prices are a first start's already.
     ASSERT_FALSE(Registro(false).Abierto());
-    EXPECT_EQ(TQuiniela(15, 7).CosteApuesta(), 0.0f);
+    EXPECT_EQ(TQuiniela(15, 7).CosteApuesta(), 0.75f);
+    EXPECT_EQ(TQuiniela(15, 7).CosteElige8(), 0.5f);
+    EXPECT_EQ(TQuiniGol(15, 7).GetCoste(), 1.0f);
 
     ASSERT_TRUE(CrearAjustesIniciales());
     EXPECT_TRUE(std::filesystem::exists(entorno.ArchivoRegistro()));
@@ -166,7 +178,7 @@ TEST_F(PrimerArranque, ASettingsFileThatIsNoFileIsLeftAndTheRunStartsWithItsFirs
         prueba::LimiteFifo limite({ajustes});
         EXPECT_FALSE(Registro(false).Abierto());
         EXPECT_FALSE(Registro(true).Abierto());
-        EXPECT_EQ(TQuiniela(15, 7).CosteApuesta(), 0.0f) << "the missing key's price";
+        EXPECT_EQ(TQuiniela(15, 7).CosteApuesta(), 0.75f) << "the missing key's price, a first start's";
 
         EXPECT_EQ(ApartarAjustesIlegibles(), ajustes);
         EXPECT_EQ(TextoAjustesIlegibles(ajustes),
@@ -183,4 +195,145 @@ TEST_F(PrimerArranque, ASettingsFileThatIsNoFileIsLeftAndTheRunStartsWithItsFirs
     Registro::PonerArchivo(ajustes);
     fs::remove_all(ajustes);
     EXPECT_EQ(ApartarAjustesIlegibles(), "") << "no file at all is a first start, not a file that cannot be read";
+}
+
+namespace {
+
+// An environment variable set (or removed) for as long as the object lives.
+class Variable {
+public:
+    Variable(const char* nombre, const char* valor) : nombre_(nombre)
+    {
+        if (const char* v = std::getenv(nombre))
+            antes_ = v;
+        if (valor)
+            ::setenv(nombre, valor, 1);
+        else
+            ::unsetenv(nombre);
+    }
+    ~Variable()
+    {
+        if (antes_)
+            ::setenv(nombre_, antes_->c_str(), 1);
+        else
+            ::unsetenv(nombre_);
+    }
+
+private:
+    const char* nombre_;
+    std::optional<std::string> antes_;
+};
+
+} // namespace
+
+// Where no settings file can be made or opened (a home that is no folder,
+// a BROVENA_SETTINGS in a folder that cannot be made, or a file that cannot
+// be read and no temporary folder for one of the run's own), the program
+// starts as a first start does: the player is told once, in the program's
+// box, that it cannot keep its settings, and a method is priced by the first
+// start's prices, not at 0.
+TEST(PrimerArranqueSinAjustes, ThePlayerIsToldOnceAndTheMethodsArePricedAsOnAFirstStart)
+{
+    const struct {
+        const char* nombre;
+        bool ajustes_en_casa;   // the settings under HOME, no BROVENA_SETTINGS
+        bool ilegible;          // BROVENA_SETTINGS names a folder
+        bool sin_temporal;      // the temporary folder cannot be made either
+    } casos[] = {
+        {"BROVENA_SETTINGS in a folder that cannot be made", false, false, false},
+        {"a home where nothing can be made", true, false, false},
+        {"an unreadable settings file and no temporary folder", false, true, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EntornoTemporal entorno;
+        ASSERT_TRUE(entorno.CopiarPrograma()) << "no demo data in " << BROVENA_PROGRAM_DIR;
+        // A file where the folders should go: nothing can be made under it,
+        // whoever runs the test.
+        const std::string archivo = entorno.Carpeta() + "archivo";
+        std::ofstream(archivo) << "no es una carpeta";
+        const std::string carpeta = entorno.Carpeta() + "carpeta";
+        std::filesystem::create_directories(carpeta);
+        const std::string ajustes = c.ilegible ? carpeta : archivo + "/Software/Brovena.ini";
+        Variable home("HOME", c.ajustes_en_casa ? archivo.c_str() : std::getenv("HOME"));
+        Variable xdg("XDG_CONFIG_HOME", nullptr);
+        Variable settings("BROVENA_SETTINGS", c.ajustes_en_casa ? nullptr : ajustes.c_str());
+        Registro::PonerArchivo("");
+        const std::string nombre = Registro::Archivo();
+        ASSERT_EQ(nombre, c.ajustes_en_casa ? archivo + "/.config/Software/Brovena.ini" : ajustes);
+        const std::string temporal = c.sin_temporal ? archivo + "/tmp/" : entorno.Carpeta() + "tmp/";
+        if (!c.sin_temporal)
+            std::filesystem::create_directories(temporal);
+        PonerCarpetaTemporal(temporal);
+        PonerPruebaConexion([] { return false; });
+        TFGeneraPrns::PausasReales = false;
+        Mirada() = {"sin-ajustes-", {}, {}};
+
+        // The boxes, read and answered with the mouse; the other-competitions
+        // question, should the forecast ask it, answered as it stands.
+        std::vector<std::string> cajas;
+        QTimer respuestas;
+        respuestas.setInterval(20);
+        QObject::connect(&respuestas, &QTimer::timeout, [&] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (!m || !m->isVisible())
+                return;
+            if (auto* caja = qobject_cast<QMessageBox*>(m); caja && caja->button(QMessageBox::Ok)) {
+                cajas.push_back(caja->text().toStdString());
+                QTest::mouseClick(caja->button(QMessageBox::Ok), Qt::LeftButton);
+            } else if (m->inherits("brovena::TFComodin")) {
+                if (QWidget* asignar = Hijo(m, "BtAsignar"); asignar && asignar->isVisible())
+                    QTest::mouseClick(asignar, Qt::LeftButton);
+            }
+        });
+        respuestas.start();
+        std::string apuestas, coste;
+        bool hecho = false;
+        QTimer arranque;
+        arranque.setInterval(20);
+        QObject::connect(&arranque, &QTimer::timeout, [&] {
+            TFCrearQuiniela* v = VentanaPrincipal();
+            if (hecho || !v || !v->isVisible() || !v->ArranqueHecho || QApplication::activeModalWidget())
+                return;
+            hecho = true;
+            arranque.stop();
+            // The start done: PRONOSTICABLE, Pronosticar, then a Sencilla of
+            // two columns (all ones, all draws) and its Pleno.
+            Clic(v, "RAct", QPoint(7, 8));
+            EnLaModal(
+                "editor", [&] { Clic(v, "BotPronosticar"); },
+                [&](QWidget* e) {
+                    for (int fila = 1; fila <= 14; ++fila) {
+                        Clic(e, "ResultQ1" + std::to_string(fila), QPoint(9, 9));
+                        Clic(e, "ResultQ2" + std::to_string(fila), QPoint(27, 9));
+                    }
+                    Clic(e, "CPlenoL01", QPoint(7, 7));
+                    Clic(e, "CPlenoF01", QPoint(7, 7));
+                    auto texto = [e](const char* n) {
+                        auto* l = e->findChild<QLabel*>(QString::fromLatin1(n));
+                        return l ? l->text().toStdString() : std::string("(none)");
+                    };
+                    apuestas = texto("LApuestas");
+                    coste = texto("LECostAcrt");
+                    Clic(e, "BtSalir");
+                },
+                false, "brovena::TFCubrirQuin");
+            v->close();
+        });
+        arranque.start();
+        EXPECT_EQ(WinMain(*static_cast<QApplication*>(QCoreApplication::instance())), 0);
+        arranque.stop();
+        respuestas.stop();
+        EXPECT_TRUE(hecho) << "the main window never came up";
+        EXPECT_EQ(cajas, std::vector<std::string>{
+                             (c.ilegible ? "No se ha podido leer el archivo de ajustes "
+                                         : "No se ha podido crear el archivo de ajustes ") +
+                             nombre + ": el programa empieza con sus primeros valores y no podra guardar ningun ajuste.."});
+        EXPECT_EQ(apuestas, "2");
+        EXPECT_EQ(coste, "1,5") << "two columns at a first start's price";
+        EXPECT_FALSE(Registro(false).Abierto()) << "nothing was made where nothing can be";
+        PonerPruebaConexion(nullptr);
+        PonerCarpetaTemporal("");
+        TFGeneraPrns::PausasReales = true;
+    }
 }

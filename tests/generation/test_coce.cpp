@@ -267,3 +267,33 @@ TEST_F(Coce, StartSetFromTheUsersFileAndAStartThatCoversAll)
     EXPECT_EQ(uno.Movimientos(), 300);
     EXPECT_EQ(uno.PctMejor(), 100.0);
 }
+
+// The level sets the radius, 14 - level: one column of the development of
+// four triples covers itself and the columns within one, two or three
+// changes of it. The search is stopped at its first look at the stop, so a
+// wrong radius shows in the count at once (with it the search below would
+// never reach 100 % and never end).
+TEST_F(Coce, TheLevelGivesTheRadiusOfTheCover)
+{
+    const struct {
+        int nivel, cubiertas;
+    } casos[] = {{13, 1 + 4 * 2}, {12, 1 + 4 * 2 + 6 * 4}, {11, 1 + 4 * 2 + 6 * 4 + 4 * 8}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nivel);
+        TCoceReduccion motor;
+        motor.Sembrar(7);
+        motor.ConstruirUniverso(0, 4);
+        ASSERT_EQ(motor.NumUniverso(), 81);
+        MTApuestas m(81);
+        Avance parar([](std::int64_t, std::int64_t) { return false; });
+        EXPECT_EQ(motor.CocerReduccion(m, 1, c.nivel, 81, parar), TCoceReduccion::Fin::Parada);
+        EXPECT_EQ(motor.CubiertasMejor(), c.cubiertas);
+        EXPECT_DOUBLE_EQ(motor.PctMejor(), c.cubiertas * 100.0 / 81);
+        const std::int32_t elegida = IndiceFila(m, 1);
+        int cerca = 0;
+        const auto& u = motor.Universo();
+        for (std::size_t k = u.find_first(); k != u.npos; k = u.find_next(k))
+            cerca += Distancia(std::int32_t(k), elegida) <= 14 - c.nivel;
+        EXPECT_EQ(cerca, c.cubiertas) << "the column written is the one counted";
+    }
+}

@@ -70,13 +70,15 @@ inline bool PonerInmutable(const std::string& ruta, bool si)
     return ok;
 }
 
-// A saved Sencilla recognisable by a number, written in binary over the
-// Elige8 flags of matches 1 to 14 (a bet without columns: no count to state).
+// A saved Sencilla recognisable by a number below 2^13, written in binary
+// over the sign 1 of column 1 of matches 1 to 13 (a column never complete: no
+// count to state).
 inline void MarcarSencilla(TQuinielaSN& q, int marca)
 {
-    for (int b = 0; b < 14; ++b)
+    const std::uint8_t uno[3] = {1, 0, 0};
+    for (int b = 0; b < 13; ++b)
         if (marca >> b & 1)
-            q.MarcarElige8(std::int16_t(b + 1));
+            q.PonerMarcas(std::int16_t(b + 1), 1, uno);
 }
 
 // The number saved Sencilla numero of that matchday carries; -1 when it does
@@ -88,8 +90,8 @@ inline int MarcaSencilla(std::uint16_t temporada, std::uint16_t jornada, int num
     if (!q.CargarQuinielaSN())
         return -1;
     int marca = 0;
-    for (int b = 0; b < 14; ++b)
-        marca |= (q.PartidoElige8(std::int16_t(b + 1)) != 0) << b;
+    for (int b = 0; b < 13; ++b)
+        marca |= (q.LeerPartido(std::int16_t(b + 1)).Marca(1, 0) != 0) << b;
     return marca;
 }
 

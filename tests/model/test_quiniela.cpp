@@ -110,8 +110,8 @@ TEST_F(ConEntorno, PricesFromTheSettings)
     entorno.Escribir("Dat/T05/Qu0512.prq", FicheroJornada());
     {
         TQuiniela q(5, 12);
-        EXPECT_EQ(q.CosteApuesta(), 0.0f) << "no key: both prices 0";
-        EXPECT_EQ(q.CosteElige8(), 0.0f);
+        EXPECT_EQ(q.CosteApuesta(), 0.75f) << "no key: a first start's prices";
+        EXPECT_EQ(q.CosteElige8(), 0.5f);
     }
     struct Caso {
         const char* costeQ;

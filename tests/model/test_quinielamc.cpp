@@ -422,7 +422,7 @@ TEST_F(Condicionada, ReadingAHandLaidCFileLaysEachSlotFromItsField)
         }
     // The variant-14 slot covers X flags 0-2, the X-14 slot 2 flags 0-2, and
     // the 2-14 slot the three any-condition flags.
-    const std::uint8_t v14[4] = {0, 0, 0, 1}, x14[4] = {0, 0, 1, 0}, d14[4] = {0, 0, 1, 1};
+    const std::uint8_t v14[4] = {0, 0, 0, 1}, x14[4] = {0, 0, 1, 0}, d14[4] = {0, 1, 1, 1};
     std::copy(v14, v14 + 4, b.begin() + 268 + 12 * 14);
     std::copy(x14, x14 + 4, b.begin() + 272 + 12 * 14);
     std::copy(d14, d14 + 4, b.begin() + 276 + 12 * 14);
@@ -454,7 +454,7 @@ TEST_F(Condicionada, ReadingAHandLaidCFileLaysEachSlotFromItsField)
     EXPECT_EQ(q.CondicionEquis(2), 1) << "taken from the variant-14 slot";
     EXPECT_EQ(q.CondicionDoses(0), 0) << "taken from the X-14 slot";
     EXPECT_EQ(q.CondicionDoses(1), 1) << "taken from the X-14 slot";
-    EXPECT_EQ(q.HayCondicionVariantes(), 0);
+    EXPECT_EQ(q.HayCondicionVariantes(), 1);
     EXPECT_EQ(q.HayCondicionEquis(), 1);
     EXPECT_EQ(q.HayCondicionDoses(), 1);
     EXPECT_EQ(q.NumApuestas(), 0);

@@ -296,15 +296,15 @@ TEST_F(Directa, ReadingLaysEachSlotOverTheRecordFromItsField)
     }
     const std::uint8_t visit[12] = {0, 1, 1, 1, 1, 2, 2, 2, 0, 3, 4, 5};
     std::copy(visit, visit + 12, b.begin() + 180);
-    const std::uint8_t cont[8] = {3, 0, 0xAA, 0xAA, /* triples */ 4, 0, 1, 0};
+    const std::uint8_t cont[8] = {14, 0, 0xAA, 0xAA, /* triples */ 0, 0, 1, 0};
     std::copy(cont, cont + 8, b.begin() + 192);
     PonerI32(b, 200, 16384); // every match a double 1-2: 2^14 columns
     PonerF32(b, 204, 162.0f);
     for (int i = 0; i <= 14; ++i) {
-        const std::uint8_t f[4] = {std::uint8_t(i == 2 || i == 14), 0x55, 0x55, 0x55};
+        const std::uint8_t f[4] = {std::uint8_t(i >= 2 && i <= 9), 0x55, 0x55, 0x55};
         std::copy(f, f + 4, b.begin() + 208 + 4 * i);
     }
-    PonerI32(b, 268, 6);
+    PonerI32(b, 268, 256); // the Elige8 of eight doubles
     entorno.Escribir("Dat/T05/Qu0512D01.prq", b);
 
     TQuinielaMD q(5, 12);
@@ -327,23 +327,28 @@ TEST_F(Directa, ReadingLaysEachSlotOverTheRecordFromItsField)
     EXPECT_EQ(pleno.Marca(5, 2), 0);
     EXPECT_EQ(pleno.Marca(6, 0), 3);
     EXPECT_EQ(pleno.Marca(6, 2), 5);
-    EXPECT_EQ(q.NumDobles(), 3);
-    EXPECT_EQ(q.NumTriples(), 4);
+    EXPECT_EQ(q.NumDobles(), 14);
+    EXPECT_EQ(q.NumTriples(), 0);
     EXPECT_EQ(q.PremiosCategoria(0), 1) << "the Pleno count comes from the triples slot";
     EXPECT_EQ(q.NumApuestas(), 16384);
     EXPECT_FLOAT_EQ(q.UltimoCosteTotal(), 162.0f);
     EXPECT_EQ(q.PartidoElige8(2), 1);
-    EXPECT_EQ(q.PartidoElige8(14), 1);
-    EXPECT_EQ(q.PartidoElige8(3), 0);
-    EXPECT_EQ(q.NumElige8(), 6);
+    EXPECT_EQ(q.PartidoElige8(9), 1);
+    EXPECT_EQ(q.PartidoElige8(10), 0);
+    EXPECT_EQ(q.NumElige8(), 256);
 }
 
 TEST_F(Directa, ShortOrInconsistentFileLeavesTheObjectUnchanged)
 {
+    // Seven doubles 1X and seven triples.
     std::vector<std::uint8_t> sano(272, 0);
+    for (int m = 1; m <= 14; ++m)
+        for (int s = 0; s < (m <= 7 ? 2 : 3); ++s)
+            sano[std::size_t(12 * (m - 1) + 4 * s)] = 1;
     PonerU16(sano, 192, 7);
     PonerU16(sano, 194, 7);
     PonerU16(sano, 196, 7);
+    PonerI32(sano, 200, 128 * 2187);
     auto corto = sano;
     corto.resize(271);
     auto quince = sano;
@@ -368,7 +373,7 @@ TEST_F(Directa, ShortOrInconsistentFileLeavesTheObjectUnchanged)
 }
 
 // The number of bets must be the full development of the signs, and the
-// Elige8 count at most that of eight triples: any other makes the file
+// Elige8 count that of its eight matches: any other makes the file
 // unreadable, the object unchanged.
 TEST_F(Directa, CountsTheSignsCannotGiveMakeTheFileUnreadable)
 {
@@ -380,14 +385,17 @@ TEST_F(Directa, CountsTheSignsCannotGiveMakeTheFileUnreadable)
         Contadores(q, 2, 1);
         q.CargarApuestasMD();
         ASSERT_EQ(q.CalcularApuestasMD(), 12);
-        q.PonerNumElige8(6561);
+        for (int m = 1; m <= 8; ++m)
+            q.MarcarElige8(std::int16_t(m));
+        q.PonerNumElige8(12);
         ASSERT_TRUE(q.GuardarQuinielaMD());
     }
     const std::vector<std::uint8_t> sana = entorno.Leer("Dat/T05/Qu0512D01.prq");
     struct Caso {
         std::size_t desplazamiento;
         std::int32_t valor;
-    } casos[] = {{200, 11}, {200, 13}, {200, -1}, {200, 2147483647}, {268, 6562}, {268, -1}, {268, 2147483647}};
+    } casos[] = {{200, 11}, {200, 13}, {200, -1}, {200, 2147483647}, {268, 0},
+                 {268, 11}, {268, 6561}, {268, -1}, {268, 2147483647}};
     for (const auto& c : casos) {
         auto b = sana;
         PonerI32(b, c.desplazamiento, c.valor);
@@ -405,7 +413,7 @@ TEST_F(Directa, CountsTheSignsCannotGiveMakeTheFileUnreadable)
     q.PonerNumFichero(1);
     ASSERT_TRUE(q.CargarQuinielaMD()) << q.UltimoError();
     EXPECT_EQ(q.NumApuestas(), 12);
-    EXPECT_EQ(q.NumElige8(), 6561);
+    EXPECT_EQ(q.NumElige8(), 12);
 }
 
 TEST_F(Directa, SaveLoadAndDeleteFollowTheirOwnLetter)
@@ -413,9 +421,11 @@ TEST_F(Directa, SaveLoadAndDeleteFollowTheirOwnLetter)
     entorno.Escribir("Dat/T05/Qu0512S01.prq", std::vector<std::uint8_t>(1440, 0));
     for (int n = 1; n <= 3; ++n) {
         TQuinielaMD q(5, 12);
+        // n doubles: matches 1 to n with 1X.
         Contadores(q, n, 0);
         const std::uint8_t uno_x[3] = {1, 1, 0};
-        q.PonerMarcas(std::int16_t(n), 1, uno_x);
+        for (int m = 1; m <= n; ++m)
+            q.PonerMarcas(std::int16_t(m), 1, uno_x);
         ASSERT_TRUE(q.GuardarQuinielaMD());
         EXPECT_EQ(q.NumFicheroGuardado(), n);
         EXPECT_EQ(q.NumFicherosD(), n);

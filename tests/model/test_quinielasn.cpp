@@ -31,8 +31,8 @@ void PonerBetDePrueba(TQuinielaSN& q)
             q.PonerMarcas(std::int16_t(m), std::int16_t(c), s);
         }
     q.PonerNumApuestas(8);
-    q.MarcarElige8(3);
-    q.MarcarElige8(14);
+    for (int m = 3; m <= 10; ++m) // the eight matches of the Elige8
+        q.MarcarElige8(std::int16_t(m));
     q.PonerNumElige8(1);
 }
 
@@ -65,7 +65,8 @@ std::vector<std::uint8_t> FicheroSDePrueba(float coste)
     PonerI32(b, 1368, 8);
     PonerF32(b, 1372, coste);
     std::uint8_t e8[21] = {};
-    e8[3] = e8[14] = 1;
+    for (int m = 3; m <= 10; ++m)
+        e8[m] = 1;
     e8[17] = 0x01; // low byte of the Elige8 count
     for (int i = 0; i <= 14; ++i)
         b.insert(b.end(), e8 + i, e8 + i + 4);
@@ -132,7 +133,7 @@ TEST_F(Sencilla, ReadsEachFieldFromTheFirstByteOfItsSlot)
     PonerI32(b, 1368, 8); // a sign in every match of the eight columns
     PonerF32(b, 1372, 3.75f);
     for (int i = 0; i <= 14; ++i)
-        b[1376 + 4 * i] = std::uint8_t(i == 7);
+        b[1376 + 4 * i] = std::uint8_t(i >= 7); // eight matches: 7 to 14
     PonerI32(b, 1436, 1);
     entorno.Escribir("Dat/T05/Qu0512S01.prq", b);
 
@@ -150,7 +151,7 @@ TEST_F(Sencilla, ReadsEachFieldFromTheFirstByteOfItsSlot)
     EXPECT_EQ(q.NumApuestas(), 8);
     EXPECT_FLOAT_EQ(q.UltimoCosteTotal(), 3.75f);
     EXPECT_EQ(q.PartidoElige8(7), 1);
-    EXPECT_EQ(q.PartidoElige8(8), 0);
+    EXPECT_EQ(q.PartidoElige8(6), 0);
     EXPECT_EQ(q.NumElige8(), 1);
     EXPECT_EQ(q.LeerPartido(2).Numero, 2);
     EXPECT_EQ(q.LeerPartido(15).NombreLocal(), "Local15");
@@ -172,7 +173,8 @@ TEST_F(Sencilla, RoundTripKeepsTheBetAndTheMatchRows)
     EXPECT_EQ(r.NumApuestas(), 8);
     EXPECT_EQ(r.UltimoCosteTotal(), q.UltimoCosteTotal());
     EXPECT_EQ(r.NumElige8(), 1);
-    EXPECT_EQ(r.PartidoElige8(14), 1);
+    EXPECT_EQ(r.PartidoElige8(10), 1);
+    EXPECT_EQ(r.PartidoElige8(11), 0);
 }
 
 TEST_F(Sencilla, MissingOrShortFileLeavesTheObjectUnchanged)
@@ -191,8 +193,9 @@ TEST_F(Sencilla, MissingOrShortFileLeavesTheObjectUnchanged)
     }
 }
 
-// A count the marks cannot give (the complete columns; 0 or 1 Elige8 bet)
-// makes the file unreadable: nothing of it reaches the object.
+// A count the marks cannot give (the complete columns; one Elige8 bet
+// exactly when eight matches are chosen) makes the file unreadable: nothing
+// of it reaches the object.
 TEST_F(Sencilla, CountsTheMarksCannotGiveMakeTheFileUnreadable)
 {
     TQuinielaSN buena(5, 12);
@@ -203,7 +206,8 @@ TEST_F(Sencilla, CountsTheMarksCannotGiveMakeTheFileUnreadable)
     struct Caso {
         std::size_t desplazamiento;
         std::int32_t valor;
-    } casos[] = {{1368, 7}, {1368, 9}, {1368, -1}, {1368, 2147483647}, {1436, 2}, {1436, -1}, {1436, 2147483647}};
+    } casos[] = {{1368, 7}, {1368, 9}, {1368, -1}, {1368, 2147483647}, {1436, 0},
+                 {1436, 2}, {1436, -1}, {1436, 2147483647}};
     for (const auto& c : casos) {
         auto b = sana;
         PonerI32(b, c.desplazamiento, c.valor);

@@ -104,6 +104,30 @@ TEST(Binario, SlotsCarryTheFollowingBytesOfTheRecord)
     EXPECT_EQ(std::vector<std::uint8_t>(leida, leida + 6), (std::vector<std::uint8_t>{1, 2, 3, 4, 5, 6}));
 }
 
+
+// The all-zero check that tells a bet file of zeros from a bet: one byte that
+// is not 0, wherever it stands, makes it no such file; no bytes at all is none.
+TEST(Binario, OnlyZerosWhenEveryByteIsZero)
+{
+    const struct {
+        const char* nombre;
+        std::vector<std::uint8_t> bytes;
+        bool ceros;
+    } casos[] = {
+        {"empty", {}, false},
+        {"one zero", {0}, true},
+        {"all zeros", std::vector<std::uint8_t>(1440, 0), true},
+        {"one byte, not zero", {7}, false},
+        {"non-zero first", {1, 0, 0, 0, 0, 0, 0}, false},
+        {"non-zero in the middle", {0, 0, 0, 0x80, 0, 0, 0}, false},
+        {"non-zero last", {0, 0, 0, 0, 0, 0, 1}, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EXPECT_EQ(SoloCeros(c.bytes.data(), c.bytes.size()), c.ceros);
+        EXPECT_EQ(LectorBinario(c.bytes).SoloCeros(), c.ceros);
+    }
+}
 TEST_F(ConEntorno, ListingIsExactSortedAndOrdinaryFilesOnly)
 {
     entorno.Escribir("Dat/T05/Qu0512.prq", "x");

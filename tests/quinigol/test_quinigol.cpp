@@ -11,6 +11,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <random>
 #include <sys/stat.h>
@@ -126,7 +127,7 @@ TEST_F(Quinigol, ShortMatchdayFileKeepsEmptyFieldsAndSaveMakesTheFolder)
 
 TEST_F(Quinigol, PriceFromSettings)
 {
-    EXPECT_EQ(TQuiniGol(5, 7).GetCoste(), 0.0f) << "no settings key";
+    EXPECT_EQ(TQuiniGol(5, 7).GetCoste(), 1.0f) << "no settings key: a first start's price";
     entorno.CrearRegistro();
     for (auto [texto, precio] : std::vector<std::pair<std::string, float>>{
              {"0,50", 0.5f}, {"0.50", 0.5f}, {" 1.25 ", 1.25f}, {"", 1.0f}, {"abc", 1.0f},
@@ -273,30 +274,46 @@ TEST_F(Quinigol, SaveNeverReplacesAFileAndCountsOnlyWhatWasWritten)
     EXPECT_EQ(m.GetNumMultiples(), 0);
 }
 
+namespace {
+// The marks of a multiple of 2 x 3 x 4 = 24 bets: match 1's local goals 0
+// and 1, match 2's local 0 to 2, match 3's local all four, every other side
+// one goal (match 6's visitor M), with the counters the editor keeps.
+void MarcarMultiple(TQuiniGolM& m)
+{
+    for (short g = 0; g < 2; ++g)
+        m.MarcarLocal(1, 1, g);
+    for (short g = 0; g < 3; ++g)
+        m.MarcarLocal(2, 1, g);
+    for (short g = 0; g < 4; ++g)
+        m.MarcarLocal(3, 1, g);
+    for (short p = 4; p <= 6; ++p)
+        m.MarcarLocal(p, 1, 1);
+    for (short p = 1; p <= 5; ++p)
+        m.MarcarVisitante(p, 1, 0);
+    m.MarcarVisitante(6, 1, 3);
+    m.SumarDoble();
+    m.SumarTriple();
+    m.SumarCuadruple();
+}
+} // namespace
+
 TEST_F(Quinigol, MultipleAndReducedBetFiles)
 {
-    MTApuestasQG lista(16);
-    for (int i = 1; i <= 16; ++i)
+    MTApuestasQG lista(24);
+    for (int i = 1; i <= 24; ++i)
         for (int s = 1; s <= 12; ++s)
             lista.SetSigno(i, char(s), std::uint8_t('0' + (i + s) % 4));
     {
         TQuiniGolM m(5, 7);
-        m.MarcarLocal(1, 1, 0);
-        m.MarcarLocal(1, 1, 1);
-        m.MarcarVisitante(6, 1, 3);
+        MarcarMultiple(m);
         m.MarcarResultado(2, 15);
-        m.SumarDoble();
-        m.SumarDoble();
-        m.SumarTriple();
-        m.SumarCuadruple();
-        m.SetApuestas(16);
+        m.SetApuestas(24);
         m.PonerApuestasQG(&lista);
         EXPECT_EQ(m.GuardarQuiniGolM(), 1);
         EXPECT_EQ(m.ApuestasQG(), nullptr) << "the multiple forgets the list once saved";
 
         TQuiniGolR r(5, 7);
-        r.PonerDobles(2);
-        r.PonerCuadruples(1);
+        MarcarMultiple(r);
         r.MarcarAl4();
         r.SetApuestas(16);
         r.PonerApuestasQG(&lista);
@@ -305,18 +322,18 @@ TEST_F(Quinigol, MultipleAndReducedBetFiles)
         EXPECT_TRUE(r.HayReduccion());
     }
     auto fm = entorno.Leer("Dat/T05/QuG0507M01.prq");
-    ASSERT_EQ(fm.size(), 928u);
+    ASSERT_EQ(fm.size(), 160u + 48u * 24u);
     EXPECT_EQ(fm[0], 1);                       // match 1, local goal 0
     EXPECT_EQ(fm[2], 1);                       // match 1, local goal 1
     EXPECT_EQ(fm[40 + 7], 1);                  // match 6, visitor goal M
     EXPECT_EQ(fm[48 + 16 + 15], 1);            // match 2, result P
-    EXPECT_EQ(TomarU16(fm, 144), 2);
+    EXPECT_EQ(TomarU16(fm, 144), 1);
     EXPECT_EQ(TomarU16(fm, 146), 1);
     EXPECT_EQ(TomarU16(fm, 148), 1);
     EXPECT_EQ(TomarU16(fm, 150), 1);
     EXPECT_EQ(TomarU16(fm, 152), 1);
     EXPECT_EQ(TomarU16(fm, 154), 0);
-    EXPECT_EQ(TomarI32(fm, 156), 16);
+    EXPECT_EQ(TomarI32(fm, 156), 24);
     // Bet 1, slot 5: '2', 5, 0, 0.
     std::size_t o = 160 + 4 * 4;
     EXPECT_EQ(std::vector<std::uint8_t>(fm.begin() + o, fm.begin() + o + 4),
@@ -328,26 +345,28 @@ TEST_F(Quinigol, MultipleAndReducedBetFiles)
 
     TQuiniGolM m(5, 7);
     m.PonerNumFichero(1);
-    m.CargarQuiniGolM();
+    ASSERT_TRUE(m.CargarQuiniGolM());
     std::unique_ptr<MTApuestasQG> cargada = m.SoltarApuestasQG();
     ASSERT_TRUE(cargada);
-    EXPECT_EQ(m.GetApuestas(), 16);
-    EXPECT_EQ(m.NumDobles(), 2);
+    EXPECT_EQ(m.GetApuestas(), 24);
+    EXPECT_EQ(m.NumDobles(), 1);
     EXPECT_EQ(m.NumTriples(), 1);
     EXPECT_EQ(m.NumCuadruples(), 1);
     EXPECT_EQ(m.ResultadoMarcado(2, 15), 1);
     EXPECT_EQ(m.MarcaVisitante(6, 1, 3), 1);
-    for (int i = 1; i <= 16; ++i)
+    for (int i = 1; i <= 24; ++i)
         for (int s = 1; s <= 12; ++s)
             ASSERT_EQ(cargada->GetSigno(i, short(s)), lista.GetSigno(i, short(s)));
 
     TQuiniGolR r(5, 7);
     r.PonerNumFichero(1);
-    r.CargarQuiniGolR();
+    ASSERT_TRUE(r.CargarQuiniGolR());
     std::unique_ptr<MTApuestasQG> cargadaR = r.SoltarApuestasQG();
     ASSERT_TRUE(cargadaR);
+    EXPECT_EQ(r.GetApuestas(), 16);
     EXPECT_EQ(r.ReducidaAl4(), 1);
     EXPECT_EQ(r.ReducidaAl5(), 0);
+    EXPECT_EQ(r.NumDobles() + r.NumTriples() + r.NumCuadruples(), 3);
     EXPECT_EQ(cargadaR->GetSigno(16, 12), lista.GetSigno(16, 12));
 }
 
@@ -359,6 +378,14 @@ TEST_F(Quinigol, LoadingAgainKeepsOneListOfItsOwn)
             for (int s = 1; s <= 12; ++s)
                 lista.SetSigno(i, char(s), std::uint8_t('0' + n));
         TQuiniGolM m(5, 7);
+        // n goals for match 1's local team, one for every other side: n bets.
+        for (short g = 0; g < n; ++g)
+            m.MarcarLocal(1, 1, g);
+        for (short p = 1; p <= 6; ++p) {
+            if (p > 1)
+                m.MarcarLocal(p, 1, 0);
+            m.MarcarVisitante(p, 1, 0);
+        }
         m.SetApuestas(n);
         m.PonerApuestasQG(&lista);
         ASSERT_EQ(m.GuardarQuiniGolM(), n - 1);
@@ -407,6 +434,11 @@ TEST_F(Quinigol, BetFilesAnnouncingMoreBetsThanTheyHoldMakeNoList)
     // A reduced bet is read in pieces: its count is checked against the whole
     // file all the same (two bets and the levels, three announced).
     std::vector<std::uint8_t> r(160 + 2 * 12 + 4, '1');
+    std::fill(r.begin(), r.begin() + 144, 0); // no marks, no exact result
+    r[160 + 24] = 0;
+    r[160 + 25] = 1;
+    r[160 + 26] = 0;
+    r[160 + 27] = 0;
     for (std::int32_t n : {3, 0x7FFFFFFF, -1}) {
         PonerI32(r, 156, n);
         entorno.Escribir("Dat/T05/QuG0507R01.prq", r);
@@ -415,12 +447,8 @@ TEST_F(Quinigol, BetFilesAnnouncingMoreBetsThanTheyHoldMakeNoList)
         EXPECT_FALSE(reducida.CargarQuiniGolR()) << n;
         EXPECT_EQ(reducida.ApuestasQG(), nullptr) << n;
     }
-    // Two announced: they read, and the levels after them; a file cut inside
-    // the levels keeps the ones it holds.
+    // Two announced: they read, and the levels after them.
     PonerI32(r, 156, 2);
-    r[160 + 24] = 0;
-    r[160 + 25] = 1;
-    r.pop_back();
     entorno.Escribir("Dat/T05/QuG0507R01.prq", r);
     TQuiniGolR reducida(5, 7);
     reducida.PonerNumFichero(1);
@@ -431,7 +459,7 @@ TEST_F(Quinigol, BetFilesAnnouncingMoreBetsThanTheyHoldMakeNoList)
     EXPECT_EQ(reducida.ApuestasQG()->GetSigno(2, 0), 0);
     EXPECT_EQ(reducida.ReducidaAl5(), 0);
     EXPECT_EQ(reducida.ReducidaAl4(), 1);
-    EXPECT_EQ(reducida.ReducidaAl3(), '1');
+    EXPECT_EQ(reducida.ReducidaAl3(), 0);
     EXPECT_EQ(reducida.ReducidaAl2(), 0);
 }
 
@@ -746,4 +774,136 @@ TEST_F(Quinigol, ResultsBase)
     EXPECT_EQ(c.GetResultado(1, 0), '2');
     EXPECT_EQ(c.GetResultado(1, 1), 'n');
     EXPECT_EQ(c.NumJornadas(), 99);
+}
+
+// What a Quinigol bet file must hold to be read: every goal sign of a list is
+// '0' to '3', every mark, chosen result and level a flag, a multiple's list
+// the development of its marks, a reduced bet's file whole up to its levels
+// (one level at most). One damaged field and the file does not read: the
+// empty bet. The counters of doubles, triples and quadruples are those of the
+// marks, whatever the file stores.
+TEST_F(Quinigol, EachBetReadsWhatTheEditorSavesAndRefusesOneFieldItCannotHold)
+{
+    MTApuestasQG lista(24);
+    for (int i = 1; i <= 24; ++i)
+        for (int s = 1; s <= 12; ++s)
+            lista.SetSigno(i, char(s), std::uint8_t('0' + (i * s) % 4));
+    {
+        TQuiniGolS s(5, 7);
+        for (short p = 1; p <= 6; ++p) {
+            s.MarcarLocal(p, 1, 1);
+            s.MarcarVisitante(p, 1, 2);
+        }
+        s.SetApuestas(1);
+        ASSERT_EQ(s.GuardarQuiniGolS(), 1);
+        TQuiniGolM m(5, 7);
+        MarcarMultiple(m);
+        m.MarcarResultado(1, 4);
+        m.SetApuestas(24);
+        m.PonerApuestasQG(&lista);
+        ASSERT_EQ(m.GuardarQuiniGolM(), 1);
+        TQuiniGolR r(5, 7);
+        MarcarMultiple(r);
+        r.MarcarAl3();
+        r.SetApuestas(4);
+        r.PonerApuestasQG(&lista);
+        ASSERT_EQ(r.GuardarQuiniGolR(), 1);
+    }
+    ASSERT_EQ(entorno.Leer("Dat/T05/QuG0507R01.prq").size(), 212u);
+
+    using Bytes = std::vector<std::uint8_t>;
+    struct Lectura {
+        bool leida;
+        std::int32_t apuestas;
+        int marcas, contadores[3];
+        bool lista;
+    };
+    auto cargar = [](char letra) {
+        std::unique_ptr<TQuiniGolS> s;
+        std::unique_ptr<TQuiniGolM> m;
+        std::unique_ptr<TQuiniGolR> r;
+        const TQuiniGol* a = nullptr;
+        const TQuiniGolM* x = nullptr;
+        bool leida = false;
+        if (letra == 'S') {
+            s = std::make_unique<TQuiniGolS>(5, 7);
+            s->PonerNumFichero(1);
+            leida = s->CargarQuiniGolS();
+            a = s.get();
+        } else if (letra == 'M') {
+            m = std::make_unique<TQuiniGolM>(5, 7);
+            m->PonerNumFichero(1);
+            leida = m->CargarQuiniGolM();
+            a = x = m.get();
+        } else {
+            r = std::make_unique<TQuiniGolR>(5, 7);
+            r->PonerNumFichero(1);
+            leida = r->CargarQuiniGolR();
+            a = x = r.get();
+        }
+        Lectura l{leida, a->GetApuestas(), 0, {0, 0, 0}, false};
+        for (short p = 1; p <= 6; ++p)
+            for (short g = 0; g < 4; ++g)
+                l.marcas += a->MarcaLocal(p, 1, g) + a->MarcaVisitante(p, 1, g);
+        if (x) {
+            l.contadores[0] = x->NumDobles();
+            l.contadores[1] = x->NumTriples();
+            l.contadores[2] = x->NumCuadruples();
+            l.lista = x->ApuestasQG() != nullptr;
+        }
+        return l;
+    };
+    const struct {
+        char letra;
+        const char* dano;
+        std::function<void(Bytes&)> danar;
+        bool leida;
+    } casos[] = {
+        {'M', "a goal 0xCF in the list", [](Bytes& b) { b[160 + 48 * 23 + 4 * 5] = 0xCF; }, false},
+        {'M', "a goal '4' in the list", [](Bytes& b) { b[160] = '4'; }, false},
+        {'R', "a goal 0x9E in the list", [](Bytes& b) { b[160 + 12 * 3 + 11] = 0x9E; }, false},
+        {'R', "a NUL goal in the list", [](Bytes& b) { b[160 + 7] = 0; }, false},
+        {'M', "a mark 2", [](Bytes& b) { b[0] = 2; }, false},
+        {'R', "a mark 0x9E", [](Bytes& b) { b[2 * 4 + 1] = 0x9E; }, false},
+        {'S', "a mark 0x9E", [](Bytes& b) { b[32] = 0x9E; }, false},
+        {'M', "a chosen result 0x9E", [](Bytes& b) { b[48 + 4] = 0x9E; }, false},
+        {'R', "a chosen result 2", [](Bytes& b) { b[48 + 16 * 5] = 2; }, false},
+        {'M', "23 bets for a development of 24", [](Bytes& b) { PonerI32(b, 156, 23); }, false},
+        {'M', "a goal more marked", [](Bytes& b) { b[40 + 0] = 1; }, false},
+        {'R', "cut inside the levels, 208 bytes", [](Bytes& b) { b.resize(208); }, false},
+        {'R', "cut inside the levels, 209 bytes", [](Bytes& b) { b.resize(209); }, false},
+        {'R', "cut inside the levels, 210 bytes", [](Bytes& b) { b.resize(210); }, false},
+        {'R', "cut inside the levels, 211 bytes", [](Bytes& b) { b.resize(211); }, false},
+        {'R', "a level 0x9E", [](Bytes& b) { b[208] = 0x9E; }, false},
+        {'R', "two levels", [](Bytes& b) { b[209] = 1; }, false},
+        // Stored counters that are not the marks' are not taken.
+        {'M', "doubles stored as 254", [](Bytes& b) { PonerU16(b, 144, 254); }, true},
+        {'R', "doubles stored as 65281", [](Bytes& b) { PonerU16(b, 144, 65281); }, true},
+        {'M', "triples and quadruples stored as 0", [](Bytes& b) { std::fill(b.begin() + 146, b.begin() + 156, 0); }, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(1, c.letra) + ": " + c.dano);
+        const std::string archivo = std::string("Dat/T05/QuG0507") + c.letra + "01.prq";
+        const Bytes sana = entorno.Leer(archivo);
+        const Lectura antes = cargar(c.letra);
+        ASSERT_TRUE(antes.leida);
+        Bytes b = sana;
+        c.danar(b);
+        ASSERT_NE(b, sana);
+        entorno.Escribir(archivo, b);
+        const Lectura l = cargar(c.letra);
+        EXPECT_EQ(l.leida, c.leida);
+        if (c.leida) {
+            EXPECT_EQ(l.apuestas, antes.apuestas);
+            EXPECT_EQ(l.marcas, antes.marcas);
+            EXPECT_EQ(std::vector<int>(l.contadores, l.contadores + 3), (std::vector<int>{1, 1, 1}))
+                << "the counters of the marks";
+        } else {
+            EXPECT_EQ(l.apuestas, 0);
+            EXPECT_EQ(l.marcas, 0);
+            EXPECT_EQ(l.contadores[0] + l.contadores[1] + l.contadores[2], 0);
+            EXPECT_FALSE(l.lista);
+        }
+        entorno.Escribir(archivo, sana);
+    }
 }

@@ -32,7 +32,7 @@ protected:
         PonerCarpetaTemporal("");
         PonerNotificador(nullptr);
     }
-    // Saves a Sencilla told apart by a number, in binary over its Elige8 flags.
+    // Saves a Sencilla told apart by a number, in binary over its marks.
     void Sencilla(int marca)
     {
         TQuinielaSN q(5, 12);

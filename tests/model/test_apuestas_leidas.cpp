@@ -1,0 +1,271 @@
+// What a saved Quiniela bet file must hold to be read, bet type by bet type:
+// each bet saved as the editor saves it reads back, and one damaged field of
+// it (a mark or flag that is no 0 or 1, a column byte that is no sign, an
+// Elige8 count its chosen matches do not give, counters its signs do not
+// give, a match in the reduction that is no double or triple) makes the file
+// one that does not read: named in the reason, nothing of it taken.
+#include "model/Clasequinielamc.h"
+#include "model/Clasequinielamd.h"
+#include "model/Clasequinielamr.h"
+#include "model/Clasequinielarm.h"
+#include "model/Clasequinielasn.h"
+
+#include "Fixturas.h"
+#include "platform/Notificador.h"
+#include "support/Entorno.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace brovena;
+using namespace brovena::prueba;
+
+namespace {
+
+// Marks a sign set ("1", "1X", "1X2" ...) on match m, column c.
+void Signos(TQuiniela& q, int m, int c, const std::string& s)
+{
+    const std::uint8_t f[3] = {std::uint8_t(s.find('1') != std::string::npos),
+                               std::uint8_t(s.find('X') != std::string::npos),
+                               std::uint8_t(s.find('2') != std::string::npos)};
+    q.PonerMarcas(std::int16_t(m), std::int16_t(c), f);
+}
+
+// The signs of the multiples: two doubles, a triple, singles; the Elige8 on
+// matches 1 to 8 (2 x 2 x 3 bets).
+const std::vector<std::string> kSignos = {"1X", "X2", "1X2", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1"};
+
+void Elige8(TQuiniela& q)
+{
+    for (int m = 1; m <= 8; ++m)
+        q.MarcarElige8(std::int16_t(m));
+}
+
+class Leidas : public ConEntorno {
+protected:
+    void SetUp() override
+    {
+        entorno.CrearRegistro();
+        entorno.Escribir("Dat/T05/Qu0512.prq", FicheroJornada());
+        entorno.CopiarTablas({"ApuestasMD.prq", "ApuestasMR.prq", "PronosticosMR.prq", "PremiosMD.prq"});
+        PonerNotificador(&mensajes);
+    }
+    void TearDown() override { PonerNotificador(nullptr); }
+    RegistroMensajes mensajes;
+
+    // Bet 01 of the letter, saved as the editor saves it.
+    void Guardar(char letra)
+    {
+        switch (letra) {
+        case 'S': {
+            TQuinielaSN q(5, 12);
+            for (int c = 1; c <= 8; ++c)
+                for (int m = 1; m <= 14; ++m)
+                    Signos(q, m, c, std::string(1, "1X2"[(m + c) % 3]));
+            Signos(q, 15, TQuiniela::kColumnaPlenoLocal, "1");
+            q.PonerNumApuestas(8);
+            Elige8(q);
+            q.PonerNumElige8(1);
+            q.CosteTotal();
+            ASSERT_TRUE(q.GuardarQuinielaSN()) << q.UltimoError();
+            break;
+        }
+        case 'D': {
+            TQuinielaMD q(5, 12);
+            for (int m = 1; m <= 14; ++m)
+                MarcarSignos(q, m, kSignos[std::size_t(m - 1)]);
+            q.CargarApuestasMD();
+            ASSERT_EQ(q.CalcularApuestasMD(), 12);
+            Elige8(q);
+            q.PonerNumElige8(12);
+            q.CosteTotal();
+            ASSERT_TRUE(q.GuardarQuinielaMD()) << q.UltimoError();
+            break;
+        }
+        case 'R': {
+            // System 2: seven doubles of nine, and a triple outside.
+            TQuinielaMR q(5, 12);
+            q.CargarApuestasMR();
+            for (int m = 1; m <= 14; ++m)
+                MarcarSignos(q, m, m <= 9 ? "1X" : m == 10 ? "1X2" : "1");
+            for (int m = 1; m <= 7; ++m) {
+                q.MarcarPartidoReduccion(std::int16_t(m));
+                q.SumarDobleReduccion();
+            }
+            std::int8_t d, t;
+            q.ReduccionesPosibles(d, t);
+            ASSERT_TRUE(q.IdentificarReduccion());
+            ASSERT_EQ(q.NumApuestas(), 192);
+            q.CosteTotal();
+            ASSERT_TRUE(q.GuardarQuinielaMR()) << q.UltimoError();
+            break;
+        }
+        case 'C': {
+            // Matches 1 to 3 conditioned, one or two variants among them.
+            TQuinielaMC q(5, 12);
+            for (int m = 1; m <= 14; ++m) {
+                const std::string& s = kSignos[std::size_t(m - 1)];
+                MarcarSignos(q, m, s);
+                if (m <= 3) {
+                    q.AnadirPartidoCondicionado(std::int16_t(m), s.find('1') != std::string::npos,
+                                                s.find('X') != std::string::npos, s.find('2') != std::string::npos);
+                    if (s.find('X') != std::string::npos)
+                        q.SumarPartidoConEquis();
+                    if (s.find('2') != std::string::npos)
+                        q.SumarPartidoConDos();
+                }
+            }
+            ASSERT_TRUE(q.PonerCondicion(1, 1));
+            ASSERT_TRUE(q.PonerCondicion(1, 2));
+            ASSERT_TRUE(q.CondicionesValidas());
+            ASSERT_GT(q.CalcularApuestasMC(), 0);
+            q.CosteTotal();
+            ASSERT_TRUE(q.GuardarQuinielaMC()) << q.UltimoError();
+            break;
+        }
+        case 'M': {
+            MTApuestas columnas(0);
+            for (const char* fila : {" aaaaaaaaaaaaaa", " abcabcabcabcab", " ccccccccccccc "})
+                columnas.AnadirFila(fila);
+            TQuinielaRM q(5, 12, columnas);
+            q.PonerNumApuestas(3);
+            TQuinielaRM::TablaSignosRM tabla{};
+            for (int m = 1; m <= 14; ++m)
+                tabla[m][1] = tabla[m][2] = tabla[m][3] = 1;
+            tabla[15][0] = tabla[16][1] = 1;
+            q.PonerTablaSignos(tabla);
+            q.PonerNumTriples(14);
+            q.CosteTotal();
+            ASSERT_TRUE(q.GuardarQuinielaRM()) << q.UltimoError();
+            break;
+        }
+        default: FAIL() << letra;
+        }
+    }
+
+    // Loads bet 01 of the letter into a fresh object: whether it read, the
+    // reason given, the number of bets and Elige8 bets it holds after.
+    struct Lectura {
+        bool leida;
+        std::string razon;
+        std::int32_t apuestas, elige8;
+    };
+    static Lectura Cargar(char letra)
+    {
+        auto de = [](auto& q, bool leida) { return Lectura{leida, q.UltimoError(), q.NumApuestas(), q.NumElige8()}; };
+        switch (letra) {
+        case 'S': {
+            TQuinielaSN q(5, 12);
+            q.PonerNumFichero(1);
+            const bool b = q.CargarQuinielaSN();
+            return de(q, b);
+        }
+        case 'D': {
+            TQuinielaMD q(5, 12);
+            q.PonerNumFichero(1);
+            const bool b = q.CargarQuinielaMD();
+            return de(q, b);
+        }
+        case 'R': {
+            TQuinielaMR q(5, 12);
+            q.PonerNumFichero(1);
+            const bool b = q.CargarQuinielaMR();
+            return de(q, b);
+        }
+        case 'C': {
+            TQuinielaMC q(5, 12);
+            q.PonerNumFichero(1);
+            const bool b = q.CargarQuinielaMC();
+            return de(q, b);
+        }
+        default: {
+            TQuinielaRM q(5, 12, std::uint16_t(1));
+            return de(q, q.UltimoError().empty());
+        }
+        }
+    }
+    std::string Archivo(char letra) const { return std::string("Dat/T05/Qu0512") + letra + "01.prq"; }
+};
+
+// The offset in an S file of the slot of (match, column, sign).
+constexpr std::size_t MarcaS(int m, int c, int s) { return 96 * std::size_t(m - 1) + 12 * std::size_t(c - 1) + 4 * std::size_t(s); }
+// ... and in a D, R or C file of the column-1 sign of a match.
+constexpr std::size_t MarcaMultiple(int m, int s) { return 12 * std::size_t(m - 1) + 4 * std::size_t(s); }
+// The Elige8 flag of match m and the count: S and D files.
+constexpr std::size_t Elige8S(int m) { return 1376 + 4 * std::size_t(m); }
+constexpr std::size_t Elige8D(int m) { return 208 + 4 * std::size_t(m); }
+
+} // namespace
+
+TEST_F(Leidas, EachTypeReadsWhatTheEditorSavesAndRefusesOneFieldItCannotHold)
+{
+    using Bytes = std::vector<std::uint8_t>;
+    const struct {
+        char letra;
+        const char* dano;
+        std::function<void(Bytes&)> danar;
+    } casos[] = {
+        // A sign byte that is no sign.
+        {'S', "a mark 0x9E", [](Bytes& b) { b[MarcaS(1, 1, 1)] = 0x9E; }},
+        {'S', "a Pleno mark 2", [](Bytes& b) { b[1344] = 2; }},
+        {'D', "a mark 0x9E", [](Bytes& b) { b[MarcaMultiple(4, 0)] = 0x9E; }},
+        {'D', "a Pleno mark 0xCF", [](Bytes& b) { b[184] = 0xCF; }},
+        {'R', "a mark 0x9E", [](Bytes& b) { b[MarcaMultiple(12, 0)] = 0x9E; }},
+        {'C', "a mark 0x9E", [](Bytes& b) { b[MarcaMultiple(2, 1)] = 0x9E; }},
+        {'M', "a column sign 0x9E", [](Bytes& b) { b[68 + 14 + 5] = 0x9E; }},
+        {'M', "a column sign 0xCF", [](Bytes& b) { b[68 + 0] = 0xCF; }},
+        {'M', "a column sign 'X'", [](Bytes& b) { b[68 + 2 * 14 + 13] = 'X'; }},
+        {'M', "a NUL in a column", [](Bytes& b) { b[68 + 2 * 14 + 1] = 0; }},
+        // An Elige8 count its chosen matches do not give.
+        {'S', "Elige8 1 with seven matches", [](Bytes& b) { b[Elige8S(8)] = 0; }},
+        {'S', "Elige8 1 with no match", [](Bytes& b) { for (int m = 1; m <= 14; ++m) b[Elige8S(m)] = 0; }},
+        {'S', "an Elige8 flag 0x9E", [](Bytes& b) { b[Elige8S(3)] = 0x9E; }},
+        {'S', "nine matches chosen", [](Bytes& b) { b[Elige8S(9)] = 1; }},
+        {'D', "Elige8 255 with no match",
+         [](Bytes& b) {
+             for (int m = 1; m <= 14; ++m)
+                 b[Elige8D(m)] = 0;
+             b[Elige8D(14) + 3] = 0xFF; // the count's low byte the slot carries
+             PonerI32(b, 268, 255);
+         }},
+        {'D', "Elige8 12 with seven matches", [](Bytes& b) { b[Elige8D(5)] = 0; }},
+        {'D', "Elige8 13 for 2 x 2 x 3", [](Bytes& b) { PonerI32(b, 268, 13); }},
+        {'D', "an Elige8 flag on no match", [](Bytes& b) { b[Elige8D(0)] = 1; }},
+        // Counters its signs do not give (the number of bets taken from them).
+        {'R', "a sign more on a single", [](Bytes& b) { b[MarcaMultiple(14, 1)] = 1; }},
+        {'C', "a sign more on a single", [](Bytes& b) { b[MarcaMultiple(14, 1)] = 1; }},
+        {'R', "a sign less on a triple", [](Bytes& b) { b[MarcaMultiple(10, 2)] = 0; }},
+        // Matches in the reduction or conditioned that are no double or triple.
+        {'R', "a single in the reduction", [](Bytes& b) { b[200 + 4 * 12] = 1; }},
+        {'R', "a double out of the reduction", [](Bytes& b) { b[200 + 4 * 7] = 0; }},
+        {'R', "an in-reduction flag 0x9E", [](Bytes& b) { b[200 + 4 * 3] = 0x9E; }},
+        {'C', "a single conditioned", [](Bytes& b) { b[200 + 4 * 5] = 1; }},
+        {'C', "an allowed count 0x9E", [](Bytes& b) { b[268 + 12 * 1] = 0x9E; }},
+    };
+    std::string guardada;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(1, c.letra) + ": " + c.dano);
+        if (guardada.find(c.letra) == std::string::npos) {
+            Guardar(c.letra);
+            guardada += c.letra;
+            const Lectura sana = Cargar(c.letra);
+            ASSERT_TRUE(sana.leida) << sana.razon;
+            EXPECT_GT(sana.apuestas, 0);
+        }
+        Bytes b = entorno.Leer(Archivo(c.letra));
+        const Bytes sana = b;
+        c.danar(b);
+        ASSERT_NE(b, sana);
+        entorno.Escribir(Archivo(c.letra), b);
+        const Lectura l = Cargar(c.letra);
+        EXPECT_FALSE(l.leida);
+        EXPECT_NE(l.razon.find(std::string("Qu0512") + c.letra + "01.prq"), std::string::npos) << l.razon;
+        EXPECT_EQ(l.apuestas, 0) << "nothing of the file is taken";
+        EXPECT_EQ(l.elige8, 0);
+        entorno.Escribir(Archivo(c.letra), sana);
+    }
+    EXPECT_TRUE(mensajes.mensajes.empty()) << "a reader shows no message itself";
+}
