@@ -6,6 +6,7 @@
 // with one, the same on the grid and on every ticket, and the player is told
 // which.
 #include "app/VentanasFiltros.h"
+#include "editor/CajasPrograma.h"
 #include "editor/FixturasCalculo.h"
 #include "editor/calculation/VentanaCocer.h"
 #include "editor/quiniela/CubrirQuin.h"
@@ -14,6 +15,7 @@
 #include "filters/VentanaFiltros.h"
 #include "generation/VentanaCoceR.h"
 #include "support/Superficie.h"
+#include "support/ProximaModal.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -53,20 +55,8 @@ protected:
         VentanasCalculoQuin::Programa() = {};
         PonerPruebaConexion(nullptr);
     }
-    // Runs accion on the modal window the next command opens; a window the
-    // action left open is closed, so a failed check cannot hang the test.
-    template <class T> void EnLaModal(std::function<void(T&)> accion)
-    {
-        abierta = false;
-        QTimer::singleShot(0, [this, accion] {
-            auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
-            abierta = w != nullptr;
-            if (w)
-                accion(*w);
-            if (w && w->isVisible())
-                w->done(2);
-        });
-    }
+    // Runs accion on the modal window the next command opens.
+    template <class T> void EnLaModal(std::function<void(T&)> accion) { EnLaProximaModal<T>(std::move(accion), abierta); }
     std::unique_ptr<TFCubrirQuin> Directa()
     {
         auto w = std::make_unique<TFCubrirQuin>(nullptr, 15, 7, propias.propio.data(), &propias.pleno,
@@ -117,22 +107,11 @@ struct CajasAbiertas {
     std::vector<Caja> cajas;
     void Durante(const std::function<void()>& hacer)
     {
-        QTimer t;
-        t.setInterval(20);
-        QObject::connect(&t, &QTimer::timeout, [&] {
-            auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!caja || !caja->isVisible())
-                return;
+        AtenderCajas(hacer, [this](QMessageBox* caja) {
             cajas.push_back({caja->text().toStdString(), caja->windowTitle().toStdString(), caja->icon()});
             prueba::ComprobarSuperficie(caja, "imported-message-" + std::to_string(cajas.size()));
-            if (QAbstractButton* ok = caja->button(QMessageBox::Ok))
-                QTest::mouseClick(ok, Qt::LeftButton);
-            else
-                caja->done(0);
+            Contestar(caja, QMessageBox::Ok);
         });
-        t.start();
-        hacer();
-        t.stop();
     }
 };
 

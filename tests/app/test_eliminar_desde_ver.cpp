@@ -4,131 +4,21 @@
 // program's question box. Once the editor closes, the main window's buttons
 // follow the bets that are left (none: Ver and Escrutinio disabled), and the
 // question box stood inside the editor it was asked over.
-#include "EditorLibre.h"
-#include "app/CreaQuiniela.h"
-#include "controls/Gancho.h"
-#include "controls/NotificadorCajas.h"
-#include "editor/FixturasQuiniGol.h"
-#include "editor/quiniela/CubrirQuin.h"
-#include "editor/quiniela/ImpresionEditor.h"
-#include "editor/quinigol/CubrirQuiniG.h"
-#include "platform/Archivos.h"
-#include "platform/Servicio.h"
-#include "platform/Settings.h"
-#include "support/Entorno.h"
-#include "support/FixturaJornada.h"
+#include "DesdePrincipal.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
-
-#include <functional>
 
 using namespace brovena;
 using namespace brovena::prueba;
 
 namespace {
 
-// The main window with no forecast job behind Pronosticar (offline, the
-// editor opens on empty tables).
-class VentanaSinPronostico : public TFCrearQuiniela {
-public:
-    using TFCrearQuiniela::TFCrearQuiniela;
-    void TrabajoPronosticoQuiniela() override {}
-    void TrabajoPronosticoQuiniGol() override {}
-};
-
-// A press and release of the left button on c, shown and enabled, once its
-// window takes clicks.
-void Clic(QWidget* c, QPoint p = {})
-{
-    ASSERT_TRUE(c);
-    EsperarEditorLibre(c);
-    ASSERT_TRUE(c->isVisible()) << c->objectName().toStdString();
-    ASSERT_TRUE(c->isEnabled()) << c->objectName().toStdString();
-    QTest::mouseClick(c, Qt::LeftButton, {}, p);
-}
-
-// Runs pulsar, whose click opens a modal window of class T, and drives that
-// window with hacer once it is up.
-template <class T>
-void EnLaModal(const std::function<void()>& pulsar, const std::function<void(T*)>& hacer)
-{
-    bool hecho = false;
-    QTimer t;
-    t.setInterval(20);
-    QObject::connect(&t, &QTimer::timeout, [&] {
-        auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (hecho || !w || !w->isVisible())
-            return;
-        hecho = true;
-        t.stop();
-        hacer(w);
-    });
-    t.start();
-    pulsar();
-    t.stop();
-    EXPECT_TRUE(hecho) << T::staticMetaObject.className() << " did not open";
-}
-
-class EliminarDesdeVer : public ConEntorno {
-protected:
-    EliminarDesdeVer()
-    {
-        PonerPruebaConexion([] { return false; });
-        entorno.CrearRegistro();
-        Registro r(true);
-        r.EscribirCadena("Temp", "24");
-        r.EscribirBool("Virgen", false);
-        r.Sincronizar();
-        entorno.Escribir("Dat/T24/Qu2401.prq", ArchivoJornada(FilasSimples()));
-        entorno.Escribir("Dat/T24/QuG2401.prq", ArchivoJornadaQG());
-        entorno.CopiarTablas({"ApuestasMD.prq", "ApuestasMR.prq", "PremiosMD.prq", "ApuestasQGM.prq"});
-        const std::string temporal = entorno.Ruta("Tmp/");
-        CrearCarpetas(temporal);
-        PonerCarpetaTemporal(temporal);
-        PonerNotificador(&cajas_);
-        escrutinioAntes_ = CosturasCubrirQuin::Programa().escrutinio;
-        CosturasCubrirQuin::Programa().escrutinio = std::make_shared<ImpresionEditor>();
-    }
-    ~EliminarDesdeVer() override
-    {
-        CosturasCubrirQuin::Programa().escrutinio = escrutinioAntes_;
-        PonerNotificador(nullptr);
-        PonerCarpetaTemporal("");
-        PonerPruebaConexion(nullptr);
-        QuitarGanchoAplicacion();
-    }
-
-private:
-    NotificadorCajas cajas_;
-    std::shared_ptr<EscrutinioCubrirQuin> escrutinioAntes_;
-};
-
-// Quiniela: one Multiple Directa of singles, Pleno 1 - 2.
-void GuardarQuiniela(TFCubrirQuin* w)
-{
-    Clic(w->Control("RMD"), QPoint(7, 7));
-    for (int m = 1; m <= 14; ++m)
-        Clic(w->Control(("ResultQ1" + std::to_string(m)).c_str()), QPoint(5, 9));
-    Clic(w->Control("CPlenoL01"), QPoint(7, 7));
-    Clic(w->Control("CPlenoF02"), QPoint(7, 7));
-    Clic(w->Control("BtGuardar"), QPoint(7, 7));
-    Clic(w->Control("BtSalir"), QPoint(7, 7));
-}
-
-// Quinigol: one simple bet, every team 0 in column 1.
-void GuardarQuiniGol(TFCubrirQuiniG* w)
-{
-    for (int t = 1; t <= 12; ++t)
-        Clic(w->Control(("R" + std::string(t < 10 ? "0" : "") + std::to_string(t) + "10").c_str()), QPoint(5, 5));
-    Clic(w->Control("BtGuardar"), QPoint(7, 7));
-    Clic(w->Control("BtSalir"), QPoint(7, 7));
-}
+class EliminarDesdeVer : public JornadaSinApuestas {};
 
 // In the view editor w: Eliminar, answered Sí with the mouse in the question
 // box; the box's frame and its owner's are noted while it is up. The only
@@ -136,18 +26,18 @@ void GuardarQuiniGol(TFCubrirQuiniG* w)
 template <class Editor>
 void EliminarUnica(Editor* w, QRect& caja, QRect& dueno, std::string& texto)
 {
-    EnLaModal<QMessageBox>([&] { Clic(w->Control("BtEliminar"), QPoint(7, 7)); },
+    EnLaModal<QMessageBox>([&] { Pulsar(w->Control("BtEliminar")); },
                            [&](QMessageBox* m) {
                                EXPECT_TRUE(QTest::qWaitForWindowExposed(m));
                                texto = m->text().toStdString();
                                caja = m->frameGeometry();
                                dueno = w->frameGeometry();
-                               Clic(m->button(QMessageBox::Yes));
+                               Pulsar(m->button(QMessageBox::Yes));
                            });
     QApplication::processEvents();
     if (w->isVisible()) {
         ADD_FAILURE() << "the view stayed open with no bet to show";
-        Clic(w->Control("BtSalir"), QPoint(7, 7));
+        Pulsar(w->Control("BtSalir"));
     }
 }
 
@@ -169,28 +59,28 @@ TEST_F(EliminarDesdeVer, VerIsDisabledOnceTheOnlySavedBetIsDeleted)
         v.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
         if (!c.quiniela)
-            Clic(v.BotQuiniGol, QPoint(7, 7));
+            Pulsar(v.BotQuiniGol);
         ASSERT_EQ(v.JornadaElegida, 1);
         ASSERT_FALSE(v.BotVer->isEnabled());
 
         if (c.quiniela)
-            EnLaModal<TFCubrirQuin>([&] { Clic(v.BotPronosticar, QPoint(7, 7)); }, GuardarQuiniela);
+            EnLaModal<TFCubrirQuin>([&] { Pulsar(v.BotPronosticar); }, GuardarDirectaDeSencillos);
         else
-            EnLaModal<TFCubrirQuiniG>([&] { Clic(v.BotPronosticar, QPoint(7, 7)); }, GuardarQuiniGol);
+            EnLaModal<TFCubrirQuiniG>([&] { Pulsar(v.BotPronosticar); }, GuardarSimpleDeCeros);
         ASSERT_TRUE(entorno.Existe(c.guardada));
         ASSERT_TRUE(v.BotVer->isEnabled()) << "the save is told to the main window";
         // The player goes back to PRONOSTICABLE, the matchday still shown.
-        Clic(v.RAct, QPoint(5, 5));
+        Pulsar(v.RAct, QPoint(5, 5));
         ASSERT_EQ(v.JornadaElegida, 1);
         ASSERT_TRUE(v.BotVer->isEnabled());
 
         QRect caja, dueno;
         std::string texto;
         if (c.quiniela)
-            EnLaModal<TFCubrirQuin>([&] { Clic(v.BotVer, QPoint(7, 7)); },
+            EnLaModal<TFCubrirQuin>([&] { Pulsar(v.BotVer); },
                                     [&](TFCubrirQuin* w) { EliminarUnica(w, caja, dueno, texto); });
         else
-            EnLaModal<TFCubrirQuiniG>([&] { Clic(v.BotVer, QPoint(7, 7)); },
+            EnLaModal<TFCubrirQuiniG>([&] { Pulsar(v.BotVer); },
                                       [&](TFCubrirQuiniG* w) { EliminarUnica(w, caja, dueno, texto); });
         EXPECT_EQ(texto, "Seguro que quiere Eliminar la apuesta");
         EXPECT_FALSE(entorno.Existe(c.guardada));

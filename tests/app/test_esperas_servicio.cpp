@@ -232,19 +232,9 @@ TEST_F(EsperasMudas, QuinigolPronosticarAbreElEditorEnElTopeConLaVentanaViva)
 TEST_F(EsperasMudas, EscrutinioQuinigolOnLineYGananciasAvisanEnElTope)
 {
     TemporadaQuiniGolEnLinea(entorno, servicio);
-    TQuiniGolS s(24, 1);
-    s.LimpiarMarcas();
-    for (short m = 1; m <= 6; ++m) {
-        s.MarcarLocal(m, 1, 0);
-        s.MarcarVisitante(m, 1, 1);
-    }
-    s.SetApuestas(1);
-    ASSERT_GT(s.GuardarQuiniGolS(), 0);
+    GuardarSimpleCeroUno(24, 1);
     // The matchday's six results are known here: the winnings button is on.
-    std::string base(1 + 14, 'n');
-    base[0] = 1;
-    base.replace(3, 12, "001122330110");
-    entorno.Escribir("Dat/T24/BDQuiG24.prq", base);
+    ResultadosQuiniGolJornada1(entorno, "24");
 
     RelojPrueba reloj;
     TFCrearQuiniela ventana(nullptr, &reloj);
@@ -281,14 +271,9 @@ TEST_F(EsperasMudas, EscrutinioQuinielaOnLineYGananciasAvisanEnElTope)
     entorno.Escribir("Dat/T15/Qu1507.prq", ArchivoJornada(FilasSimples()));
     TQuinielaSN q(15, 7);
     ASSERT_TRUE(q.GuardarQuinielaSN()) << q.UltimoError();
-    // Every result of the matchday known: the winnings button is on.
-    std::uint8_t r[17];
-    r[0] = 'x';
-    for (int i = 1; i <= 14; ++i)
-        r[i] = 'a';
-    r[15] = '1';
-    r[16] = '2';
-    ASSERT_TRUE(TBDQuinielas(15, 7).PonerResultados(r));
+    // Every result of the matchday known (every match a 1, the Pleno 1 - 2):
+    // the winnings button is on.
+    ASSERT_TRUE(TBDQuinielas(15, 7).PonerResultados("xaaaaaaaaaaaaaa12"));
     servicio.Configurar(R"({"mudo": true})");
 
     // The program's scrutiny of the Quiniela editor.

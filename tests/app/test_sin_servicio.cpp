@@ -6,7 +6,7 @@
 // their own work and leave the service's part out without a word. The web
 // host, when it is named, is the test service's, which shows that nothing was
 // asked of it.
-#include "EditorLibre.h"
+#include "DesdePrincipal.h"
 #include "app/Comodin.h"
 #include "app/CreaQuiniela.h"
 #include "app/Transparencia.h"
@@ -51,17 +51,6 @@ namespace {
 
 constexpr const char* kSinServicio = "No hay ningun servicio configurado..";
 
-// A press and release of the left button on c, shown and enabled, once its
-// window takes clicks.
-void Pulsar(QWidget* c, QPoint p = QPoint(7, 7))
-{
-    ASSERT_TRUE(c);
-    EsperarEditorLibre(c);
-    ASSERT_TRUE(c->isVisible()) << c->objectName().toStdString();
-    ASSERT_TRUE(c->isEnabled()) << c->objectName().toStdString();
-    QTest::mouseClick(c, Qt::LeftButton, {}, p);
-}
-
 // A control of w by its name (the main window's pictures are plain widgets here).
 QWidget* Hijo(QWidget& w, const char* nombre)
 {
@@ -74,28 +63,6 @@ void Teclear(QWidget* w, const char* nombre, const char* texto)
     ASSERT_TRUE(e && e->isVisible()) << nombre;
     QTest::mouseClick(e, Qt::LeftButton);
     QTest::keyClicks(e, QString::fromLatin1(texto));
-}
-
-// Runs pulsar, whose click opens a modal window of class T, and drives that
-// window with hacer once it is up.
-template <class T>
-void EnLaModal(const std::function<void()>& pulsar, const std::function<void(T*)>& hacer)
-{
-    bool hecho = false;
-    QTimer t;
-    t.setInterval(20);
-    QObject::connect(&t, &QTimer::timeout, [&] {
-        auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (hecho || !w || !w->isVisible())
-            return;
-        hecho = true;
-        t.stop();
-        hacer(w);
-    });
-    t.start();
-    pulsar();
-    t.stop();
-    EXPECT_TRUE(hecho) << T::staticMetaObject.className() << " did not open";
 }
 
 // Every message box shown while it lives: its text noted, and its OK (or Yes)
@@ -183,27 +150,6 @@ void EnElEscrutinio(Contexto& c, const char* boton)
                       });
 }
 
-// Quiniela: one Multiple Directa of singles, Pleno 1 - 2, saved; Salir.
-void GuardarQuiniela(TFCubrirQuin* w)
-{
-    Pulsar(w->Control("RMD"));
-    for (int m = 1; m <= 14; ++m)
-        Pulsar(w->Control(("ResultQ1" + std::to_string(m)).c_str()), QPoint(5, 9));
-    Pulsar(w->Control("CPlenoL01"));
-    Pulsar(w->Control("CPlenoF02"));
-    Pulsar(w->Control("BtGuardar"));
-    Pulsar(w->Control("BtSalir"));
-}
-
-// Quinigol: one simple bet, every team 0 in column 1, saved; Salir.
-void GuardarQuiniGol(TFCubrirQuiniG* w)
-{
-    for (int t = 1; t <= 12; ++t)
-        Pulsar(w->Control(("R" + std::string(t < 10 ? "0" : "") + std::to_string(t) + "10").c_str()), QPoint(5, 5));
-    Pulsar(w->Control("BtGuardar"));
-    Pulsar(w->Control("BtSalir"));
-}
-
 const std::vector<Caso>& Casos()
 {
     static const std::vector<Caso> casos = {
@@ -251,13 +197,13 @@ const std::vector<Caso>& Casos()
         // bet is saved and no forecast is left for an upload.
         {"Pronosticar y Guardar, Quiniela", true, Jornada::Abierta, {Ajustes::SoloWeb}, false,
          [](Contexto& c) {
-             EnLaModal<TFCubrirQuin>([&] { Pulsar(c.v.BotPronosticar); }, GuardarQuiniela);
+             EnLaModal<TFCubrirQuin>([&] { Pulsar(c.v.BotPronosticar); }, GuardarDirectaDeSencillos);
              EXPECT_TRUE(c.entorno.Existe("Dat/T25/Qu2501D01.prq"));
              SinPronosticoPorSubir(c.temporal);
          }},
         {"Pronosticar y Guardar, Quinigol", false, Jornada::Abierta, {Ajustes::SoloWeb}, false,
          [](Contexto& c) {
-             EnLaModal<TFCubrirQuiniG>([&] { Pulsar(c.v.BotPronosticar); }, GuardarQuiniGol);
+             EnLaModal<TFCubrirQuiniG>([&] { Pulsar(c.v.BotPronosticar); }, GuardarSimpleDeCeros);
              EXPECT_TRUE(c.entorno.Existe("Dat/T25/QuG2501S01.prq"));
              SinPronosticoPorSubir(c.temporal);
          }},
@@ -308,29 +254,14 @@ void DatosJornada(const EntornoTemporal& entorno, Jornada j)
     GuardarEquipos(entorno, CuatroClubes());
     if (j == Jornada::Abierta)
         return;
-    std::uint8_t r[17];
-    r[0] = 'x';
-    for (int i = 1; i <= 14; ++i)
-        r[i] = 'a';
-    r[15] = '1';
-    r[16] = '2';
-    ASSERT_TRUE(TBDQuinielas(25, 1).PonerResultados(r));
-    std::string base(1 + 14, 'n');
-    base[0] = 1;
-    base.replace(3, 12, "001122330110");
-    entorno.Escribir("Dat/T25/BDQuiG25.prq", base);
+    // Every match a 1, the Pleno 1 - 2.
+    ASSERT_TRUE(TBDQuinielas(25, 1).PonerResultados("xaaaaaaaaaaaaaa12"));
+    ResultadosQuiniGolJornada1(entorno, "25");
     if (j == Jornada::ConResultados)
         return;
     TQuinielaSN q(25, 1);
     ASSERT_TRUE(q.GuardarQuinielaSN()) << q.UltimoError();
-    TQuiniGolS s(25, 1);
-    s.LimpiarMarcas();
-    for (short m = 1; m <= 6; ++m) {
-        s.MarcarLocal(m, 1, 0);
-        s.MarcarVisitante(m, 1, 1);
-    }
-    s.SetApuestas(1);
-    ASSERT_GT(s.GuardarQuiniGolS(), 0);
+    GuardarSimpleCeroUno(25, 1);
 }
 
 class SinServicio : public ::testing::Test {

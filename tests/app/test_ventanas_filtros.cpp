@@ -6,6 +6,7 @@
 #include "filters/GestorBDFiltros.h"
 #include "filters/VentanaArchFiltros.h"
 #include "filters/VentanaFiltros.h"
+#include "support/ProximaModal.h"
 
 #include <QApplication>
 #include <QAbstractButton>
@@ -28,18 +29,8 @@ protected:
         PonerVentanasFiltros();
         ventanas = VentanasCalculoQuin::Programa();
     }
-    // Runs accion on the modal window the next call opens.
-    template <class T> void EnLaModal(std::function<void(T&)> accion)
-    {
-        QTimer::singleShot(0, [this, accion] {
-            auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
-            abierta = w != nullptr;
-            if (w)
-                accion(*w);
-            if (w && w->isVisible())
-                w->done(2); // a failed check must not leave the loop running
-        });
-    }
+    // Runs accion on the modal window the next command opens.
+    template <class T> void EnLaModal(std::function<void(T&)> accion) { EnLaProximaModal<T>(std::move(accion), abierta); }
     bool abierta = false;
 };
 

@@ -3,90 +3,23 @@
 // the player which file it could not read and shows the empty bet, never the
 // bet the file claims (its winning column, dropped from the count of hits,
 // would be counted 0 times).
-#include "EditorLibre.h"
-#include "app/CreaQuiniela.h"
-#include "controls/Gancho.h"
-#include "controls/NotificadorCajas.h"
-#include "editor/FixturasQuiniGol.h"
-#include "editor/quiniela/CubrirQuin.h"
-#include "editor/quiniela/ImpresionEditor.h"
-#include "editor/quinigol/CubrirQuiniG.h"
+#include "DesdePrincipal.h"
 #include "model/Claseapuestas.h"
 #include "model/Clasequinielarm.h"
-#include "platform/Archivos.h"
-#include "platform/Servicio.h"
-#include "platform/Settings.h"
 #include "quinigol/Claseapuestasqg.h"
 #include "quinigol/Clasequinigolr.h"
-#include "support/Entorno.h"
-#include "support/FixturaJornada.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 #include <QToolButton>
-#include <QTimer>
 #include <gtest/gtest.h>
-
-#include <functional>
 
 using namespace brovena;
 using namespace brovena::prueba;
 
 namespace {
-
-// The main window with no forecast job behind Pronosticar.
-class VentanaSinPronostico : public TFCrearQuiniela {
-public:
-    using TFCrearQuiniela::TFCrearQuiniela;
-    void TrabajoPronosticoQuiniela() override {}
-    void TrabajoPronosticoQuiniGol() override {}
-};
-
-void Clic(QWidget* c, QPoint p = QPoint(7, 7))
-{
-    ASSERT_TRUE(c);
-    EsperarEditorLibre(c);
-    ASSERT_TRUE(c->isVisible()) << c->objectName().toStdString();
-    ASSERT_TRUE(c->isEnabled()) << c->objectName().toStdString();
-    QTest::mouseClick(c, Qt::LeftButton, {}, p);
-}
-
-// Runs pulsar, whose click opens a modal window of class T, and drives that
-// window with hacer once it is up; every message box that opens over it
-// meanwhile is read and answered Aceptar with the mouse.
-template <class T>
-void EnLaModal(const std::function<void()>& pulsar, const std::function<void(T*)>& hacer,
-               std::vector<std::string>& cajas)
-{
-    bool hecho = false;
-    // The boxes on a timer of their own: one opens while hacer waits.
-    QTimer respuestas;
-    respuestas.setInterval(20);
-    QObject::connect(&respuestas, &QTimer::timeout, [&] {
-        auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!caja || !caja->isVisible() || !caja->button(QMessageBox::Ok))
-            return;
-        cajas.push_back(caja->text().toStdString());
-        QTest::mouseClick(caja->button(QMessageBox::Ok), Qt::LeftButton);
-    });
-    QTimer t;
-    t.setInterval(20);
-    QObject::connect(&t, &QTimer::timeout, [&] {
-        auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (hecho || !w || !w->isVisible() || !EditorLibre(w))
-            return;
-        hecho = true;
-        hacer(w);
-    });
-    respuestas.start();
-    t.start();
-    pulsar();
-    t.stop();
-    respuestas.stop();
-    EXPECT_TRUE(hecho) << T::staticMetaObject.className() << " did not open";
-}
 
 std::string Texto(QWidget* w, const char* nombre)
 {
@@ -94,34 +27,8 @@ std::string Texto(QWidget* w, const char* nombre)
     return l ? l->text().toStdString() : "(no " + std::string(nombre) + ")";
 }
 
-class VerDanadas : public ConEntorno {
+class VerDanadas : public JornadaSinApuestas {
 protected:
-    VerDanadas()
-    {
-        PonerPruebaConexion([] { return false; });
-        entorno.CrearRegistro();
-        Registro r(true);
-        r.EscribirCadena("Temp", "24");
-        r.EscribirBool("Virgen", false);
-        r.Sincronizar();
-        entorno.Escribir("Dat/T24/Qu2401.prq", ArchivoJornada(FilasSimples()));
-        entorno.Escribir("Dat/T24/QuG2401.prq", ArchivoJornadaQG());
-        entorno.CopiarTablas({"ApuestasMD.prq", "ApuestasMR.prq", "PremiosMD.prq", "ApuestasQGM.prq"});
-        const std::string temporal = entorno.Ruta("Tmp/");
-        CrearCarpetas(temporal);
-        PonerCarpetaTemporal(temporal);
-        PonerNotificador(&cajas_);
-        escrutinioAntes_ = CosturasCubrirQuin::Programa().escrutinio;
-        CosturasCubrirQuin::Programa().escrutinio = std::make_shared<ImpresionEditor>();
-    }
-    ~VerDanadas() override
-    {
-        CosturasCubrirQuin::Programa().escrutinio = escrutinioAntes_;
-        PonerNotificador(nullptr);
-        PonerCarpetaTemporal("");
-        PonerPruebaConexion(nullptr);
-        QuitarGanchoAplicacion();
-    }
     // Byte k of a saved file set to v.
     void Danar(const std::string& archivo, std::size_t k, std::uint8_t v)
     {
@@ -130,10 +37,6 @@ protected:
         b[k] = v;
         entorno.Escribir(archivo, b);
     }
-
-private:
-    NotificadorCajas cajas_;
-    std::shared_ptr<EscrutinioCubrirQuin> escrutinioAntes_;
 };
 
 TEST_F(VerDanadas, ASystemWithAByteThatIsNoSignIsToldAndShownEmpty)
@@ -167,7 +70,7 @@ TEST_F(VerDanadas, ASystemWithAByteThatIsNoSignIsToldAndShownEmpty)
         std::vector<std::string> cajas;
         std::string info;
         int signos = -1, apuestas = -1;
-        EnLaModal<TFCubrirQuin>([&] { Clic(boton); },
+        EnLaModal<TFCubrirQuin>([&] { Pulsar(boton); },
                                 [&](TFCubrirQuin* w) {
                                     info = Texto(w, "EInfor");
                                     apuestas = w->Nucleo().NumApuestas;
@@ -175,9 +78,9 @@ TEST_F(VerDanadas, ASystemWithAByteThatIsNoSignIsToldAndShownEmpty)
                                     signos = 0;
                                     for (int m = 1; m <= 14; ++m)
                                         signos += w->Nucleo().Signo(1, m).NumeroResultados();
-                                    Clic(w->Control("BtSalir"));
+                                    Pulsar(w->Control("BtSalir"));
                                 },
-                                cajas);
+                                &cajas);
         EXPECT_EQ(info, "No se ha podido leer la apuesta guardada Qu2401M01.prq..");
         EXPECT_EQ(apuestas, 0) << "the empty bet, not the two columns the file claims";
         EXPECT_EQ(signos, 0) << "no sign of the file on the grid";
@@ -215,14 +118,14 @@ TEST_F(VerDanadas, AQuinigolListWithAByteThatIsNoGoalIsToldAndShownEmpty)
     v.RefrescarTemporada();
     v.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
-    Clic(v.BotQuiniGol);
+    Pulsar(v.BotQuiniGol);
     ASSERT_EQ(v.JornadaElegida, 1);
     for (QWidget* boton : {static_cast<QWidget*>(v.BotVer), static_cast<QWidget*>(v.BotEscrutinio)}) {
         SCOPED_TRACE(boton->objectName().toStdString());
         std::vector<std::string> cajas;
         int marcados = -1;
         bool lista = true, impresion = true;
-        EnLaModal<TFCubrirQuiniG>([&] { Clic(boton); },
+        EnLaModal<TFCubrirQuiniG>([&] { Pulsar(boton); },
                                   [&](TFCubrirQuiniG* w) {
                                       // The message comes once the window is on the screen.
                                       EXPECT_TRUE(QTest::qWaitFor([&] { return !cajas.empty(); }, 30000));
@@ -232,9 +135,9 @@ TEST_F(VerDanadas, AQuinigolListWithAByteThatIsNoGoalIsToldAndShownEmpty)
                                               marcados += w->Nucleo().Gol(t, 1, g).EstaSeleccionada();
                                       lista = w->Nucleo().Apuestas != nullptr;
                                       impresion = w->Control("BtImpresion")->isEnabled();
-                                      Clic(w->Control("BtSalir"));
+                                      Pulsar(w->Control("BtSalir"));
                                   },
-                                  cajas);
+                                  &cajas);
         EXPECT_EQ(cajas, std::vector<std::string>{"No se ha podido leer la apuesta guardada QuG2401R01.prq.."});
         EXPECT_EQ(marcados, 0) << "no goal of the file is shown";
         EXPECT_FALSE(lista) << "no list to page or count hits on";

@@ -23,29 +23,43 @@ struct CajasVistas {
     bool noPorDefecto = true;
 };
 
+// Runs hacer; each message box that opens meanwhile is handed to atender,
+// which closes it.
+inline void AtenderCajas(const std::function<void()>& hacer, const std::function<void(QMessageBox*)>& atender)
+{
+    QTimer t;
+    t.setInterval(20);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (caja && caja->isVisible())
+            atender(caja);
+    });
+    t.start();
+    hacer();
+    t.stop();
+}
+
+// A click on the box's button of that role; a box without one is closed.
+inline void Contestar(QMessageBox* caja, QMessageBox::StandardButton boton)
+{
+    if (QAbstractButton* b = caja->button(boton))
+        QTest::mouseClick(b, Qt::LeftButton);
+    else
+        caja->done(0);
+}
+
 inline CajasVistas ResponderCajas(QMessageBox::StandardButton boton, const std::function<void()>& hacer)
 {
     CajasVistas r;
     NotificadorCajas cajas;
     Notificador& antes = NotificadorActual();
     PonerNotificador(&cajas);
-    QTimer t;
-    t.setInterval(20);
-    QObject::connect(&t, &QTimer::timeout, [&] {
-        auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!caja || !caja->isVisible())
-            return;
+    AtenderCajas(hacer, [&](QMessageBox* caja) {
         r.textos.push_back(caja->text().toStdString());
         if (caja->button(QMessageBox::No) && static_cast<QAbstractButton*>(caja->defaultButton()) != caja->button(QMessageBox::No))
             r.noPorDefecto = false;
-        if (QAbstractButton* b = caja->button(boton))
-            QTest::mouseClick(b, Qt::LeftButton);
-        else
-            caja->done(0);
+        Contestar(caja, boton);
     });
-    t.start();
-    hacer();
-    t.stop();
     PonerNotificador(&antes);
     return r;
 }

@@ -4,6 +4,7 @@
 // type, the development of a forecast by the generation engine, and the
 // program's view and scrutiny windows over them.
 #include "FixturasMultiples.h"
+#include "VentanaGuardadas.h"
 
 #include "controls/Gancho.h"
 #include "controls/Trabajos.h"
@@ -190,14 +191,7 @@ protected:
         QuitarGanchoAplicacion();
     }
     // The view or scrutiny window of matchday 7, shown.
-    std::unique_ptr<TFCubrirQuin> Abrir(std::uint8_t modo)
-    {
-        auto w = std::make_unique<TFCubrirQuin>(nullptr, 15, 7, modo, 500, 100);
-        w->show();
-        w->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
-        return w;
-    }
+    std::unique_ptr<TFCubrirQuin> Abrir(std::uint8_t modo) { return AbrirGuardadas<TFCubrirQuin>(modo); }
     // A press and release of the left button on a control that shows and is enabled.
     static void Clic(TFCubrirQuin& w, const char* nombre)
     {

@@ -37,6 +37,29 @@ inline std::vector<std::uint8_t> ArchivoJornadaQG(std::vector<std::pair<std::str
     return b;
 }
 
+// A simple Quinigol bet of one column saved for that matchday: every match 0 - 1.
+inline void GuardarSimpleCeroUno(std::uint16_t temporada, std::uint8_t jornada)
+{
+    TQuiniGolS s(temporada, jornada);
+    s.LimpiarMarcas();
+    for (short m = 1; m <= 6; ++m) {
+        s.MarcarLocal(m, 1, 0);
+        s.MarcarVisitante(m, 1, 1);
+    }
+    s.SetApuestas(1);
+    ASSERT_GT(s.GuardarQuiniGolS(), 0);
+}
+
+// The Quinigol results base of the season (BDQuiG<ss>.prq) with the six
+// results of matchday 1 known: 0-0, 1-1, 2-2, M-M, 0-1 and 1-0.
+inline void ResultadosQuiniGolJornada1(const EntornoTemporal& entorno, const std::string& ss)
+{
+    std::string base(1 + 14, 'n');
+    base[0] = 1;
+    base.replace(3, 12, "001122330110");
+    entorno.Escribir("Dat/T" + ss + "/BDQuiG" + ss + ".prq", base);
+}
+
 // A program folder of season 24 with matchday 1 of the Quinigol, the
 // settings of a player who has started before and the test service's
 // settings, the service closing nothing.

@@ -6,7 +6,6 @@
 // information line and change no byte on disk; and a save whose next number
 // is taken by something other than a file skips it.
 #include "FixturasGuardadas.h"
-#include "FotoVentana.h"
 
 #include "model/Clasebdquinielas.h"
 #include "scrutiny/Guardadas.h"
@@ -337,39 +336,21 @@ TEST_F(DanadasVentana, ADamagedBetOffersNothingThatActsOnItHoweverItIsReached)
                     EXPECT_TRUE(vista.marcas == decltype(vista.marcas){}) << "a mark on the ticket";
                     EXPECT_TRUE(vista.signos == decltype(vista.signos){}) << "a sign on the grid";
                     EXPECT_EQ(vista.elegidas, std::vector<std::string>{}) << "a cell of the Pleno or a counter chosen";
-                    int vistos = 0;
-                    for (const char* m : mandos) {
-                        QWidget* control = w->Control(m);
-                        ASSERT_TRUE(control) << m;
-                        if (!control->isVisibleTo(w.get()))
-                            continue;
-                        ++vistos;
-                        EXPECT_FALSE(control->isEnabled()) << m << " is offered";
-                        const FotoVentana antes = FotoVentana::De(*w);
-                        QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, QPoint(7, 7));
-                        EXPECT_EQ(FotoVentana::De(*w).Diferencias(antes), "") << "a click on " << m;
+                    PulsarRetenidos(*w, mandos, QPoint(7, 7), [&](const char* m) {
                         EXPECT_EQ(trabajos, std::vector<std::string>{}) << "a click on " << m;
                         EXPECT_EQ(mensajes.Textos(), std::vector<std::string>{}) << "a click on " << m;
                         EXPECT_FALSE(fs::exists(RutaExportacion())) << "a click on " << m;
                         trabajos.clear();
                         mensajes.mensajes.clear();
-                    }
-                    EXPECT_GE(vistos, 1);
+                    });
                 };
-                comprobar("at the opening", 1);
-                Clic(*w, "BotSiguiente");
-                ASSERT_EQ(e.NumQuinielas.actual[std::size_t(tipo)], 2);
-                EXPECT_TRUE(w->Control(escrutinio ? "BtPremios" : "BtImpresion")->isEnabled()) << "the sound bet";
-                EXPECT_EQ(e.C("EInfor").titulo.find("No se ha podido"), std::string::npos) << e.C("EInfor").titulo;
-                Clic(*w, "BotSiguiente");
-                comprobar("by Siguiente", 3);
-                Clic(*w, "BotAnterior");
-                Clic(*w, "BotAnterior");
-                comprobar("by Anterior", 1);
-                Clic(*w, "BotUltima");
-                comprobar("by Ultima", 3);
-                Clic(*w, "BotPrimera");
-                comprobar("by Primera", 1);
+                RecorrerDanadas([&](const char* flecha) { Clic(*w, flecha); },
+                                [&] { return int(e.NumQuinielas.actual[std::size_t(tipo)]); }, comprobar, [&] {
+                                    EXPECT_TRUE(w->Control(escrutinio ? "BtPremios" : "BtImpresion")->isEnabled())
+                                        << "the sound bet";
+                                    EXPECT_EQ(e.C("EInfor").titulo.find("No se ha podido"), std::string::npos)
+                                        << e.C("EInfor").titulo;
+                                });
                 if (escrutinio) {
                     // A result made unknown and typed again completes the results anew.
                     Clic(*w, "LR1");

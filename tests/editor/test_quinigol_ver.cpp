@@ -3,7 +3,7 @@
 // boxes, hits and categories, "On Line" and the winnings against the test
 // service, leaving scrutiny, and the match comparison of cover mode.
 #include "FixturasQuiniGol.h"
-#include "FotoVentana.h"
+#include "VentanaGuardadas.h"
 
 #include "controls/Gancho.h"
 #include "controls/Trabajos.h"
@@ -1021,14 +1021,7 @@ protected:
         Trabajos() = {};
         QuitarGanchoAplicacion();
     }
-    std::unique_ptr<TFCubrirQuiniG> Abrir(std::uint8_t modo)
-    {
-        auto w = std::make_unique<TFCubrirQuiniG>(nullptr, 15, 7, modo, 500, 100);
-        w->show();
-        w->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
-        return w;
-    }
+    std::unique_ptr<TFCubrirQuiniG> Abrir(std::uint8_t modo) { return AbrirGuardadas<TFCubrirQuiniG>(modo); }
     static void Clic(TFCubrirQuiniG& w, const char* nombre)
     {
         QWidget* c = w.Control(nombre);
@@ -1125,36 +1118,17 @@ TEST_F(QuiniGolVentana, ADamagedBetOffersNothingThatActsOnItHoweverItIsReached)
                     ASSERT_EQ(e.NumGuardadasTipo[std::size_t(bloque)][1], numero);
                     EXPECT_EQ(Rejilla(e), std::vector<bool>(Rejilla(e).size(), false)) << "a goal or result chosen";
                     const std::size_t dichos = mensajes.mensajes.size();
-                    int vistos = 0;
-                    for (const char* m : mandos) {
-                        QWidget* control = w->Control(m);
-                        ASSERT_TRUE(control) << m;
-                        if (!control->isVisibleTo(w.get()))
-                            continue;
-                        ++vistos;
-                        EXPECT_FALSE(control->isEnabled()) << m << " is offered";
-                        const FotoVentana antes = FotoVentana::De(*w);
-                        QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
-                        EXPECT_EQ(FotoVentana::De(*w).Diferencias(antes), "") << "a click on " << m;
+                    PulsarRetenidos(*w, mandos, QPoint(4, 4), [&](const char* m) {
                         EXPECT_EQ(trabajos, std::vector<std::string>{}) << "a click on " << m;
                         EXPECT_EQ(mensajes.mensajes.size(), dichos) << "a click on " << m;
                         trabajos.clear();
-                    }
-                    EXPECT_GE(vistos, 1);
+                    });
                 };
-                comprobar("at the opening", 1);
-                Clic(*w, "BotSiguiente");
-                ASSERT_EQ(e.NumGuardadasTipo[std::size_t(bloque)][1], 2);
-                EXPECT_TRUE(w->Control(escrutinio ? "BtPremios" : "BtImpresion")->isEnabled()) << "the sound bet";
-                Clic(*w, "BotSiguiente");
-                comprobar("by Siguiente", 3);
-                Clic(*w, "BotAnterior");
-                Clic(*w, "BotAnterior");
-                comprobar("by Anterior", 1);
-                Clic(*w, "BotUltima");
-                comprobar("by Ultima", 3);
-                Clic(*w, "BotPrimera");
-                comprobar("by Primera", 1);
+                RecorrerDanadas([&](const char* flecha) { Clic(*w, flecha); },
+                                [&] { return int(e.NumGuardadasTipo[std::size_t(bloque)][1]); }, comprobar, [&] {
+                                    EXPECT_TRUE(w->Control(escrutinio ? "BtPremios" : "BtImpresion")->isEnabled())
+                                        << "the sound bet";
+                                });
                 // Each damaged file told once, by its name.
                 EXPECT_EQ(mensajes.Textos(),
                           (std::vector<std::string>{"No se ha podido leer la apuesta guardada QuG1507" +

@@ -3,6 +3,7 @@
 // deletion through the buttons.
 #include "CajasPrograma.h"
 #include "FixturasQuiniGol.h"
+#include "VentanaGuardadas.h"
 
 #include "controls/Gancho.h"
 #include "controls/Trabajos.h"
@@ -29,14 +30,7 @@ protected:
         Trabajos() = {};
         QuitarGanchoAplicacion();
     }
-    std::unique_ptr<TFCubrirQuiniG> Abrir(std::uint8_t modo)
-    {
-        auto w = std::make_unique<TFCubrirQuiniG>(nullptr, 15, 7, modo, 500, 100);
-        w->show();
-        w->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
-        return w;
-    }
+    std::unique_ptr<TFCubrirQuiniG> Abrir(std::uint8_t modo) { return AbrirGuardadas<TFCubrirQuiniG>(modo); }
     static QLineEdit* Caja(TFCubrirQuiniG& w, int n)
     {
         return qobject_cast<QLineEdit*>(w.Control(("EResult" + std::to_string(n)).c_str()));

@@ -126,6 +126,24 @@ void Tras(QWidget* w, const QString& leyenda, QWidget* despues, int hueco)
     despues->move(110 + QFontMetrics(l->font()).horizontalAdvance(leyenda.trimmed()) + hueco, 58);
 }
 
+// "Temperatura " and its arrow button hueco pixels after it.
+void FlechaTras(QWidget* w, int hueco)
+{
+    auto* b = new QToolButton(w);
+    b->setObjectName(QStringLiteral("UpDown3"));
+    b->setArrowType(Qt::LeftArrow);
+    b->resize(18, 21);
+    Tras(w, QStringLiteral("Temperatura "), b, hueco);
+}
+
+// "Dobles :" and its value hueco pixels after it (a blank's width: -1).
+void ValorTras(QWidget* w, int hueco)
+{
+    auto* v = Etiqueta(w, "LDobles", QStringLiteral("02"), QRect(0, 0, 24, 16));
+    Tras(w, QStringLiteral("Dobles :"), v, hueco < 0 ? QFontMetrics(v->font()).horizontalAdvance(QLatin1Char(' ')) : hueco);
+    v->move(v->x(), 60);
+}
+
 QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto, QRect r)
 {
     auto* b = new QPushButton(texto, padre);
@@ -619,36 +637,16 @@ INSTANTIATE_TEST_SUITE_P(
              },
              "", ""},
         Caso{"a caption touching the arrow after it",
-             [](QWidget* w) {
-                 auto* b = new QToolButton(w);
-                 b->setObjectName(QStringLiteral("UpDown3"));
-                 b->setArrowType(Qt::LeftArrow);
-                 b->resize(18, 21);
-                 Tras(w, QStringLiteral("Temperatura "), b, 1);
-             },
+             [](QWidget* w) { FlechaTras(w, 1); },
              "LLeyenda", "touches the button Prueba/UpDown3"},
         Caso{"a caption a blank before the arrow after it",
-             [](QWidget* w) {
-                 auto* b = new QToolButton(w);
-                 b->setObjectName(QStringLiteral("UpDown3"));
-                 b->setArrowType(Qt::LeftArrow);
-                 b->resize(18, 21);
-                 Tras(w, QStringLiteral("Temperatura "), b, 4);
-             },
+             [](QWidget* w) { FlechaTras(w, 4); },
              "", ""},
         Caso{"a value run into its caption's colon",
-             [](QWidget* w) {
-                 auto* v = Etiqueta(w, "LDobles", QStringLiteral("02"), QRect(0, 0, 24, 16));
-                 Tras(w, QStringLiteral("Dobles :"), v, 1);
-                 v->move(v->x(), 60);
-             },
+             [](QWidget* w) { ValorTras(w, 1); },
              "LLeyenda", "runs into its value Prueba/LDobles"},
         Caso{"a value a blank after its caption",
-             [](QWidget* w) {
-                 auto* v = Etiqueta(w, "LDobles", QStringLiteral("02"), QRect(0, 0, 24, 16));
-                 Tras(w, QStringLiteral("Dobles :"), v, QFontMetrics(v->font()).horizontalAdvance(QLatin1Char(' ')));
-                 v->move(v->x(), 60);
-             },
+             [](QWidget* w) { ValorTras(w, -1); },
              "", ""},
         Caso{"a large frame with nothing in it",
              [](QWidget* w) {
@@ -680,31 +678,52 @@ TEST(Superficie, AnOverlapOnPurposeIsAllowedWithItsReason)
         ADD_FAILURE() << f.control << " " << f.texto;
 }
 
+// A window of that name at r with a button of that name (none when null):
+// the owner's own top-level window, or a window over it (frameless, as the
+// overlay and the ticket window are, or framed), shown.
+std::unique_ptr<QWidget> Ventana(QWidget* dueno, const char* nombre, QRect r, const char* boton = "Salir",
+                                 Qt::WindowFlags marco = Qt::FramelessWindowHint)
+{
+    auto w = dueno ? std::make_unique<QWidget>(dueno, Qt::Window | marco) : std::make_unique<QWidget>();
+    w->setObjectName(QString::fromLatin1(nombre));
+    w->setGeometry(r);
+    if (boton)
+        Boton(w.get(), boton, QStringLiteral("Salir"), QRect(r.width() - 90, r.height() - 32, 80, 26));
+    w->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    return w;
+}
+
+// The editor a window stands over.
+std::unique_ptr<QWidget> Editor() { return Ventana(nullptr, "TFCubrirQuin", QRect(100, 100, 400, 300), "BtSalir"); }
+
+// Looking at w finds it past its owner's edge, and only that.
+void PasaDeSuDueno(QWidget* w, const char* control = nullptr)
+{
+    const auto fallos = FallosSuperficie(w);
+    ASSERT_EQ(fallos.size(), 1u);
+    if (control)
+        EXPECT_EQ(fallos[0].control, control);
+    EXPECT_NE(fallos[0].texto.find("runs past the edge of its owner TFCubrirQuin"), std::string::npos)
+        << fallos[0].texto;
+}
+
+void SinFallos(QWidget* w)
+{
+    for (const auto& f : FallosSuperficie(w))
+        ADD_FAILURE() << f.control << " " << f.texto;
+}
+
 // A window shown over its owner, at two places.
 TEST(Superficie, AWindowOverItsOwnerStaysWithinItsEdges)
 {
-    QWidget dueno;
-    dueno.setObjectName(QStringLiteral("TFCubrirQuin"));
-    dueno.setGeometry(100, 100, 400, 300);
-    Boton(&dueno, "BtSalir", QStringLiteral("Salir"), QRect(310, 270, 80, 26));
-    dueno.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dueno));
+    const auto dueno = Editor();
     for (const int x : {200, 450}) {
-        QWidget w(&dueno, Qt::Window);
-        w.setObjectName(QStringLiteral("TFImpresion"));
-        w.setGeometry(x, 150, 100, 40);
-        Boton(&w, "Salir", QStringLiteral("Salir"), QRect(10, 8, 80, 26));
-        w.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-        const auto fallos = FallosSuperficie(&w);
-        if (x == 200) {
-            for (const auto& f : fallos)
-                ADD_FAILURE() << f.control << " " << f.texto;
-        } else {
-            ASSERT_EQ(fallos.size(), 1u);
-            EXPECT_NE(fallos[0].texto.find("runs past the edge of its owner TFCubrirQuin"), std::string::npos)
-                << fallos[0].texto;
-        }
+        const auto w = Ventana(dueno.get(), "TFImpresion", QRect(x, 150, 100, 40), "Salir", {});
+        if (x == 200)
+            SinFallos(w.get());
+        else
+            PasaDeSuDueno(w.get());
     }
 }
 
@@ -712,62 +731,24 @@ TEST(Superficie, AWindowOverItsOwnerStaysWithinItsEdges)
 // editor: it stays within the editor's edges too.
 TEST(Superficie, AWindowOpenedFromAnOverlayStaysWithinTheWindowBeneath)
 {
-    QWidget editor;
-    editor.setObjectName(QStringLiteral("TFCubrirQuin"));
-    editor.setGeometry(100, 100, 400, 300);
-    Boton(&editor, "BtSalir", QStringLiteral("Salir"), QRect(310, 270, 80, 26));
-    editor.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
-    QWidget capa(&editor, Qt::Window | Qt::FramelessWindowHint);
-    capa.setObjectName(QStringLiteral("FTransparencia"));
-    capa.setGeometry(50, 50, 600, 400);
-    Boton(&capa, "BtNada", QStringLiteral("Nada"), QRect(510, 360, 80, 26));
-    capa.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&capa));
-    QWidget w(&capa, Qt::Window | Qt::FramelessWindowHint);
-    w.setObjectName(QStringLiteral("FImpresion"));
-    w.setGeometry(450, 150, 100, 40);
-    Boton(&w, "Salir", QStringLiteral("Salir"), QRect(10, 8, 80, 26));
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    const auto fallos = FallosSuperficie(&w);
-    ASSERT_EQ(fallos.size(), 1u);
-    EXPECT_NE(fallos[0].texto.find("runs past the edge of its owner TFCubrirQuin"), std::string::npos)
-        << fallos[0].texto;
+    const auto editor = Editor();
+    const auto capa = Ventana(editor.get(), "FTransparencia", QRect(50, 50, 600, 400), "BtNada");
+    const auto w = Ventana(capa.get(), "FImpresion", QRect(450, 150, 100, 40));
+    PasaDeSuDueno(w.get());
 }
 
 // The overlay a dialog stands on runs past the editor it covers, while the
 // dialog stands inside both: looking at the dialog names the overlay.
 TEST(Superficie, TheOverlayADialogStandsOnStaysWithinItsOwner)
 {
-    QWidget editor;
-    editor.setObjectName(QStringLiteral("TFCubrirQuin"));
-    editor.setGeometry(100, 100, 400, 300);
-    Boton(&editor, "BtSalir", QStringLiteral("Salir"), QRect(310, 270, 80, 26));
-    editor.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    const auto editor = Editor();
     for (const QPoint esquina : {QPoint(100, 100), QPoint(114, 100)}) {
-        QWidget capa(&editor, Qt::Window | Qt::FramelessWindowHint);
-        capa.setObjectName(QStringLiteral("FTransparencia"));
-        capa.setGeometry(QRect(esquina, QSize(400, 300)));
-        capa.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&capa));
-        QWidget w(&capa, Qt::Window | Qt::FramelessWindowHint);
-        w.setObjectName(QStringLiteral("FImpresion"));
-        w.setGeometry(150, 150, 100, 40);
-        Boton(&w, "Salir", QStringLiteral("Salir"), QRect(10, 8, 80, 26));
-        w.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-        const auto fallos = FallosSuperficie(&w);
-        if (esquina.x() == 100) {
-            for (const auto& f : fallos)
-                ADD_FAILURE() << f.control << " " << f.texto;
-            continue;
-        }
-        ASSERT_EQ(fallos.size(), 1u);
-        EXPECT_EQ(fallos[0].control, "FImpresion on FTransparencia");
-        EXPECT_NE(fallos[0].texto.find("runs past the edge of its owner TFCubrirQuin"), std::string::npos)
-            << fallos[0].texto;
+        const auto capa = Ventana(editor.get(), "FTransparencia", QRect(esquina, QSize(400, 300)), nullptr);
+        const auto w = Ventana(capa.get(), "FImpresion", QRect(150, 150, 100, 40));
+        if (esquina.x() == 100)
+            SinFallos(w.get());
+        else
+            PasaDeSuDueno(w.get(), "FImpresion on FTransparencia");
     }
 }
 

@@ -399,6 +399,14 @@ private:
     void MostrarBloque(int bloque);
     // Notes saved bet nn of the letter as a file that could not be read.
     void NoLeida(char letra, int numero);
+    // Saved bet nn of the letter did not read: it is shown as the empty bet of
+    // its number, nothing of what the file began with, and noted (NoLeida).
+    template <class Apuesta> void VaciarNoLeida(std::unique_ptr<Apuesta>& apuesta, char letra, int nn)
+    {
+        apuesta = std::make_unique<Apuesta>(Temporada, Jornada);
+        apuesta->PonerNumFichero(std::uint16_t(nn));
+        NoLeida(letra, nn);
+    }
     // Tells the files that could not be read (AvisoLectura).
     void AvisarLectura();
     // The commands of this mode that act on the saved bet on show.

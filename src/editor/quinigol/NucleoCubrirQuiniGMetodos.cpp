@@ -108,12 +108,8 @@ void NucleoCubrirQuiniG::MostrarSencilla()
                                    std::to_string(NumGuardadasTipo[0][0]) + " )  ");
         const int nn = FicheroGuardado(Contador(), 1);
         QuiniGolS->PonerNumFichero(std::uint16_t(nn));
-        if (!QuiniGolS->CargarQuiniGolS()) {
-            // Shown as the empty bet, nothing of what the file began with.
-            QuiniGolS = std::make_unique<TQuiniGolS>(Temporada, Jornada);
-            QuiniGolS->PonerNumFichero(std::uint16_t(nn));
-            NoLeida('S', nn);
-        }
+        if (!QuiniGolS->CargarQuiniGolS())
+            VaciarNoLeida(QuiniGolS, 'S', nn);
         MostrarApuesta();
         MostrarNumero("LApuestas", QuiniGolS->GetApuestas(), 128);
         if (Modo == ModoVer) {
@@ -231,12 +227,8 @@ void NucleoCubrirQuiniG::MostrarMultiple()
         Ocupar(*entorno_, Libre);
         const int nn = FicheroGuardado(Contador(), 2);
         QuiniGolM->PonerNumFichero(std::uint16_t(nn));
-        if (!QuiniGolM->CargarQuiniGolM()) {
-            // Shown as the empty bet, nothing of what the file began with.
-            QuiniGolM = std::make_unique<TQuiniGolM>(Temporada, Jornada);
-            QuiniGolM->PonerNumFichero(std::uint16_t(nn));
-            NoLeida('M', nn);
-        }
+        if (!QuiniGolM->CargarQuiniGolM())
+            VaciarNoLeida(QuiniGolM, 'M', nn);
         Desocupar(*entorno_, Libre);
     }
     GrupoPronosticosAncho();

@@ -333,12 +333,9 @@ void NucleoCubrirQuiniG::VerQuiniGolR()
     QuiniGolR = std::make_unique<TQuiniGolR>(Temporada, Jornada);
     QuiniGolR->PonerNumFichero(std::uint16_t(FicheroGuardado(Contador(), 3)));
     if (!QuiniGolR->CargarQuiniGolR()) {
-        // The empty bet, nothing of what the reader took in before it gave
-        // up; a file that does not read gives no list.
-        QuiniGolR = std::make_unique<TQuiniGolR>(Temporada, Jornada);
-        QuiniGolR->PonerNumFichero(std::uint16_t(FicheroGuardado(Contador(), 3)));
+        // A file that does not read gives no list either.
+        VaciarNoLeida(QuiniGolR, 'R', FicheroGuardado(Contador(), 3));
         QuiniGolR->PonerApuestasQG(nullptr);
-        NoLeida('R', FicheroGuardado(Contador(), 3));
     }
     // The list is the editor's from here on; the bet keeps reading it.
     Apuestas = QuiniGolR->SoltarApuestasQG();
