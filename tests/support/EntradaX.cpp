@@ -19,6 +19,11 @@
 
 namespace brovena::prueba {
 
+namespace {
+// The core protocol's event codes, as XTEST takes them.
+constexpr std::uint8_t kTeclaPulsada = 2, kTeclaSuelta = 3, kBotonPulsado = 4, kBotonSuelto = 5, kMovimiento = 6;
+} // namespace
+
 // Counts the input events the program receives, by type.
 class EntradaX::Vigia : public QObject {
 public:
@@ -127,7 +132,7 @@ void EntradaX::Falso(std::uint8_t tipo, std::uint8_t detalle, QPoint global)
     p.mayor = opcode_;
     p.tipo = tipo;
     p.detalle = detalle;
-    p.raiz = tipo == XCB_MOTION_NOTIFY ? raiz_ : 0;
+    p.raiz = tipo == kMovimiento ? raiz_ : 0;
     p.x = std::int16_t(global.x());
     p.y = std::int16_t(global.y());
     // (xcb writes its own header into the first part, and may use the two
@@ -146,11 +151,11 @@ void EntradaX::Sincronizar() const
     std::free(xcb_get_input_focus_reply(X(conexion_), xcb_get_input_focus(X(conexion_)), nullptr));
 }
 
-void EntradaX::Mover(QPoint global) { Falso(XCB_MOTION_NOTIFY, 0, global); }
+void EntradaX::Mover(QPoint global) { Falso(kMovimiento, 0, global); }
 bool EntradaX::Pulsar(int boton)
 {
     pulsados_ |= 1 << boton;
-    return Esperado(QEvent::MouseButtonPress, XCB_BUTTON_PRESS, std::uint8_t(boton));
+    return Esperado(QEvent::MouseButtonPress, kBotonPulsado, std::uint8_t(boton));
 }
 
 bool EntradaX::Soltar(int boton)
@@ -158,14 +163,14 @@ bool EntradaX::Soltar(int boton)
     if (!(pulsados_ & (1 << boton)))
         return true; // already up
     pulsados_ &= ~(1 << boton);
-    return Esperado(QEvent::MouseButtonRelease, XCB_BUTTON_RELEASE, std::uint8_t(boton));
+    return Esperado(QEvent::MouseButtonRelease, kBotonSuelto, std::uint8_t(boton));
 }
 
 void EntradaX::ClicAlGestor(QPoint global)
 {
-    Falso(XCB_MOTION_NOTIFY, 0, global);
-    Falso(XCB_BUTTON_PRESS, 1);
-    Falso(XCB_BUTTON_RELEASE, 1);
+    Falso(kMovimiento, 0, global);
+    Falso(kBotonPulsado, 1);
+    Falso(kBotonSuelto, 1);
 }
 
 void EntradaX::ArrastrarAlGestor(QPoint desde, QPoint hasta, int pasos)
@@ -175,15 +180,15 @@ void EntradaX::ArrastrarAlGestor(QPoint desde, QPoint hasta, int pasos)
         QApplication::processEvents();
         QThread::msleep(15);
     };
-    Falso(XCB_MOTION_NOTIFY, 0, desde);
+    Falso(kMovimiento, 0, desde);
     pausa();
-    Falso(XCB_BUTTON_PRESS, 1);
+    Falso(kBotonPulsado, 1);
     for (int k = 1; k <= pasos; ++k) {
         pausa();
-        Falso(XCB_MOTION_NOTIFY, 0, desde + (hasta - desde) * k / pasos);
+        Falso(kMovimiento, 0, desde + (hasta - desde) * k / pasos);
     }
     pausa();
-    Falso(XCB_BUTTON_RELEASE, 1);
+    Falso(kBotonSuelto, 1);
 }
 
 bool EntradaX::Tecla(std::uint32_t keysym)
@@ -209,8 +214,8 @@ bool EntradaX::Tecla(std::uint32_t keysym)
         return false;
     // (The release goes where the keyboard is after the press: the window
     // the press closed gives it to another, or to none of the program's.)
-    const bool pulsada = Esperado(QEvent::KeyPress, XCB_KEY_PRESS, codigo);
-    Falso(XCB_KEY_RELEASE, codigo);
+    const bool pulsada = Esperado(QEvent::KeyPress, kTeclaPulsada, codigo);
+    Falso(kTeclaSuelta, codigo);
     QApplication::processEvents();
     return pulsada;
 }
@@ -269,7 +274,7 @@ bool EntradaX::Clic(QPoint global, int boton)
     for (int b = 1; b <= 5; ++b)
         if (pulsados_ & (1 << b)) {
             pulsados_ &= ~(1 << b);
-            Falso(5 /* ButtonRelease */, std::uint8_t(b));
+            Falso(kBotonSuelto, std::uint8_t(b));
         }
     QApplication::processEvents();
     Mover(global);
@@ -282,7 +287,7 @@ bool EntradaX::Arrastrar(QPoint desde, QPoint hasta, int pasos)
     Mover(desde);
     bool visto = Pulsar();
     for (int k = 1; k <= pasos; ++k)
-        visto = Esperado(QEvent::MouseMove, XCB_MOTION_NOTIFY, 0, desde + (hasta - desde) * k / pasos) && visto;
+        visto = Esperado(QEvent::MouseMove, kMovimiento, 0, desde + (hasta - desde) * k / pasos) && visto;
     return Soltar() && visto;
 }
 
