@@ -1,7 +1,11 @@
 #include "controls/CajaMensaje.h"
 
+#include "controls/Gancho.h"
+
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -36,32 +40,77 @@ QRect LugarCaja(QSize marco, const QRect& dueno, const QRect& zona)
     return Dentro(r, Cabe(marco, visible) ? visible : zona);
 }
 
+QWidget* CajaMensaje::Dueno() const
+{
+    QWidget* dueno = parentWidget() ? parentWidget()->window() : nullptr;
+    return dueno && dueno->isVisible() ? dueno : nullptr;
+}
+
 void CajaMensaje::showEvent(QShowEvent* e)
 {
     // The box has its final size here (the message box lays its text out in
     // its own show event) and is not yet on the screen.
     QMessageBox::showEvent(e);
-    QWidget* dueno = parentWidget() ? parentWidget()->window() : nullptr;
-    if (dueno && !dueno->isVisible())
-        dueno = nullptr;
+    puesta_ = false;
+    Centrar();
+    if (QWidget* dueno = Dueno()) {
+        dueno->installEventFilter(this);
+        if (QWindow* w = dueno->windowHandle())
+            w->installEventFilter(this);
+    }
+}
+
+void CajaMensaje::hideEvent(QHideEvent* e)
+{
+    if (QWidget* dueno = parentWidget() ? parentWidget()->window() : nullptr) {
+        dueno->removeEventFilter(this);
+        if (QWindow* w = dueno->windowHandle())
+            w->removeEventFilter(this);
+    }
+    QMessageBox::hideEvent(e);
+}
+
+bool CajaMensaje::eventFilter(QObject* o, QEvent* e)
+{
+    // The owner came on the screen (its frame known only now) or moved.
+    const bool movido = e->type() == QEvent::Move || (e->type() == QEvent::Expose && o->isWindowType());
+    if (movido && isVisible()) {
+        QWidget* dueno = Dueno();
+        const bool enPantalla = dueno && dueno->windowHandle() && dueno->windowHandle()->isExposed();
+        const bool quieta = !puesta_ || !windowHandle() || !windowHandle()->isExposed() ||
+                            MarcoVentana(this).topLeft() == lugar_;
+        if (enPantalla && quieta)
+            Centrar();
+    }
+    return QMessageBox::eventFilter(o, e);
+}
+
+void CajaMensaje::Centrar()
+{
+    QWidget* dueno = Dueno();
     QScreen* pantalla = dueno ? dueno->screen() : screen();
     if (!pantalla)
         pantalla = QGuiApplication::primaryScreen();
     if (!pantalla)
         return;
-    // Before it is mapped the box's own frame is unknown: it takes its owner's
-    // (the same window manager draws both).
+    // The owner's frame as the window system has it now; before the box is
+    // on the screen its own frame is not known, and it takes its owner's
+    // margins (the same window manager draws both).
+    QRect marcoDueno;
     QMargins margen;
     if (dueno) {
-        const QRect g = dueno->geometry(), f = dueno->frameGeometry();
-        margen = QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+        marcoDueno = MarcoVentana(dueno);
+        const QRect g = dueno->windowHandle() ? dueno->windowHandle()->geometry() : dueno->geometry();
+        margen = QMargins(g.left() - marcoDueno.left(), g.top() - marcoDueno.top(), marcoDueno.right() - g.right(),
+                          marcoDueno.bottom() - g.bottom());
     }
-    const QRect lugar = LugarCaja(size().grownBy(margen), dueno ? dueno->frameGeometry() : QRect(),
-                                  pantalla->availableGeometry());
-    // The window itself goes inside that frame: before the box is first on
-    // the screen its frame is not known to the window system either, and a
-    // move would place the window where its frame should begin.
-    setGeometry(QRect(lugar.topLeft() + QPoint(margen.left(), margen.top()), size()));
+    const bool enPantalla = windowHandle() && windowHandle()->isExposed();
+    const QSize marco = enPantalla ? MarcoVentana(this).size() : size().grownBy(margen);
+    lugar_ = LugarCaja(marco, marcoDueno, pantalla->availableGeometry()).topLeft();
+    puesta_ = true;
+    // Its frame goes there, as the frame's place (kept through the box's own
+    // layout until it is on the screen).
+    ColocarVentana(this, lugar_);
 }
 
 } // namespace brovena

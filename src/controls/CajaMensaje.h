@@ -15,12 +15,24 @@ namespace brovena {
 // larger than the area).
 QRect LugarCaja(QSize marco, const QRect& dueno, const QRect& zona);
 
+// The box stands centred on its owner's frame as the window system has it
+// (and its own frame is placed as such, however the box lays itself out as it
+// shows); while it is up it follows an owner that comes on the screen or moves
+// after it, unless the player has moved the box.
 class CajaMensaje : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    QWidget* Dueno() const;
+    void Centrar();
+    QPoint lugar_; // where its frame was last placed
+    bool puesta_ = false;
 };
 
 } // namespace brovena

@@ -67,50 +67,105 @@ public:
 void PonerMarco(QWidget* ventana, QPoint p)
 {
     ventana->move(p);
-    if (QWindow* w = ventana->windowHandle())
+    if (QWindow* w = ventana->windowHandle()) {
+        // A window that lays itself out in its own show has not told its
+        // window its size yet; as the window is mapped it would be handed
+        // both again, the place as the client area's.
+        if (w->size() != ventana->size())
+            w->resize(ventana->size());
         w->setFramePosition(p);
+    }
 }
 
-// Gives the place again as the window is shown (the show event comes before
-// the window is mapped), once.
+// Whether the window system shows the window. Until then a window manager is
+// still framing it, and where the window system says the window stands
+// meanwhile (in the frame the manager makes at the screen's corner before it
+// places it) is not where it will stand.
+bool EnPantalla(const QWidget* ventana)
+{
+    const QWindow* w = ventana->windowHandle();
+    return w && w->isExposed();
+}
+
+// Gives a top-level window its frame's place as it is shown (the show event
+// comes before the window is mapped), and again after every resize until it
+// is on the screen: a window that lays itself out as it is shown (the
+// standings take their division's height) would otherwise hand the window
+// system the place as its client area's, which a window manager keeps as
+// such, a frame's width and a title's height from where it was given.
+// Once, for ColocarVentana; for RecordarPosicion, each time the program shows
+// the window again, where its frame stood when the program hid it.
 class Colocador : public QObject {
 public:
-    Colocador(QWidget* w, QPoint p) : QObject(w), ventana(w), pos(p) {}
+    Colocador(QWidget* w, bool recordar) : QObject(w), ventana(w), recordar(recordar) {}
     QWidget* ventana;
-    QPoint pos;
+    const bool recordar;
+    std::optional<QPoint> pos; // the place to give
+    std::optional<QPoint> visto; // (recordar) its frame, last seen on the screen
+    bool mostrando = false;  // shown by the program, not on the screen yet
+    bool poniendo = false;
+
+    void Poner()
+    {
+        poniendo = true;
+        PonerMarco(ventana, *pos);
+        poniendo = false;
+    }
+
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (o == ventana && e->type() == QEvent::Show && !e->spontaneous()) {
-            PonerMarco(ventana, pos);
-            deleteLater();
-            ventana->removeEventFilter(this);
+        if (o != ventana || poniendo)
+            return false;
+        if (mostrando && EnPantalla(ventana)) {
+            mostrando = false;
+            pos.reset();
+            if (!recordar) {
+                ventana->removeEventFilter(this);
+                deleteLater();
+                return false;
+            }
+        }
+        switch (e->type()) {
+        case QEvent::Show:
+            if (!e->spontaneous() && pos) {
+                mostrando = true;
+                Poner();
+            }
+            break;
+        case QEvent::Resize:
+            if (mostrando && pos)
+                Poner();
+            [[fallthrough]];
+        case QEvent::Move:
+            // Its frame as the window system has it, not the widget's own
+            // idea of it: that keeps the frame it first learnt, none when
+            // that was before the window manager framed the window.
+            if (recordar && !mostrando && EnPantalla(ventana) && ventana->isVisible())
+                visto = MarcoVentana(ventana).topLeft();
+            break;
+        case QEvent::Hide:
+            if (recordar && !e->spontaneous() && ventana->testAttribute(Qt::WA_WState_Created)) {
+                if (!visto && ventana->windowHandle())
+                    visto = ventana->windowHandle()->framePosition();
+                pos = visto ? *visto : ventana->pos();
+                visto.reset();
+                mostrando = false;
+            }
+            break;
+        default:
+            break;
         }
         return false;
     }
 };
 
-class Recordador : public QObject {
-public:
-    explicit Recordador(QWidget* w) : QObject(w), ventana(w) {}
-    QWidget* ventana;
-    std::optional<QPoint> pos; // where it stood when the program hid it
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (o != ventana || e->spontaneous())
-            return false;
-        if (e->type() == QEvent::Hide && ventana->testAttribute(Qt::WA_WState_Created)) {
-            pos = ventana->pos();
-        } else if (e->type() == QEvent::Show && pos) {
-            // (The show event comes before the window is mapped.) The place
-            // is given as the program's own, also when it has not changed:
-            // only such a place is kept by a window manager.
-            const QPoint p = *pos;
-            pos.reset();
-            PonerMarco(ventana, p);
-        }
-        return false;
-    }
-};
+Colocador* ColocadorDe(QWidget* ventana, bool recordar)
+{
+    for (QObject* o : ventana->children())
+        if (auto* c = dynamic_cast<Colocador*>(o); c && c->recordar == recordar)
+            return c;
+    return nullptr;
+}
 
 // The window a mouse event goes to: the widget's, or the widget window's.
 QWidget* VentanaDe(QObject* o)
@@ -141,9 +196,20 @@ public:
         for (QObject* h : w->children())
             if (dynamic_cast<Fijador*>(h))
                 return false;
-        const QPoint p = DentroDePantalla(w, w->pos());
-        if (p != w->pos())
-            w->move(p);
+        if (!EnPantalla(w)) {
+            // Being framed: only the program's own place is known, and what
+            // the window system reports meanwhile is answered by nothing.
+            if (e->type() == QEvent::Move && e->spontaneous())
+                return false;
+            const QPoint p = DentroDePantalla(w, w->pos());
+            if (p != w->pos())
+                w->move(p);
+            return false;
+        }
+        const QPoint marco = MarcoVentana(w).topLeft();
+        const QPoint p = DentroDePantalla(w, marco);
+        if (p != marco)
+            PonerMarco(w, p);
         return false;
     }
 };
@@ -232,22 +298,22 @@ void ColocarVentana(QWidget* ventana, QPoint pos)
 {
     pos = DentroDePantalla(ventana, pos);
     PonerMarco(ventana, pos);
-    if (ventana->isVisible())
+    if (ventana->isVisible() && EnPantalla(ventana))
         return;
-    for (QObject* o : ventana->children())
-        if (auto* viejo = dynamic_cast<Colocador*>(o)) {
-            viejo->pos = pos;
-            return;
-        }
-    ventana->installEventFilter(new Colocador(ventana, pos));
+    Colocador* c = ColocadorDe(ventana, false);
+    if (!c) {
+        c = new Colocador(ventana, false);
+        ventana->installEventFilter(c);
+    }
+    c->pos = pos;
+    // Placed from within its own show: kept there until it is on the screen.
+    c->mostrando = ventana->isVisible();
 }
 
 void RecordarPosicion(QWidget* ventana)
 {
-    for (QObject* o : ventana->children())
-        if (dynamic_cast<Recordador*>(o))
-            return;
-    ventana->installEventFilter(new Recordador(ventana));
+    if (!ColocadorDe(ventana, true))
+        ventana->installEventFilter(new Colocador(ventana, true));
 }
 
 void ProcesarMensajes()

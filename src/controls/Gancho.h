@@ -44,15 +44,18 @@ QRect MarcoVentana(const QWidget* ventana);
 
 // Places a top-level window with its frame's top-left corner (the frame the
 // window manager adds included) at pos, kept inside the screen's available
-// area: now, and as it is shown, when the place is handed to the window
-// system as the frame's. A window moved before it is first shown is placed
-// by its client area instead (its frame is not known yet), which a window
-// manager puts a frame's width and a title's height off, partly off the
-// screen near its top edge; the player may move it afterwards.
+// area: now, and again as it is shown and as it lays itself out until it is
+// on the screen, the place handed to the window system as the frame's (a
+// window that sizes itself in its own show, or a message box laying out its
+// text, would otherwise hand it the place as its client area's, which a
+// window manager keeps a frame's width and a title's height off). Called from
+// within the window's own show, it holds for that show. The player may move
+// the window afterwards.
 void ColocarVentana(QWidget* ventana, QPoint pos);
 
-// A top-level window the program hides and shows again comes back where it
-// stood when it was hidden, wherever the player had moved it: a window
+// A top-level window the program hides and shows again comes back where its
+// frame stood when it was hidden (as the window system had it, wherever the
+// player had moved it), given as ColocarVentana gives a place: a window
 // manager places anew a window mapped without a place of its own.
 void RecordarPosicion(QWidget* ventana);
 
@@ -62,7 +65,9 @@ void RecordarPosicion(QWidget* ventana);
 QPoint DentroDePantalla(const QWidget* ventana, QPoint pos);
 
 // Keeps every top-level window of the program on screen: each is moved inside
-// the available area when it is shown or moved out of it.
+// the available area when it is shown or moved out of it. What the window
+// system reports while a window manager frames a window (the frame it makes
+// at the screen's corner before it places it) is not such a move.
 void MantenerVentanasEnPantalla();
 
 // Processes the pending events once (the program's "process messages").

@@ -1,0 +1,81 @@
+#pragma once
+// Real X input on the test program's own display (support/PantallaPropia.h):
+// the pointer moved and its buttons pressed through the XTEST extension, as a
+// player's mouse and keyboard reach the window manager and the program, and
+// the frames of the windows as the X server has them (the window manager's
+// frame included), read from the server itself. It speaks to the server over a
+// connection of its own; Hay() is false where there is no X display with
+// XTEST (offscreen, or the build has no XCB).
+//
+//     prueba::EntradaX x;
+//     x.Clic(boton->mapToGlobal(boton->rect().center()));
+//     x.Arrastrar(desde, hasta);
+//     x.Tecla(prueba::EntradaX::kEscape);
+//     QRect marco = x.Marco(ventana);            // the frame on the screen
+//     x.CerrarPorTitulo(ventana);                // its title bar's X
+#include <QPoint>
+#include <QRect>
+
+#include <cstdint>
+
+class QWidget;
+
+namespace brovena::prueba {
+
+class EntradaX {
+public:
+    EntradaX();
+    ~EntradaX();
+    EntradaX(const EntradaX&) = delete;
+    EntradaX& operator=(const EntradaX&) = delete;
+
+    bool Hay() const { return conexion_ != nullptr; }
+
+    static constexpr std::uint32_t kEscape = 0xff1b;
+    static constexpr std::uint32_t kEnter = 0xff0d;
+
+    // Each sends its event; the presses, releases and keys (and a move made
+    // while a button is held) are then waited for, serving the program's
+    // events, until the program has had them (at most 10 s): false when it
+    // has not. A window opened by a press (and served while the press is
+    // waited for) is clicked as a player does: the button held comes up
+    // first, and the release that follows the press is then not sent again.
+    void Mover(QPoint global);
+    bool Pulsar(int boton = 1);
+    bool Soltar(int boton = 1);
+    bool Clic(QPoint global, int boton = 1);
+    // The button pressed at desde, the pointer moved to hasta in steps, each
+    // step served by the program, and released there.
+    bool Arrastrar(QPoint desde, QPoint hasta, int pasos = 12);
+    // A key pressed and released, by its keysym (the press waited for).
+    bool Tecla(std::uint32_t keysym);
+    // A click and a drag that go to the window manager (on a title bar), not
+    // waited for: the window manager serves them in their order.
+    void ClicAlGestor(QPoint global);
+    void ArrastrarAlGestor(QPoint desde, QPoint hasta, int pasos = 12);
+
+    // The frame of w's window on the screen as the X server has it now (the
+    // window manager's frame when it has one, else the window's own;
+    // support/VentanasX.h); empty while the window is not on the screen.
+    QRect Marco(const QWidget* w) const;
+    // A click on the close button of the window's title bar (the window
+    // manager's, at the right end of its frame's top).
+    void CerrarPorTitulo(const QWidget* w);
+
+private:
+    void Falso(std::uint8_t tipo, std::uint8_t detalle, QPoint global = {});
+    void Sincronizar() const;
+    // Sends the event and waits until the program has seen one more event of
+    // that type.
+    bool Esperado(int tipoQt, std::uint8_t tipo, std::uint8_t detalle, QPoint global = {});
+
+    class Vigia;
+    Vigia* vigia_ = nullptr;
+    int pulsados_ = 0; // the buttons held down, a bit each
+
+    void* conexion_ = nullptr; // the xcb connection
+    std::uint32_t raiz_ = 0;
+    std::uint8_t opcode_ = 0;
+};
+
+} // namespace brovena::prueba
