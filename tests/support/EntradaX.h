@@ -55,8 +55,10 @@ public:
     void ArrastrarAlGestor(QPoint desde, QPoint hasta, int pasos = 12);
 
     // The frame of w's window on the screen as the X server has it now (the
-    // window manager's frame when it has one, else the window's own;
-    // support/VentanasX.h); empty while the window is not on the screen.
+    // window manager's frame when it has one, else the window's own), read on
+    // this connection, apart from the program's: what the program's own
+    // connection has not yet sent does not change what is read; empty while
+    // the window is not on the screen.
     QRect Marco(const QWidget* w) const;
     // A click on the close button of the window's title bar (the window
     // manager's, at the right end of its frame's top).
