@@ -230,10 +230,13 @@ bool TFFiltros::event(QEvent* e)
 
 void TFFiltros::closeEvent(QCloseEvent* e)
 {
-    if (nucleo_->Cerrado)
+    if (nucleo_->Cerrado) {
         QDialog::closeEvent(e);
-    else
-        e->ignore(); // the border cannot close it
+        return;
+    }
+    // The window manager's close box is Salir (nothing while a pass runs).
+    e->ignore();
+    Hacer([this] { nucleo_->Pulsar("BSalir"); });
 }
 
 bool TFFiltros::eventFilter(QObject* o, QEvent* e)

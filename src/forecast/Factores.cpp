@@ -472,10 +472,16 @@ bool TFFactores::eventFilter(QObject* o, QEvent* e)
 
 void TFFactores::closeEvent(QCloseEvent* e)
 {
-    if (!nucleo_->Cerrado)
-        e->ignore();
-    else
+    if (nucleo_->Cerrado) {
         QDialog::closeEvent(e);
+        return;
+    }
+    // The window manager's close box leaves as Salir does.
+    e->ignore();
+    if (BtSalir->isEnabled()) {
+        nucleo_->BtSalirClick();
+        Tras();
+    }
 }
 
 } // namespace brovena

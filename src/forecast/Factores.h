@@ -61,7 +61,7 @@ protected:
     bool event(QEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    // Only its buttons close the window.
+    // Esc does not close it; the window manager's close box is Salir.
     void reject() override {}
 
 private:

@@ -395,11 +395,15 @@ bool TFCoceR::event(QEvent* e)
 
 void TFCoceR::closeEvent(QCloseEvent* e)
 {
-    // Only Boletos and Salir close the window.
-    if (!nucleo_->Cerrado)
-        e->ignore();
-    else
+    // Only Boletos and Salir close the window: the window manager's close box
+    // is Salir, and does nothing while Salir is off (during a search).
+    if (nucleo_->Cerrado) {
         QDialog::closeEvent(e);
+        return;
+    }
+    e->ignore();
+    if (nucleo_->Libre != 0)
+        Hacer([this] { nucleo_->BtSalirClick(); });
 }
 
 void TFCoceR::keyPressEvent(QKeyEvent* e)

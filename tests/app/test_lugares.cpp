@@ -410,8 +410,8 @@ TEST_F(Lugares, LaClasificacionDeCadaBanderaYCadaLigaSeAbreDondeSeDa)
 }
 
 // Calibrar, Aceptar on its reminder, a drag of the "Factor Campo" handle and
-// Salir: the main window comes back where it stood, also after the player has
-// dragged it elsewhere by its title bar.
+// Salir or the title bar's close box: the main window comes back where it
+// stood, also after the player has dragged it elsewhere by its title bar.
 TEST_F(Lugares, LaVentanaPrincipalVuelveASuSitioTrasCalibrar)
 {
     AbrirPrincipal();
@@ -450,7 +450,11 @@ TEST_F(Lugares, LaVentanaPrincipalVuelveASuSitioTrasCalibrar)
                 // weight raised past that is put back.)
                 EXPECT_TRUE(Entrada().Arrastrar(desde, desde - QPoint(40, 0)));
                 EXPECT_NE(barra->value(), antes) << "the drag did not move the handle";
-                Pulsar(w->findChild<QWidget*>(QStringLiteral("BtSalir")));
+                // Every other time by its title bar's close box, which is Salir.
+                if (vez % 2)
+                    Entrada().CerrarPorTitulo(w);
+                else
+                    Pulsar(w->findChild<QWidget*>(QStringLiteral("BtSalir")));
             },
             [&] { Pulsar(principal->BotCalibrar); });
         ASSERT_TRUE(Hasta([&] { return principal->isVisible(); }));

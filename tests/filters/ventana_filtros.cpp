@@ -67,7 +67,7 @@ protected:
 
 } // namespace
 
-TEST_F(Ventana, IsPinnedAndOnlyAplicarOrSalirCloseIt)
+TEST_F(Ventana, IsPinnedAndAplicarSalirOrTheCloseBoxCloseIt)
 {
     Abrir(1, true);
     EXPECT_EQ(v->size(), QSize(757, 465));
@@ -77,8 +77,7 @@ TEST_F(Ventana, IsPinnedAndOnlyAplicarOrSalirCloseIt)
     EXPECT_EQ(v->pos(), QPoint(125, 205)) << "a move is undone";
 
     QTest::keyClick(v.get(), Qt::Key_Escape);
-    v->close();
-    EXPECT_FALSE(Cerrada()) << "Esc and the border do not close it";
+    EXPECT_FALSE(Cerrada()) << "Esc does not close it";
     EXPECT_FALSE(W("BAplicar")->isEnabled());
     EXPECT_EQ(Texto("LApuesta2"), "32");
     EXPECT_EQ(Texto("LCoste2"), "16");
@@ -101,6 +100,14 @@ TEST_F(Ventana, IsPinnedAndOnlyAplicarOrSalirCloseIt)
     QTest::keyClick(W("BSalir"), Qt::Key_Return);
     ASSERT_TRUE(Cerrada());
     EXPECT_EQ(v->result(), 2);
+
+    // The window manager's close box is Salir: the edits stay the editor's.
+    Abrir(1, true);
+    Clic("CEquis05");
+    v->close();
+    ASSERT_TRUE(Cerrada());
+    EXPECT_EQ(v->result(), 2);
+    EXPECT_FALSE(brovena::HayGanchoAplicacion());
 }
 
 TEST_F(Ventana, FigureAndDrawingKindsWaitForACount)

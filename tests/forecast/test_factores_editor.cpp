@@ -265,6 +265,21 @@ TEST_F(Factores, QuinigolKeepsItsOwnFile)
     EXPECT_EQ(w->result(), 1);
 }
 
+// Esc does not leave; the window manager's close box leaves as Salir does:
+// the result OK, an unsaved change dropped.
+TEST_F(Factores, TheCloseBoxLeavesAsSalir)
+{
+    General(k4060);
+    auto w = Abrir();
+    QTest::keyClick(w.get(), Qt::Key_Escape);
+    EXPECT_TRUE(w->isVisible());
+    Barra(*w, "BarClas")->setValue(30);
+    w->close();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(w->result(), 1);
+    EXPECT_EQ(entorno.Leer("Dat/PrcntFat.prq"), k4060);
+}
+
 TEST_F(Factores, DisablingRenamesTheGeneralFileAndOpeningBringsItBack)
 {
     General(k4060);

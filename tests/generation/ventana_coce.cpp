@@ -196,11 +196,13 @@ TEST_F(Ventana, ShowsTheCombinationAndOffersTheOpenLevels)
         } else {
             EXPECT_EQ(Texto("LRed").toStdString(), caso.niveles[0]);
         }
-        // Nothing closes it but its two buttons.
-        ventana->close();
+        // Esc does not close it; the window manager's close box is Salir.
         QTest::keyClick(ventana.get(), Qt::Key_Escape);
         EXPECT_FALSE(Cerrada());
-        Pulsar("BtSalir");
+        if (&caso - casos < 2)
+            Pulsar("BtSalir");
+        else
+            ventana->close();
         EXPECT_TRUE(Cerrada());
         EXPECT_EQ(ventana->result(), 2);
         EXPECT_FALSE(brovena::HayGanchoAplicacion());
@@ -381,6 +383,8 @@ TEST_F(Ventana, StopSaveBelowCompleteAndLeaveWithTheCallersSetUntouched)
     EXPECT_TRUE(Visible("BarraProgreso"));
     EXPECT_EQ(ventana->Nucleo().Libre, 1);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the screen cursor is the default while searching";
+    ventana->close();
+    EXPECT_FALSE(Cerrada()) << "the close box is Salir, off while the search runs";
     QTest::qWait(100);
     // The temperature may change while the search runs.
     Pulsar("UpDown3");
