@@ -50,9 +50,8 @@ bool TFTransparencia::HayActualizacion()
 
 bool TFTransparencia::HayMensajePendiente()
 {
-    // As the start-up job reads them: a message is shown when Mensaje is
-    // true and Comodin can be read.
-    Registro reg(false);
+    // A message is shown when Mensaje is true and Comodin can be read.
+    const Registro reg(false);
     if (!reg.Abierto())
         return false;
     const std::optional<bool> mensaje = reg.LeerBool(ajustes::Mensaje);
@@ -71,39 +70,30 @@ void TFTransparencia::TrabajoArranque()
         }
         QApplication::restoreOverrideCursor();
     }
-    {
+    if (HayMensajePendiente()) {
         Registro reg(false);
-        if (reg.Abierto()) {
-            [&] {
-                const std::optional<bool> mensaje = reg.LeerBool(ajustes::Mensaje);
-                if (!mensaje || !*mensaje)
-                    return;
-                const std::optional<bool> comodin = reg.LeerBool(ajustes::Comodin);
-                if (!comodin)
-                    return;
-                const char* claves[5] = {ajustes::TextoL1, ajustes::TextoL2, ajustes::TextoL3, ajustes::TextoL4,
-                                         ajustes::TextoL5};
-                if (!*comodin || !TextoTrabajo.empty()) {
-                    for (int i = 0; i < 5; ++i)
-                        LineasMensaje[std::size_t(i)] = reg.LeerCadena(claves[i]);
-                    if (*comodin) {
-                        reg.EscribirBool(ajustes::Comodin, false);
-                        reg.Sincronizar();
-                    }
-                } else {
-                    LineasMensaje = {"Darte de alta como usuario de BV, te ", "dara acceso a nuevas actualizaciones,",
-                                     "nuevas reducciones y otro tipo de", "ventajas.", "Unete a la comunidad de BV"};
-                }
-                EnlaceMensaje = reg.LeerCadena(ajustes::DAUrl);
-                IconoMensaje = reg.LeerCadena(ajustes::Icono);
-                if (IconoMensaje.empty())
-                    IconoMensaje = ajustes::IconoPorDefecto;
-                TFComodin d(this, LineasMensaje, IconoMensaje, EnlaceMensaje, PosX, PosY);
-                if (d.exec() == TFComodin::mrOk) {
-                    reg.EscribirBool(ajustes::Mensaje, false);
-                    reg.Sincronizar();
-                }
-            }();
+        const bool comodin = reg.LeerBool(ajustes::Comodin).value_or(false);
+        const char* claves[5] = {ajustes::TextoL1, ajustes::TextoL2, ajustes::TextoL3, ajustes::TextoL4,
+                                 ajustes::TextoL5};
+        if (!comodin || !TextoTrabajo.empty()) {
+            for (int i = 0; i < 5; ++i)
+                LineasMensaje[std::size_t(i)] = reg.LeerCadena(claves[i]);
+            if (comodin) {
+                reg.EscribirBool(ajustes::Comodin, false);
+                reg.Sincronizar();
+            }
+        } else {
+            LineasMensaje = {"Darte de alta como usuario de BV, te ", "dara acceso a nuevas actualizaciones,",
+                             "nuevas reducciones y otro tipo de", "ventajas.", "Unete a la comunidad de BV"};
+        }
+        EnlaceMensaje = reg.LeerCadena(ajustes::DAUrl);
+        IconoMensaje = reg.LeerCadena(ajustes::Icono);
+        if (IconoMensaje.empty())
+            IconoMensaje = ajustes::IconoPorDefecto;
+        TFComodin d(this, LineasMensaje, IconoMensaje, EnlaceMensaje, PosX, PosY);
+        if (d.exec() == TFComodin::mrOk) {
+            reg.EscribirBool(ajustes::Mensaje, false);
+            reg.Sincronizar();
         }
     }
     ProcesarMensajes();

@@ -76,10 +76,8 @@ bool CajaMensaje::eventFilter(QObject* o, QEvent* e)
     const bool movido = e->type() == QEvent::Move || (e->type() == QEvent::Expose && o->isWindowType());
     if (movido && isVisible()) {
         QWidget* dueno = Dueno();
-        const bool enPantalla = dueno && dueno->windowHandle() && dueno->windowHandle()->isExposed();
-        const bool quieta = !puesta_ || !windowHandle() || !windowHandle()->isExposed() ||
-                            MarcoVentana(this).topLeft() == lugar_;
-        if (enPantalla && quieta)
+        const bool quieta = !puesta_ || !EnPantalla(this) || MarcoVentana(this).topLeft() == lugar_;
+        if (EnPantalla(dueno) && quieta)
             Centrar();
     }
     return QMessageBox::eventFilter(o, e);
@@ -104,8 +102,7 @@ void CajaMensaje::Centrar()
         margen = QMargins(g.left() - marcoDueno.left(), g.top() - marcoDueno.top(), marcoDueno.right() - g.right(),
                           marcoDueno.bottom() - g.bottom());
     }
-    const bool enPantalla = windowHandle() && windowHandle()->isExposed();
-    const QSize marco = enPantalla ? MarcoVentana(this).size() : size().grownBy(margen);
+    const QSize marco = EnPantalla(this) ? MarcoVentana(this).size() : size().grownBy(margen);
     lugar_ = LugarCaja(marco, marcoDueno, pantalla->availableGeometry()).topLeft();
     puesta_ = true;
     // Its frame goes there, as the frame's place (kept through the box's own

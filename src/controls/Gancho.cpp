@@ -77,16 +77,6 @@ void PonerMarco(QWidget* ventana, QPoint p)
     }
 }
 
-// Whether the window system shows the window. Until then a window manager is
-// still framing it, and where the window system says the window stands
-// meanwhile (in the frame the manager makes at the screen's corner before it
-// places it) is not where it will stand.
-bool EnPantalla(const QWidget* ventana)
-{
-    const QWindow* w = ventana->windowHandle();
-    return w && w->isExposed();
-}
-
 // Gives a top-level window its frame's place as it is shown (the show event
 // comes before the window is mapped), and again after every resize until it
 // is on the screen: a window that lays itself out as it is shown (the
@@ -215,6 +205,12 @@ public:
 };
 
 } // namespace
+
+bool EnPantalla(const QWidget* ventana)
+{
+    const QWindow* w = ventana ? ventana->windowHandle() : nullptr;
+    return w && w->isExposed();
+}
 
 void PonerGanchoAplicacion(GanchoAplicacion gancho)
 {

@@ -37,6 +37,12 @@ GanchoAplicacion FiltroClics(std::function<bool()> permitir, bool derecho);
 // screen it falls on.
 void FijarPosicion(QWidget* ventana, QPoint pos);
 
+// Whether the window system shows the window. Until then a window manager is
+// still framing it, and where the window system says the window stands
+// meanwhile (in the frame the manager makes at the screen's corner before it
+// places it) is not where it will stand.
+bool EnPantalla(const QWidget* ventana);
+
 // The frame of a top-level window (the window manager's included) as the
 // window system has it now: QWidget::frameGeometry keeps the frame it first
 // learnt, none when that was before the window manager framed the window.

@@ -1,6 +1,7 @@
 #include "forecast/Factores.h"
 
 #include "controls/CajaMensaje.h"
+#include "controls/Formas.h"
 #include "controls/Gancho.h"
 
 #include <QApplication>
@@ -48,15 +49,6 @@ QFont Letra(int pixeles, bool negrita = false)
     // every letter was rounded on its own and words broke and ran together
     // ("PREDETERM INADO", "REALOVIEDO").
     f.setHintingPreference(QFont::PreferFullHinting);
-    return f;
-}
-
-// The letters of a number: a pixel after each figure, as the small figures
-// without antialiasing touch ("100%" read "1" and one wide "0").
-QFont LetraCifras(int pixeles)
-{
-    QFont f = Letra(pixeles);
-    f.setLetterSpacing(QFont::AbsoluteSpacing, 1);
     return f;
 }
 
@@ -167,7 +159,8 @@ void TFFactores::Construir()
                                   ? (k == 0 ? QStringLiteral("0%") : QStringLiteral("-%1%").arg(10 * k))
                                   : QStringLiteral("%1%").arg(10 * k);
             auto* l = new QLabel(t, g);
-            l->setFont(LetraCifras(9));
+            l->setFont(Letra(9));
+            liga::SepararCifras(l); // "100%" read "1" and one wide "0"
             l->setGeometry(kBarraX + 60 * k - 12, 36, 32, 12);
             l->setAlignment(Qt::AlignHCenter);
         }
@@ -190,8 +183,8 @@ void TFFactores::Construir()
     LReal = Etiqueta(PPorcnt, "LReal", QStringLiteral("00"), QRect(4, 1, 20, 13));
     LSimbolo = Etiqueta(PPorcnt, "LPorcnt", QStringLiteral("%"), QRect(17, 1, 9, 13));
     LTotal = Etiqueta(PPorcnt, "LTotal", QStringLiteral("00"), QRect(26, 1, 20, 13));
-    LReal->setFont(LetraCifras(11));
-    LTotal->setFont(LetraCifras(11));
+    liga::SepararCifras(LReal);
+    liga::SepararCifras(LTotal);
     PPorcnt->hide();
 
     // The option panel of the factor being moved.

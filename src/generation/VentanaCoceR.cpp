@@ -34,16 +34,21 @@ QLabel* Etiqueta(QWidget* padre, const char* nombre, const char* texto, int x, i
     return l;
 }
 
-// A value after the caption that names it: it starts a blank after the
-// caption's text (after the blanks the caption ends in, when it has them), as
-// "Triples : 14" reads; at a fixed place "Dobles :02" ran into its colon.
-QLabel* Valor(QLabel* leyenda, const char* nombre, const char* texto, int w)
+// Where what a caption names starts: a blank after the caption's text (after
+// the blanks the caption ends in, when it has them), as "Triples : 14" reads.
+int TrasLeyenda(const QLabel* leyenda)
 {
     const QFontMetrics fm(leyenda->font());
     const QString t = leyenda->text();
-    const int x = leyenda->x() + fm.horizontalAdvance(t) +
-                  (t.endsWith(QLatin1Char(' ')) ? 0 : fm.horizontalAdvance(QLatin1Char(' ')));
-    return Etiqueta(leyenda->parentWidget(), nombre, texto, x, leyenda->y(), w);
+    return leyenda->x() + fm.horizontalAdvance(t) +
+           (t.endsWith(QLatin1Char(' ')) ? 0 : fm.horizontalAdvance(QLatin1Char(' ')));
+}
+
+// A value after the caption that names it (at a fixed place "Dobles :02" ran
+// into its colon).
+QLabel* Valor(QLabel* leyenda, const char* nombre, const char* texto, int w)
+{
+    return Etiqueta(leyenda->parentWidget(), nombre, texto, TrasLeyenda(leyenda), leyenda->y(), w);
 }
 
 QGroupBox* Panel(QWidget* padre, const char* nombre, const char* titulo, const QRect& r)
@@ -221,8 +226,7 @@ void TFCoceR::Construir()
     PVariables = Panel(this, "PVariables", " VARIABLES", QRect(166, 170, 156, 74));
     // The temperature's arrows and box start after the caption and its
     // blank: at x 82 the arrow touched "Temperatura".
-    QLabel* temperatura = Etiqueta(PVariables, nullptr, "Temperatura ", 4, 22);
-    const int xFlecha = temperatura->x() + QFontMetrics(temperatura->font()).horizontalAdvance(temperatura->text());
+    const int xFlecha = TrasLeyenda(Etiqueta(PVariables, nullptr, "Temperatura ", 4, 22));
     UpDown3 = new QToolButton(PVariables);
     UpDown3->setObjectName(QStringLiteral("UpDown3"));
     UpDown3->setArrowType(Qt::LeftArrow);

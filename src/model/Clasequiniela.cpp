@@ -264,13 +264,8 @@ std::int64_t TQuiniela::ApuestasElige8(const std::uint8_t* elige8, const std::ui
         if (elige8[m] == 0)
             continue;
         ++elegidos;
-        if (multiple) {
-            int signos = 0;
-            for (int s = 0; s < 3; ++s)
-                signos += partidos[DesplazamientoMarca(m, 1, s)] != 0;
-            if (signos > 1)
-                apuestas *= signos;
-        }
+        if (multiple)
+            apuestas *= std::max(SignosMarcados(partidos, m, 1), 1);
     }
     if (elegidos > 8)
         return -1;

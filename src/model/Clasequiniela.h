@@ -178,6 +178,12 @@ protected:
     {
         return sizeof(PartidoQuiniela) * std::size_t(partido) + 56 + 3 * std::size_t(columna) + std::size_t(signo);
     }
+    // How many of the three signs of a match are marked in a column of such an image.
+    static constexpr int SignosMarcados(const std::uint8_t* partidos, int partido, int columna)
+    {
+        const std::size_t base = DesplazamientoMarca(partido, columna, 0);
+        return int(partidos[base] != 0) + int(partidos[base + 1] != 0) + int(partidos[base + 2] != 0);
+    }
     // ... and the 17 Elige8 flags followed by the Elige8 count (little-endian).
     static constexpr std::size_t kTamanoImagenElige8 = 17 + 4;
     void ImagenElige8(std::uint8_t* imagen) const;

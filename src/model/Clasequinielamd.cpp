@@ -128,8 +128,7 @@ bool TQuinielaMD::RegistroMD::Valido() const
     // The counters are the doubles and triples of the signs.
     int dobles = 0, triples = 0;
     for (int m = 1; m <= 14; ++m) {
-        const std::size_t base = DesplazamientoMarca(m, kColumnaSignos, 0);
-        const int signos = partidos[base] + partidos[base + 1] + partidos[base + 2];
+        const int signos = SignosMarcados(partidos, m, kColumnaSignos);
         dobles += signos == 2;
         triples += signos == 3;
     }
@@ -139,10 +138,8 @@ bool TQuinielaMD::RegistroMD::Valido() const
 std::int64_t TQuinielaMD::RegistroMD::Desarrollo() const
 {
     std::int64_t n = 1;
-    for (int m = 1; m <= 14; ++m) {
-        const std::size_t base = sizeof(PartidoQuiniela) * std::size_t(m) + 56 + 3 * kColumnaSignos;
-        n *= int(partidos[base] != 0) + int(partidos[base + 1] != 0) + int(partidos[base + 2] != 0);
-    }
+    for (int m = 1; m <= 14; ++m)
+        n *= SignosMarcados(partidos, m, kColumnaSignos);
     return n;
 }
 

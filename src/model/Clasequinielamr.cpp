@@ -299,8 +299,7 @@ bool TQuinielaMR::RegistroMR::Valido(const RegistroMD& md, int codigo_maximo) co
             return false;
         if (bytes[m] == 0)
             continue;
-        const std::size_t base = DesplazamientoMarca(m, 1, 0);
-        const int signos = md.partidos[base] + md.partidos[base + 1] + md.partidos[base + 2];
+        const int signos = SignosMarcados(md.partidos, m, 1);
         if (signos < 2)
             return false;
         dobles += signos == 2;

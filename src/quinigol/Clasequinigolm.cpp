@@ -181,14 +181,20 @@ bool TQuiniGolM::LeerCabeceraYLista(LectorBinario& l, std::size_t bytes_por_apue
     return true;
 }
 
+int TQuiniGolM::GolesMarcados(int partido, int lado) const
+{
+    int goles = 0;
+    for (int g = 0; g <= 3; ++g)
+        goles += partidos_[partido].Marcas[1][4 * lado + g] != 0;
+    return goles;
+}
+
 void TQuiniGolM::ContarDesdeMarcas()
 {
     dobles_ = triples_ = cuadruples_ = 0;
     for (int m = 1; m <= 6; ++m)
         for (int lado = 0; lado < 2; ++lado) {
-            int goles = 0;
-            for (int g = 0; g <= 3; ++g)
-                goles += partidos_[m].Marcas[1][4 * lado + g] != 0;
+            const int goles = GolesMarcados(m, lado);
             dobles_ += goles == 2;
             triples_ += goles == 3;
             cuadruples_ += goles == 4;
@@ -199,12 +205,8 @@ std::int32_t TQuiniGolM::Desarrollo() const
 {
     std::int32_t n = 1;
     for (int m = 1; m <= 6; ++m)
-        for (int lado = 0; lado < 2; ++lado) {
-            int goles = 0;
-            for (int g = 0; g <= 3; ++g)
-                goles += partidos_[m].Marcas[1][4 * lado + g] != 0;
-            n *= goles;
-        }
+        for (int lado = 0; lado < 2; ++lado)
+            n *= GolesMarcados(m, lado);
     return n;
 }
 

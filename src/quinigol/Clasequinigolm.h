@@ -84,6 +84,8 @@ protected:
     // Writes offsets 0-159; returns the number of bets written there.
     std::int32_t EscribirCabecera(brovena::EscritorBinario& e) const;
     void EscribirMarcasYContadores(brovena::EscritorBinario& e) const;
+    // The goals marked in column 1 for a side (0 home, 1 away) of a match.
+    int GolesMarcados(int partido, int lado) const;
     // The doubles, triples and quadruples of the marks of column 1.
     void ContarDesdeMarcas();
     // The bets the marks of column 1 develop into (0 when a side has none).

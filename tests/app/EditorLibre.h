@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -37,6 +38,16 @@ inline void EsperarEditorLibre(QWidget* w)
     if (!EditorLibre(w))
         EXPECT_TRUE(QTest::qWaitFor([w] { return EditorLibre(w); }, 30000))
             << w->window()->metaObject()->className() << " is still busy";
+}
+
+// Types the text into w's edit box of that name as a player does: a click on
+// it, then key by key.
+inline void Teclear(QWidget* w, const char* nombre, const char* texto)
+{
+    auto* e = w->findChild<QLineEdit*>(QString::fromLatin1(nombre));
+    ASSERT_TRUE(e && e->isVisible()) << nombre;
+    QTest::mouseClick(e, Qt::LeftButton);
+    QTest::keyClicks(e, QString::fromLatin1(texto));
 }
 
 } // namespace brovena::prueba

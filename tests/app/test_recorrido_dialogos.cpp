@@ -20,7 +20,6 @@
 #include "service/ServicioPrueba.h"
 #include "support/Entorno.h"
 
-#include <QLineEdit>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -86,15 +85,6 @@ void Calibrar(QWidget* w)
     Clic(w, "BtAplicar");
     Estado(w, "calibrar-aplicada");
     Clic(w, "BtSalir");
-}
-
-// Types the text into the edit box of that name, key by key.
-void Teclear(QWidget* w, const char* nombre, const char* texto)
-{
-    auto* e = w->findChild<QLineEdit*>(QString::fromLatin1(nombre));
-    ASSERT_TRUE(e && e->isVisible()) << nombre;
-    QTest::mouseClick(e, Qt::LeftButton);
-    QTest::keyClicks(e, QString::fromLatin1(texto));
 }
 
 // The sign-up of a new user: the name and address typed, Registrar refused

@@ -32,7 +32,6 @@
 #include "support/FixturaJornada.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -55,14 +54,6 @@ constexpr const char* kSinServicio = "No hay ningun servicio configurado..";
 QWidget* Hijo(QWidget& w, const char* nombre)
 {
     return w.findChild<QWidget*>(QString::fromLatin1(nombre));
-}
-
-void Teclear(QWidget* w, const char* nombre, const char* texto)
-{
-    auto* e = w->findChild<QLineEdit*>(QString::fromLatin1(nombre));
-    ASSERT_TRUE(e && e->isVisible()) << nombre;
-    QTest::mouseClick(e, Qt::LeftButton);
-    QTest::keyClicks(e, QString::fromLatin1(texto));
 }
 
 // Every message box shown while it lives: its text noted, and its OK (or Yes)

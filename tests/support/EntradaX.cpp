@@ -1,4 +1,5 @@
 #include "support/EntradaX.h"
+#include "support/VentanasX.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -224,32 +225,8 @@ QRect EntradaX::Marco(const QWidget* w) const
 {
     if (!conexion_ || !w || !w->testAttribute(Qt::WA_WState_Created))
         return {};
-    xcb_connection_t* c = X(conexion_);
-    const auto ventana = xcb_window_t(w->window()->winId());
-    xcb_get_window_attributes_reply_t* a =
-        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, ventana), nullptr);
-    const bool vista = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
-    std::free(a);
-    if (!vista)
-        return {};
-    // The outermost window below the root that holds it: the frame.
-    xcb_window_t marco = ventana;
-    for (;;) {
-        xcb_query_tree_reply_t* t = xcb_query_tree_reply(c, xcb_query_tree(c, marco), nullptr);
-        if (!t)
-            return {};
-        const xcb_window_t padre = t->parent, raiz = t->root;
-        std::free(t);
-        if (padre == raiz || padre == XCB_WINDOW_NONE)
-            break;
-        marco = padre;
-    }
-    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, marco), nullptr);
-    if (!g)
-        return {};
-    const QRect r(g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width);
-    std::free(g);
-    return r;
+    const std::optional<MarcoX> m = LeerMarcoX(w->window(), conexion_);
+    return m ? m->marco : QRect();
 }
 
 #else

@@ -98,7 +98,12 @@ bool HayX()
 
 std::optional<MarcoX> LeerMarcoX(const QWidget* ventana)
 {
-    xcb_connection_t* c = ConexionQt();
+    return LeerMarcoX(ventana, ConexionQt());
+}
+
+std::optional<MarcoX> LeerMarcoX(const QWidget* ventana, void* conexion)
+{
+    auto* c = static_cast<xcb_connection_t*>(conexion);
     if (!c || !ventana || !ventana->windowHandle() || !ventana->isVisible())
         return std::nullopt;
     const auto w = xcb_window_t(ventana->winId());
@@ -176,6 +181,11 @@ bool HayX()
 }
 
 std::optional<MarcoX> LeerMarcoX(const QWidget*)
+{
+    return std::nullopt;
+}
+
+std::optional<MarcoX> LeerMarcoX(const QWidget*, void*)
 {
     return std::nullopt;
 }

@@ -31,6 +31,9 @@ bool HayX();
 
 // The shown window's client area and frame as the server has them now.
 std::optional<MarcoX> LeerMarcoX(const QWidget* ventana);
+// The same, read on another connection to the display (an
+// xcb_connection_t), apart from the program's own.
+std::optional<MarcoX> LeerMarcoX(const QWidget* ventana, void* conexion);
 
 // Waits, serving the events, at most segundos, until the shown window is
 // mapped and stands still on the server (the same place for a few looks in

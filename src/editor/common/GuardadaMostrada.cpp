@@ -13,6 +13,12 @@ void GuardadaMostrada::Mostrar(TablaControles& t, bool leida, std::vector<int> m
         t.Retener(i, true);
 }
 
+void GuardadaMostrada::Ninguna(TablaControles& t, std::vector<int> mandos, int eliminar)
+{
+    mandos.push_back(eliminar);
+    Mostrar(t, false, std::move(mandos));
+}
+
 void GuardadaMostrada::Soltar(TablaControles& t)
 {
     for (int i : retenidos_)

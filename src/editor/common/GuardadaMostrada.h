@@ -8,15 +8,28 @@
 // is on show; the next bet shown that reads has them as its view leaves them.
 #include "editor/common/TablaControles.h"
 
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace brovena {
+
+// A saved bet whose file did not read is shown as a new bet of its number:
+// nothing of what the reader took in before it gave up.
+template <class Apuesta>
+void ApuestaVacia(std::unique_ptr<Apuesta>& apuesta, std::uint16_t temporada, std::uint16_t jornada, int numero)
+{
+    apuesta = std::make_unique<Apuesta>(temporada, jornada);
+    apuesta->PonerNumFichero(std::uint16_t(numero));
+}
 
 class GuardadaMostrada {
 public:
     // A saved bet is on show (or none, leida false): whether its file read,
     // and the editor's commands that act on it in this mode.
     void Mostrar(TablaControles& t, bool leida, std::vector<int> mandos);
+    // No saved bet that reads: nothing to act on, nor to delete (eliminar).
+    void Ninguna(TablaControles& t, std::vector<int> mandos, int eliminar);
     // Cover mode, or the editor closing: nothing is held.
     void Soltar(TablaControles& t);
     bool Leida() const { return leida_; }

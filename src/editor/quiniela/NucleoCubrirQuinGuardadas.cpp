@@ -31,8 +31,8 @@ std::string Posicion(int k, int n)
     return "( " + std::to_string(k) + " / " + std::to_string(n) + " )  ";
 }
 
-// Loads saved file numero into q; a file that does not read leaves a new bet
-// of that number, with nothing of what the reader took in before it gave up.
+// Loads saved file numero into q; a file that does not read leaves the empty
+// bet of that number (ApuestaVacia).
 template <class Q>
 bool CargarGuardada(std::unique_ptr<Q>& q, bool (Q::*cargar)(), std::uint16_t temporada, std::uint8_t jornada,
                     int numero)
@@ -40,8 +40,7 @@ bool CargarGuardada(std::unique_ptr<Q>& q, bool (Q::*cargar)(), std::uint16_t te
     q->PonerNumFichero(std::uint16_t(numero));
     if (((*q).*cargar)())
         return true;
-    q = std::make_unique<Q>(temporada, jornada);
-    q->PonerNumFichero(std::uint16_t(numero));
+    ApuestaVacia(q, temporada, jornada, numero);
     return false;
 }
 

@@ -8,7 +8,6 @@
 #include "scrutiny/RecorridoGuardadas.h"
 
 #include <string>
-#include <vector>
 
 namespace brovena {
 
@@ -53,9 +52,7 @@ void NucleoCubrirQuin::AbrirPrimeraQuiniela()
         // and nothing to act on, and the line names the bet files there that
         // cannot be read.
         PrepararMetodo();
-        std::vector<int> mandos = MandosGuardada();
-        mandos.push_back(Id("BtEliminar")); // no bet to delete either
-        EnVista.Mostrar(Controles, false, std::move(mandos));
+        EnVista.Ninguna(Controles, MandosGuardada(), Id("BtEliminar"));
         AvisarLectura(nullptr);
     }
 }

@@ -403,8 +403,7 @@ private:
     // its number, nothing of what the file began with, and noted (NoLeida).
     template <class Apuesta> void VaciarNoLeida(std::unique_ptr<Apuesta>& apuesta, char letra, int nn)
     {
-        apuesta = std::make_unique<Apuesta>(Temporada, Jornada);
-        apuesta->PonerNumFichero(std::uint16_t(nn));
+        ApuestaVacia(apuesta, Temporada, Jornada, nn);
         NoLeida(letra, nn);
     }
     // Tells the files that could not be read (AvisoLectura).

@@ -125,9 +125,7 @@ void NucleoCubrirQuiniG::MostrarPrimeraApuesta()
         // nothing to act on.
         Libre = 1;
         PrepararApuesta();
-        std::vector<int> mandos = MandosGuardada();
-        mandos.push_back(idBtEliminar_); // no bet to delete either
-        EnVista.Mostrar(Controles, false, std::move(mandos));
+        EnVista.Ninguna(Controles, MandosGuardada(), idBtEliminar_);
         AvisarLectura();
         return;
     }
@@ -333,9 +331,8 @@ void NucleoCubrirQuiniG::VerQuiniGolR()
     QuiniGolR = std::make_unique<TQuiniGolR>(Temporada, Jornada);
     QuiniGolR->PonerNumFichero(std::uint16_t(FicheroGuardado(Contador(), 3)));
     if (!QuiniGolR->CargarQuiniGolR()) {
-        // A file that does not read gives no list either.
+        // (A file that does not read gives no list either.)
         VaciarNoLeida(QuiniGolR, 'R', FicheroGuardado(Contador(), 3));
-        QuiniGolR->PonerApuestasQG(nullptr);
     }
     // The list is the editor's from here on; the bet keeps reading it.
     Apuestas = QuiniGolR->SoltarApuestasQG();
