@@ -107,6 +107,12 @@ std::optional<MarcoX> LeerMarcoX(const QWidget* ventana, void* conexion)
     if (!c || !ventana || !ventana->windowHandle() || !ventana->isVisible())
         return std::nullopt;
     const auto w = xcb_window_t(ventana->winId());
+    // Viewable first: a window manager reparents a window into its frame
+    // before it maps it, so the windows above it are then the frame's (read
+    // the other way round, a window mapped between the reads was taken for
+    // its own frame, where it stood before it was framed).
+    if (!Visible(c, w))
+        return std::nullopt;
     xcb_window_t raiz = 0;
     xcb_window_t arriba = w;
     for (xcb_window_t p = Padre(c, w, &raiz); p; p = Padre(c, p))
@@ -118,7 +124,7 @@ std::optional<MarcoX> LeerMarcoX(const QWidget* ventana, void* conexion)
     Respuesta<xcb_translate_coordinates_reply_t> t{
         xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, w, raiz, 0, 0), nullptr)};
     const std::optional<QRect> marco = Rectangulo(c, arriba, raiz);
-    if (!g || !t || !marco || !Visible(c, w))
+    if (!g || !t || !marco)
         return std::nullopt;
     return MarcoX{QRect(t->dst_x, t->dst_y, g->width, g->height), *marco};
 }
