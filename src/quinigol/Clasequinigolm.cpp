@@ -86,6 +86,7 @@ inline unsigned MascaraFila(const char* fila, const unsigned char* r)
 void TQuiniGolM::CalcularAciertos(const char* resultados)
 {
     std::memset(aciertos_, 0, sizeof aciertos_);
+    mejor_ = -1;
     if (!lista_ || !resultados)
         return;
     // The twelve signs as a row holds them (slots 1 to 12).
@@ -123,6 +124,9 @@ void TQuiniGolM::CalcularAciertos(const char* resultados)
         ++cuenta[0][kAciertos.v[MascaraFila(lista_->Fila(i), r)]];
     for (int k = 0; k <= 4; ++k)
         aciertos_[k] = cuenta[0][6 - k] + cuenta[1][6 - k] + cuenta[2][6 - k] + cuenta[3][6 - k];
+    for (int h = 0; h <= 6; ++h)
+        if (cuenta[0][h] + cuenta[1][h] + cuenta[2][h] + cuenta[3][h] != 0)
+            mejor_ = h;
 }
 
 void TQuiniGolM::EscribirMarcasYContadores(EscritorBinario& e) const

@@ -60,6 +60,8 @@ public:
     // Bets with 6 - k matches right (k 0 to 4). 32-bit: a multiple can hold
     // far more than 65,535 bets.
     std::uint32_t Aciertos(short k) const { return k >= 0 && k <= 4 ? aciertos_[k] : 0; }
+    // The matches right of the best bet of that count, -1 without bets.
+    std::int32_t MejorAciertos() const { return mejor_; }
 
     // Saves as the next M file (the bet then forgets its list, freeing it when
     // it was its own); the number used, 0 when nothing was written (told in
@@ -109,5 +111,6 @@ protected:
     std::uint16_t triples_ = 0;
     std::uint16_t cuadruples_ = 0;
     std::uint32_t aciertos_[5] = {};
+    std::int32_t mejor_ = -1;
     std::uint16_t tabla_[13][13][13] = {};
 };

@@ -23,6 +23,28 @@ int PlenosAcertados(const VistaApuesta& v, const ResultadosJornada& r)
     return n;
 }
 
+namespace {
+
+// The best column of a bet that plays only some of the columns of the
+// multiple in grid column 1, -1 for the others (and without the bet's
+// columns): outside the reduction a Reducida's best column holds every sign
+// that was right.
+std::int32_t MejorColumnaJugada(const VistaApuesta& v, const ResultadosJornada& r, const CuentaAciertos& c)
+{
+    switch (v.tipo) {
+    case TipoQuiniela::MultipleReducida:
+        return v.reducida ? v.reducida->MejorColumnaMR(r.data(), c.AciertosFueraReduccion) : -1;
+    case TipoQuiniela::MultipleCondicionada:
+        return v.condicionada ? v.condicionada->MejorColumnaMC(r.data()) : -1;
+    case TipoQuiniela::ReduccionManual:
+        return v.columnas ? ContarSistema(*v.columnas, v.numColumnas, r).mejor : -1;
+    default:
+        return -1;
+    }
+}
+
+} // namespace
+
 CuentaAciertos ContarAciertos(const VistaApuesta& v, const ResultadosJornada& r)
 {
     CuentaAciertos c;
@@ -70,6 +92,14 @@ CuentaAciertos ContarAciertos(const VistaApuesta& v, const ResultadosJornada& r)
     c.PlenoAcertado = plenos == 2;
     if (c.MaxAciertos == 0 && tipo < 5)
         c.MaxAciertos = c.AciertosColumna;
+    if (std::int32_t mejor = MejorColumnaJugada(v, r, c); mejor >= 0) {
+        if (mejor == 14 && plenos == 2)
+            mejor = 15;
+        c.MaxAciertos = mejor;
+        // The tickets view of a system shows columns it plays, each its own.
+        if (c.columnasMostradas >= 1 && !v.vistaBoletos)
+            c.AciertosColumna = c.porColumna[1] = mejor;
+    }
     return c;
 }
 
@@ -159,10 +189,6 @@ EscrutinioCategorias EscrutarCategorias(const VistaApuesta& v, const CuentaAcier
             e.Aciertos[std::size_t(k)] = q.PremiosCategoria(std::int16_t(k));
     };
     const std::uint8_t pleno = cuenta.PlenoAcertado ? 1 : 0;
-    // The best column played: 15 when it has 14 and the Pleno al 15 is right.
-    auto mejor = [&e](std::int32_t hits, bool pleno_bien) {
-        e.MaxAciertos = hits == 14 && pleno_bien ? 15 : std::max(0, hits);
-    };
     switch (v.tipo) {
     case TipoQuiniela::MultipleDirecta:
         e.hecho = true;
@@ -177,7 +203,6 @@ EscrutinioCategorias EscrutarCategorias(const VistaApuesta& v, const CuentaAcier
             e.premio = v.reducida->CalcularPremiosMR(r.data(), cuenta.FallosSencillos, cuenta.FallosDobles,
                                                      cuenta.AciertosFueraReduccion, pleno);
             copiar(*v.reducida);
-            mejor(v.reducida->MejorColumnaMR(r.data(), cuenta.AciertosFueraReduccion), cuenta.PlenoAcertado);
         }
         break;
     case TipoQuiniela::MultipleCondicionada:
@@ -185,7 +210,6 @@ EscrutinioCategorias EscrutarCategorias(const VistaApuesta& v, const CuentaAcier
         if (v.condicionada) {
             e.premio = v.condicionada->CalcularPremiosMC(r.data(), cuenta.PlenoAcertado);
             copiar(*v.condicionada);
-            mejor(v.condicionada->MejorColumnaMC(r.data()), cuenta.PlenoAcertado);
         }
         break;
     case TipoQuiniela::ReduccionManual: {
@@ -205,7 +229,6 @@ EscrutinioCategorias EscrutarCategorias(const VistaApuesta& v, const CuentaAcier
         e.Aciertos[pleno_bien ? 0 : 1] = std::uint32_t(h.columnas[14]);
         for (std::uint32_t a : e.Aciertos)
             e.premio = e.premio || a != 0;
-        mejor(h.mejor, pleno_bien);
         break;
     }
     default:

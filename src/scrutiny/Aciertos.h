@@ -24,9 +24,15 @@ using Categorias = std::array<std::uint32_t, 6>;
 int PlenosAcertados(const VistaApuesta& v, const ResultadosJornada& r);
 
 // What the count of the grid leaves.
+//
+// A bet's hits are those of the best column it plays, wherever they are shown
+// or sent. A Reducida, a Condicionada and a system play only some of the
+// columns of the multiple drawn in grid column 1, so their column 1 reads the
+// best of those (15 with 14 and the Pleno al 15 right), not the multiple's
+// count, in which a match is right when any of its signs is the result.
 struct CuentaAciertos {
     std::int32_t AciertosColumna = 0; // hits of the column counted last
-    std::int32_t MaxAciertos = 0;     // best hits of the count (types 1 to 4)
+    std::int32_t MaxAciertos = 0;     // the bet's hits: the best column it plays
     std::int32_t AciertosElige8 = 0;
     std::int16_t FallosSencillos = 0;
     std::int16_t FallosDobles = 0;
@@ -46,6 +52,9 @@ struct CuentaAciertos {
 // Counts the hits of the grid of the view. Each grid column is counted in
 // turn; for a Sencilla, and for the tickets view of a system, every column
 // starts at 0, while for the other types the count runs on across columns.
+// Column 1 of a Reducida, a Condicionada or a system (outside its tickets
+// view) reads the best column the bet plays, counted over the bet object's
+// system or the system's own columns.
 CuentaAciertos ContarAciertos(const VistaApuesta& v, const ResultadosJornada& r);
 
 // Progress of a long count: called with the columns done and the total every
@@ -68,9 +77,6 @@ HistogramaSistema ContarSistema(const MTApuestas& columnas, std::int32_t n, cons
 struct EscrutinioCategorias {
     Categorias Aciertos{};
     bool premio = false;          // a prize (types 2-4) or a column of 10 to 13 hits (type 5)
-    // Types 3 to 5: the best of the columns played (a subset of the multiple
-    // drawn in column 1), 15 when it has 14 and the Pleno is right.
-    std::int32_t MaxAciertos = 0;
     bool detenido = false;        // type 5 stopped: nothing of it counts
     bool hecho = false;           // false for a Sencilla, whose counts come from the grid
 };

@@ -117,9 +117,7 @@ void EscrutinioQuiniela::ContarAciertos()
     Cuenta = brovena::ContarAciertos(v, Resultados);
     if (v.tipo == TipoQuiniela::Sencilla)
         Aciertos = Cuenta.Aciertos;
-    // A system's best hits come from the count of its own columns.
-    if (v.tipo != TipoQuiniela::ReduccionManual)
-        MaxAciertos = Cuenta.MaxAciertos;
+    MaxAciertos = Cuenta.MaxAciertos;
 
     for (int col = 1; col <= Cuenta.columnasMostradas; ++col) {
         const std::int32_t n = Cuenta.porColumna[std::size_t(col)];
@@ -275,8 +273,6 @@ bool EscrutinioQuiniela::EscrutarCategorias()
         return false;
     }
     Aciertos = e.Aciertos;
-    if (sistema)
-        MaxAciertos = e.MaxAciertos;
     return e.premio;
 }
 

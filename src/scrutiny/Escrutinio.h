@@ -170,7 +170,7 @@ public:
     bool AciertosMostrados = false;
     // The last count of the grid (AciertosColumna, MaxAciertos, the misses, PlenoAcertado ...).
     CuentaAciertos Cuenta;
-    // Best hits of the bet: the grid count's, or for a system its best column.
+    // The bet's hits, as the last count of the grid gives them.
     std::int32_t MaxAciertos = 0;
     Categorias Aciertos{};
     MandosEscrutinio Mandos;

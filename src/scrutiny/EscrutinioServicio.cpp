@@ -207,6 +207,8 @@ void EscrutinioQuiniela::EnviarRanking(const ContadorQuinielas& quinielas)
     const TipoQuiniela tipo = Tipo();
     if ((Mandos.BtGuardar && tipo != TipoQuiniela::Sencilla) || tipo == TipoQuiniela::ReduccionManual)
         Calcular();
+    // The hits sent are the bet's on the results sent with them.
+    MaxAciertos = brovena::ContarAciertos(Vista(), Resultados).MaxAciertos;
 
     std::string usuario;
     {

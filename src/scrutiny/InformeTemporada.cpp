@@ -71,24 +71,11 @@ std::int64_t Centimos(TQuiniela& q)
 void Contar(const VistaApuesta& v, const ResultadosJornada& r, QPremiada& p)
 {
     const CuentaAciertos c = ContarAciertos(v, r);
-    if (v.tipo == TipoQuiniela::Sencilla) {
+    p.Aciertos = c.MaxAciertos;
+    if (v.tipo == TipoQuiniela::Sencilla)
         p.Categorias = c.Aciertos;
-        p.Aciertos = c.MaxAciertos;
-        return;
-    }
-    p.Aciertos = c.AciertosColumna;
-    if (v.tipo == TipoQuiniela::MultipleDirecta) {
-        if (c.AciertosColumna > 9)
-            p.Categorias = EscrutarCategorias(v, c, r).Aciertos;
-        return;
-    }
-    // A reduced, conditioned or developed set plays only some columns of the
-    // multiple in column 1: its hits are those of its best column, so that
-    // the row agrees with its own categories.
-    const EscrutinioCategorias e = EscrutarCategorias(v, c, r);
-    p.Aciertos = e.MaxAciertos;
-    if (v.tipo == TipoQuiniela::ReduccionManual || c.AciertosColumna > 9)
-        p.Categorias = e.Aciertos;
+    else if (c.MaxAciertos > 9)
+        p.Categorias = EscrutarCategorias(v, c, r).Aciertos;
 }
 
 } // namespace

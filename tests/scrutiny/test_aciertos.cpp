@@ -181,7 +181,7 @@ TEST(ContarSistema, MatchesABruteForceCountOverRandomSets)
             cat[std::size_t(15 - k)] = std::uint32_t(esperado[std::size_t(k)]);
         cat[pleno ? 0 : 1] = std::uint32_t(esperado[14]);
         EXPECT_EQ(e.Aciertos, cat) << "case " << caso;
-        EXPECT_EQ(e.MaxAciertos, mejor == 14 && pleno ? 15 : std::max(mejor, 0));
+        EXPECT_EQ(ContarAciertos(v, r).MaxAciertos, mejor == 14 && pleno ? 15 : std::max(mejor, 0));
         EXPECT_TRUE(e.hecho);
     }
 }

@@ -215,12 +215,11 @@ TEST_F(Escrutinio, FourteenthResultTurnsTheWinningsOnAndCountsAboveNineHits)
     e.SoltarEtiqueta(4);
     EXPECT_EQ(e.Resultados[4], 'a');
 
-    // Nine hits in the count: complete results do not run "Calcular".
+    // Nine hits in the best column: complete results do not run "Calcular".
     EscrutinioQuiniela otro(lado, 15, 5);
     lado.e = &otro;
-    lado.vista = Vista(TipoQuiniela::ReduccionManual, {"11111111122222"}, 1, 1);
-    lado.vista.columnas = &s.columnas;
-    lado.vista.numColumnas = 3;
+    Sistema nueve({"11111111122222", "XXXXXXXXXXXXXX"});
+    lado.vista = nueve.vista;
     lado.ocupaciones = 0;
     otro.PonerResultadosCargados(Res("1111111111111-", '1', '1'));
     otro.ContarAciertos();
@@ -421,6 +420,7 @@ TEST_F(Escrutinio, SystemCountMovesItsBarAndAStopLeavesNothing)
     e.NumEncuentrosConSigno = 14;
     e.Calcular();
     EXPECT_EQ(e.Aciertos[1], 70000u);
+    e.ContarAciertos();
     EXPECT_EQ(e.MaxAciertos, 14);
     EXPECT_FALSE(e.Mandos.PBTemp.visible);
     EXPECT_EQ(e.Mandos.PBTemp.maximo, 70000);

@@ -444,6 +444,41 @@ TEST_F(Ranking, ASystemSendsItsBestColumnAndNineHitsNeedNoPrizes)
     EXPECT_FALSE(entorno.Existe("Dat/T15/PreTQ15J05.xml"));
 }
 
+// A Reducida and a Condicionada whose multiple in column 1 holds every result
+// send the hits of the best column they play.
+TEST_F(Ranking, AReducedOrConditionedBetSendsItsBestColumn)
+{
+    entorno.CopiarTablas({"ApuestasMD.prq", "PremiosMD.prq", "ApuestasMR.prq", "PronosticosMR.prq"});
+    TresMultiples t;
+    ASSERT_TRUE(t.r.Identificada());
+    // Matches 1-4 as none of the Reducida's nine columns has them.
+    std::string fuera = "1111";
+    for (int c = 1; c <= 9; ++c)
+        if (t.r.ColumnaPronosticos(std::int16_t(c)).substr(11, 4) == fuera)
+            fuera = "X111";
+    for (int c = 1; c <= 9; ++c)
+        ASSERT_NE(t.r.ColumnaPronosticos(std::int16_t(c)).substr(11, 4), fuera);
+    struct Caso {
+        VistaApuesta vista;
+        std::string signos;
+    } const casos[] = {{VistaDe(t.r), fuera + kTodo1.substr(4)}, {VistaDe(t.c), "X" + kTodo1.substr(1)}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(int(c.vista.tipo));
+        servicio.Escribir("NewDatos/Dat/T15/BDQui15.prq", Base({{5, Bytes(c.signos, '1', '3')}}));
+        std::filesystem::remove(entorno.Ruta("Dat/T15/5UPrm.prq"));
+        lado.vista = c.vista;
+        EscrutinioQuiniela otra(lado, 15, 5);
+        otra.PonerResultadosCargados(Res(c.signos, '1', '3'));
+        otra.MostrarResultados();
+        otra.ContarAciertos();
+        ASSERT_EQ(otra.Mandos.LECostAcrt.texto, "13");
+        servicio.OlvidarPeticiones();
+        otra.EnviarRanking(quinielas);
+        ASSERT_EQ(Envios().size(), 1u) << (mensajes.mensajes.empty() ? "" : mensajes.mensajes.back().texto);
+        EXPECT_NE(Envios()[0].find("&Acrt=13"), std::string::npos) << Envios()[0];
+    }
+}
+
 TEST(ImporteRanking, AmountTextOfTheRequest)
 {
     EXPECT_EQ(EscrutinioQuiniela::TextoImporteRanking("0.0"), ".00");

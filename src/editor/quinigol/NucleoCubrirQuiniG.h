@@ -412,6 +412,10 @@ private:
     std::vector<int> MandosGuardada();
     int TipoBloque() const;
     int NumResultadosConocidos() const;
+    // The matches right of the best bet of a saved reduced bet or direct list
+    // on show (it plays only some bets of the multiple in column 1); -1 for
+    // any other bet, whose columns are counted as they are.
+    std::int32_t MejorApuestaJugada();
     void ContarCategorias();
     void MostrarEtiquetaResultado(int n, int izquierda);
     bool GuardarResultado(int n, const std::string& texto);

@@ -448,6 +448,14 @@ int NucleoCubrirQuiniG::NumResultadosConocidos() const
     return n;
 }
 
+std::int32_t NucleoCubrirQuiniG::MejorApuestaJugada()
+{
+    if (TipoQuiniela != 3 || !C("PanelReduSel").visible || !QuiniGolR || !QuiniGolR->ApuestasQG())
+        return -1;
+    QuiniGolR->CalcularAciertos(&Resultados[0][0]);
+    return QuiniGolR->MejorAciertos();
+}
+
 void NucleoCubrirQuiniG::ContarAciertos()
 {
     TablaControles& t = Controles;
@@ -456,8 +464,11 @@ void NucleoCubrirQuiniG::ContarAciertos()
     NumResultados = 0;
     // A saved multiple or reduced bet has its goals in column 1 only: its
     // count runs on over the empty columns. The simple bet and the bet list
-    // view count column by column.
+    // view count column by column. A bet's hits are those of the best bet it
+    // plays: a multiple plays every bet its column 1 develops into, a saved
+    // reduced bet or direct list only those of its list.
     const bool porColumna = TipoQuiniela == 1 || (TipoQuiniela == 3 && !C("PanelReduSel").visible);
+    const std::int32_t mejor = MejorApuestaJugada();
     for (int c = 1; c <= 6; ++c) {
         if (porColumna)
             AciertosColumna = 0;
@@ -470,6 +481,8 @@ void NucleoCubrirQuiniG::ContarAciertos()
             if (Gol(2 * m - 1, c, r[0] - '0').EstaSeleccionada() && Gol(2 * m, c, r[1] - '0').EstaSeleccionada())
                 ++AciertosColumna;
         }
+        if (c == 1 && mejor >= 0)
+            AciertosColumna = mejor;
         const std::string texto = NumResultados != 0 ? std::to_string(AciertosColumna) : std::string(" ");
         const int ancho = int(texto.size()) - 1;
         if (c == 1) {
