@@ -3,6 +3,7 @@
 #include "controls/Gancho.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
@@ -68,6 +69,20 @@ void CajaMensaje::hideEvent(QHideEvent* e)
             w->removeEventFilter(this);
     }
     QMessageBox::hideEvent(e);
+}
+
+void CajaMensaje::closeEvent(QCloseEvent* e)
+{
+    // (A button's answer closes the box without this event.)
+    QMessageBox::closeEvent(e);
+    cerrada_ = cerrada_ || e->isAccepted();
+}
+
+void CajaMensaje::keyPressEvent(QKeyEvent* e)
+{
+    const bool escape = e->matches(QKeySequence::Cancel);
+    QMessageBox::keyPressEvent(e);
+    cerrada_ = cerrada_ || (escape && !isVisible());
 }
 
 bool CajaMensaje::eventFilter(QObject* o, QEvent* e)

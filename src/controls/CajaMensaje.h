@@ -19,20 +19,28 @@ QRect LugarCaja(QSize marco, const QRect& dueno, const QRect& zona);
 // (and its own frame is placed as such, however the box lays itself out as it
 // shows); while it is up it follows an owner that comes on the screen or moves
 // after it, unless the player has moved the box.
+//
+// A box the player closes without pressing one of its buttons (the title
+// bar's X, Esc) says so in Cerrada, whatever its escape button then returns.
 class CajaMensaje : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
+
+    bool Cerrada() const { return cerrada_; }
 
 protected:
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     QWidget* Dueno() const;
     void Centrar();
     QPoint lugar_; // where its frame was last placed
     bool puesta_ = false;
+    bool cerrada_ = false;
 };
 
 } // namespace brovena

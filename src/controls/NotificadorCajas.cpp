@@ -14,18 +14,23 @@ QWidget* DuenoMensajes()
     return nullptr;
 }
 
+Respuesta PreguntarCaja(QWidget* dueno, const std::string& pregunta)
+{
+    CajaMensaje box(QMessageBox::Question, QString(), QString::fromStdString(pregunta),
+                    QMessageBox::Yes | QMessageBox::No, dueno);
+    box.setDefaultButton(QMessageBox::No);
+    const bool si = box.exec() == QMessageBox::Yes;
+    return box.Cerrada() ? Respuesta::Cerrada : si ? Respuesta::Si : Respuesta::No;
+}
+
 bool MostrarCaja(QWidget* dueno, const Mensaje& m)
 {
-    const QString texto = QString::fromStdString(m.texto);
-    if (m.tipo == TipoMensaje::Pregunta) {
-        CajaMensaje box(QMessageBox::Question, QString(), texto, QMessageBox::Yes | QMessageBox::No, dueno);
-        box.setDefaultButton(QMessageBox::No);
-        return box.exec() == QMessageBox::Yes;
-    }
+    if (m.tipo == TipoMensaje::Pregunta)
+        return PreguntarCaja(dueno, m.texto) == Respuesta::Si;
     // Errors and notices carry the stop icon.
     const QMessageBox::Icon icono =
         m.tipo == TipoMensaje::Informacion ? QMessageBox::Information : QMessageBox::Critical;
-    CajaMensaje box(icono, QString(), texto, QMessageBox::Ok, dueno);
+    CajaMensaje box(icono, QString(), QString::fromStdString(m.texto), QMessageBox::Ok, dueno);
     box.exec();
     return true;
 }
@@ -33,6 +38,11 @@ bool MostrarCaja(QWidget* dueno, const Mensaje& m)
 bool NotificadorCajas::Mostrar(const Mensaje& m)
 {
     return MostrarCaja(DuenoMensajes(), m);
+}
+
+Respuesta NotificadorCajas::Contestar(const std::string& pregunta)
+{
+    return PreguntarCaja(DuenoMensajes(), pregunta);
 }
 
 } // namespace brovena

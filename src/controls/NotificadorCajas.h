@@ -21,10 +21,14 @@ QWidget* DuenoMensajes();
 // and OK, information with its icon, questions with the question icon and Yes
 // and No (No the default). False only for a question answered No.
 bool MostrarCaja(QWidget* dueno, const Mensaje& m);
+// A question in such a box: Cerrada when the player closed it without
+// answering (the title bar's X, Esc).
+Respuesta PreguntarCaja(QWidget* dueno, const std::string& pregunta);
 
 class NotificadorCajas : public Notificador {
 public:
     bool Mostrar(const Mensaje& m) override;
+    Respuesta Contestar(const std::string& pregunta) override;
 };
 
 } // namespace brovena

@@ -34,4 +34,9 @@ bool Preguntar(const std::string& texto)
     return NotificadorActual().Mostrar({TipoMensaje::Pregunta, texto});
 }
 
+Respuesta Contestar(const std::string& pregunta)
+{
+    return NotificadorActual().Contestar(pregunta);
+}
+
 } // namespace brovena

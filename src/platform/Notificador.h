@@ -14,11 +14,21 @@ struct Mensaje {
     std::string texto;
 };
 
+// How a question was left: answered on one of its buttons, or closed without
+// an answer (the title bar's X, Esc).
+enum class Respuesta { Si, No, Cerrada };
+
 class Notificador {
 public:
     virtual ~Notificador() = default;
-    // Shows the message; for a question, true means "yes".
+    // Shows the message; for a question, true means "yes" (a question closed
+    // without an answer is "no").
     virtual bool Mostrar(const Mensaje& m) = 0;
+    // Asks a question whose caller tells a close from "no".
+    virtual Respuesta Contestar(const std::string& pregunta)
+    {
+        return Mostrar({TipoMensaje::Pregunta, pregunta}) ? Respuesta::Si : Respuesta::No;
+    }
 };
 
 // The notifier in use (a recorder until the program installs its own).
@@ -29,17 +39,26 @@ void PonerNotificador(Notificador* n);
 // Shorthand: shows an error message (empty caption, stop icon in the program).
 void MostrarError(const std::string& texto);
 bool Preguntar(const std::string& texto);
+Respuesta Contestar(const std::string& pregunta);
 
-// Keeps every message; answers questions with a fixed value.
+// Keeps every message; answers questions with a fixed value, or closes them
+// without an answer.
 class RegistroMensajes : public Notificador {
 public:
     bool Mostrar(const Mensaje& m) override
     {
         mensajes.push_back(m);
-        return respuesta;
+        return respuesta && !cerrar;
+    }
+    Respuesta Contestar(const std::string& pregunta) override
+    {
+        return Mostrar({TipoMensaje::Pregunta, pregunta}) ? Respuesta::Si
+               : cerrar                                     ? Respuesta::Cerrada
+                                                            : Respuesta::No;
     }
     std::vector<Mensaje> mensajes;
     bool respuesta = true;
+    bool cerrar = false;
     std::vector<std::string> Textos() const
     {
         std::vector<std::string> r;

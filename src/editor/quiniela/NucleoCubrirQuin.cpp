@@ -406,29 +406,31 @@ void NucleoCubrirQuin::BtSalirKeyPress(char tecla)
 
 void NucleoCubrirQuin::BtSalirClick()
 {
-    TablaControles& t = Controles;
     Ocupar(*entorno_, Libre);
     if (dictado_)
         dictado_->Detener();
     auto conocido = [](char c) { return c != 'n' && c != 0; };
     if (Modo == ModoEscrutinio) {
-        if (conocido(Resultados[15]) && !conocido(Resultados[16])) {
-            t.Titulo(Id("LR15"), "");
-            t.Titulo(Id("EResult15"), "");
-            Resultados[15] = 'n';
-        } else if (conocido(Resultados[16]) && !conocido(Resultados[15])) {
-            t.Titulo(Id("LR16"), "");
-            t.Titulo(Id("EResult16"), "");
-            Resultados[16] = 'n';
-        }
+        // Half a Pleno al 15 is none; the results typed stay as they are
+        // until the editor is left.
+        auto salida = Resultados;
+        for (const auto& [lado, otro] : {std::pair{15, 16}, std::pair{16, 15}})
+            if (conocido(salida[std::size_t(lado)]) && !conocido(salida[std::size_t(otro)]))
+                salida[std::size_t(lado)] = 'n';
         bool cambiados = false;
         for (int i = 1; i <= 16; ++i)
-            cambiados = cambiados || Resultados[std::size_t(i)] != ResultadosOriginales[std::size_t(i)];
+            cambiados = cambiados || salida[std::size_t(i)] != ResultadosOriginales[std::size_t(i)];
         if (cambiados) {
             Libre = 1;
-            if (Preguntar("Los signos han variado, quiere Guardarlos.")) {
+            const Respuesta r = Contestar("Los signos han variado, quiere Guardarlos.");
+            if (r == Respuesta::Cerrada) {
+                // The question closed unanswered: the player stays in scrutiny.
+                Desocupar(*entorno_, Libre);
+                return;
+            }
+            if (r == Respuesta::Si) {
                 TBDQuinielas base(Temporada, Jornada);
-                if (base.PonerResultados(Resultados.data())) {
+                if (base.PonerResultados(salida.data())) {
                     ResultadosGuardados = 1;
                 } else {
                     ResultadosGuardados = 0;
@@ -439,6 +441,12 @@ void NucleoCubrirQuin::BtSalirClick()
                 ResultadosGuardados = 0;
             }
         }
+        for (int i = 15; i <= 16; ++i)
+            if (salida[std::size_t(i)] != Resultados[std::size_t(i)]) {
+                Controles.Titulo(Id("LR" + std::to_string(i)), "");
+                Controles.Titulo(Id("EResult" + std::to_string(i)), "");
+            }
+        Resultados = salida;
     }
     if (TipoQuiniela != 5) {
         RestaurarSignos();

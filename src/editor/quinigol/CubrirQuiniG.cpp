@@ -204,9 +204,11 @@ void TFCubrirQuiniG::ActualizarCelda(int control, QWidget* celda)
 
 bool TFCubrirQuiniG::eventFilter(QObject* o, QEvent* e)
 {
-    // Esc anywhere in the program stops a run; it closes nothing.
+    // Esc in the editor stops a run; it closes nothing. A box a command
+    // opens over the editor (a message, the winnings) takes its own Esc.
     if (e->type() == QEvent::KeyPress && nucleo_ && nucleo_->Libre == 0 &&
-        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape && o->isWidgetType() &&
+        static_cast<QWidget*>(o)->window() == this) {
         nucleo_->PedirParada();
         return true;
     }

@@ -340,19 +340,28 @@ void NucleoCubrirQuiniG::BtSalirClick()
 {
     Ocupar(*entorno_, Libre);
     if (Modo == ModoEscrutinio) {
+        // Half a result is none; the results typed stay as they are until
+        // the editor is left.
+        auto salida = Resultados;
         bool cambiados = false;
         for (int m = 1; m <= 6; ++m) {
-            auto& r = Resultados[std::size_t(m)];
+            auto& r = salida[std::size_t(m)];
             if (r[0] == 'n' || r[1] == 'n')
-                r[0] = r[1] = 'n'; // half a result is none
+                r[0] = r[1] = 'n';
             cambiados = cambiados || r != ResultadosOficiales[std::size_t(m)];
         }
         if (cambiados) {
-            if (Preguntar("Los Resultados han variado, quiere Guardarlos?")) {
+            const Respuesta respuesta = Contestar("Los Resultados han variado, quiere Guardarlos?");
+            if (respuesta == Respuesta::Cerrada) {
+                // The question closed unanswered: the player stays in scrutiny.
+                Desocupar(*entorno_, Libre);
+                return;
+            }
+            if (respuesta == Respuesta::Si) {
                 char pares[14];
                 for (int m = 0; m <= 6; ++m) {
-                    pares[2 * m] = m == 0 ? 'n' : Resultados[std::size_t(m)][0];
-                    pares[2 * m + 1] = m == 0 ? 'n' : Resultados[std::size_t(m)][1];
+                    pares[2 * m] = m == 0 ? 'n' : salida[std::size_t(m)][0];
+                    pares[2 * m + 1] = m == 0 ? 'n' : salida[std::size_t(m)][1];
                 }
                 TBDQuiniGol base(Temporada, Jornada);
                 ResultadosGuardados = base.SetResultados(pares) ? 1 : 0;
@@ -362,6 +371,7 @@ void NucleoCubrirQuiniG::BtSalirClick()
                 ResultadosGuardados = 0;
             }
         }
+        Resultados = salida;
     }
     LiberarTodo();
     entorno_->QuitarFiltroClics();
