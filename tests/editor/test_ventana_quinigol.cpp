@@ -10,6 +10,7 @@
 #include "controls/Trabajos.h"
 #include "editor/quinigol/CubrirQuiniG.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QProgressBar>
 #include <QPushButton>
@@ -205,6 +206,85 @@ TEST_F(VentanaQG, PrintJobsGoThroughTheOverlaysOpeners)
     Clic(w->Control("BtImpresion"));
     ASSERT_EQ(trabajos.size(), 2u);
     EXPECT_EQ(trabajos[1], (std::pair<int, std::uint32_t>{3, 31}));
+}
+
+// Two whole columns with an empty one between them count no bet: the player
+// is told why as the gap appears, once, and the column filled counts them all.
+TEST_F(VentanaQG, ASimpleBetWithAnEmptyColumnBetweenTwoWholeOnesSaysWhy)
+{
+    auto w = Cubrir();
+    Clic(w->Control("BAleat1"));
+    Clic(w->Control("BAleat3"));
+    EXPECT_EQ(mensajes.Textos(), (std::vector<std::string>{"La columna 2 esta vacia: las columnas de una apuesta "
+                                                           "sencilla van seguidas desde la 1, y hasta rellenarla no se "
+                                                           "cuentan ni se pueden guardar.."}));
+    EXPECT_FALSE(w->Control("BtGuardar")->isEnabled());
+    // Marking on without closing the gap tells nothing more.
+    Clic(w->Control("BAleat4"));
+    EXPECT_EQ(mensajes.mensajes.size(), 1u);
+    Clic(w->Control("BAleat2"));
+    EXPECT_EQ(w->Nucleo().ApuestasSencilla, 4);
+    EXPECT_TRUE(w->Control("BtGuardar")->isEnabled());
+    EXPECT_EQ(mensajes.mensajes.size(), 1u);
+}
+
+// A click on the tick box under a level reduces at that level, as its button does.
+TEST_F(VentanaQG, TheTickBoxUnderALevelTakesTheClickOfItsButton)
+{
+    auto w = Cubrir();
+    Clic(w->Control("LMultiple"));
+    NucleoCubrirQuiniG& n = w->Nucleo();
+    Columna(n, 1, "000000000000");
+    Columna(n, 1, "112233      ");
+    w->Sincronizar();
+    for (int k = 5; k >= 2; --k) {
+        SCOPED_TRACE(k);
+        const std::string caja = "CReduc" + std::to_string(k), boton = "BtAl" + std::to_string(k);
+        Clic(w->Control(caja.c_str()));
+        EXPECT_TRUE(static_cast<QAbstractButton*>(w->Control(caja.c_str()))->isChecked());
+        EXPECT_TRUE(w->Control("BtGRedcAl")->isEnabled());
+        const std::int32_t reducidas = n.NumApuestasReducidas;
+        EXPECT_GT(reducidas, 0);
+        // The button of another level, then this one: the same list.
+        Clic(w->Control(k == 2 ? "BtAl5" : "BtAl2"));
+        Clic(w->Control(boton.c_str()));
+        EXPECT_EQ(n.NumApuestasReducidas, reducidas);
+    }
+}
+
+// The list Generar opens offers Impresion, the first time as after Volver,
+// whether or not its multiple could be played as one (twelve doubles cannot).
+TEST_F(VentanaQG, TheListOfGenerarOffersImpresionEveryTime)
+{
+    std::vector<std::uint32_t> impresas;
+    Trabajos().ImprimirListaQG = [&](QWidget*, const MTApuestasQG*, std::uint32_t, std::uint32_t apuestas,
+                                     std::int16_t, std::int16_t, std::uint8_t) { impresas.push_back(apuestas); };
+    struct Caso {
+        const char* que;
+        std::string goles;
+        int fuera; // the exact result of match 1 left out, -1 none
+        std::uint32_t apuestas;
+    } const casos[] = {{"twelve doubles", "111111111111", -1, 4096}, {"two doubles, 1-1 out", "11          ", 5, 3}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        impresas.clear();
+        auto w = Cubrir();
+        Clic(w->Control("LMultiple"));
+        NucleoCubrirQuiniG& n = w->Nucleo();
+        Columna(n, 1, "000000000000");
+        Columna(n, 1, c.goles);
+        if (c.fuera >= 0)
+            n.CRA1Click(c.fuera, 1);
+        w->Sincronizar();
+        for (int vez = 1; vez <= 2; ++vez) {
+            Clic(w->Control("BtGenerar"));
+            ASSERT_EQ(n.TipoQuiniela, 3) << "the list view, time " << vez;
+            ASSERT_TRUE(w->Control("BtImpresion")->isEnabled()) << "time " << vez;
+            Clic(w->Control("BtImpresion"));
+            Clic(w->Control("BtBorrar")); // Volver
+        }
+        EXPECT_EQ(impresas, (std::vector<std::uint32_t>{c.apuestas, c.apuestas}));
+    }
 }
 
 TEST_F(VentanaQG, TheWindowManagersCloseGoesThroughSalir)

@@ -143,6 +143,7 @@ void NucleoCubrirQuiniG::PrepararApuesta()
     QuiniGolS.reset();
     QuiniGolM.reset();
     MarcasColumna1.reset();
+    HuecoAvisado = false;
     if (Modo != ModoCubrir)
         QuiniGolR.reset();
     Apuestas.reset();
@@ -283,6 +284,8 @@ void NucleoCubrirQuiniG::Pulsar(std::string_view control)
         BtGenerarClick();
     else if (control.substr(0, 4) == "BtAl")
         BtAl5Click(numero(4));
+    else if (control.substr(0, 6) == "CReduc")
+        Pulsar("BtAl" + std::string(control.substr(6))); // the tick box under a level takes its button's click
     else if (control == "BtGRedcAl")
         BtGRedcAlClick();
     else if (control == "BtBorrar")

@@ -213,7 +213,9 @@ void NucleoCubrirQuiniG::VerApuestas()
             t.Izquierda(b, x);
         t.Visible(idBtGuardar_, true);
         t.Habilitado(idBtGuardar_, true);
+        // Impresion prints the list on show, whatever the bet it came from left it.
         t.Visible(idBtImpresion_, true);
+        t.Habilitado(idBtImpresion_, true);
         t.Visible(idBtBorrar_, true);
         t.Habilitado(idBtBorrar_, true);
         t.Visible(Id("BtSalir"), false);

@@ -4,6 +4,7 @@
 #include "editor/quinigol/NucleoCubrirQuiniG.h"
 
 #include "platform/Formatos.h"
+#include "platform/Notificador.h"
 #include "quinigol/Claseapuestasqg.h"
 #include "quinigol/Clasequinigolm.h"
 #include "quinigol/Clasequinigols.h"
@@ -159,10 +160,14 @@ void NucleoCubrirQuiniG::ContarApuestasSencilla()
     TablaControles& t = Controles;
     int apuestas = 0;
     bool valida = true, marcas = false, superiorCompleta = false;
+    // The first empty column before a filled one, and any column filled part of the way.
+    int hueco = 0;
+    bool aMedias = false;
     for (int c = 6; c >= 1; --c) {
-        bool completa = false, todos = true;
+        bool completa = false, todos = true, vacia = true;
         for (int m = 1; m <= 6; ++m) {
             const int n = EquiposConGol(m, c);
+            vacia = vacia && n == 0;
             if (n == 1) {
                 marcas = true;
                 valida = false;
@@ -187,6 +192,9 @@ void NucleoCubrirQuiniG::ContarApuestasSencilla()
         }
         if (valida && !completa && superiorCompleta)
             valida = false; // an empty column before a filled one
+        if (vacia && superiorCompleta)
+            hueco = c;
+        aMedias = aMedias || (!vacia && !completa);
         if (todos && completa)
             t.Habilitado(Id("BAleat" + std::to_string(c)), false);
         if (completa) {
@@ -213,6 +221,15 @@ void NucleoCubrirQuiniG::ContarApuestasSencilla()
         t.Titulo(idLECostAcrt_, " ");
         t.Izquierda(idLECostAcrt_, 109);
     }
+    // Whole columns with an empty one among them count nothing: the player is
+    // told why once, as the gap appears.
+    const bool avisar = hueco != 0 && !aMedias;
+    if (avisar && !HuecoAvisado)
+        NotificadorActual().Mostrar({TipoMensaje::Aviso, "La columna " + std::to_string(hueco) +
+                                                             " esta vacia: las columnas de una apuesta sencilla van "
+                                                             "seguidas desde la 1, y hasta rellenarla no se cuentan "
+                                                             "ni se pueden guardar.."});
+    HuecoAvisado = avisar;
 }
 
 // ------------------------------------------------------------ multiple bets
