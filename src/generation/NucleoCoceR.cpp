@@ -139,23 +139,42 @@ void NucleoCoceR::PonerNivel(int indice)
     NivelReduccion = t == "13" ? 2 : t == "12" ? 1 : 0;
 }
 
-bool NucleoCoceR::DentroDelLimite(std::int64_t v) const
+std::int64_t NucleoCoceR::MaximoObjetivo() const
 {
     const auto& usuario = Niveles[NivelReduccion][1];
     if (usuario[0] > 0 && usuario[1] == 100)
-        return v < usuario[0];
-    return v <= (PNumApuestas ? *PNumApuestas : 0);
+        return usuario[0] - 1;
+    return PNumApuestas ? *PNumApuestas : 0;
+}
+
+bool NucleoCoceR::DentroDelLimite(std::int64_t v) const
+{
+    return v <= MaximoObjetivo();
 }
 
 void NucleoCoceR::ValidarEntradas()
 {
-    if (Comenzada) {
-        BotComenzar.habilitado = false;
-        return;
-    }
+    BotComenzar.habilitado = !Comenzada && !SinNiveles;
+}
+
+std::string NucleoCoceR::MotivoNoComenzar()
+{
     const std::int64_t objetivo = Valor(EObjApts.texto);
-    BotComenzar.habilitado = !SinNiveles && objetivo > 0 && DentroDelLimite(objetivo) && Valor(EH.texto) > 0 &&
-                             Valor(ERemover.texto) > 0 && !(RX.marcado && Valor(E1.texto) == 0);
+    if (objetivo == 0 || !DentroDelLimite(objetivo)) {
+        Foco = "EObjApts";
+        if (objetivo == 0)
+            return "Escriba en OBJETIVO cuantas apuestas debe tener la reduccion..";
+        return "El objetivo debe ser de 1 a " + std::to_string(MaximoObjetivo()) + " apuestas..";
+    }
+    if (Valor(ERemover.texto) == 0) {
+        Foco = "ERemover";
+        return "Escriba cuantas veces Remover..";
+    }
+    if (RX.marcado && Valor(E1.texto) == 0) {
+        Foco = "E1";
+        return "Escriba la semilla de los Fogones, o elija Aleatorios..";
+    }
+    return {};
 }
 
 bool NucleoCoceR::EObjAptsKeyPress(char tecla)
@@ -310,6 +329,11 @@ void NucleoCoceR::BotComenzarClick()
 {
     if (Comenzada || !BotComenzar.habilitado || !Libre)
         return;
+    // The button is on while a search may start: what is missing is told.
+    if (const std::string motivo = MotivoNoComenzar(); !motivo.empty()) {
+        MostrarError(motivo);
+        return;
+    }
     Comenzada = true;
     PonerOcupado(true);
     Objetivo = std::int32_t(Valor(EObjApts.texto));

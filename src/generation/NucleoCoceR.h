@@ -152,11 +152,16 @@ public:
     // the window then refuses (Rehusar) and closes as Salir does.
     bool SinNiveles = false;
     void Rehusar();
+    // Why the search cannot start with what the boxes hold (the box to fill
+    // takes the focus); empty when it can.
+    std::string MotivoNoComenzar();
 
 private:
+    // Comenzar is on while a search may start (once per opening).
     void ValidarEntradas();
-    // The limit of the target at the current level: a value must stay below
-    // (estricto) or not exceed it.
+    // The largest target at the current level: below the columns of the
+    // user's complete reduction of it, else the caller's bets.
+    std::int64_t MaximoObjetivo() const;
     bool DentroDelLimite(std::int64_t v) const;
     void PonerNivel(int indice);
     // The seed's radio pair: fija the fixed seed of E1, else the time.

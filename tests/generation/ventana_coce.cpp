@@ -137,6 +137,8 @@ protected:
         return true;
     }
     bool Cerrada() const { return !ventana->isVisible(); }
+    // A press of the mouse on Comenzar.
+    void Comenzar() { QTest::mouseClick(Control<QToolButton>("BotComenzar"), Qt::LeftButton); }
 
     std::unique_ptr<TFCoceR> ventana;
     std::vector<std::string> mensajes;
@@ -178,7 +180,7 @@ TEST_F(Ventana, ShowsTheCombinationAndOffersTheOpenLevels)
         EXPECT_EQ(Caja("E1")->text(), "1");
         EXPECT_EQ(Texto("DPorcnt"), "00,00") << "the decimal comma of every number of the window";
         EXPECT_EQ(c.completo, 0) << "the flag is the window's to set";
-        EXPECT_FALSE(Habilitado("BotComenzar"));
+        EXPECT_TRUE(Habilitado("BotComenzar")) << "a press says what the search lacks";
         EXPECT_FALSE(Habilitado("BotParar"));
         EXPECT_FALSE(Habilitado("BotGuardar"));
         EXPECT_FALSE(Habilitado("BtBoletos"));
@@ -226,32 +228,42 @@ TEST_F(Ventana, TargetKeysLimitsAndTheStartButton)
     EXPECT_EQ(objetivo->text(), "81");
     EXPECT_TRUE(Habilitado("BotComenzar"));
 
-    // At al 12 the 81 break the user's complete reduction: no start.
+    // At al 12 the 81 break the user's complete reduction: no start, and a
+    // press says why.
     Control<QComboBox>("CReduc")->setCurrentIndex(1);
-    EXPECT_FALSE(Habilitado("BotComenzar"));
+    Comenzar();
+    EXPECT_EQ(mensajes, (std::vector<std::string>{"El objetivo debe ser de 1 a 8 apuestas.."}));
+    EXPECT_EQ(ventana->Nucleo().EstadoActual, Estado::Lista);
+    EXPECT_EQ(ventana->focusWidget(), objetivo);
+    mensajes.clear();
     Poner("EObjApts", "9");
     EXPECT_EQ(objetivo->text(), "");
     EXPECT_EQ(pitidos, 2);
     Teclear("EObjApts", "8");
-    EXPECT_TRUE(Habilitado("BotComenzar"));
+    EXPECT_EQ(ventana->Nucleo().MotivoNoComenzar(), "");
 
     // Tab and Enter in the target go to the level choice.
     objetivo->setFocus();
     QTest::keyClick(objetivo, Qt::Key_Tab);
     EXPECT_EQ(ventana->focusWidget(), Control<QComboBox>("CReduc"));
 
+    // With a box left empty Comenzar starts nothing and says which, giving it the focus.
+    const std::string sinObjetivo = "Escriba en OBJETIVO cuantas apuestas debe tener la reduccion..",
+                      sinSemilla = "Escriba la semilla de los Fogones, o elija Aleatorios..",
+                      sinRemover = "Escriba cuantas veces Remover..";
     struct Caso {
         const char* caja;
         const char* texto;
         bool aleatorio;
-        bool comenzar;
+        std::string motivo; // empty: the search may start
     };
     const Caso casos[] = {
-        {"EObjApts", "0", false, false}, {"EObjApts", "", false, false}, {"E1", "", false, false},
-        {"E1", "0", false, false},       {"E1", "0", true, true},        {"ERemover", "0", false, false},
-        {"ERemover", "", false, false},  {"E1", "7", false, true},
+        {"EObjApts", "0", false, sinObjetivo}, {"EObjApts", "", false, sinObjetivo}, {"E1", "", false, sinSemilla},
+        {"E1", "0", false, sinSemilla},        {"E1", "0", true, ""},                {"ERemover", "0", false, sinRemover},
+        {"ERemover", "", false, sinRemover},   {"E1", "7", false, ""},
     };
     for (const Caso& caso : casos) {
+        SCOPED_TRACE(std::string(caso.caja) + " '" + caso.texto + "'");
         Control<QRadioButton>("RX")->click();
         Poner("EObjApts", "8");
         Poner("E1", "5");
@@ -259,8 +271,16 @@ TEST_F(Ventana, TargetKeysLimitsAndTheStartButton)
         Poner(caso.caja, caso.texto);
         if (caso.aleatorio)
             Control<QRadioButton>("RZ")->click();
-        EXPECT_EQ(Habilitado("BotComenzar"), caso.comenzar) << caso.caja << " '" << caso.texto << "'";
         EXPECT_EQ(Habilitado("E1"), !caso.aleatorio);
+        if (caso.motivo.empty()) {
+            EXPECT_EQ(ventana->Nucleo().MotivoNoComenzar(), "");
+            continue;
+        }
+        mensajes.clear();
+        Comenzar();
+        EXPECT_EQ(mensajes, std::vector<std::string>{caso.motivo});
+        EXPECT_EQ(ventana->Nucleo().EstadoActual, Estado::Lista);
+        EXPECT_EQ(ventana->focusWidget(), Caja(caso.caja));
     }
     Teclear("ERemover", "a-");
     EXPECT_EQ(Caja("ERemover")->text(), "100") << "only digits";
