@@ -69,6 +69,8 @@ public:
     const char* Fila(int fila) const { return datos_.data() + std::size_t(fila) * kAncho; }
 
     int UltimaFila() const { return ultima_; }
+    // A hash of rows 1 to the last (every byte), to tell one set from another.
+    std::uint64_t Huella() const;
     short AnchoFila() const { return ancho_; }
     bool Vacia() const { return datos_.empty(); }
     // Keeps rows 0 to n (n at most the last row).

@@ -14,6 +14,7 @@
 #include "filters/VentanaArchFiltros.h"
 #include "filters/VentanaFiltros.h"
 #include "generation/VentanaCoceR.h"
+#include "model/Clasequinielarm.h"
 #include "support/Superficie.h"
 #include "support/ProximaModal.h"
 
@@ -189,6 +190,37 @@ TEST_F(EditorImportado, BothPanelsCountTheImportedSetAfterEveryCommand)
     });
     EXPECT_TRUE(vistas.cajas.empty()) << vistas.cajas.front().texto;
     EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.mensajes.front().texto;
+}
+
+// GuardaR saves the imported set once; a filter's Aplicar that changes the
+// set gives it back, in the editor and in the tickets view, and the set it
+// keeps is saved too.
+TEST_F(EditorImportado, AnImportedSetChangedAfterGuardaRCanBeSavedAgain)
+{
+    auto w = Directa();
+    CajasAbiertas vistas;
+    vistas.Durante([&] {
+        Importar(*w, kDiez);
+        Clic(*w, "BGuardaR");
+        ASSERT_TRUE(entorno.Existe("Dat/T15/Qu1507M01.prq"));
+        EXPECT_FALSE(w->Control("BGuardaR")->isEnabled()) << "the set on show is saved";
+        EnLaModal<TFFiltros>([](TFFiltros& f) {
+            QTest::mouseClick(f.Control("CUno14"), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+            QTest::mouseClick(f.Control("BAplicar"), Qt::LeftButton);
+        });
+        Clic(*w, "BtNSig");
+        ASSERT_EQ(Texto(*w, "LApuestas"), "8");
+        EXPECT_TRUE(w->Control("BGuardaR")->isEnabled()) << "another set";
+        Clic(*w, "BtBoletos");
+        ASSERT_EQ(w->Nucleo().TipoQuiniela, 5);
+        auto* guarda = qobject_cast<QPushButton*>(w->Control("BtGuardar"));
+        ASSERT_TRUE(guarda);
+        EXPECT_EQ(guarda->text().toStdString(), "GuardaR");
+        Clic(*w, "BtGuardar");
+    });
+    EXPECT_TRUE(vistas.cajas.empty()) << vistas.cajas.front().texto;
+    ASSERT_TRUE(entorno.Existe("Dat/T15/Qu1507M02.prq"));
+    EXPECT_EQ(TQuinielaRM(15, 7, std::uint16_t(2)).NumApuestas(), 8);
 }
 
 TEST_F(EditorImportado, AFileOfSeveralPlenosIsPlayedWithOneAndSaysWhich)

@@ -328,6 +328,11 @@ private:
     // some filter applies, the count the columns on show.
     void TrasGenerar(NucleoCubrirQuin& e);
     bool SinDirectaOficial(NucleoCubrirQuin& e) const;
+    // Whether GuardaR saves the set of the calculation as it stands.
+    bool GuardaRPermitido(NucleoCubrirQuin& e) const;
+    // GuardaR, off since it saved the set, comes back once the filtered set
+    // is another one.
+    void GuardaRTrasCambio(NucleoCubrirQuin& e);
     void MarcarCaja(NucleoCubrirQuin& e, int nivel, bool marcado);
 
     VentanasCalculoQuin& Ventanas() { return ventanas_ ? *ventanas_ : VentanasCalculoQuin::Programa(); }

@@ -362,6 +362,7 @@ void CalculoQuin::CocerApuestas(NucleoCubrirQuin& e, bool boletosAntes)
             e.TipoCalculo = CalculoReduccion;
             MostrarPanelReducciones(e);
         }
+        GuardaRTrasCambio(e);
         MostrarResumenApuestas(e);
         e.BtBoletosClick();
         return;

@@ -28,6 +28,20 @@ bool CalculoQuin::SinDirectaOficial(NucleoCubrirQuin& e) const
     return e.QuinielaMD && e.QuinielaMD->EntradaApuestasMD() == 0;
 }
 
+bool CalculoQuin::GuardaRPermitido(NucleoCubrirQuin& e) const
+{
+    const bool elegida = ReduccionElegida[0] || ReduccionElegida[1] || ReduccionElegida[2];
+    return e.TipoCalculo == CalculoFallos || elegida || SinDirectaOficial(e);
+}
+
+void CalculoQuin::GuardaRTrasCambio(NucleoCubrirQuin& e)
+{
+    if (!e.HuellaGuardaR || (e.ApuestasFiltradas && e.ApuestasFiltradas->Huella() == *e.HuellaGuardaR))
+        return;
+    e.HuellaGuardaR.reset();
+    e.Controles.Habilitado(e.Id("BGuardaR"), GuardaRPermitido(e));
+}
+
 // ------------------------------------------------------------ the pass
 
 bool CalculoQuin::AplicarFiltros(NucleoCubrirQuin& e)
@@ -79,6 +93,7 @@ bool CalculoQuin::AplicarFiltros(NucleoCubrirQuin& e)
         TomarInstantanea(e);
         if (e.TipoCalculo == CalculoFallos)
             MaxFallosAnterior = MaxFallos(e);
+        GuardaRTrasCambio(e);
     }
     // 7.
     salaFiltradas_ = MTApuestas();
@@ -358,8 +373,7 @@ void CalculoQuin::HabilitarPanelFiltros(NucleoCubrirQuin& e)
         t.Marcado(caja, e.OpcFiltros && e.OpcFiltros->FiltroActivo(k));
     }
     t.Habilitado(e.Id("GEnActivos"), true);
-    const bool elegida = ReduccionElegida[0] || ReduccionElegida[1] || ReduccionElegida[2];
-    t.Habilitado(e.Id("BGuardaR"), e.TipoCalculo == CalculoFallos || elegida || SinDirectaOficial(e));
+    t.Habilitado(e.Id("BGuardaR"), GuardaRPermitido(e));
     t.Habilitado(e.Id("BtBoletos"), true);
     for (int m = 1; m <= 14; ++m) {
         const int act = e.Id("EAct" + std::string(m < 10 ? "0" : "") + std::to_string(m));

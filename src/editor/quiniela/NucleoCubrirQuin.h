@@ -47,6 +47,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -484,6 +485,9 @@ public:
     std::uint8_t Cancelado = 0, GuardaInmunizacion = 0;
     std::uint8_t Elige8Activo = 0, NumElige8Elegidos = 0, QuinielaGuardada = 0;
     std::uint8_t Dictado = 0;
+    // The set GuardaR saved last (MTApuestas::Huella), while GuardaR is off
+    // because that set is on show.
+    std::optional<std::uint64_t> HuellaGuardaR;
     // The filters group enabled (its caption red), and the automatic system's
     // group showing its percentages caption.
     bool FiltrosHabilitados = false;

@@ -73,6 +73,8 @@ void NucleoCubrirQuin::BtGuardarClick(std::string_view boton)
                 Controles.Habilitado(pulsado, false);
                 Controles.Habilitado(Id("BGuardaR"), false);
                 Controles.Habilitado(Id("BtBoletos"), true);
+                if (const auto& conjunto = ConjuntoDelDesarrollo())
+                    HuellaGuardaR = conjunto->Huella();
             }
         } else if (TipoQuiniela == 5) {
             guardado = GuardarSistema(false);
