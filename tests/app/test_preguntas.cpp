@@ -15,10 +15,8 @@
 #include "support/PantallaPropia.h"
 
 #include <QAbstractButton>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
-#include <QThread>
 
 using namespace brovena;
 using namespace brovena::prueba;
@@ -36,15 +34,7 @@ EntradaX& Entrada()
 // Serves the program's events until hecho() holds, at most segundos.
 bool Hasta(const std::function<bool()>& hecho, double segundos = 30)
 {
-    QElapsedTimer t;
-    t.start();
-    while (!hecho()) {
-        if (t.elapsed() > segundos * 1000)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(5);
-    }
-    return true;
+    return QTest::qWaitFor(hecho, int(segundos * 1000));
 }
 
 // A player's click on the control, once its window is on the screen and takes clicks.
@@ -122,10 +112,8 @@ class Preguntas : public JornadaSinApuestas {
 protected:
     void SetUp() override
     {
-        if (!pantalla.Hay())
-            GTEST_SKIP() << "Xvfb or openbox is not installed";
-        if (!Entrada().Hay())
-            GTEST_SKIP() << "no XTEST on " << pantalla.Nombre();
+        if (!pantalla.Hay() || !Entrada().Hay())
+            GTEST_SKIP() << "no display of its own with Xvfb, openbox and XTEST";
         ASSERT_TRUE(PantallaPropia::GestorListo()) << "openbox frames no window on " << pantalla.Nombre();
     }
     // Quiniela matchday 1: a Sencilla of two columns of ones, Pleno 1 - 2, saved n times.
