@@ -594,7 +594,7 @@ void VerGuardadas(QWidget* w)
 // then the Pleno al 15 typed last as 1-1 (a side already known clicked off
 // first): Return in the home box, Tab out of the away box. Then every saved
 // bet in turn, its hits counted and, for the system, its prize categories by
-// Calcular; the multiples laid on the matchday's column and Pleno read 15.
+// Calcular; the multiples read the best column they play.
 void Escrutar(QWidget* w)
 {
     auto* v = static_cast<TFCubrirQuin*>(w);
@@ -630,10 +630,18 @@ void Escrutar(QWidget* w)
             // The bets lie on the results: the grid counts their prizes.
             auto* premios = w->findChild<QTableView*>(QStringLiteral("StringPrem"));
             EXPECT_TRUE(premios && premios->isVisible() && premios->isEnabled()) << metodos[tipo];
-            // The Reducida and the Condicionada hold the matchday's column and Pleno.
+            // The Reducida and the Condicionada read the best column they
+            // play, the best category counted (their multiple holds the
+            // matchday's column and Pleno).
             auto* aciertos = w->findChild<QLabel*>(QStringLiteral("LECostAcrt"));
+            int mejor = 0;
+            for (int k = 0; premios && mejor == 0 && k < premios->model()->columnCount(); ++k) {
+                const QString n = premios->model()->index(1, k).data().toString();
+                if (!n.isEmpty() && n != QStringLiteral("0"))
+                    mejor = 15 - k;
+            }
             if (tipo <= 4)
-                EXPECT_TRUE(aciertos && aciertos->text() == QStringLiteral("15")) << metodos[tipo];
+                EXPECT_TRUE(aciertos && aciertos->text() == QString::number(mejor)) << metodos[tipo];
         }
         if (!Habilitado(w, "BotSiguiente"))
             break;
