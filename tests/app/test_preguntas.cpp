@@ -231,6 +231,7 @@ TEST_F(Preguntas, EliminarClosedUnansweredDeletesNothing)
          "Dat/T24/QuG2401S01.prq"},
     };
     for (const Caso& c : casos) {
+        w.reset(); // the editor before goes first
         QWidget* editor = c.abrir();
         QWidget* eliminar = editor->findChild<QWidget*>(QStringLiteral("BtEliminar"));
         for (Cierre como : kCierres) {
