@@ -249,13 +249,15 @@ bool TQuiniela::MarcasSonBanderas(const std::uint8_t* partidos, int columnas)
         for (int c = 1; c <= columnas; ++c)
             if (!banderas(m, c))
                 return false;
-    return banderas(15, kColumnaPlenoLocal) && banderas(15, kColumnaPlenoVisitante);
+    return banderas(15, kColumnaPlenoLocal) && banderas(15, kColumnaPlenoVisitante) &&
+           SignosMarcados(partidos, 15, kColumnaPlenoLocal) <= 1 &&
+           SignosMarcados(partidos, 15, kColumnaPlenoVisitante) <= 1;
 }
 
 std::int64_t TQuiniela::ApuestasElige8(const std::uint8_t* elige8, const std::uint8_t* partidos, bool multiple)
 {
-    if (elige8[0] != 0)
-        return -1; // flag 0 belongs to no match
+    if (elige8[0] != 0 || elige8[15] != 0 || elige8[16] != 0)
+        return -1; // flags 0, 15 and 16 belong to no match
     int elegidos = 0;
     std::int64_t apuestas = 1;
     for (int m = 1; m <= 14; ++m) {

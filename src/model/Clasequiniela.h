@@ -197,13 +197,14 @@ protected:
     // What a bet file read must hold to be a bet the editor saved (a file
     // that does not is damage, and is refused rather than shown):
     // every mark of the signs of columns 1 to `columnas` of matches 1 to 14
-    // and of the Pleno al 15 in a match-rows image is 0 or 1 ...
+    // and of the Pleno al 15 in a match-rows image is 0 or 1, and each side
+    // of the Pleno marks one class at most (none is M) ...
     static bool MarcasSonBanderas(const std::uint8_t* partidos, int columnas);
     // ... and the Elige8 count is the one its flags give: none until eight
     // matches are chosen, then one bet (a Sencilla) or, in a multiple (signs
     // in column 1), the product of the signs of the eight. -1 when the flags
-    // are no choice the editor makes (a flag not 0 or 1, one on no match,
-    // more than eight).
+    // are no choice the editor makes (a flag not 0 or 1, one on no match or
+    // past match 14, more than eight).
     static std::int64_t ApuestasElige8(const std::uint8_t* elige8, const std::uint8_t* partidos, bool multiple);
 
     void PonerError(std::string texto) { error_ = std::move(texto); }

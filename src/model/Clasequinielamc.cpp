@@ -387,7 +387,6 @@ bool TQuinielaMC::CargarQuinielaMC()
     const TQuinielaMC antes(*this);
     PonerRegistroMD(md);
     PonerRegistroMR(r);
-    enReduccion_[0] = 0;
     std::memcpy(condiciones_, cond, sizeof cond);
     costeTotal_ = coste;
     // The number of bets stored must be the one the bet gives: counted again,

@@ -125,10 +125,20 @@ bool TQuinielaMD::RegistroMD::Valido() const
 {
     if (!MarcasSonBanderas(partidos, kColumnaSignos))
         return false;
-    // The counters are the doubles and triples of the signs.
+    // The slot of a side's last sign lies over the column after it, which
+    // a save leaves empty: column 2 of every row, column 6 of the Pleno al 15.
+    for (int m = 1; m <= 15; ++m)
+        if (SignosMarcados(partidos, m, kColumnaSignos + 1) != 0)
+            return false;
+    if (SignosMarcados(partidos, 15, kColumnaPlenoVisitante + 1) != 0)
+        return false;
+    // Every match has a sign (a multiple is saved so), and the counters are
+    // the doubles and triples of the signs.
     int dobles = 0, triples = 0;
     for (int m = 1; m <= 14; ++m) {
         const int signos = SignosMarcados(partidos, m, kColumnaSignos);
+        if (signos == 0)
+            return false;
         dobles += signos == 2;
         triples += signos == 3;
     }

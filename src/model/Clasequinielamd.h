@@ -75,8 +75,10 @@ protected:
         std::uint8_t contadores[16];
         std::uint16_t Dobles() const;
         std::uint16_t Triples() const;
-        // Marks that are flags (0 or 1) and counters that are the doubles and
-        // triples those signs give (column 1 of matches 1 to 14).
+        // Marks that are flags (0 or 1), none in the columns the slots reach
+        // past the bet's (2, and 6 of the Pleno al 15), a sign at least on
+        // every match and counters that are the doubles and triples those
+        // signs give (column 1 of matches 1 to 14).
         bool Valido() const;
         // The columns of the full development of its signs (column 1 of
         // matches 1 to 14): the product of each match's number of signs, 0

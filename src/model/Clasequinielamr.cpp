@@ -293,6 +293,8 @@ void TQuinielaMR::PonerRegistroMR(const RegistroMR& r)
 
 bool TQuinielaMR::RegistroMR::Valido(const RegistroMD& md, int codigo_maximo) const
 {
+    if (bytes[0] != 0 || bytes[15] != 0 || bytes[16] != 0)
+        return false; // the flags of no match
     int dobles = 0, triples = 0;
     for (int m = 1; m <= 14; ++m) {
         if (bytes[m] > 1)
@@ -368,7 +370,6 @@ bool TQuinielaMR::CargarQuinielaMR()
     const TQuinielaMR antes(*this);
     PonerRegistroMD(md);
     PonerRegistroMR(r);
-    enReduccion_[0] = 0; // index 0 belongs to no match
     costeTotal_ = coste;
     // Recognise the stored system again, so the bet can be counted and shown.
     if (codigo_ >= 1 && codigo_ <= kReducciones) {

@@ -107,9 +107,10 @@ protected:
     struct RegistroMR {
         std::uint8_t bytes[25];
         // The matches in the reduction as the editor marks them: flags (0
-        // or 1) on matches of two or three signs of md, and counted in the
-        // doubles and triples in the reduction; with a code, that system's
-        // doubles and triples (codigo_maximo: the highest code the type keeps).
+        // or 1) on matches of two or three signs of md, none on the entries
+        // of no match (0, 15 and 16), and counted in the doubles and triples
+        // in the reduction; with a code, that system's doubles and triples
+        // (codigo_maximo: the highest code the type keeps).
         bool Valido(const RegistroMD& md, int codigo_maximo) const;
     };
     RegistroMR ImagenRegistroMR() const;

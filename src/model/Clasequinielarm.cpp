@@ -76,7 +76,7 @@ void TQuinielaRM::PonerTablaSignos(const TablaSignosRM& tabla)
 }
 
 // The fields after the doubles and triples, in the file's order: the same walk
-// writes them (from a const object) and reads them back.
+// writes them (from a const object) and reads them back (into a Cola first).
 template <class Canal, class Q> void TQuinielaRM::CamposFinales(Canal& c, Q& q)
 {
     c.Bytes(q.filtros_, 15);
@@ -178,13 +178,57 @@ bool TQuinielaRM::CargarQuinielaRM()
     std::uint16_t dobles = 0, triples = 0;
     c.U16(dobles);
     c.U16(triples);
-    if (dobles > 14 || triples > 14 || dobles + triples > 14)
+    Cola finales;
+    CamposFinales(c, finales);
+    if (dobles > 14 || triples > 14 || dobles + triples > 14 || !TablaValida(tabla) || !finales.Valida())
         return invalida();
     numApuestas_ = n;
     apuestas_ = std::move(columnas);
     std::memcpy(tablaSignos_, tabla, sizeof tabla);
     dobles_ = dobles;
     triples_ = triples;
-    CamposFinales(c, *this);
+    finales.Poner(*this);
     return true;
+}
+
+bool TQuinielaRM::TablaValida(const TablaSignosRM& tabla)
+{
+    // A side of the Pleno al 15 may have no class: a set imported has none.
+    for (int r = 1; r <= 16; ++r) {
+        int marcadas = 0;
+        for (int k = 0; k < 4; ++k) {
+            if (tabla[r][k] > 1)
+                return false;
+            marcadas += tabla[r][k];
+        }
+        if (r <= 14 ? tabla[r][0] != 0 : marcadas > 1)
+            return false;
+    }
+    return true;
+}
+
+bool TQuinielaRM::Cola::Valida() const
+{
+    // The maximum of failures of a cover (0 to 14) and flags.
+    if (distancia_ > 14 || reduccion11_ > 1 || reduccion12_ > 1 || reduccion13_ > 1)
+        return false;
+    for (std::uint8_t f : filtros_)
+        if (f > 1)
+            return false;
+    for (const auto& celdas : anulaSignos_)
+        if (celdas[0] > 1 || celdas[1] > 1)
+            return false;
+    return true;
+}
+
+void TQuinielaRM::Cola::Poner(TQuinielaRM& q) const
+{
+    std::memcpy(q.filtros_, filtros_, sizeof filtros_);
+    q.distancia_ = distancia_;
+    std::memcpy(q.anulaSignos_, anulaSignos_, sizeof anulaSignos_);
+    q.reduccion11_ = reduccion11_;
+    q.reduccion12_ = reduccion12_;
+    q.reduccion13_ = reduccion13_;
+    q.costeTotal_ = costeTotal_;
+    q.cobertura_ = cobertura_;
 }

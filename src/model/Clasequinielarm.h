@@ -72,12 +72,33 @@ public:
     bool GuardarQuinielaRM();
     // Loads the M file of NumFichero(), its columns read in pieces straight
     // into a set of their own. A file whose number of bets does not fit its
-    // size leaves the object unchanged (nothing is allocated for it).
+    // size leaves the object unchanged (nothing is allocated for it), as one
+    // holding what no save writes does: a column byte that is no sign, a
+    // flag of the sign table, the filters, the annulled signs or the
+    // reductions that is no 0 or 1, a sign table with a mark outside the
+    // signs or two classes on a side of the Pleno al 15, a maximum of
+    // failures above 14, more than 14 doubles and triples.
     bool CargarQuinielaRM();
     bool BorrarQuinielaRM() { return BorrarFicheroApuesta('M'); }
 
 private:
     template <class Canal, class Q> static void CamposFinales(Canal& c, Q& q);
+    // The fields CamposFinales walks, named as the bet's own, as a file holds
+    // them before they are taken.
+    struct Cola {
+        std::uint8_t filtros_[15] = {};
+        std::uint8_t distancia_ = 0;
+        std::uint8_t anulaSignos_[15][2] = {};
+        std::uint8_t reduccion11_ = 0, reduccion12_ = 0, reduccion13_ = 0;
+        float costeTotal_ = 0;
+        std::uint16_t cobertura_ = 0;
+        // What a save writes: flags, and a maximum of failures of 0 to 14.
+        bool Valida() const;
+        void Poner(TQuinielaRM& q) const;
+    };
+    // Whether a sign table is one the editor saves: flags, none in byte 0 of
+    // a match's row, one class at most on each side of the Pleno al 15.
+    static bool TablaValida(const TablaSignosRM& tabla);
     std::uint8_t distancia_ = 0;
     std::uint8_t anulaSignos_[15][2] = {};
     std::uint8_t reduccion11_ = 0, reduccion12_ = 0, reduccion13_ = 0;

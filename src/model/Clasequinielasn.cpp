@@ -38,6 +38,23 @@ std::vector<std::uint8_t> TQuinielaSN::ImagenFichero() const
     return w.Datos();
 }
 
+bool TQuinielaSN::ColumnasSencillas() const
+{
+    const std::uint8_t* filas = ImagenPartidos();
+    for (int c = 1; c <= 8; ++c) {
+        int con_signo = 0;
+        for (int m = 1; m <= 14; ++m) {
+            const int signos = SignosMarcados(filas, m, c);
+            if (signos > 1)
+                return false;
+            con_signo += signos;
+        }
+        if (c >= 2 && con_signo != 0 && con_signo != 14)
+            return false;
+    }
+    return true;
+}
+
 int TQuinielaSN::ColumnasCompletas() const
 {
     int completas = 0;
@@ -76,11 +93,12 @@ bool TQuinielaSN::LeerImagenFichero(const std::vector<std::uint8_t>& datos)
     for (int i = 0; i <= 14; ++i)
         elige8_[i] = byte();
     r.I32(numElige8_);
-    // The counts the file states must be those its marks give; a damaged
-    // count would show as bets and a cost that no ticket has.
+    // The columns must be ones the editor writes and the counts the file
+    // states those its marks give; a double in a column, or a damaged count,
+    // would show as bets and a cost that no ticket has.
     std::uint8_t e8[kTamanoImagenElige8];
     ImagenElige8(e8);
-    if (!MarcasSonBanderas(ImagenPartidos(), 8) || numApuestas_ != ColumnasCompletas() ||
+    if (!MarcasSonBanderas(ImagenPartidos(), 8) || !ColumnasSencillas() || numApuestas_ != ColumnasCompletas() ||
         numElige8_ != ApuestasElige8(e8, ImagenPartidos(), false)) {
         *this = antes;
         return false;

@@ -29,11 +29,17 @@ public:
     // The 1,440 bytes of the S file for the bet as it stands.
     std::vector<std::uint8_t> ImagenFichero() const;
     // Takes the bet from the bytes of an S file; false (the object unchanged)
-    // when they are too short or hold counts their marks cannot give: a number
-    // of bets other than the columns complete in the marks, an Elige8 count
-    // other than 0 or 1.
+    // when they are too short, hold columns the editor does not write (see
+    // ColumnasSencillas) or counts their marks cannot give: a number of bets
+    // other than the columns complete in the marks, an Elige8 count other
+    // than 0 or 1.
     bool LeerImagenFichero(const std::vector<std::uint8_t>& datos);
 
     // The columns 1 to 8 that hold a sign in every one of the 14 matches.
     int ColumnasCompletas() const;
+
+private:
+    // Whether the columns are ones the editor writes: one sign a match at
+    // most, and columns 2 to 8 either whole or empty (column 1 may be begun).
+    bool ColumnasSencillas() const;
 };

@@ -277,7 +277,6 @@ TEST_F(Sistema, TheHitCountOfASystemIsTheCountOfItsColumns)
         SignosCalculo s = SignosCalculo::DesdeTexto("1X2 1X2 1X2 1X2 1X2 1X2 1X2 1X2 1X2 1X2 1X2 1X2 1X2 1X2");
         const int local = int(azar() % 4), foraneo = int(azar() % 4);
         s.s[15][local] = s.s[16][foraneo] = 1;
-        s.s[16][(foraneo + 1) % 4] = ronda % 3 == 0; // sometimes two away classes
         Guardar(columnas, s, [](TQuinielaRM&) {});
 
         auto e = Ver(NucleoCubrirQuin::ModoEscrutinio, nullptr, c);

@@ -6,11 +6,7 @@
 
 #include <cstdint>
 #include <cstring>
-#include <fcntl.h>
-#include <linux/fs.h>
 #include <string>
-#include <sys/ioctl.h>
-#include <unistd.h>
 #include <vector>
 
 namespace brovena::prueba {
@@ -51,23 +47,6 @@ inline void MarcarSignos(TQuinielaMD& q, int m, const std::string& s)
         q.SumarDoble();
     if (s.size() == 3)
         q.SumarTriple();
-}
-
-// Marks a file immutable (or not): it can then be neither renamed nor linked.
-// False where the file system or the user's rights do not allow it.
-inline bool PonerInmutable(const std::string& ruta, bool si)
-{
-    int fd = ::open(ruta.c_str(), O_RDONLY);
-    if (fd < 0)
-        return false;
-    int flags = 0;
-    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    if (ok) {
-        flags = si ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-        ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    }
-    ::close(fd);
-    return ok;
 }
 
 // A saved Sencilla recognisable by a number below 2^13, written in binary

@@ -2,8 +2,11 @@
 // each bet saved as the editor saves it reads back, and one damaged field of
 // it (a mark or flag that is no 0 or 1, a column byte that is no sign, an
 // Elige8 count its chosen matches do not give, counters its signs do not
-// give, a match in the reduction that is no double or triple) makes the file
-// one that does not read: named in the reason, nothing of it taken.
+// give, a match in the reduction that is no double or triple, a double in a
+// Sencilla, a mark past the bet's column, two classes on a side of the Pleno
+// al 15) makes the file one that does not read: named in the reason, nothing
+// of it taken. Every single bit of every byte of each file changed in turn
+// reads as the bet saved, or does not read.
 #include "model/Clasequinielamc.h"
 #include "model/Clasequinielamd.h"
 #include "model/Clasequinielamr.h"
@@ -16,7 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -61,12 +66,13 @@ protected:
     {
         switch (letra) {
         case 'S': {
+            // Five columns of eight, the Pleno home 0 and away M.
             TQuinielaSN q(5, 12);
-            for (int c = 1; c <= 8; ++c)
+            for (int c = 1; c <= 5; ++c)
                 for (int m = 1; m <= 14; ++m)
                     Signos(q, m, c, std::string(1, "1X2"[(m + c) % 3]));
             Signos(q, 15, TQuiniela::kColumnaPlenoLocal, "1");
-            q.PonerNumApuestas(8);
+            q.PonerNumApuestas(5);
             Elige8(q);
             q.PonerNumElige8(1);
             q.CosteTotal();
@@ -127,6 +133,7 @@ protected:
             break;
         }
         case 'M': {
+            // Three columns of a cover of errors, two filters applied.
             MTApuestas columnas(0);
             for (const char* fila : {" aaaaaaaaaaaaaa", " abcabcabcabcab", " ccccccccccccc "})
                 columnas.AnadirFila(fila);
@@ -138,6 +145,11 @@ protected:
             tabla[15][0] = tabla[16][1] = 1;
             q.PonerTablaSignos(tabla);
             q.PonerNumTriples(14);
+            q.MarcarFiltro(2);
+            q.MarcarFiltro(7);
+            q.PonerDistancia(3);
+            q.MarcarAnulaSigno(4, 1);
+            q.PonerCobertura(9713);
             q.CosteTotal();
             ASSERT_TRUE(q.GuardarQuinielaRM()) << q.UltimoError();
             break;
@@ -147,15 +159,19 @@ protected:
     }
 
     // Loads bet 01 of the letter into a fresh object: whether it read, the
-    // reason given, the number of bets and Elige8 bets it holds after.
+    // reason given, the number of bets and Elige8 bets it holds after, and
+    // all it holds in words (Vista).
     struct Lectura {
         bool leida;
         std::string razon;
         std::int32_t apuestas, elige8;
+        std::string vista;
     };
     static Lectura Cargar(char letra)
     {
-        auto de = [](auto& q, bool leida) { return Lectura{leida, q.UltimoError(), q.NumApuestas(), q.NumElige8()}; };
+        auto de = [](auto& q, bool leida) {
+            return Lectura{leida, q.UltimoError(), q.NumApuestas(), q.NumElige8(), Vista(q)};
+        };
         switch (letra) {
         case 'S': {
             TQuinielaSN q(5, 12);
@@ -188,6 +204,86 @@ protected:
         }
     }
     std::string Archivo(char letra) const { return std::string("Dat/T05/Qu0512") + letra + "01.prq"; }
+
+    // Everything a loaded bet shows and counts (not the cost it stores:
+    // every view prices the bet anew): the marks of every row, the counts,
+    // the Elige8, and what each type adds.
+    static void Base(std::ostringstream& o, const TQuiniela& q)
+    {
+        for (int m = 0; m <= 15; ++m) {
+            const PartidoQuiniela p = q.LeerPartido(std::int16_t(m));
+            for (std::uint8_t x : p.Marcas)
+                o << int(x) << ',';
+            o << '|';
+        }
+        o << q.NumApuestas() << ' ' << q.NumElige8() << ' ';
+        for (int i = 0; i <= 16; ++i)
+            o << int(q.PartidoElige8(std::int16_t(i)));
+    }
+    static void Multiple(std::ostringstream& o, const TQuinielaMD& q)
+    {
+        Base(o, q);
+        o << " d" << q.NumDobles() << " t" << q.NumTriples();
+    }
+    static void Reducida(std::ostringstream& o, const TQuinielaMR& q)
+    {
+        Multiple(o, q);
+        o << " r";
+        for (int m = 0; m <= 16; ++m)
+            o << int(q.PartidoEnReduccion(std::int16_t(m)));
+        o << ' ' << q.NumDoblesReduccion() << ' ' << q.NumTriplesReduccion() << ' ' << int(q.NumReduccion()) << ' '
+          << q.Identificada();
+    }
+    static std::string Vista(const TQuinielaSN& q)
+    {
+        std::ostringstream o;
+        Base(o, q);
+        return o.str();
+    }
+    static std::string Vista(const TQuinielaMD& q)
+    {
+        std::ostringstream o;
+        Multiple(o, q);
+        return o.str();
+    }
+    static std::string Vista(const TQuinielaMR& q)
+    {
+        std::ostringstream o;
+        Reducida(o, q);
+        return o.str();
+    }
+    static std::string Vista(const TQuinielaMC& q)
+    {
+        std::ostringstream o;
+        Reducida(o, q);
+        o << " c";
+        for (int k = 0; k <= 14; ++k)
+            o << int(q.CondicionVariantes(std::int16_t(k))) << int(q.CondicionEquis(std::int16_t(k)))
+              << int(q.CondicionDoses(std::int16_t(k)));
+        o << int(q.HayCondicionVariantes()) << int(q.HayCondicionEquis()) << int(q.HayCondicionDoses());
+        return o.str();
+    }
+    static std::string Vista(const TQuinielaRM& q)
+    {
+        std::ostringstream o;
+        Multiple(o, q);
+        o << " s";
+        for (const auto& fila : q.TablaSignos())
+            for (std::uint8_t x : fila)
+                o << int(x);
+        o << " f";
+        for (int k = 0; k < 15; ++k)
+            o << int(q.FiltroAplicado(std::uint8_t(k)));
+        o << " a";
+        for (int m = 0; m < 15; ++m)
+            o << int(q.AnulaSigno(std::uint8_t(m), 0)) << int(q.AnulaSigno(std::uint8_t(m), 1));
+        o << ' ' << int(q.Distancia()) << ' ' << int(q.Reduccion11()) << int(q.Reduccion12()) << int(q.Reduccion13())
+          << ' ' << q.Cobertura() << ' ';
+        const MTApuestas& a = q.Apuestas();
+        for (int r = 1; !a.Vacia() && r <= a.UltimaFila(); ++r)
+            o << std::string(a.Fila(r) + 1, 14) << '/';
+        return o.str();
+    }
 };
 
 // The offset in an S file of the slot of (match, column, sign).
@@ -219,11 +315,62 @@ TEST_F(Leidas, EachTypeReadsWhatTheEditorSavesAndRefusesOneFieldItCannotHold)
         {'M', "a column sign 0xCF", [](Bytes& b) { b[68 + 0] = 0xCF; }},
         {'M', "a column sign 'X'", [](Bytes& b) { b[68 + 2 * 14 + 13] = 'X'; }},
         {'M', "a NUL in a column", [](Bytes& b) { b[68 + 2 * 14 + 1] = 0; }},
+        // One past each end of the ranges read: signs ' ' and 'a' to 'c', a flag.
+        {'M', "a column sign '`'", [](Bytes& b) { b[68 + 3] = '`'; }},
+        {'M', "a column sign 'd'", [](Bytes& b) { b[68 + 14 + 2] = 'd'; }},
+        {'M', "a column sign '!'", [](Bytes& b) { b[68 + 2 * 14 + 13] = '!'; }},
+        {'M', "a column sign 0x1F", [](Bytes& b) { b[68 + 2 * 14 + 13] = 0x1F; }},
+        {'S', "a mark 2", [](Bytes& b) { b[MarcaS(7, 2, 0)] = 2; }},
+        {'D', "a mark 2", [](Bytes& b) { b[MarcaMultiple(9, 2)] = 2; }},
+        // Two or three signs on a match of a Sencilla, a sign in a column left empty.
+        {'S', "1X on match 1 of column 1", [](Bytes& b) { b[MarcaS(1, 1, 1)] = 1; }},
+        {'S', "1X2 on match 14 of column 5",
+         [](Bytes& b) {
+             for (int s = 0; s < 3; ++s)
+                 b[MarcaS(14, 5, s)] = 1;
+         }},
+        {'S', "a sign in column 7", [](Bytes& b) { b[MarcaS(3, 7, 0)] = 1; }},
+        {'S', "column 8 with a sign on 13 matches",
+         [](Bytes& b) {
+             for (int m = 1; m <= 13; ++m)
+                 b[MarcaS(m, 8, 1)] = 1;
+         }},
+        // The column after the bet's, which the slots of its last sign reach.
+        {'D', "a column-2 mark 1 on match 1", [](Bytes& b) { b[MarcaMultiple(1, 2) + 1] = 1; }},
+        {'D', "a column-2 mark 2 on match 14", [](Bytes& b) { b[MarcaMultiple(14, 2) + 3] = 1; }},
+        {'R', "a column-2 mark X on match 5", [](Bytes& b) { b[MarcaMultiple(5, 2) + 2] = 1; }},
+        {'C', "a column-2 mark 1 on match 12", [](Bytes& b) { b[MarcaMultiple(12, 2) + 1] = 1; }},
+        {'D', "a column-2 mark of the Pleno al 15", [](Bytes& b) { b[176 + 1] = 1; }},
+        {'D', "a column-6 mark of the Pleno al 15", [](Bytes& b) { b[188 + 3] = 1; }},
+        // Two classes on a side of the Pleno al 15.
+        {'S', "the home side 0 and 1", [](Bytes& b) { b[1348] = 1; }},
+        {'S', "the away side 1 and 2", [](Bytes& b) { b[1360] = b[1364] = 1; }},
+        {'D', "the away side 0 and 2", [](Bytes& b) { b[180] = b[188] = 1; }},
+        {'R', "the home side 0, 1 and 2", [](Bytes& b) { b[168] = b[172] = b[176] = 1; }},
+        {'C', "the home side 1 and 2", [](Bytes& b) { b[172] = b[176] = 1; }},
+        {'M', "the home side 0 and 1", [](Bytes& b) { b[4 + 4 * 14 + 1] = 1; }},
+        {'M', "the away side 1 and M", [](Bytes& b) { b[4 + 4 * 15 + 3] = 1; }},
+        // A system's sign table and record: flags, the maximum of failures.
+        {'M', "a sign table flag 2", [](Bytes& b) { b[4 + 4 * 3 + 2] = 2; }},
+        {'M', "byte 0 of a match's row", [](Bytes& b) { b[4 + 4 * 6] = 1; }},
+        {'M', "the Al 11 flag 255", [](Bytes& b) { b[68 + 3 * 14 + 50] = 0xFF; }},
+        {'M', "the Al 12 flag 2", [](Bytes& b) { b[68 + 3 * 14 + 51] = 2; }},
+        {'M', "the Al 13 flag 255", [](Bytes& b) { b[68 + 3 * 14 + 52] = 0xFF; }},
+        {'M', "a filter flag 2", [](Bytes& b) { b[68 + 3 * 14 + 4 + 7] = 2; }},
+        {'M', "an annulled-sign flag 0x9E", [](Bytes& b) { b[68 + 3 * 14 + 20 + 2 * 4 + 1] = 0x9E; }},
+        {'M', "a maximum of failures of 15", [](Bytes& b) { b[68 + 3 * 14 + 19] = 15; }},
+        {'M', "15 doubles", [](Bytes& b) { PonerU16(b, 68 + 3 * 14, 15); }},
+        {'M', "14 triples and a double", [](Bytes& b) { PonerU16(b, 68 + 3 * 14, 1); }},
         // An Elige8 count its chosen matches do not give.
         {'S', "Elige8 1 with seven matches", [](Bytes& b) { b[Elige8S(8)] = 0; }},
         {'S', "Elige8 1 with no match", [](Bytes& b) { for (int m = 1; m <= 14; ++m) b[Elige8S(m)] = 0; }},
         {'S', "an Elige8 flag 0x9E", [](Bytes& b) { b[Elige8S(3)] = 0x9E; }},
         {'S', "nine matches chosen", [](Bytes& b) { b[Elige8S(9)] = 1; }},
+        {'S', "nine matches chosen and no Elige8 bet",
+         [](Bytes& b) {
+             b[Elige8S(9)] = 1;
+             PonerI32(b, 1436, 0);
+         }},
         {'D', "Elige8 255 with no match",
          [](Bytes& b) {
              for (int m = 1; m <= 14; ++m)
@@ -234,6 +381,13 @@ TEST_F(Leidas, EachTypeReadsWhatTheEditorSavesAndRefusesOneFieldItCannotHold)
         {'D', "Elige8 12 with seven matches", [](Bytes& b) { b[Elige8D(5)] = 0; }},
         {'D', "Elige8 13 for 2 x 2 x 3", [](Bytes& b) { PonerI32(b, 268, 13); }},
         {'D', "an Elige8 flag on no match", [](Bytes& b) { b[Elige8D(0)] = 1; }},
+        {'D', "Elige8 flag 15, past match 14", [](Bytes& b) { b[Elige8D(14) + 1] = 1; }},
+        {'D', "nine matches chosen and no Elige8 bet",
+         [](Bytes& b) {
+             b[Elige8D(9)] = 1;
+             b[Elige8D(14) + 3] = 0;
+             PonerI32(b, 268, 0);
+         }},
         // Counters its signs do not give (the number of bets taken from them).
         {'R', "a sign more on a single", [](Bytes& b) { b[MarcaMultiple(14, 1)] = 1; }},
         {'C', "a sign more on a single", [](Bytes& b) { b[MarcaMultiple(14, 1)] = 1; }},
@@ -242,6 +396,10 @@ TEST_F(Leidas, EachTypeReadsWhatTheEditorSavesAndRefusesOneFieldItCannotHold)
         {'R', "a single in the reduction", [](Bytes& b) { b[200 + 4 * 12] = 1; }},
         {'R', "a double out of the reduction", [](Bytes& b) { b[200 + 4 * 7] = 0; }},
         {'R', "an in-reduction flag 0x9E", [](Bytes& b) { b[200 + 4 * 3] = 0x9E; }},
+        {'R', "an in-reduction flag 2", [](Bytes& b) { b[200 + 4 * 2] = 2; }},
+        {'R', "the in-reduction flag 15, past match 14", [](Bytes& b) { b[200 + 4 * 14 + 1] = 1; }},
+        {'R', "the in-reduction flag 0, of no match", [](Bytes& b) { b[200] = 1; }},
+        {'C', "an allowed count 2", [](Bytes& b) { b[268 + 12 * 2] = 2; }},
         {'C', "a single conditioned", [](Bytes& b) { b[200 + 4 * 5] = 1; }},
         {'C', "an allowed count 0x9E", [](Bytes& b) { b[268 + 12 * 1] = 0x9E; }},
     };
@@ -267,5 +425,97 @@ TEST_F(Leidas, EachTypeReadsWhatTheEditorSavesAndRefusesOneFieldItCannotHold)
         EXPECT_EQ(l.elige8, 0);
         entorno.Escribir(Archivo(c.letra), sana);
     }
+    EXPECT_TRUE(mensajes.mensajes.empty()) << "a reader shows no message itself";
+}
+
+// Every bit of every byte of a saved file of each type, changed in turn: the
+// file reads as the bet saved, or does not read (named, nothing of it taken).
+// Only where the format holds a field whose every value is a bet the editor
+// saves may it read as another bet, and then only in that field: the class of
+// a side of the Pleno al 15 set or cleared (a side without one is M), an
+// allowed count of a Condicionada that adds no column, a system's columns,
+// sign table and record (the format stores them as they are).
+TEST_F(Leidas, EveryBitOfEverySavedTypeChangedReadsAsSavedOrDoesNotRead)
+{
+    using Bytes = std::vector<std::uint8_t>;
+    struct Libre {
+        std::size_t desde, hasta; // bytes [desde, hasta)
+        unsigned bits;            // the bits of each whose change is free
+        std::size_t paso = 1;
+        // When given, free only where it holds for the file's bytes.
+        std::function<bool(const Bytes&, std::size_t)> si = {};
+    };
+    // A class of a side of the Pleno al 15 set or cleared: free while it
+    // leaves the side one class at most (slots of three classes a side
+    // from base, four bytes apart).
+    auto pleno = [](std::size_t base) {
+        return [base](const Bytes& b, std::size_t i) {
+            const std::size_t lado = base + 12 * ((i - base) / 12);
+            int otras = 0;
+            for (std::size_t k = lado; k < lado + 12; k += 4)
+                otras += k != i && b[k] != 0;
+            return otras == 0;
+        };
+    };
+    const std::size_t cola = 68 + 3 * 14; // where the M file's record begins
+    const std::vector<Libre> plenoS = {{1344, 1368, 1, 4, pleno(1344)}}, plenoMultiple = {{168, 192, 1, 4, pleno(168)}};
+    const struct {
+        char letra;
+        std::vector<Libre> libres;
+    } tipos[] = {
+        {'S', plenoS},
+        {'D', plenoMultiple},
+        {'R', plenoMultiple},
+        {'C', {{168, 192, 1, 4, pleno(168)}, {268, 448, 1, 4}}},
+        {'M',
+         {{4, 60, 1},                  // the sign table's flags of the matches
+          {60, 68, 1, 1,               // of the Pleno: one class a side at most
+           [](const Bytes& b, std::size_t i) {
+               const std::size_t fila = i - (i - 60) % 4;
+               return b[fila] + b[fila + 1] + b[fila + 2] + b[fila + 3] == b[i];
+           }},
+          {68, cola, 3},               // a column's sign into another ('a' / 'c', 'b' / 'c')
+          {cola, cola + 4, 0xF},       // doubles and triples
+          {cola + 4, cola + 19, 1},    // filters
+          {cola + 19, cola + 20, 0xF}, // maximum of failures
+          {cola + 20, cola + 53, 1},   // annulled signs, reductions
+          {cola + 57, cola + 59, 0xFF}}}, // coverage
+    };
+    int leidas = 0, refusadas = 0, otras = 0;
+    for (const auto& t : tipos) {
+        SCOPED_TRACE(std::string(1, t.letra));
+        Guardar(t.letra);
+        const Lectura sana = Cargar(t.letra);
+        ASSERT_TRUE(sana.leida) << sana.razon;
+        const std::vector<std::uint8_t> bytes = entorno.Leer(Archivo(t.letra));
+        const std::string nombre = std::string("Qu0512") + t.letra + "01.prq";
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            for (unsigned bit = 0; bit < 8; ++bit) {
+                entorno.CambiarByte(Archivo(t.letra), i, std::uint8_t(bytes[i] ^ (1u << bit)));
+                const Lectura l = Cargar(t.letra);
+                entorno.CambiarByte(Archivo(t.letra), i, bytes[i]);
+                if (!l.leida) {
+                    ++refusadas;
+                    ASSERT_NE(l.razon.find(nombre), std::string::npos) << "byte " << i << " bit " << bit;
+                    ASSERT_EQ(l.apuestas, 0) << "byte " << i << " bit " << bit;
+                    ASSERT_EQ(l.elige8, 0) << "byte " << i << " bit " << bit;
+                    continue;
+                }
+                if (l.vista == sana.vista) {
+                    ++leidas;
+                    continue;
+                }
+                const bool libre = std::any_of(t.libres.begin(), t.libres.end(), [&](const Libre& r) {
+                    return i >= r.desde && i < r.hasta && (i - r.desde) % r.paso == 0 && (r.bits >> bit & 1u) &&
+                           (!r.si || r.si(bytes, i));
+                });
+                ASSERT_TRUE(libre) << "byte " << i << " bit " << bit << " reads as another bet: " << l.vista;
+                ASSERT_EQ(l.apuestas, sana.apuestas) << "byte " << i << " bit " << bit;
+                ++otras;
+            }
+    }
+    EXPECT_GT(refusadas, 0);
+    EXPECT_GT(leidas, 0);
+    EXPECT_GT(otras, 0);
     EXPECT_TRUE(mensajes.mensajes.empty()) << "a reader shows no message itself";
 }

@@ -287,21 +287,24 @@ TEST_F(Directa, WritesTheSlotsOfTheLayoutByteForByte)
 TEST_F(Directa, ReadingLaysEachSlotOverTheRecordFromItsField)
 {
     // Hand-laid: every slot's trailing bytes differ from what the next slot
-    // says, so the last slot covering a byte decides it.
+    // says, so the last slot covering a byte decides it; the last slot's own
+    // (the column after the bet's) are 0, as a save writes them.
     std::vector<std::uint8_t> b(272, 0);
     for (int m = 1; m <= 15; ++m) {
         std::size_t o = 12 * std::size_t(m - 1);
-        const std::uint8_t r[12] = {1, 9, 9, 9, /* X */ 0, 8, 8, 8, /* 2 */ 1, 7, 6, 5};
+        const std::uint8_t r[12] = {1, 9, 9, 9, /* X */ 0, 8, 8, 8, /* 2 */ std::uint8_t(m < 15), 0, 0, 0};
         std::copy(r, r + 12, b.begin() + std::ptrdiff_t(o));
     }
-    const std::uint8_t visit[12] = {0, 1, 1, 1, 1, 2, 2, 2, 0, 3, 4, 5};
+    const std::uint8_t visit[12] = {0, 1, 1, 1, 1, 2, 2, 2, 0, 0, 0, 0};
     std::copy(visit, visit + 12, b.begin() + 180);
     const std::uint8_t cont[8] = {14, 0, 0xAA, 0xAA, /* triples */ 0, 0, 1, 0};
     std::copy(cont, cont + 8, b.begin() + 192);
     PonerI32(b, 200, 16384); // every match a double 1-2: 2^14 columns
     PonerF32(b, 204, 162.0f);
     for (int i = 0; i <= 14; ++i) {
-        const std::uint8_t f[4] = {std::uint8_t(i >= 2 && i <= 9), 0x55, 0x55, 0x55};
+        // Flags 15 and 16, after the last, belong to no match.
+        const std::uint8_t f[4] = {std::uint8_t(i >= 2 && i <= 9), std::uint8_t(i < 14 ? 0x55 : 0),
+                                   std::uint8_t(i < 14 ? 0x55 : 0), 0x55};
         std::copy(f, f + 4, b.begin() + 208 + 4 * i);
     }
     PonerI32(b, 268, 256); // the Elige8 of eight doubles
@@ -315,18 +318,17 @@ TEST_F(Directa, ReadingLaysEachSlotOverTheRecordFromItsField)
         EXPECT_EQ(p.Marca(1, 0), 1);
         EXPECT_EQ(p.Marca(1, 1), 0);
         EXPECT_EQ(p.Marca(1, 2), 1);
-        EXPECT_EQ(p.Marca(2, 0), 7) << "column 2 takes the trailing bytes of the last slot";
-        EXPECT_EQ(p.Marca(2, 1), 6);
-        EXPECT_EQ(p.Marca(2, 2), 5);
+        EXPECT_EQ(p.Marca(2, 0) + p.Marca(2, 1) + p.Marca(2, 2), 0) << "column 2 as the last slot leaves it";
         EXPECT_EQ(p.Marca(3, 0), 0) << "beyond every slot";
         EXPECT_EQ(p.NombreLocal(), "Local" + std::to_string(m));
     }
     auto pleno = q.LeerPartido(15);
+    EXPECT_EQ(pleno.Marca(1, 0), 1);
+    EXPECT_EQ(pleno.Marca(1, 1), 0);
+    EXPECT_EQ(pleno.Marca(1, 2), 0);
     EXPECT_EQ(pleno.Marca(5, 0), 0);
     EXPECT_EQ(pleno.Marca(5, 1), 1);
     EXPECT_EQ(pleno.Marca(5, 2), 0);
-    EXPECT_EQ(pleno.Marca(6, 0), 3);
-    EXPECT_EQ(pleno.Marca(6, 2), 5);
     EXPECT_EQ(q.NumDobles(), 14);
     EXPECT_EQ(q.NumTriples(), 0);
     EXPECT_EQ(q.PremiosCategoria(0), 1) << "the Pleno count comes from the triples slot";
@@ -421,11 +423,13 @@ TEST_F(Directa, SaveLoadAndDeleteFollowTheirOwnLetter)
     entorno.Escribir("Dat/T05/Qu0512S01.prq", std::vector<std::uint8_t>(1440, 0));
     for (int n = 1; n <= 3; ++n) {
         TQuinielaMD q(5, 12);
-        // n doubles: matches 1 to n with 1X.
+        // n doubles: matches 1 to n with 1X, the others 1.
         Contadores(q, n, 0);
-        const std::uint8_t uno_x[3] = {1, 1, 0};
-        for (int m = 1; m <= n; ++m)
-            q.PonerMarcas(std::int16_t(m), 1, uno_x);
+        const std::uint8_t uno_x[3] = {1, 1, 0}, uno[3] = {1, 0, 0};
+        for (int m = 1; m <= 14; ++m)
+            q.PonerMarcas(std::int16_t(m), 1, m <= n ? uno_x : uno);
+        q.CargarApuestasMD();
+        q.CalcularApuestasMD();
         ASSERT_TRUE(q.GuardarQuinielaMD());
         EXPECT_EQ(q.NumFicheroGuardado(), n);
         EXPECT_EQ(q.NumFicherosD(), n);

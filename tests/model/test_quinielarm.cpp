@@ -42,7 +42,7 @@ TEST_F(Manual, SaveAndLoadGiveBackEveryField)
     TQuinielaRM::TablaSignosRM tabla = {};
     tabla[1][1] = tabla[1][2] = 1;
     tabla[14][3] = 1;
-    tabla[15][0] = tabla[15][3] = 1;
+    tabla[15][3] = 1;
     tabla[16][2] = 1;
     {
         TQuinielaRM q(5, 12, columnas);
@@ -69,7 +69,7 @@ TEST_F(Manual, SaveAndLoadGiveBackEveryField)
     ASSERT_EQ(f.size(), 127 + kC);
     EXPECT_EQ(TomarI32(f, 0), kN);
     EXPECT_EQ(f[4 + 4 * 0 + 1], 1);        // row 1, sign X
-    EXPECT_EQ(f[4 + 4 * 14 + 0], 1);       // row 15, home goals 0
+    EXPECT_EQ(f[4 + 4 * 14 + 3], 1);       // row 15, home goals M
     EXPECT_EQ(f[68 + 14 * 2 + 4], ' ');    // bet 3, match 5
     EXPECT_EQ(TomarU16(f, 68 + kC), 3);
     EXPECT_EQ(f[72 + kC + 10], 1);
@@ -142,7 +142,9 @@ TEST_F(Manual, ACountThatDoesNotFitTheFileIsRefusedBeforeAllocating)
         EXPECT_EQ(q.Apuestas().UltimaFila(), 3);
         EXPECT_EQ(q.Cobertura(), 5);
     }
-    std::vector<std::uint8_t> b(127 + 14 * 3, 'a');
+    // Three columns of 'a' in 169 bytes, two doubles and a triple.
+    std::vector<std::uint8_t> b(127 + 14 * 3, 0);
+    std::fill(b.begin() + 68, b.begin() + 68 + 42, 'a');
     PonerI32(b, 0, 3);
     PonerU16(b, 68 + 42, 2);
     PonerU16(b, 70 + 42, 1);
@@ -153,6 +155,7 @@ TEST_F(Manual, ACountThatDoesNotFitTheFileIsRefusedBeforeAllocating)
 
     // Sized right, but more doubles and triples than matches: refused too.
     PonerI32(b, 0, 2);
+    std::fill(b.begin() + 68 + 28, b.end(), 0);
     PonerU16(b, 68 + 28, 9);
     PonerU16(b, 70 + 28, 6);
     entorno.Escribir("Dat/T05/Qu0512M01.prq", b);

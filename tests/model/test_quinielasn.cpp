@@ -220,10 +220,11 @@ TEST_F(Sencilla, CountsTheMarksCannotGiveMakeTheFileUnreadable)
         EXPECT_EQ(q.NumElige8(), 0);
         EXPECT_EQ(q.LeerPartido(1).Marca(1, 0) + q.LeerPartido(1).Marca(1, 1) + q.LeerPartido(1).Marca(1, 2), 0);
     }
-    // One column short of a sign: seven complete columns.
+    // Column 8 emptied: seven complete columns, and a column 8 begun is no column.
     auto b = sana;
-    for (int s = 0; s < 3; ++s)
-        b[std::size_t(96 * 13 + 12 * 7 + 4 * s)] = 0;
+    for (int m = 1; m <= 14; ++m)
+        for (int s = 0; s < 3; ++s)
+            b[std::size_t(96 * (m - 1) + 12 * 7 + 4 * s)] = 0;
     entorno.Escribir(Nombre(1), b);
     TQuinielaSN q(5, 12);
     q.PonerNumFichero(1);
@@ -232,6 +233,11 @@ TEST_F(Sencilla, CountsTheMarksCannotGiveMakeTheFileUnreadable)
     entorno.Escribir(Nombre(1), b);
     EXPECT_TRUE(q.CargarQuinielaSN()) << q.UltimoError();
     EXPECT_EQ(q.NumApuestas(), 7);
+    b[std::size_t(12 * 7)] = 1;
+    entorno.Escribir(Nombre(1), b);
+    TQuinielaSN r(5, 12);
+    r.PonerNumFichero(1);
+    EXPECT_FALSE(r.CargarQuinielaSN());
 }
 
 TEST_F(Sencilla, SavingNumbersFromTheFolderNeverReplacesAndCountsOnlySuccess)

@@ -6,7 +6,10 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -58,6 +61,30 @@ std::vector<std::uint8_t> EntornoTemporal::Leer(const std::string& relativa) con
     std::vector<std::uint8_t> d;
     LeerArchivo(Ruta(relativa), d);
     return d;
+}
+
+void EntornoTemporal::CambiarByte(const std::string& relativa, std::size_t posicion, std::uint8_t valor) const
+{
+    const int fd = ::open(Ruta(relativa).c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0) << relativa;
+    const bool escrito = ::pwrite(fd, &valor, 1, off_t(posicion)) == 1;
+    ::close(fd);
+    ASSERT_TRUE(escrito) << relativa << " at " << posicion;
+}
+
+bool PonerInmutable(const std::string& ruta, bool si)
+{
+    const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (ok) {
+        flags = si ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return ok;
 }
 
 bool EntornoTemporal::Existe(const std::string& relativa) const

@@ -24,6 +24,9 @@ public:
     void Escribir(const std::string& relativa, const std::vector<std::uint8_t>& datos) const;
     void Escribir(const std::string& relativa, const std::string& datos) const;
     std::vector<std::uint8_t> Leer(const std::string& relativa) const;
+    // Changes one byte of a file where it stands, without syncing it (for
+    // the tests that change every byte of a file in turn).
+    void CambiarByte(const std::string& relativa, std::size_t posicion, std::uint8_t valor) const;
     bool Existe(const std::string& relativa) const;
     // Copies the build's generated Dat tables (ApuestasMD.prq, ...) in.
     void CopiarTablas(const std::vector<std::string>& nombres) const;
@@ -46,6 +49,11 @@ class ConEntorno : public ::testing::Test {
 protected:
     EntornoTemporal entorno;
 };
+
+// Marks a file immutable (or not): it can then be neither written, renamed
+// nor linked, whoever runs the test. False where the file system or the
+// user's rights do not allow it.
+bool PonerInmutable(const std::string& ruta, bool si);
 
 // Little-endian byte builders for hand-laid fixtures.
 void PonerU16(std::vector<std::uint8_t>& b, std::size_t pos, std::uint16_t v);
