@@ -117,7 +117,8 @@ void EscrituraPlana(benchmark::State& st)
 }
 BENCHMARK(EscrituraPlana)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The saved reduced bet of every combination, once per run.
+// The saved reduced bet of every combination, once per run: the direct list
+// of every result, every goal marked.
 struct ReducidaGuardada : Carpeta {
     std::int32_t apuestas = 0;
     ReducidaGuardada()
@@ -125,6 +126,14 @@ struct ReducidaGuardada : Carpeta {
         auto l = GenerarDirectoQG(Todos());
         apuestas = l->UltimaFila();
         TQuiniGolR r(15, 7);
+        for (short p = 1; p <= 6; ++p) {
+            for (short g = 0; g < 4; ++g) {
+                r.MarcarLocal(p, 1, g);
+                r.MarcarVisitante(p, 1, g);
+            }
+            for (char k = 0; k < 16; ++k)
+                r.MarcarResultado(char(p), k);
+        }
         r.PonerApuestasQG(l.get());
         r.SetApuestas(apuestas);
         r.GuardarQuiniGolR();

@@ -4,7 +4,9 @@
 // ('0' to '3', 3 = M) of match m; slot 0 is not used. Bets are rows 1 to last.
 #include "platform/Memoria.h"
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class MTApuestasQG {
@@ -44,3 +46,15 @@ private:
     std::int32_t ultima_ = 0;
     std::int16_t ancho_ = kAncho;
 };
+
+namespace brovena {
+
+// The goals marked per team slot: entry t (1 to 12) has bit g set when goal
+// class g (0 to 3) is marked.
+using GolesQG = std::array<std::uint8_t, 13>;
+
+// Every bet of a multiple: one goal per team slot among those marked, slot 1
+// varying slowest, goals ascending (the development that is saved with it).
+std::unique_ptr<MTApuestasQG> DesarrollarMultipleQG(const GolesQG& goles);
+
+} // namespace brovena

@@ -214,6 +214,17 @@ std::int32_t TQuiniGolM::Desarrollo() const
     return n;
 }
 
+brovena::GolesQG TQuiniGolM::GolesMarcados() const
+{
+    GolesQG goles{};
+    for (int m = 1; m <= 6; ++m)
+        for (int g = 0; g <= 3; ++g) {
+            goles[std::size_t(2 * m - 1)] |= std::uint8_t((partidos_[m].Marcas[1][g] != 0) << g);
+            goles[std::size_t(2 * m)] |= std::uint8_t((partidos_[m].Marcas[1][4 + g] != 0) << g);
+        }
+    return goles;
+}
+
 bool TQuiniGolM::SonGoles(const char* p, std::size_t n)
 {
     bool bien = true;
@@ -264,8 +275,8 @@ bool TQuiniGolM::CargarQuiniGolM()
         Vaciar();
         return false;
     };
-    // The list is the development of the marks, bet by bet: as many bets as
-    // they give, each slot a goal sign.
+    // The list is the development of the marks, bet by bet and in its order,
+    // as the editor saves it: as many bets as they give, the same goals.
     if (!l.Abrir(CarpetaTemporada() + "/" + NombreApuesta('M', numFichero_), kMaximoArchivoM) || l.SoloCeros() ||
         !LeerCabeceraYLista(l, 48) || apuestas_ != Desarrollo())
         return danada();
@@ -274,11 +285,12 @@ bool TQuiniGolM::CargarQuiniGolM()
             std::uint32_t ranura;
             if (!l.U32(ranura))
                 return danada();
-            const char signo = char(ranura & 0xFF);
-            if (!SonGoles(&signo, 1))
-                return danada();
-            lista_->SetSigno(i, char(s), std::uint8_t(signo));
+            lista_->SetSigno(i, char(s), std::uint8_t(ranura & 0xFF));
         }
+    const std::unique_ptr<MTApuestasQG> desarrollo = DesarrollarMultipleQG(GolesMarcados());
+    if (apuestas_ > 0 &&
+        std::memcmp(lista_->Fila(1), desarrollo->Fila(1), std::size_t(apuestas_) * MTApuestasQG::kAncho) != 0)
+        return danada();
     return true;
 }
 

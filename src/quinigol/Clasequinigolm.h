@@ -71,14 +71,16 @@ public:
     // freed; a caller's list is left alone). False, and the empty bet without
     // a list, when the file is missing, is no ordinary file or does not read
     // (cut short, every byte 0, a mark or chosen result that is no flag, a
-    // number of bets other than the development of its marks, a bet's slot
-    // that is no goal sign). The counters are those of its marks.
+    // list other than the development of its marks, bet for bet in its
+    // order). The counters are those of its marks.
     bool CargarQuiniGolM();
     // Deletes file nn and renumbers the following ones; false, with
     // UltimoError(), when it could not (no bet is lost).
     bool BorrarQuiniGolM();
 
     std::uint16_t TablaApuestas(int d, int t, int q) const { return tabla_[d][t][q]; }
+    // The goals marked in column 1, slot by slot (what the list develops).
+    brovena::GolesQG GolesMarcados() const;
 
 protected:
     // The empty bet, without a list: what a file that does not read leaves.

@@ -4,11 +4,109 @@
 #include "platform/Binario.h"
 
 #include <algorithm>
+#include <bit>
 #include <vector>
 
 #include <cstring>
 
 using namespace brovena;
+
+namespace {
+
+// What the bets of a reduced list may hold: on each side of a match a goal
+// of its marks; and, in a list without a level, which is the direct list of
+// the chosen results, one of those results in each match, as many bets as
+// they combine into.
+class DentroDeLaApuesta {
+public:
+    DentroDeLaApuesta(const PartidoQuiniGol* partidos, const std::uint8_t (*resultados)[16])
+    {
+        for (int m = 1; m <= 6; ++m) {
+            std::uint16_t marcadas = 0, elegidas = 0;
+            for (int r = 0; r < 16; ++r) {
+                marcadas |= std::uint16_t((partidos[m].Marcas[1][r / 4] & partidos[m].Marcas[1][4 + r % 4]) << r);
+                elegidas |= std::uint16_t(resultados[m][r] << r);
+            }
+            combinaciones_ *= std::popcount(elegidas);
+            // Only where the chosen results leave out one the marks give are
+            // they a check of their own: elsewhere the marks' check holds.
+            if (elegidas != 0 && (marcadas & ~elegidas) != 0)
+                elegidos_[conElegidos_++] = {m, elegidas};
+            for (int lado = 0; lado < 2; ++lado) {
+                const int ranura = 2 * (m - 1) + lado;
+                int marcados = 0;
+                for (int g = 0; g < 4; ++g) {
+                    const bool marcado = partidos[m].Marcas[1][4 * lado + g] != 0;
+                    marcados += marcado;
+                    for (int j = ranura; j < kBloque; j += 12)
+                        prohibidos_[g][j] = marcado ? 0 : std::uint8_t('0' + g);
+                }
+                sinGoles_ = sinGoles_ || marcados == 0;
+                todas_ = todas_ && marcados == 4;
+            }
+        }
+    }
+
+    // Whether n bets of 12 goal signs ('0' to '3' each) have every goal
+    // among the marks of its side.
+    bool EnLasMarcas(const char* p, std::size_t n) const
+    {
+        if (todas_ || n == 0)
+            return true;
+        if (sinGoles_)
+            return false;
+        // Four bets at a time, each byte against the goals its side lacks:
+        // a reduction the compiler makes over whole vectors.
+        std::uint8_t mal[kBloque] = {};
+        const auto* b = reinterpret_cast<const std::uint8_t*>(p);
+        std::size_t i = 0;
+        for (; i + 4 <= n; i += 4, b += kBloque)
+            for (int j = 0; j < kBloque; ++j)
+                mal[j] |= std::uint8_t((b[j] == prohibidos_[0][j]) | (b[j] == prohibidos_[1][j]) |
+                                       (b[j] == prohibidos_[2][j]) | (b[j] == prohibidos_[3][j]));
+        for (int j = 0; j < int(12 * (n - i)); ++j)
+            mal[j] |= std::uint8_t((b[j] == prohibidos_[0][j]) | (b[j] == prohibidos_[1][j]) |
+                                   (b[j] == prohibidos_[2][j]) | (b[j] == prohibidos_[3][j]));
+        std::uint8_t alguno = 0;
+        for (std::uint8_t x : mal)
+            alguno |= x;
+        return alguno == 0;
+    }
+
+    // The bets of the direct list of the chosen results (0 when a match has none).
+    std::int64_t Combinaciones() const { return combinaciones_; }
+
+    // Whether they have, in each match whose chosen results leave out some
+    // its marks give, one of the chosen results.
+    bool EnLosResultados(const char* p, std::size_t n) const
+    {
+        bool bien = true;
+        for (int k = 0; k < conElegidos_; ++k) {
+            const auto [m, elegidas] = elegidos_[k];
+            const char* fila = p + 2 * (m - 1);
+            for (std::size_t i = 0; i < n; ++i, fila += 12)
+                bien &= (elegidas >> (4 * (fila[0] - '0') + (fila[1] - '0')) & 1u) != 0;
+        }
+        return bien;
+    }
+
+private:
+    static constexpr int kBloque = 48; // four bets
+    // For each goal g, at each byte of four bets: '0' + g where that side
+    // does not have goal g marked, 0 (no goal sign) where it does.
+    std::uint8_t prohibidos_[4][kBloque] = {};
+    bool todas_ = true, sinGoles_ = false;
+    std::int64_t combinaciones_ = 1;
+    // The matches whose chosen results must hold their bets, with those results.
+    struct Elegidos {
+        int partido;
+        std::uint16_t resultados;
+    };
+    Elegidos elegidos_[6] = {};
+    int conElegidos_ = 0;
+};
+
+} // namespace
 
 TQuiniGolR::TQuiniGolR(std::uint16_t temporada, std::uint16_t jornada) : TQuiniGolM(temporada, jornada)
 {
@@ -68,6 +166,10 @@ bool TQuiniGolR::CargarQuiniGolR()
     const bool cabecera_en_ceros = l.SoloCeros();
     if (!LeerCabeceraYLista(l, 12, f.Tamano() - cabecera, false))
         return danada();
+    // Every bet is one the marks give (and the chosen results, for a direct
+    // list): a goal changed to another would count bets the bet does not hold.
+    const DentroDeLaApuesta dentro(partidos_, resultados_);
+    bool en_resultados = true;
     constexpr std::int32_t kPieza = 16384;
     std::vector<char> pieza(std::size_t(std::min(apuestas_, kPieza)) * 12);
     for (std::int32_t i = 1; i <= apuestas_;) {
@@ -76,6 +178,9 @@ bool TQuiniGolR::CargarQuiniGolR()
             return danada(); // the file changed under the reader
         if (!SonGoles(pieza.data(), std::size_t(k) * 12))
             return danada(); // a byte that is no goal would count no bet right
+        if (!dentro.EnLasMarcas(pieza.data(), std::size_t(k)))
+            return danada();
+        en_resultados = en_resultados && dentro.EnLosResultados(pieza.data(), std::size_t(k));
         const char* origen = pieza.data();
         char* fila = lista_->Fila(i);
         for (std::int32_t j = 0; j < k; ++j, origen += 12, fila += MTApuestasQG::kAncho) {
@@ -97,7 +202,7 @@ bool TQuiniGolR::CargarQuiniGolR()
             return danada();
         marcados += v;
     }
-    if (marcados > 1)
+    if (marcados > 1 || (marcados == 0 && (!en_resultados || apuestas_ != dentro.Combinaciones())))
         return danada();
     al5_ = niveles[0];
     al4_ = niveles[1];

@@ -32,11 +32,16 @@ public:
     // Saves as the next R file; the number used, 0 when nothing was written
     // (told in UltimoError() with the file and the cause).
     int GuardarQuiniGolR();
-    // Loads file nn with its list (the caller's to delete); false, and the
-    // empty bet without a list, when the file is missing, larger than an R
-    // file can be, short (its four levels included), every byte 0, or holds
-    // a mark, exact result or level that is no flag, two levels, or a goal
-    // sign that is none. The counters are those of its marks.
+    // Loads file nn into a list of the bet's own (a list loaded before is
+    // freed; SoltarApuestasQG hands it over, otherwise the bet frees it);
+    // false, and the empty bet without a list, when the file is missing,
+    // larger than an R file can be, short (its four levels included), every
+    // byte 0, or holds a mark, exact result or level that is no flag, two
+    // levels, a goal sign that is none, a bet with a goal its side has not
+    // marked, or, in a list without a level (the direct list of the chosen
+    // results), a bet whose result in a match is not one chosen there or a
+    // number of bets other than they combine into. The counters are those of
+    // its marks.
     bool CargarQuiniGolR();
     // Deletes file nn and renumbers the following ones; false, with
     // UltimoError(), when it could not (no bet is lost).

@@ -61,19 +61,19 @@ bool TQuiniGolS::CargarQuiniGolS()
                     }
     }
     std::int32_t n;
-    if (!l.I32(n))
+    if (!l.I32(n) || n < 0 || n > 6)
         return danada();
-    // Each bet is a column of its own: no more bets than columns that hold a mark.
-    int columnas = 0;
-    for (int c = 1; c <= 6; ++c) {
-        bool marcada = false;
-        for (int m = 1; m <= 6 && !marcada; ++m)
-            for (int b = 0; b < 8 && !marcada; ++b)
-                marcada = Marca(short(m), short(c), short(b)) != 0;
-        columnas += marcada;
-    }
-    if (n < 0 || n > columnas)
-        return danada();
+    // Each bet is a column of its own, as the editor saves them: columns 1 to
+    // n hold one goal on each side of every match, the others none.
+    for (int c = 1; c <= 6; ++c)
+        for (int m = 1; m <= 6; ++m)
+            for (int lado = 0; lado < 2; ++lado) {
+                int goles = 0;
+                for (int g = 0; g < 4; ++g)
+                    goles += Marca(short(m), short(c), short(4 * lado + g));
+                if (goles != (c <= n ? 1 : 0))
+                    return danada();
+            }
     apuestas_ = n;
     return true;
 }

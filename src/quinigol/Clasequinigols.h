@@ -16,8 +16,9 @@ public:
     // told in UltimoError() with the file and the cause).
     int GuardarQuiniGolS();
     // Reads file nn; false, with no marks and no bets, when it is short, a
-    // mark is no flag (0 or 1) or its number of bets is more than its marked
-    // columns give.
+    // mark is no flag (0 or 1) or its columns are not those of its number of
+    // bets n as the editor saves them: columns 1 to n with one goal on each
+    // side of every match, the others empty.
     bool CargarQuiniGolS();
     // Deletes file nn and renumbers the following ones; false, with
     // UltimoError(), when it could not (no bet is lost).

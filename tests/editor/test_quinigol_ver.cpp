@@ -91,11 +91,16 @@ protected:
         m.PonerApuestasQG(lista.get());
         ASSERT_GT(m.GuardarQuiniGolM(), 0);
     }
-    // A reduced bet: the list given, with the level flag (0 = a direct list).
+    // A reduced bet: the list given, with the level flag (0 = a direct list),
+    // every result its goals give chosen (the list is made from them).
     static void GuardarReducida(const std::array<std::string, 12>& goles, MTApuestasQG& lista, int nivel)
     {
         TQuiniGolR r(15, 7);
         Marcar(r, goles);
+        for (int m = 1; m <= 6; ++m)
+            for (char a : goles[std::size_t(2 * m - 2)])
+                for (char b : goles[std::size_t(2 * m - 1)])
+                    r.MarcarResultado(char(m), char(4 * (a - '0') + (b - '0')));
         if (nivel == 3)
             r.MarcarAl3();
         r.SetApuestas(lista.UltimaFila());

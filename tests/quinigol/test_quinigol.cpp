@@ -9,11 +9,13 @@
 #include "quinigol/Clasequinigols.h"
 #include "support/Entorno.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <random>
+#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -150,10 +152,15 @@ TEST_F(Quinigol, PriceFromSettings)
 TEST_F(Quinigol, SimpleBetsSaveLoadDeleteAndRenumber)
 {
     {
+        // Two columns: match 1 of column 1 2 - M, every other side goal 3 (M).
         TQuiniGolS s(5, 7);
+        for (short c = 1; c <= 2; ++c)
+            for (short p = 1; p <= 6; ++p) {
+                s.MarcarLocal(p, c, 3);
+                s.MarcarVisitante(p, c, 3);
+            }
+        s.DesmarcarLocal(1, 1, 3);
         s.MarcarLocal(1, 1, 2);
-        s.MarcarVisitante(1, 1, 3);
-        s.MarcarVisitante(2, 6, 3);
         s.SetApuestas(2);
         EXPECT_EQ(s.GuardarQuiniGolS(), 1);
         s.DesmarcarLocal(1, 1, 2);
@@ -179,7 +186,7 @@ TEST_F(Quinigol, SimpleBetsSaveLoadDeleteAndRenumber)
     l.CargarQuiniGolS();
     EXPECT_EQ(l.MarcaLocal(1, 1, 2), 1);
     EXPECT_EQ(l.MarcaVisitante(1, 1, 3), 1);
-    EXPECT_EQ(l.MarcaVisitante(2, 6, 3), 1);
+    EXPECT_EQ(l.MarcaVisitante(2, 2, 3), 1);
     EXPECT_EQ(l.MarcaLocal(1, 1, 0), 0);
     EXPECT_EQ(l.GetApuestas(), 2);
 
@@ -295,14 +302,24 @@ void MarcarMultiple(TQuiniGolM& m)
     m.SumarTriple();
     m.SumarCuadruple();
 }
+
+// The development of a bet's marks of column 1, as the editor saves a multiple.
+std::unique_ptr<MTApuestasQG> DesarrolloDe(const TQuiniGolM& m)
+{
+    return DesarrollarMultipleQG(m.GolesMarcados());
+}
 } // namespace
 
 TEST_F(Quinigol, MultipleAndReducedBetFiles)
 {
-    MTApuestasQG lista(24);
-    for (int i = 1; i <= 24; ++i)
-        for (int s = 1; s <= 12; ++s)
-            lista.SetSigno(i, char(s), std::uint8_t('0' + (i + s) % 4));
+    std::unique_ptr<MTApuestasQG> desarrollo;
+    {
+        TQuiniGolM m(5, 7);
+        MarcarMultiple(m);
+        desarrollo = DesarrolloDe(m);
+    }
+    MTApuestasQG& lista = *desarrollo;
+    ASSERT_EQ(lista.UltimaFila(), 24);
     {
         TQuiniGolM m(5, 7);
         MarcarMultiple(m);
@@ -334,13 +351,13 @@ TEST_F(Quinigol, MultipleAndReducedBetFiles)
     EXPECT_EQ(TomarU16(fm, 152), 1);
     EXPECT_EQ(TomarU16(fm, 154), 0);
     EXPECT_EQ(TomarI32(fm, 156), 24);
-    // Bet 1, slot 5: '2', 5, 0, 0.
-    std::size_t o = 160 + 4 * 4;
+    // Bet 3, slot 5 (match 3's local goals, the fastest of the marked): '2', 5, 0, 0.
+    std::size_t o = 160 + 48 * 2 + 4 * 4;
     EXPECT_EQ(std::vector<std::uint8_t>(fm.begin() + o, fm.begin() + o + 4),
               (std::vector<std::uint8_t>{'2', 5, 0, 0}));
     auto fr = entorno.Leer("Dat/T05/QuG0507R01.prq");
     ASSERT_EQ(fr.size(), 356u);
-    EXPECT_EQ(fr[160 + 4], '2');
+    EXPECT_EQ(fr[160 + 12 * 2 + 4], '2');
     EXPECT_EQ(std::vector<std::uint8_t>(fr.end() - 4, fr.end()), (std::vector<std::uint8_t>{0, 1, 0, 0}));
 
     TQuiniGolM m(5, 7);
@@ -373,10 +390,6 @@ TEST_F(Quinigol, MultipleAndReducedBetFiles)
 TEST_F(Quinigol, LoadingAgainKeepsOneListOfItsOwn)
 {
     for (int n : {2, 3}) {
-        MTApuestasQG lista(n);
-        for (int i = 1; i <= n; ++i)
-            for (int s = 1; s <= 12; ++s)
-                lista.SetSigno(i, char(s), std::uint8_t('0' + n));
         TQuiniGolM m(5, 7);
         // n goals for match 1's local team, one for every other side: n bets.
         for (short g = 0; g < n; ++g)
@@ -386,8 +399,9 @@ TEST_F(Quinigol, LoadingAgainKeepsOneListOfItsOwn)
                 m.MarcarLocal(p, 1, 0);
             m.MarcarVisitante(p, 1, 0);
         }
+        const std::unique_ptr<MTApuestasQG> lista = DesarrolloDe(m);
         m.SetApuestas(n);
-        m.PonerApuestasQG(&lista);
+        m.PonerApuestasQG(lista.get());
         ASSERT_EQ(m.GuardarQuiniGolM(), n - 1);
     }
     TQuiniGolM m(5, 7);
@@ -407,7 +421,7 @@ TEST_F(Quinigol, LoadingAgainKeepsOneListOfItsOwn)
     m.CargarQuiniGolM(); // a list handed over stays the caller's
     EXPECT_NE(m.ApuestasQG(), mia.get());
     EXPECT_EQ(mia->UltimaFila(), 3);
-    EXPECT_EQ(mia->GetSigno(3, 12), '3');
+    EXPECT_EQ(mia->GetSigno(3, 1), '2');
 
     MTApuestasQG ajena(1);
     m.PonerApuestasQG(&ajena); // the loaded list is freed, the caller's is used and never owned
@@ -434,7 +448,9 @@ TEST_F(Quinigol, BetFilesAnnouncingMoreBetsThanTheyHoldMakeNoList)
     // A reduced bet is read in pieces: its count is checked against the whole
     // file all the same (two bets and the levels, three announced).
     std::vector<std::uint8_t> r(160 + 2 * 12 + 4, '1');
-    std::fill(r.begin(), r.begin() + 144, 0); // no marks, no exact result
+    std::fill(r.begin(), r.begin() + 144, 0); // no exact result; goal 1 marked on every side
+    for (int t = 0; t < 12; ++t)
+        r[std::size_t(8 * (t / 2) + 2 + t % 2)] = 1;
     r[160 + 24] = 0;
     r[160 + 25] = 1;
     r[160 + 26] = 0;
@@ -463,9 +479,9 @@ TEST_F(Quinigol, BetFilesAnnouncingMoreBetsThanTheyHoldMakeNoList)
     EXPECT_EQ(reducida.ReducidaAl2(), 0);
 }
 
-// A simple bet is one bet per column: a file cut short, or whose count is more
-// than its marked columns give, reads as no bet at all (no marks, no count).
-TEST_F(Quinigol, ASimpleBetFileCutShortOrAnnouncingMoreBetsThanColumnsDoesNotRead)
+// A simple bet is one bet per column: a file cut short, or whose count is not
+// the number of its columns, reads as no bet at all (no marks, no count).
+TEST_F(Quinigol, ASimpleBetFileCutShortOrAnnouncingOtherBetsThanColumnsDoesNotRead)
 {
     {
         TQuiniGolS s(5, 7);
@@ -485,7 +501,7 @@ TEST_F(Quinigol, ASimpleBetFileCutShortOrAnnouncingMoreBetsThanColumnsDoesNotRea
         bool lee;
     };
     const Caso casos[] = {
-        {"as saved", sano.size(), 2, true},         {"fewer bets than columns", sano.size(), 1, true},
+        {"as saved", sano.size(), 2, true},         {"fewer bets than columns", sano.size(), 1, false},
         {"one bet too many", sano.size(), 3, false}, {"count 2^31-1", sano.size(), 0x7FFFFFFF, false},
         {"count -1", sano.size(), -1, false},        {"cut in the count", sano.size() - 2, 2, false},
         {"cut in the marks", 500, 2, false},         {"empty", 0, 2, false},
@@ -585,8 +601,11 @@ TEST_F(Quinigol, EveryListTheProgramCanWriteReadsBackAndALongerFileIsRefused)
                 fila[s] = char('0' + (k & 3));
         }
         TQuiniGolR r(5, 7);
-        for (int c = 0; c < 12; ++c)
-            r.SumarCuadruple();
+        for (short p = 1; p <= 6; ++p)
+            for (short g = 0; g < 4; ++g) {
+                r.MarcarLocal(p, 1, g);
+                r.MarcarVisitante(p, 1, g);
+            }
         r.MarcarAl2();
         r.SetApuestas(n);
         r.PonerApuestasQG(&lista);
@@ -777,81 +796,156 @@ TEST_F(Quinigol, ResultsBase)
 }
 
 // What a Quinigol bet file must hold to be read: every goal sign of a list is
-// '0' to '3', every mark, chosen result and level a flag, a multiple's list
-// the development of its marks, a reduced bet's file whole up to its levels
-// (one level at most). One damaged field and the file does not read: the
-// empty bet. The counters of doubles, triples and quadruples are those of the
-// marks, whatever the file stores.
+// '0' to '3', every mark, chosen result and level a flag, a simple bet's
+// columns one goal a side (columns 1 to its count, the others empty), a
+// multiple's list the development of its marks, a reduced bet's list inside
+// its marks (a direct one, without a level, the combinations of its chosen
+// results), its file whole up to its levels (one level at most). One damaged
+// field and the file does not read: the empty bet. The counters of doubles,
+// triples and quadruples are those of the marks, whatever the file stores.
+namespace {
+
+// The bets of each kind saved as the editor saves them: a simple bet of two
+// columns (S01), the multiple of MarcarMultiple with its development (M01), a
+// reduced bet of four of those bets at AL 3 (R01), and the direct list of
+// match 1's four results of its goals 0 and 1 each side, F left out (R02).
+void GuardarCadaTipo()
+{
+    TQuiniGolS s(5, 7);
+    for (short c = 1; c <= 2; ++c)
+        for (short p = 1; p <= 6; ++p) {
+            s.MarcarLocal(p, c, short((p + c) % 4));
+            s.MarcarVisitante(p, c, 2);
+        }
+    s.SetApuestas(2);
+    ASSERT_EQ(s.GuardarQuiniGolS(), 1);
+
+    TQuiniGolM m(5, 7);
+    MarcarMultiple(m);
+    m.MarcarResultado(1, 4);
+    const std::unique_ptr<MTApuestasQG> desarrollo = DesarrolloDe(m);
+    m.SetApuestas(24);
+    m.PonerApuestasQG(desarrollo.get());
+    ASSERT_EQ(m.GuardarQuiniGolM(), 1);
+
+    TQuiniGolR r(5, 7);
+    MarcarMultiple(r);
+    MTApuestasQG cuatro(4);
+    for (int i = 1; i <= 4; ++i)
+        std::memcpy(cuatro.Fila(i), desarrollo->Fila(6 * i - 5), MTApuestasQG::kAncho);
+    r.MarcarAl3();
+    r.SetApuestas(4);
+    r.PonerApuestasQG(&cuatro);
+    ASSERT_EQ(r.GuardarQuiniGolR(), 1);
+
+    TQuiniGolR d(5, 7);
+    for (short g = 0; g < 2; ++g) {
+        d.MarcarLocal(1, 1, g);
+        d.MarcarVisitante(1, 1, g);
+    }
+    for (short p = 2; p <= 6; ++p) {
+        d.MarcarLocal(p, 1, 1);
+        d.MarcarVisitante(p, 1, 3);
+        d.MarcarResultado(char(p), 4 + 3);
+    }
+    MTApuestasQG directa(3);
+    const char* const primeros[3] = {"00", "01", "10"}; // A, B, E: F left out
+    for (int i = 1; i <= 3; ++i) {
+        d.MarcarResultado(1, char(4 * (primeros[i - 1][0] - '0') + (primeros[i - 1][1] - '0')));
+        std::memcpy(directa.Fila(i) + 1, (std::string(primeros[i - 1]) + "1313131313").data(), 12);
+    }
+    d.SetApuestas(3);
+    d.PonerApuestasQG(&directa);
+    d.PonerNumReducidas(1);
+    ASSERT_EQ(d.GuardarQuiniGolR(), 2);
+}
+
+std::string ArchivoQG(char letra)
+{
+    return letra == 'r' ? "Dat/T05/QuG0507R02.prq" : std::string("Dat/T05/QuG0507") + letra + "01.prq";
+}
+
+// A bet file of the letter ('r': the direct R02) loaded into a fresh object:
+// whether it read and all it holds, in words.
+struct LecturaQG {
+    bool leida;
+    std::int32_t apuestas;
+    int marcas, contadores[3];
+    bool lista;
+    std::string vista;
+};
+LecturaQG CargarQG(char letra)
+{
+    std::unique_ptr<TQuiniGolS> s;
+    std::unique_ptr<TQuiniGolM> m;
+    std::unique_ptr<TQuiniGolR> r;
+    const TQuiniGol* a = nullptr;
+    const TQuiniGolM* x = nullptr;
+    bool leida = false;
+    if (letra == 'S') {
+        s = std::make_unique<TQuiniGolS>(5, 7);
+        s->PonerNumFichero(1);
+        leida = s->CargarQuiniGolS();
+        a = s.get();
+    } else if (letra == 'M') {
+        m = std::make_unique<TQuiniGolM>(5, 7);
+        m->PonerNumFichero(1);
+        leida = m->CargarQuiniGolM();
+        a = x = m.get();
+    } else {
+        r = std::make_unique<TQuiniGolR>(5, 7);
+        r->PonerNumFichero(letra == 'r' ? 2 : 1);
+        leida = r->CargarQuiniGolR();
+        a = x = r.get();
+    }
+    LecturaQG l{leida, a->GetApuestas(), 0, {0, 0, 0}, false, {}};
+    std::ostringstream o;
+    for (short p = 1; p <= 6; ++p) {
+        for (short g = 0; g < 4; ++g)
+            l.marcas += a->MarcaLocal(p, 1, g) + a->MarcaVisitante(p, 1, g);
+        const PartidoQuiniGol e = a->GetEncuentro(p);
+        for (const auto& fila : e.Marcas)
+            for (std::uint8_t b : fila)
+                o << int(b);
+        o << '|';
+    }
+    o << l.apuestas;
+    if (x) {
+        l.contadores[0] = x->NumDobles();
+        l.contadores[1] = x->NumTriples();
+        l.contadores[2] = x->NumCuadruples();
+        l.lista = x->ApuestasQG() != nullptr;
+        o << ' ' << l.contadores[0] << l.contadores[1] << l.contadores[2] << ' ';
+        for (char p = 1; p <= 6; ++p)
+            for (char i = 0; i < 16; ++i)
+                o << int(x->ResultadoMarcado(p, i));
+        for (std::int32_t i = 1; l.lista && i <= x->ApuestasQG()->UltimaFila(); ++i)
+            o << '/' << std::string(x->ApuestasQG()->Fila(i), MTApuestasQG::kAncho);
+    }
+    if (r)
+        o << " al" << int(r->ReducidaAl5()) << int(r->ReducidaAl4()) << int(r->ReducidaAl3()) << int(r->ReducidaAl2());
+    l.vista = o.str();
+    return l;
+}
+
+} // namespace
+
 TEST_F(Quinigol, EachBetReadsWhatTheEditorSavesAndRefusesOneFieldItCannotHold)
 {
-    MTApuestasQG lista(24);
-    for (int i = 1; i <= 24; ++i)
-        for (int s = 1; s <= 12; ++s)
-            lista.SetSigno(i, char(s), std::uint8_t('0' + (i * s) % 4));
-    {
-        TQuiniGolS s(5, 7);
-        for (short p = 1; p <= 6; ++p) {
-            s.MarcarLocal(p, 1, 1);
-            s.MarcarVisitante(p, 1, 2);
-        }
-        s.SetApuestas(1);
-        ASSERT_EQ(s.GuardarQuiniGolS(), 1);
-        TQuiniGolM m(5, 7);
-        MarcarMultiple(m);
-        m.MarcarResultado(1, 4);
-        m.SetApuestas(24);
-        m.PonerApuestasQG(&lista);
-        ASSERT_EQ(m.GuardarQuiniGolM(), 1);
-        TQuiniGolR r(5, 7);
-        MarcarMultiple(r);
-        r.MarcarAl3();
-        r.SetApuestas(4);
-        r.PonerApuestasQG(&lista);
-        ASSERT_EQ(r.GuardarQuiniGolR(), 1);
-    }
+    GuardarCadaTipo();
     ASSERT_EQ(entorno.Leer("Dat/T05/QuG0507R01.prq").size(), 212u);
-
     using Bytes = std::vector<std::uint8_t>;
-    struct Lectura {
-        bool leida;
-        std::int32_t apuestas;
-        int marcas, contadores[3];
-        bool lista;
-    };
-    auto cargar = [](char letra) {
-        std::unique_ptr<TQuiniGolS> s;
-        std::unique_ptr<TQuiniGolM> m;
-        std::unique_ptr<TQuiniGolR> r;
-        const TQuiniGol* a = nullptr;
-        const TQuiniGolM* x = nullptr;
-        bool leida = false;
-        if (letra == 'S') {
-            s = std::make_unique<TQuiniGolS>(5, 7);
-            s->PonerNumFichero(1);
-            leida = s->CargarQuiniGolS();
-            a = s.get();
-        } else if (letra == 'M') {
-            m = std::make_unique<TQuiniGolM>(5, 7);
-            m->PonerNumFichero(1);
-            leida = m->CargarQuiniGolM();
-            a = x = m.get();
-        } else {
-            r = std::make_unique<TQuiniGolR>(5, 7);
-            r->PonerNumFichero(1);
-            leida = r->CargarQuiniGolR();
-            a = x = r.get();
-        }
-        Lectura l{leida, a->GetApuestas(), 0, {0, 0, 0}, false};
-        for (short p = 1; p <= 6; ++p)
-            for (short g = 0; g < 4; ++g)
-                l.marcas += a->MarcaLocal(p, 1, g) + a->MarcaVisitante(p, 1, g);
-        if (x) {
-            l.contadores[0] = x->NumDobles();
-            l.contadores[1] = x->NumTriples();
-            l.contadores[2] = x->NumCuadruples();
-            l.lista = x->ApuestasQG() != nullptr;
-        }
-        return l;
+    // A simple bet's mark of match p, column c, goal g, local or visitor, set
+    // to v in every slot that carries it (each slot repeats the three marks
+    // after its own).
+    auto poner_s = [](Bytes& b, int p, int c, int g, bool visitante, std::uint8_t v) {
+        const int posicion = 8 * c + (visitante ? 4 : 0) + g;
+        for (int cc = 1; cc <= 6; ++cc)
+            for (int gg = 0; gg <= 3; ++gg)
+                for (int lado = 0; lado < 2; ++lado)
+                    for (int k = 0; k < 4; ++k)
+                        if (8 * cc + 4 * lado + gg + k == posicion)
+                            b[std::size_t(192 * (p - 1) + 32 * (cc - 1) + 8 * gg + 4 * lado + k)] = v;
     };
     const struct {
         char letra;
@@ -863,9 +957,13 @@ TEST_F(Quinigol, EachBetReadsWhatTheEditorSavesAndRefusesOneFieldItCannotHold)
         {'M', "a goal '4' in the list", [](Bytes& b) { b[160] = '4'; }, false},
         {'R', "a goal 0x9E in the list", [](Bytes& b) { b[160 + 12 * 3 + 11] = 0x9E; }, false},
         {'R', "a NUL goal in the list", [](Bytes& b) { b[160 + 7] = 0; }, false},
+        // One past each end of the goals '0' to '3' and of a flag.
+        {'R', "a goal '/' in the list", [](Bytes& b) { b[160 + 12 * 2 + 4] = '/'; }, false},
+        {'r', "a goal '4' in the list", [](Bytes& b) { b[160 + 12 * 1 + 2] = '4'; }, false},
         {'M', "a mark 2", [](Bytes& b) { b[0] = 2; }, false},
         {'R', "a mark 0x9E", [](Bytes& b) { b[2 * 4 + 1] = 0x9E; }, false},
         {'S', "a mark 0x9E", [](Bytes& b) { b[32] = 0x9E; }, false},
+        {'S', "a mark 2", [](Bytes& b) { b[192 * 3 + 32 + 8 * 3 + 4] = 2; }, false},
         {'M', "a chosen result 0x9E", [](Bytes& b) { b[48 + 4] = 0x9E; }, false},
         {'R', "a chosen result 2", [](Bytes& b) { b[48 + 16 * 5] = 2; }, false},
         {'M', "23 bets for a development of 24", [](Bytes& b) { PonerI32(b, 156, 23); }, false},
@@ -875,7 +973,24 @@ TEST_F(Quinigol, EachBetReadsWhatTheEditorSavesAndRefusesOneFieldItCannotHold)
         {'R', "cut inside the levels, 210 bytes", [](Bytes& b) { b.resize(210); }, false},
         {'R', "cut inside the levels, 211 bytes", [](Bytes& b) { b.resize(211); }, false},
         {'R', "a level 0x9E", [](Bytes& b) { b[208] = 0x9E; }, false},
+        {'R', "a level 2", [](Bytes& b) { b[210] = 2; }, false},
         {'R', "two levels", [](Bytes& b) { b[209] = 1; }, false},
+        // Two goals on a side of a simple bet's column, a column begun, one left out.
+        {'S', "goals 1 and 2 for the local side of match 1, column 1",
+         [&](Bytes& b) { poner_s(b, 1, 1, 1, false, 1); }, false},
+        {'S', "a goal in column 3", [&](Bytes& b) { poner_s(b, 6, 3, 0, true, 1); }, false},
+        {'S', "a goal less in column 2", [&](Bytes& b) { poner_s(b, 5, 2, 2, true, 0); }, false},
+        // A multiple's list other than the development of its marks.
+        {'M', "bet 1's slot 1 '0' for '1'", [](Bytes& b) { b[160] = '1'; }, false},
+        {'M', "bets 1 and 2 swapped",
+         [](Bytes& b) { std::swap_ranges(b.begin() + 160, b.begin() + 160 + 48, b.begin() + 160 + 48); }, false},
+        // A reduced bet with a goal its marks do not give.
+        {'R', "bet 4's slot 12 a goal not marked", [](Bytes& b) { b[160 + 12 * 3 + 11] = '0'; }, false},
+        {'R', "the mark of a goal the list holds cleared", [](Bytes& b) { b[40 + 7] = 0; }, false},
+        // A direct list with a result that is not chosen, or short of one.
+        {'r', "bet 3 with the result F left out", [](Bytes& b) { b[160 + 12 * 2 + 1] = '1'; }, false},
+        {'r', "result B no longer chosen", [](Bytes& b) { b[48 + 1] = 0; }, false},
+        {'r', "result F chosen", [](Bytes& b) { b[48 + 5] = 1; }, false},
         // Stored counters that are not the marks' are not taken.
         {'M', "doubles stored as 254", [](Bytes& b) { PonerU16(b, 144, 254); }, true},
         {'R', "doubles stored as 65281", [](Bytes& b) { PonerU16(b, 144, 65281); }, true},
@@ -883,15 +998,15 @@ TEST_F(Quinigol, EachBetReadsWhatTheEditorSavesAndRefusesOneFieldItCannotHold)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(1, c.letra) + ": " + c.dano);
-        const std::string archivo = std::string("Dat/T05/QuG0507") + c.letra + "01.prq";
+        const std::string archivo = ArchivoQG(c.letra);
         const Bytes sana = entorno.Leer(archivo);
-        const Lectura antes = cargar(c.letra);
+        const LecturaQG antes = CargarQG(c.letra);
         ASSERT_TRUE(antes.leida);
         Bytes b = sana;
         c.danar(b);
         ASSERT_NE(b, sana);
         entorno.Escribir(archivo, b);
-        const Lectura l = cargar(c.letra);
+        const LecturaQG l = CargarQG(c.letra);
         EXPECT_EQ(l.leida, c.leida);
         if (c.leida) {
             EXPECT_EQ(l.apuestas, antes.apuestas);
@@ -906,4 +1021,94 @@ TEST_F(Quinigol, EachBetReadsWhatTheEditorSavesAndRefusesOneFieldItCannotHold)
         }
         entorno.Escribir(archivo, sana);
     }
+}
+
+// Every bit of every byte of a saved bet of each kind, changed in turn: the
+// file reads as the bet saved, or does not read (the empty bet). Only where
+// the format holds a field whose every value is a bet the editor saves may it
+// read as another bet: a multiple's chosen results (its list is its marks'),
+// a reduced bet's marks, chosen results and levels, and a goal of its list
+// into another its marks give (a reduction keeps any bets of them; in a
+// direct list such a goal makes two bets alike, which is told only at the
+// cost of developing the list again).
+TEST_F(Quinigol, EveryBitOfEverySavedBetChangedReadsAsSavedOrDoesNotRead)
+{
+    GuardarCadaTipo();
+    using Bytes = std::vector<std::uint8_t>;
+    struct Libre {
+        std::size_t desde, hasta; // bytes [desde, hasta); hasta 0: to the end
+        unsigned bits;
+        // When given, free only where it holds for the file's bytes and the byte changed.
+        std::function<bool(const Bytes&, std::size_t, std::uint8_t)> si = {};
+    };
+    // Of a list of n bets from byte 160: whether a bet holds goal g at slot s (0 to 11).
+    auto en_lista = [](const Bytes& b, std::size_t n, std::size_t s, int g) {
+        for (std::size_t i = 0; i < n; ++i)
+            if (b[160 + 12 * i + s] == '0' + g)
+                return true;
+        return false;
+    };
+    // A mark: one set, or one cleared that no bet of the list uses.
+    auto marca = [&](std::size_t n) {
+        return [&, n](const Bytes& b, std::size_t i, std::uint8_t) {
+            return b[i] == 0 || !en_lista(b, n, 2 * (i / 8) + i % 2, int(i % 8 / 2));
+        };
+    };
+    // A goal of the list into another its side has marked (in a direct list,
+    // its match's result one of those chosen).
+    auto gol = [](bool directa) {
+        return [directa](const Bytes& b, std::size_t i, std::uint8_t v) {
+            const std::size_t s = (i - 160) % 12, m = s / 2;
+            const int g = v - '0';
+            if (g < 0 || g > 3 || b[8 * m + 2 * std::size_t(g) + s % 2] == 0)
+                return false;
+            const std::size_t local = i - s % 2;
+            const int l = s % 2 ? b[local] - '0' : g, f = s % 2 ? g : b[local + 1] - '0';
+            return !directa || b[48 + 16 * m + std::size_t(4 * l + f)] != 0;
+        };
+    };
+    const struct {
+        char letra;
+        std::vector<Libre> libres;
+    } tipos[] = {
+        {'S', {}},
+        {'M', {{48, 144, 1}}},
+        {'R', {{0, 48, 1, marca(4)}, {48, 144, 1}, {160, 208, 3, gol(false)}}},
+        {'r', {{0, 48, 1, marca(3)}, {160, 196, 3, gol(true)}, {196, 0, 1}}},
+    };
+    int leidas = 0, refusadas = 0, otras = 0;
+    for (const auto& t : tipos) {
+        SCOPED_TRACE(std::string(1, t.letra));
+        const std::string archivo = ArchivoQG(t.letra);
+        const std::vector<std::uint8_t> bytes = entorno.Leer(archivo);
+        const LecturaQG sana = CargarQG(t.letra);
+        ASSERT_TRUE(sana.leida);
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            for (unsigned bit = 0; bit < 8; ++bit) {
+                entorno.CambiarByte(archivo, i, std::uint8_t(bytes[i] ^ (1u << bit)));
+                const LecturaQG l = CargarQG(t.letra);
+                entorno.CambiarByte(archivo, i, bytes[i]);
+                if (!l.leida) {
+                    ++refusadas;
+                    ASSERT_EQ(l.apuestas, 0) << "byte " << i << " bit " << bit;
+                    ASSERT_EQ(l.marcas, 0) << "byte " << i << " bit " << bit;
+                    ASSERT_FALSE(l.lista) << "byte " << i << " bit " << bit;
+                    continue;
+                }
+                if (l.vista == sana.vista) {
+                    ++leidas;
+                    continue;
+                }
+                const bool libre = std::any_of(t.libres.begin(), t.libres.end(), [&](const Libre& r) {
+                    return i >= r.desde && (r.hasta == 0 || i < r.hasta) && (r.bits >> bit & 1u) &&
+                           (!r.si || r.si(bytes, i, std::uint8_t(bytes[i] ^ (1u << bit))));
+                });
+                ASSERT_TRUE(libre) << "byte " << i << " bit " << bit << " reads as another bet: " << l.vista;
+                ASSERT_EQ(l.apuestas, sana.apuestas) << "byte " << i << " bit " << bit;
+                ++otras;
+            }
+    }
+    EXPECT_GT(refusadas, 0);
+    EXPECT_GT(leidas, 0);
+    EXPECT_GT(otras, 0);
 }

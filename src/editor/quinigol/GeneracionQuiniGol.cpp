@@ -237,38 +237,4 @@ std::unique_ptr<MTApuestasQG> ReducirAlQG(const SeleccionQG& s, int k, const Ava
     return lista;
 }
 
-std::unique_ptr<MTApuestasQG> DesarrollarMultipleQG(const GolesQG& goles)
-{
-    std::int64_t total = 1;
-    std::array<std::array<char, 4>, 13> g{};
-    std::array<int, 13> n{};
-    for (int t = 1; t <= 12; ++t) {
-        for (int k = 0; k < 4; ++k)
-            if (goles[std::size_t(t)] & (1u << k))
-                g[std::size_t(t)][std::size_t(n[std::size_t(t)]++)] = char('0' + k);
-        total *= n[std::size_t(t)];
-    }
-    auto lista = std::make_unique<MTApuestasQG>(std::int32_t(total));
-    if (total == 0)
-        return lista;
-    std::array<int, 13> j{};
-    char fila[MTApuestasQG::kAncho] = {};
-    for (int t = 1; t <= 12; ++t)
-        fila[t] = g[std::size_t(t)][0];
-    for (std::int32_t r = 1;; ++r) {
-        std::memcpy(lista->Fila(r), fila, MTApuestasQG::kAncho);
-        int t = 12;
-        for (; t >= 1; --t) {
-            int& i = j[std::size_t(t)];
-            i = i + 1 < n[std::size_t(t)] ? i + 1 : 0;
-            fila[t] = g[std::size_t(t)][std::size_t(i)];
-            if (i != 0)
-                break;
-        }
-        if (t < 1)
-            break;
-    }
-    return lista;
-}
-
 } // namespace brovena

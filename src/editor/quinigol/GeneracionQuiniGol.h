@@ -5,7 +5,8 @@
 // those results. Each writes one MTApuestasQG (bets from row 1, slot 2m - 1
 // the local and slot 2m the visitor goals '0'-'3' of match m) and reports its
 // progress through Avance every few thousand candidates; a stop leaves no
-// list.
+// list. The development of a multiple's marks, DesarrollarMultipleQG, is the
+// bet's own (quinigol/Claseapuestasqg.h): its reader checks a list with it.
 #include "generation/Avance.h"
 #include "quinigol/Claseapuestasqg.h"
 
@@ -18,10 +19,6 @@ namespace brovena {
 // The exact results chosen per match: entry m (1 to 6) has bit i set when the
 // result letter 'A' + i (local goals i / 4, visitor goals i % 4) is chosen.
 using SeleccionQG = std::array<std::uint16_t, 7>;
-
-// The goals marked per team slot: entry t (1 to 12) has bit g set when goal
-// class g (0 to 3) is marked.
-using GolesQG = std::array<std::uint8_t, 13>;
 
 // The combinations of a selection: the product of the six counts (0 when a
 // match has none).
@@ -43,9 +40,5 @@ bool GenerarDirectoQG(const SeleccionQG& s, MTApuestasQG& lista, const Avance& a
 // matches (a match agrees when both its goals are equal). The list holds the
 // kept bets only (UltimaFila is their number). Nothing for another k.
 std::unique_ptr<MTApuestasQG> ReducirAlQG(const SeleccionQG& s, int k, const Avance& avance = {});
-
-// Every bet of a multiple: one goal per team slot among those marked, slot 1
-// varying slowest, goals ascending (the development that is saved with it).
-std::unique_ptr<MTApuestasQG> DesarrollarMultipleQG(const GolesQG& goles);
 
 } // namespace brovena
