@@ -132,8 +132,10 @@ int BorrarTemporalesDelPrograma()
     int borrados = BorrarTemporalesHuerfanosBajo(RutaPrograma("Dat"), 2) +
                    BorrarTemporalesHuerfanosBajo(RutaPrograma("Rdc"), 2);
     const std::string temporal = CarpetaTemporal();
-    if (!temporal.empty())
-        borrados += BorrarTemporalesHuerfanos(temporal.substr(0, temporal.size() - 1));
+    if (!temporal.empty()) {
+        const std::string carpeta = temporal.substr(0, temporal.size() - 1);
+        borrados += BorrarTemporalesHuerfanos(carpeta) + BorrarAjustesHuerfanos(carpeta);
+    }
     return borrados;
 }
 

@@ -37,9 +37,10 @@ EstadoArranque IntercambioArranque(const OpcionesArranque& opciones = {});
 
 // Removes the temporaries that saves of this program killed half way left
 // (BorrarTemporalesHuerfanos) in the folders it saves into: Dat and Rdc with
-// two levels of folders below them, and the temporary folder. Run at every
-// start, so a folder never saved into again does not keep them. The count
-// removed.
+// two levels of folders below them, and the temporary folder, where it also
+// removes the settings files of their own that ended runs left
+// (BorrarAjustesHuerfanos). Run at every start, so a folder never saved into
+// again does not keep them. The count removed.
 int BorrarTemporalesDelPrograma();
 
 // The closing-time file QClose.txt (CP1252 text): line 1 the date, line 2 the

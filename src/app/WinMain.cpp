@@ -76,8 +76,9 @@ int WinMain(QApplication& app)
         // A first start makes the settings key with its first values.
         CrearAjustesIniciales();
         // Where no key can be made or opened the prices still are those of
-        // a first start, but nothing set during the run is kept.
-        const bool sin_ajustes = !Registro(false).Abierto();
+        // a first start; there, and where the file cannot be written, nothing
+        // set during the run is kept. The player is told once.
+        const std::string aviso_ajustes = AvisoAjustes(ilegible);
         // What saves killed half way left goes, beside the start-up; it is
         // waited for when the program ends.
         auto huerfanos = std::async(std::launch::async, BorrarTemporalesDelPrograma);
@@ -87,11 +88,8 @@ int WinMain(QApplication& app)
         struct Quitar {
             ~Quitar() { PonerNotificador(nullptr); }
         } quitar;
-        if (sin_ajustes)
-            MostrarError(
-                TextoAjustesSinGuardar(ilegible.empty() ? Registro::Archivo() : ilegible, !ilegible.empty()));
-        else if (!ilegible.empty())
-            MostrarError(TextoAjustesIlegibles(ilegible));
+        if (!aviso_ajustes.empty())
+            MostrarError(aviso_ajustes);
         // The overlay's jobs and the sign-up dialog for the windows below.
         PonerAbridoresTrabajo();
         // The bet editor's scrutiny.

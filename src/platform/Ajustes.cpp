@@ -18,6 +18,14 @@
 namespace brovena {
 namespace {
 
+// The name of the settings file of a run's own in the temporary folder.
+constexpr const char* kPrefijoPropios = "Ajustes";
+constexpr const char* kSufijoPropios = ".ini";
+std::string NombreAjustesPropios(long pid)
+{
+    return kPrefijoPropios + std::to_string(pid) + kSufijoPropios;
+}
+
 struct FalloCopia : std::runtime_error {
     FalloCopia() : std::runtime_error("copia") {}
 };
@@ -204,7 +212,7 @@ std::string ApartarAjustesIlegibles()
     if (!propio.empty())
         BorrarArchivo(propio);
     const std::string carpeta = CarpetaTemporal();
-    propio = carpeta.empty() ? std::string() : carpeta + "Ajustes" + std::to_string(::getpid()) + ".ini";
+    propio = carpeta.empty() ? std::string() : carpeta + NombreAjustesPropios(::getpid());
     if (!borrar_al_salir) {
         borrar_al_salir = true;
         std::atexit([] {
@@ -221,6 +229,23 @@ std::string ApartarAjustesIlegibles()
     return ilegible;
 }
 
+int BorrarAjustesHuerfanos(const std::string& carpeta)
+{
+    const std::string prefijo = kPrefijoPropios, sufijo = kSufijoPropios;
+    int borrados = 0;
+    for (const std::string& nombre : ListarArchivos(carpeta, prefijo)) {
+        if (nombre.size() <= prefijo.size() + sufijo.size() || nombre.compare(0, prefijo.size(), prefijo) != 0 ||
+            nombre.compare(nombre.size() - sufijo.size(), sufijo.size(), sufijo) != 0)
+            continue;
+        const std::string cifras = nombre.substr(prefijo.size(), nombre.size() - prefijo.size() - sufijo.size());
+        if (cifras.size() > 9 || cifras.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        if (ProcesoTerminado(std::stol(cifras)) && BorrarArchivoRegular(carpeta, nombre))
+            ++borrados;
+    }
+    return borrados;
+}
+
 std::string TextoAjustesIlegibles(const std::string& archivo)
 {
     return "No se ha podido leer el archivo de ajustes " + archivo +
@@ -231,6 +256,23 @@ std::string TextoAjustesSinGuardar(const std::string& archivo, bool ilegible)
 {
     return std::string(ilegible ? "No se ha podido leer" : "No se ha podido crear") + " el archivo de ajustes " +
            archivo + ": el programa empieza con sus primeros valores y no podra guardar ningun ajuste..";
+}
+
+std::string TextoAjustesSoloLectura(const std::string& archivo)
+{
+    return "No se puede escribir en el archivo de ajustes " + archivo +
+           ": el programa no podra guardar ningun ajuste..";
+}
+
+std::string AvisoAjustes(const std::string& ilegible)
+{
+    if (!Registro(false).Abierto())
+        return TextoAjustesSinGuardar(ilegible.empty() ? Registro::Archivo() : ilegible, !ilegible.empty());
+    if (!ilegible.empty())
+        return TextoAjustesIlegibles(ilegible);
+    if (!Registro::Escribible(Registro::Archivo()))
+        return TextoAjustesSoloLectura(Registro::Archivo());
+    return {};
 }
 
 std::string RutaIcono(const std::string& icono)

@@ -82,6 +82,12 @@ bool CrearAjustesIniciales();
 std::string ApartarAjustesIlegibles();
 // What the player is told of it.
 std::string TextoAjustesIlegibles(const std::string& archivo);
+// Removes from the folder the files of their own that runs whose settings
+// file could not be read left there when a signal, a crash or a logout ended
+// them before they could (ordinary files "Ajustes<pid>.ini" whose process no
+// longer runs; never this run's, nor one of a run that goes on). The count
+// removed.
+int BorrarAjustesHuerfanos(const std::string& carpeta);
 // What the player is told when, after those two steps, the key still cannot
 // be opened: no settings file can be made where it goes (a home folder that
 // is missing or read-only, a BROVENA_SETTINGS in a folder that cannot be
@@ -89,6 +95,15 @@ std::string TextoAjustesIlegibles(const std::string& archivo);
 // the run's own beside it for want of a temporary folder. The run then
 // starts with the first values and keeps none of the settings it is given.
 std::string TextoAjustesSinGuardar(const std::string& archivo, bool ilegible);
+// What the player is told when the settings file opens but cannot be written
+// (read-only, another user's): its values are read, and none set during the
+// run is kept.
+std::string TextoAjustesSoloLectura(const std::string& archivo);
+// What the start tells the player of the settings, once (empty: nothing),
+// after ApartarAjustesIlegibles (ilegible, what it gave) and
+// CrearAjustesIniciales: a key that cannot be opened, a file that could not
+// be read, or one that cannot be written.
+std::string AvisoAjustes(const std::string& ilegible);
 
 // A link from the service, usable only when it is http or https with a host;
 // otherwise the empty text.

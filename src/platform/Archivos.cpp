@@ -274,6 +274,11 @@ std::string CausaFallo(int error)
     }
 }
 
+bool ProcesoTerminado(long pid)
+{
+    return pid > 0 && pid != long(::getpid()) && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+}
+
 int BorrarTemporalesHuerfanos(const std::string& carpeta)
 {
     DIR* d = opendir(carpeta.c_str());
@@ -297,10 +302,7 @@ int BorrarTemporalesHuerfanos(const std::string& carpeta)
         };
         if (raya == std::string::npos || !cifras(tmp + 4, raya) || !cifras(raya + 1, nombre.size()))
             continue;
-        const long pid = std::stol(nombre.substr(tmp + 4, raya - tmp - 4));
-        // Never a save of this process, nor of one that runs (or whose id a
-        // new process has taken: it cannot be told apart, so it stays).
-        if (pid <= 0 || pid == long(::getpid()) || ::kill(pid_t(pid), 0) == 0 || errno != ESRCH)
+        if (!ProcesoTerminado(std::stol(nombre.substr(tmp + 4, raya - tmp - 4))))
             continue;
         struct stat st;
         if (fstatat(dirfd(d), nombre.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))

@@ -119,6 +119,10 @@ enum class PasoGuardado { Escritura, Sincronizacion, Renombrado, SincronizacionC
 // is full), EIO when it sets none. An empty check removes it.
 void PonerPruebaGuardado(std::function<bool(PasoGuardado paso, const std::string& ruta)> prueba);
 
+// Whether the process of that id has ended: never this process, nor one that
+// runs (or one whose id a new process has taken: it cannot be told apart).
+bool ProcesoTerminado(long pid);
+
 // Removes the temporaries that saves of this program left in the folder when
 // killed half way: the ordinary files named as ArchivoEnCurso names them
 // (".<name>.tmp<pid>_<n>") whose process no longer runs. Never anything else,

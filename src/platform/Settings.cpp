@@ -34,6 +34,12 @@ bool Registro::Legible(const std::string& ruta)
     return !QFileInfo::exists(QString::fromStdString(ruta)) || ArchivoLegible(ruta);
 }
 
+bool Registro::Escribible(const std::string& ruta)
+{
+    const QFileInfo f(QString::fromStdString(ruta));
+    return f.isWritable() && QFileInfo(f.absolutePath()).isWritable();
+}
+
 void Registro::PonerArchivo(const std::string& ruta)
 {
     std::lock_guard<std::mutex> l(Cerrojo());

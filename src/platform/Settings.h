@@ -40,6 +40,10 @@ public:
     // False when something stands under the name that is not an ordinary file
     // this process can read (a FIFO, a folder ...): the key is then missing.
     static bool Legible(const std::string& ruta);
+    // Whether this process can keep what it writes into the file: the file
+    // and its folder (a save replaces it through a file beside it) can be
+    // written.
+    static bool Escribible(const std::string& ruta);
 
 private:
     struct Impl;

@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <unistd.h>
 
@@ -231,7 +232,9 @@ private:
 // be read and no temporary folder for one of the run's own), the program
 // starts as a first start does: the player is told once, in the program's
 // box, that it cannot keep its settings, and a method is priced by the first
-// start's prices, not at 0.
+// start's prices, not at 0. A sound settings file that cannot be written
+// (read-only) gives its own prices, and the player is told once that no
+// setting can be kept; the file stays as it was.
 TEST(PrimerArranqueSinAjustes, ThePlayerIsToldOnceAndTheMethodsArePricedAsOnAFirstStart)
 {
     const struct {
@@ -239,10 +242,12 @@ TEST(PrimerArranqueSinAjustes, ThePlayerIsToldOnceAndTheMethodsArePricedAsOnAFir
         bool ajustes_en_casa;   // the settings under HOME, no BROVENA_SETTINGS
         bool ilegible;          // BROVENA_SETTINGS names a folder
         bool sin_temporal;      // the temporary folder cannot be made either
+        bool solo_lectura;      // BROVENA_SETTINGS names a sound file without write permission
     } casos[] = {
-        {"BROVENA_SETTINGS in a folder that cannot be made", false, false, false},
-        {"a home where nothing can be made", true, false, false},
-        {"an unreadable settings file and no temporary folder", false, true, true},
+        {"BROVENA_SETTINGS in a folder that cannot be made", false, false, false, false},
+        {"a home where nothing can be made", true, false, false, false},
+        {"an unreadable settings file and no temporary folder", false, true, true, false},
+        {"a read-only settings file", false, false, false, true},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -254,7 +259,19 @@ TEST(PrimerArranqueSinAjustes, ThePlayerIsToldOnceAndTheMethodsArePricedAsOnAFir
         std::ofstream(archivo) << "no es una carpeta";
         const std::string carpeta = entorno.Carpeta() + "carpeta";
         std::filesystem::create_directories(carpeta);
-        const std::string ajustes = c.ilegible ? carpeta : archivo + "/Software/Brovena.ini";
+        const std::string ajustes = c.ilegible       ? carpeta
+                                    : c.solo_lectura ? carpeta + "/Brovena.ini"
+                                                     : archivo + "/Software/Brovena.ini";
+        const std::string contenido = "[General]\nCosteQ=0.80\nCostE8=0.5\nCosteQG=1\nVirgen=false\nMensaje=false\n";
+        if (c.solo_lectura) {
+            std::ofstream(ajustes) << contenido;
+            namespace fs = std::filesystem;
+            fs::permissions(ajustes, fs::perms::owner_read | fs::perms::group_read);
+            // Whoever runs as root writes every file that is not immutable.
+            auto escribible = [&] { return ::access(ajustes.c_str(), W_OK) == 0; };
+            if (escribible() && (!PonerInmutable(ajustes, true) || escribible()))
+                continue;
+        }
         Variable home("HOME", c.ajustes_en_casa ? archivo.c_str() : std::getenv("HOME"));
         Variable xdg("XDG_CONFIG_HOME", nullptr);
         Variable settings("BROVENA_SETTINGS", c.ajustes_en_casa ? nullptr : ajustes.c_str());
@@ -325,13 +342,25 @@ TEST(PrimerArranqueSinAjustes, ThePlayerIsToldOnceAndTheMethodsArePricedAsOnAFir
         arranque.stop();
         respuestas.stop();
         EXPECT_TRUE(hecho) << "the main window never came up";
-        EXPECT_EQ(cajas, std::vector<std::string>{
-                             (c.ilegible ? "No se ha podido leer el archivo de ajustes "
-                                         : "No se ha podido crear el archivo de ajustes ") +
-                             nombre + ": el programa empieza con sus primeros valores y no podra guardar ningun ajuste.."});
         EXPECT_EQ(apuestas, "2");
-        EXPECT_EQ(coste, "1,5") << "two columns at a first start's price";
-        EXPECT_FALSE(Registro(false).Abierto()) << "nothing was made where nothing can be";
+        if (c.solo_lectura) {
+            EXPECT_EQ(cajas, std::vector<std::string>{"No se puede escribir en el archivo de ajustes " + nombre +
+                                                      ": el programa no podra guardar ningun ajuste.."});
+            EXPECT_EQ(coste, "1,6") << "two columns at the file's price";
+            std::ifstream f(ajustes);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), contenido) << "the file is left as it was";
+            PonerInmutable(ajustes, false);
+            namespace fs = std::filesystem;
+            fs::permissions(ajustes, fs::perms::owner_write, fs::perm_options::add);
+        } else {
+            EXPECT_EQ(cajas, std::vector<std::string>{(c.ilegible ? "No se ha podido leer el archivo de ajustes "
+                                                                  : "No se ha podido crear el archivo de ajustes ") +
+                                                      nombre +
+                                                      ": el programa empieza con sus primeros valores y no podra "
+                                                      "guardar ningun ajuste.."});
+            EXPECT_EQ(coste, "1,5") << "two columns at a first start's price";
+            EXPECT_FALSE(Registro(false).Abierto()) << "nothing was made where nothing can be";
+        }
         PonerPruebaConexion(nullptr);
         PonerCarpetaTemporal("");
         TFGeneraPrns::PausasReales = true;

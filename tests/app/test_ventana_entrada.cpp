@@ -42,7 +42,9 @@ TEST_F(ConEntorno, EntradaConNumerosDelLenguajeC)
 
 // The temporaries that saves killed half way left in the program's folders
 // and in the temporary folder go at the start, though nothing is saved there
-// again; one of a process that still runs stays.
+// again, and so does the settings file of its own that a run ended by a
+// signal or a crash left in the temporary folder; one of a process that
+// still runs stays, and so does a file that is not one of ours.
 TEST_F(ConEntorno, ElArranqueBorraLosTemporalesDeGuardadosMuertos)
 {
     PonerPruebaConexion([] { return false; });
@@ -56,15 +58,18 @@ TEST_F(ConEntorno, ElArranqueBorraLosTemporalesDeGuardadosMuertos)
     const std::string huerfanos[] = {entorno.Ruta("Dat/T15/.QuG1507R01.prq.tmp" + m + "_0"),
                                      entorno.Ruta("Dat/.PrcntFat.prq.tmp" + m + "_3"),
                                      entorno.Ruta("Rdc/AlXIII/.RedUserAD0T7.prq.tmp" + m + "_1"),
-                                     temporal + ".ProXML1.xml.tmp" + m + "_2"};
+                                     temporal + ".ProXML1.xml.tmp" + m + "_2", temporal + "Ajustes" + m + ".ini"};
     const std::string de_vivo = entorno.Ruta("Dat/T15/.QuG1507R02.prq.tmp" + vivo + "_0");
+    const std::string quedan[] = {de_vivo, temporal + "Ajustes" + vivo + ".ini", temporal + "Ajustes" + m + ".ini.bak",
+                                  temporal + "Ajustes" + m + "x.ini", entorno.Ruta("Dat/Ajustes" + m + ".ini")};
     auto escribir = [](const std::string& ruta) {
         std::filesystem::create_directories(std::filesystem::path(ruta).parent_path());
         std::ofstream(ruta) << "a medias";
     };
     for (const std::string& r : huerfanos)
         escribir(r);
-    escribir(de_vivo);
+    for (const std::string& r : quedan)
+        escribir(r);
     QObject contexto;
     QTimer::singleShot(300, &contexto, [] {
         if (TFCrearQuiniela* v = VentanaPrincipal())
@@ -74,7 +79,8 @@ TEST_F(ConEntorno, ElArranqueBorraLosTemporalesDeGuardadosMuertos)
     PonerPruebaConexion(nullptr);
     for (const std::string& r : huerfanos)
         EXPECT_FALSE(std::filesystem::exists(r)) << r;
-    EXPECT_TRUE(std::filesystem::exists(de_vivo));
+    for (const std::string& r : quedan)
+        EXPECT_TRUE(std::filesystem::exists(r)) << r;
 }
 
 } // namespace
