@@ -238,6 +238,43 @@ TEST_F(Danadas, EveryOtherSavedBetIsShownAsBeforeAndTheDamagedFileIsNamed)
     }
 }
 
+// The commands a damaged bet holds disabled are set by the views while they
+// are held; the sound bet shown after it has each as its own view leaves it:
+// a Sencilla, a Directa, a Reducida or a Condicionada after a damaged one
+// offers no tickets of a system and no GuardaR, as when it is reached past a
+// sound one.
+TEST_F(Danadas, TheSoundBetAfterADamagedOneHasTheCommandsItsViewLeaves)
+{
+    const char* const mandos[] = {"BtImpresion", "BtOnLine", "BtBoletos", "BGuardaR",
+                                  "BtPlay",      "BtGuardar", "BtPremios", "BtEliminar"};
+    for (int tipo = 1; tipo <= 5; ++tipo) {
+        const char letra = kLetras[tipo - 1];
+        fs::remove_all(entorno.Ruta("Dat/T15"));
+        entorno.Escribir("Dat/T15/Qu1507.prq", ArchivoJornada(FilasSimples()));
+        for (int n = 1; n <= 2; ++n)
+            GuardarTipo(letra);
+        const std::vector<std::uint8_t> sano = entorno.Leer(std::string("Dat/T15/Qu1507") + letra + "01.prq");
+        for (std::uint8_t modo : {NucleoCubrirQuin::ModoVer, NucleoCubrirQuin::ModoEscrutinio}) {
+            SCOPED_TRACE(std::string(1, letra) + (modo == NucleoCubrirQuin::ModoVer ? ", view" : ", scrutiny"));
+            // Bet 02 reached by Siguiente from bet 01: its commands, shown and enabled.
+            auto segunda = [&] {
+                auto e = Ver(modo);
+                e->Pulsar("BotSiguiente");
+                EXPECT_EQ(e->NumQuinielas.actual[std::size_t(tipo)], 2);
+                std::vector<std::string> r;
+                for (const char* m : mandos)
+                    r.push_back(std::string(m) + (e->C(m).visible ? " shown" : " hidden") +
+                                (e->C(m).habilitado ? " enabled" : " disabled"));
+                return r;
+            };
+            entorno.Escribir(std::string("Dat/T15/Qu1507") + letra + "01.prq", sano);
+            const std::vector<std::string> tras_sana = segunda();
+            Danar(letra, tipo, Dano::Corto);
+            EXPECT_EQ(segunda(), tras_sana);
+        }
+    }
+}
+
 // The only bet of the matchday is a FIFO: nothing to show, nothing waits on
 // it, and nothing to print, export, delete, count or win is offered.
 TEST_F(Danadas, AFifoAsTheOnlyBetFileIsNamedAndNothingWaits)
