@@ -56,6 +56,15 @@ protected:
     RegistroMensajes registro;
 };
 
+// A stop after that many moves of the search: a search that can never reach
+// its goal (a wrong cover, say) then ends stopped and fails its test instead
+// of running for ever. Each search bounded so reaches its goal in a small
+// part of its bound.
+Avance Tope(const TCoceReduccion& motor, std::int64_t movimientos)
+{
+    return Avance([&motor, movimientos](std::int64_t, std::int64_t) { return motor.Movimientos() < movimientos; });
+}
+
 } // namespace
 
 TEST(CoceEtapas, StageLengthsInExtendedPrecision)
@@ -167,8 +176,12 @@ TEST_F(Coce, ReachesTheBestKnownSystemsFromAFixedSeed)
 {
     struct Caso {
         int dobles, triples, objetivo, temperatura;
+        std::int64_t movimientos; // about four times the search's own
     };
-    const Caso casos[] = {{0, 4, 9, 60}, {0, 5, 27, 60}, {7, 0, 16, 60}, {0, 6, 73, 98}};
+    const Caso casos[] = {{0, 4, 9, 60, 5000},
+                          {0, 5, 27, 60, 150000},
+                          {7, 0, 16, 60, 20000},
+                          {0, 6, 73, 98, 10000000}};
     for (const auto& c : casos) {
         TCoceReduccion motor;
         motor.Temperatura = c.temperatura;
@@ -176,7 +189,8 @@ TEST_F(Coce, ReachesTheBestKnownSystemsFromAFixedSeed)
         motor.ConstruirUniverso(c.dobles, c.triples);
         const int n = int(motor.NumUniverso());
         MTApuestas m(n);
-        ASSERT_EQ(motor.CocerReduccion(m, c.objetivo, 13, n), TCoceReduccion::Fin::Completa) << c.triples;
+        ASSERT_EQ(motor.CocerReduccion(m, c.objetivo, 13, n, Tope(motor, c.movimientos)), TCoceReduccion::Fin::Completa)
+            << c.triples;
         EXPECT_EQ(motor.PctMejor(), 100.0);
         EXPECT_TRUE(CubreTodo(motor, m, c.objetivo, 1));
         for (int k = 2; k <= c.objetivo; ++k)
@@ -262,7 +276,7 @@ TEST_F(Coce, StartSetFromTheUsersFileAndAStartThatCoversAll)
     TCoceReduccion uno;
     uno.ConstruirUniverso(0, 3);
     MTApuestas m(27);
-    EXPECT_EQ(uno.CocerReduccion(m, 1, 11, 27), TCoceReduccion::Fin::Completa);
+    EXPECT_EQ(uno.CocerReduccion(m, 1, 11, 27, Tope(uno, 1000)), TCoceReduccion::Fin::Completa);
     EXPECT_EQ(uno.TempRecocido(), 1.0);
     EXPECT_EQ(uno.Movimientos(), 300);
     EXPECT_EQ(uno.PctMejor(), 100.0);
