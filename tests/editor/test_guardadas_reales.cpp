@@ -3,6 +3,7 @@
 // saved (no bet the editor saves is one its reader refuses).
 #include "FixturasGuardadas.h"
 #include "FixturasQuiniGol.h"
+#include "support/VistaApuestas.h"
 
 #include "quinigol/Clasequinigolm.h"
 #include "quinigol/Clasequinigolr.h"
@@ -10,64 +11,11 @@
 #include <gtest/gtest.h>
 
 #include <random>
-#include <sstream>
 
 using namespace brovena;
 using namespace brovena::prueba;
 
 namespace {
-
-// Everything a Quiniela bet holds that its file keeps, in words (the cost it
-// stores aside: every view prices the bet anew).
-std::string Vista(const TQuiniela& q)
-{
-    std::ostringstream o;
-    for (int m = 1; m <= 15; ++m) {
-        for (std::uint8_t x : q.LeerPartido(std::int16_t(m)).Marcas)
-            o << int(x);
-        o << '|';
-    }
-    o << q.NumApuestas() << ' ' << q.NumElige8() << ' ';
-    for (int i = 0; i <= 16; ++i)
-        o << int(q.PartidoElige8(std::int16_t(i)));
-    return o.str();
-}
-std::string Vista(const TQuinielaMD& q)
-{
-    return Vista(static_cast<const TQuiniela&>(q)) + " d" + std::to_string(q.NumDobles()) + " t" +
-           std::to_string(q.NumTriples());
-}
-std::string Vista(const TQuinielaMR& q)
-{
-    std::string s = Vista(static_cast<const TQuinielaMD&>(q)) + " r";
-    for (int m = 1; m <= 14; ++m)
-        s += q.PartidoEnReduccion(std::int16_t(m)) ? '1' : '0';
-    return s + " " + std::to_string(q.NumDoblesReduccion()) + " " + std::to_string(q.NumTriplesReduccion()) + " " +
-           std::to_string(q.NumReduccion());
-}
-std::string Vista(const TQuinielaMC& q)
-{
-    std::string s = Vista(static_cast<const TQuinielaMR&>(q)) + " c";
-    for (int k = 0; k <= 14; ++k)
-        s += std::to_string(q.CondicionVariantes(std::int16_t(k))) + std::to_string(q.CondicionEquis(std::int16_t(k))) +
-             std::to_string(q.CondicionDoses(std::int16_t(k)));
-    return s;
-}
-std::string Vista(const TQuinielaRM& q)
-{
-    std::ostringstream o;
-    o << Vista(static_cast<const TQuinielaMD&>(q)) << ' ';
-    for (const auto& fila : q.TablaSignos())
-        for (std::uint8_t x : fila)
-            o << int(x);
-    for (int k = 0; k < 15; ++k)
-        o << int(q.FiltroAplicado(std::uint8_t(k)));
-    o << ' ' << int(q.Distancia()) << int(q.Reduccion11()) << int(q.Reduccion12()) << int(q.Reduccion13()) << ' '
-      << q.Cobertura() << ' ';
-    for (int r = 1; !q.Apuestas().Vacia() && r <= q.Apuestas().UltimaFila(); ++r)
-        o << std::string(q.Apuestas().Fila(r) + 1, 14) << '/';
-    return o.str();
-}
 
 // A Generar that develops the signs of column 1 on show, as the engine does.
 class GenerarRejilla : public CalculoNiveles {
@@ -97,13 +45,14 @@ protected:
     std::shared_ptr<GenerarRejilla> generar = std::make_shared<GenerarRejilla>();
 };
 
-// The saved bet of type T and number n, loaded through its reader.
-template <class T> std::string Leida(bool (T::*cargar)(), std::uint16_t numero, bool& leida)
+// The bet the editor saved through q (of type T) against its file loaded again.
+template <class T> void Releer(const T& q, bool (T::*cargar)(), std::string& guardada, std::string& cargada, bool& leida)
 {
-    T q(15, 7);
-    q.PonerNumFichero(numero);
-    leida = (q.*cargar)();
-    return Vista(q);
+    T l(15, 7);
+    l.PonerNumFichero(q.NumFicheroGuardado());
+    leida = (l.*cargar)();
+    guardada = Vista(q);
+    cargada = Vista(l);
 }
 
 } // namespace
@@ -193,22 +142,10 @@ TEST_F(Reales, RandomBetsOfEveryMethodReadBackAsSaved)
         bool leida = false;
         std::string guardada, cargada;
         switch (metodo) {
-        case 1:
-            guardada = Vista(*e->QuinielaSN);
-            cargada = Leida(&TQuinielaSN::CargarQuinielaSN, e->QuinielaSN->NumFicheroGuardado(), leida);
-            break;
-        case 2:
-            guardada = Vista(*e->QuinielaMD);
-            cargada = Leida(&TQuinielaMD::CargarQuinielaMD, e->QuinielaMD->NumFicheroGuardado(), leida);
-            break;
-        case 3:
-            guardada = Vista(*e->QuinielaMR);
-            cargada = Leida(&TQuinielaMR::CargarQuinielaMR, e->QuinielaMR->NumFicheroGuardado(), leida);
-            break;
-        case 4:
-            guardada = Vista(*e->QuinielaMC);
-            cargada = Leida(&TQuinielaMC::CargarQuinielaMC, e->QuinielaMC->NumFicheroGuardado(), leida);
-            break;
+        case 1: Releer(*e->QuinielaSN, &TQuinielaSN::CargarQuinielaSN, guardada, cargada, leida); break;
+        case 2: Releer(*e->QuinielaMD, &TQuinielaMD::CargarQuinielaMD, guardada, cargada, leida); break;
+        case 3: Releer(*e->QuinielaMR, &TQuinielaMR::CargarQuinielaMR, guardada, cargada, leida); break;
+        case 4: Releer(*e->QuinielaMC, &TQuinielaMC::CargarQuinielaMC, guardada, cargada, leida); break;
         default: {
             ASSERT_TRUE(e->QuinielaRM && e->Apuestas);
             TQuinielaRM q(15, 7, e->QuinielaRM->NumFicheroGuardado());
@@ -235,28 +172,6 @@ TEST_F(Reales, RandomBetsOfEveryMethodReadBackAsSaved)
 namespace {
 
 class RealesQG : public ConEditorQG {};
-
-// A Quinigol bet in words: its marks, count, chosen results, list and levels.
-std::string VistaQG(const TQuiniGol& a, const TQuiniGolM* x, const TQuiniGolR* r, const MTApuestasQG* lista)
-{
-    std::ostringstream o;
-    for (short p = 1; p <= 6; ++p) {
-        for (const auto& fila : a.GetEncuentro(p).Marcas)
-            for (std::uint8_t b : fila)
-                o << int(b);
-        o << '|';
-    }
-    o << a.GetApuestas();
-    if (x)
-        for (char p = 1; p <= 6; ++p)
-            for (char i = 0; i < 16; ++i)
-                o << int(x->ResultadoMarcado(p, i));
-    for (std::int32_t i = 1; lista && i <= lista->UltimaFila() && i <= a.GetApuestas(); ++i)
-        o << '/' << std::string(lista->Fila(i) + 1, 12);
-    if (r)
-        o << " al" << int(r->ReducidaAl5()) << int(r->ReducidaAl4()) << int(r->ReducidaAl3()) << int(r->ReducidaAl2());
-    return o.str();
-}
 
 } // namespace
 
@@ -312,11 +227,11 @@ TEST_F(RealesQG, RandomBetsOfEveryKindReadBackAsSaved)
         bool leida = false;
         std::string guardada, cargada;
         if (tipo == 1) {
-            guardada = VistaQG(*e->QuiniGolS, nullptr, nullptr, nullptr);
+            guardada = VistaQG(*e->QuiniGolS);
             TQuiniGolS s(15, 7);
             s.PonerNumFichero(std::uint16_t(s.GetNumSencillas()));
             leida = s.CargarQuiniGolS();
-            cargada = VistaQG(s, nullptr, nullptr, nullptr);
+            cargada = VistaQG(s);
         } else if (tipo == 2) {
             TQuiniGolM m(15, 7);
             m.PonerNumFichero(std::uint16_t(m.GetNumMultiples()));

@@ -16,12 +16,12 @@
 #include "Fixturas.h"
 #include "platform/Notificador.h"
 #include "support/Entorno.h"
+#include "support/VistaApuestas.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -204,86 +204,6 @@ protected:
         }
     }
     std::string Archivo(char letra) const { return std::string("Dat/T05/Qu0512") + letra + "01.prq"; }
-
-    // Everything a loaded bet shows and counts (not the cost it stores:
-    // every view prices the bet anew): the marks of every row, the counts,
-    // the Elige8, and what each type adds.
-    static void Base(std::ostringstream& o, const TQuiniela& q)
-    {
-        for (int m = 0; m <= 15; ++m) {
-            const PartidoQuiniela p = q.LeerPartido(std::int16_t(m));
-            for (std::uint8_t x : p.Marcas)
-                o << int(x) << ',';
-            o << '|';
-        }
-        o << q.NumApuestas() << ' ' << q.NumElige8() << ' ';
-        for (int i = 0; i <= 16; ++i)
-            o << int(q.PartidoElige8(std::int16_t(i)));
-    }
-    static void Multiple(std::ostringstream& o, const TQuinielaMD& q)
-    {
-        Base(o, q);
-        o << " d" << q.NumDobles() << " t" << q.NumTriples();
-    }
-    static void Reducida(std::ostringstream& o, const TQuinielaMR& q)
-    {
-        Multiple(o, q);
-        o << " r";
-        for (int m = 0; m <= 16; ++m)
-            o << int(q.PartidoEnReduccion(std::int16_t(m)));
-        o << ' ' << q.NumDoblesReduccion() << ' ' << q.NumTriplesReduccion() << ' ' << int(q.NumReduccion()) << ' '
-          << q.Identificada();
-    }
-    static std::string Vista(const TQuinielaSN& q)
-    {
-        std::ostringstream o;
-        Base(o, q);
-        return o.str();
-    }
-    static std::string Vista(const TQuinielaMD& q)
-    {
-        std::ostringstream o;
-        Multiple(o, q);
-        return o.str();
-    }
-    static std::string Vista(const TQuinielaMR& q)
-    {
-        std::ostringstream o;
-        Reducida(o, q);
-        return o.str();
-    }
-    static std::string Vista(const TQuinielaMC& q)
-    {
-        std::ostringstream o;
-        Reducida(o, q);
-        o << " c";
-        for (int k = 0; k <= 14; ++k)
-            o << int(q.CondicionVariantes(std::int16_t(k))) << int(q.CondicionEquis(std::int16_t(k)))
-              << int(q.CondicionDoses(std::int16_t(k)));
-        o << int(q.HayCondicionVariantes()) << int(q.HayCondicionEquis()) << int(q.HayCondicionDoses());
-        return o.str();
-    }
-    static std::string Vista(const TQuinielaRM& q)
-    {
-        std::ostringstream o;
-        Multiple(o, q);
-        o << " s";
-        for (const auto& fila : q.TablaSignos())
-            for (std::uint8_t x : fila)
-                o << int(x);
-        o << " f";
-        for (int k = 0; k < 15; ++k)
-            o << int(q.FiltroAplicado(std::uint8_t(k)));
-        o << " a";
-        for (int m = 0; m < 15; ++m)
-            o << int(q.AnulaSigno(std::uint8_t(m), 0)) << int(q.AnulaSigno(std::uint8_t(m), 1));
-        o << ' ' << int(q.Distancia()) << ' ' << int(q.Reduccion11()) << int(q.Reduccion12()) << int(q.Reduccion13())
-          << ' ' << q.Cobertura() << ' ';
-        const MTApuestas& a = q.Apuestas();
-        for (int r = 1; !a.Vacia() && r <= a.UltimaFila(); ++r)
-            o << std::string(a.Fila(r) + 1, 14) << '/';
-        return o.str();
-    }
 };
 
 // The offset in an S file of the slot of (match, column, sign).
@@ -438,18 +358,11 @@ TEST_F(Leidas, EachTypeReadsWhatTheEditorSavesAndRefusesOneFieldItCannotHold)
 TEST_F(Leidas, EveryBitOfEverySavedTypeChangedReadsAsSavedOrDoesNotRead)
 {
     using Bytes = std::vector<std::uint8_t>;
-    struct Libre {
-        std::size_t desde, hasta; // bytes [desde, hasta)
-        unsigned bits;            // the bits of each whose change is free
-        std::size_t paso = 1;
-        // When given, free only where it holds for the file's bytes.
-        std::function<bool(const Bytes&, std::size_t)> si = {};
-    };
     // A class of a side of the Pleno al 15 set or cleared: free while it
     // leaves the side one class at most (slots of three classes a side
     // from base, four bytes apart).
     auto pleno = [](std::size_t base) {
-        return [base](const Bytes& b, std::size_t i) {
+        return [base](const Bytes& b, std::size_t i, std::uint8_t) {
             const std::size_t lado = base + 12 * ((i - base) / 12);
             int otras = 0;
             for (std::size_t k = lado; k < lado + 12; k += 4)
@@ -458,10 +371,11 @@ TEST_F(Leidas, EveryBitOfEverySavedTypeChangedReadsAsSavedOrDoesNotRead)
         };
     };
     const std::size_t cola = 68 + 3 * 14; // where the M file's record begins
-    const std::vector<Libre> plenoS = {{1344, 1368, 1, 4, pleno(1344)}}, plenoMultiple = {{168, 192, 1, 4, pleno(168)}};
+    const std::vector<CambioLibre> plenoS = {{1344, 1368, 1, 4, pleno(1344)}},
+                                   plenoMultiple = {{168, 192, 1, 4, pleno(168)}};
     const struct {
         char letra;
-        std::vector<Libre> libres;
+        std::vector<CambioLibre> libres;
     } tipos[] = {
         {'S', plenoS},
         {'D', plenoMultiple},
@@ -470,7 +384,7 @@ TEST_F(Leidas, EveryBitOfEverySavedTypeChangedReadsAsSavedOrDoesNotRead)
         {'M',
          {{4, 60, 1},                  // the sign table's flags of the matches
           {60, 68, 1, 1,               // of the Pleno: one class a side at most
-           [](const Bytes& b, std::size_t i) {
+           [](const Bytes& b, std::size_t i, std::uint8_t) {
                const std::size_t fila = i - (i - 60) % 4;
                return b[fila] + b[fila + 1] + b[fila + 2] + b[fila + 3] == b[i];
            }},
@@ -481,41 +395,28 @@ TEST_F(Leidas, EveryBitOfEverySavedTypeChangedReadsAsSavedOrDoesNotRead)
           {cola + 20, cola + 53, 1},   // annulled signs, reductions
           {cola + 57, cola + 59, 0xFF}}}, // coverage
     };
-    int leidas = 0, refusadas = 0, otras = 0;
+    CambiosBits visto;
     for (const auto& t : tipos) {
         SCOPED_TRACE(std::string(1, t.letra));
         Guardar(t.letra);
         const Lectura sana = Cargar(t.letra);
         ASSERT_TRUE(sana.leida) << sana.razon;
-        const std::vector<std::uint8_t> bytes = entorno.Leer(Archivo(t.letra));
         const std::string nombre = std::string("Qu0512") + t.letra + "01.prq";
-        for (std::size_t i = 0; i < bytes.size(); ++i)
-            for (unsigned bit = 0; bit < 8; ++bit) {
-                entorno.CambiarByte(Archivo(t.letra), i, std::uint8_t(bytes[i] ^ (1u << bit)));
-                const Lectura l = Cargar(t.letra);
-                entorno.CambiarByte(Archivo(t.letra), i, bytes[i]);
-                if (!l.leida) {
-                    ++refusadas;
-                    ASSERT_NE(l.razon.find(nombre), std::string::npos) << "byte " << i << " bit " << bit;
-                    ASSERT_EQ(l.apuestas, 0) << "byte " << i << " bit " << bit;
-                    ASSERT_EQ(l.elige8, 0) << "byte " << i << " bit " << bit;
-                    continue;
-                }
-                if (l.vista == sana.vista) {
-                    ++leidas;
-                    continue;
-                }
-                const bool libre = std::any_of(t.libres.begin(), t.libres.end(), [&](const Libre& r) {
-                    return i >= r.desde && i < r.hasta && (i - r.desde) % r.paso == 0 && (r.bits >> bit & 1u) &&
-                           (!r.si || r.si(bytes, i));
-                });
-                ASSERT_TRUE(libre) << "byte " << i << " bit " << bit << " reads as another bet: " << l.vista;
-                ASSERT_EQ(l.apuestas, sana.apuestas) << "byte " << i << " bit " << bit;
-                ++otras;
-            }
+        Lectura l{};
+        visto += CambiarCadaBit(
+            entorno, Archivo(t.letra), {true, sana.vista},
+            [&] {
+                l = Cargar(t.letra);
+                return prueba::Leida{l.leida, l.vista};
+            },
+            [&] {
+                EXPECT_NE(l.razon.find(nombre), std::string::npos) << l.razon;
+                EXPECT_EQ(l.apuestas, 0);
+                EXPECT_EQ(l.elige8, 0);
+            },
+            t.libres);
+        ASSERT_FALSE(HasFailure());
     }
-    EXPECT_GT(refusadas, 0);
-    EXPECT_GT(leidas, 0);
-    EXPECT_GT(otras, 0);
+    EXPECT_TRUE(visto.refusadas > 0 && visto.iguales > 0 && visto.otras > 0);
     EXPECT_TRUE(mensajes.mensajes.empty()) << "a reader shows no message itself";
 }

@@ -8,6 +8,7 @@
 #include "quinigol/Clasequinigolr.h"
 #include "quinigol/Clasequinigols.h"
 #include "support/Entorno.h"
+#include "support/VistaApuestas.h"
 
 #include <algorithm>
 #include <cstring>
@@ -15,7 +16,6 @@
 #include <functional>
 #include <memory>
 #include <random>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -898,33 +898,16 @@ LecturaQG CargarQG(char letra)
         leida = r->CargarQuiniGolR();
         a = x = r.get();
     }
-    LecturaQG l{leida, a->GetApuestas(), 0, {0, 0, 0}, false, {}};
-    std::ostringstream o;
-    for (short p = 1; p <= 6; ++p) {
+    LecturaQG l{leida, a->GetApuestas(), 0, {0, 0, 0}, false, VistaQG(*a, x, r.get(), x ? x->ApuestasQG() : nullptr)};
+    for (short p = 1; p <= 6; ++p)
         for (short g = 0; g < 4; ++g)
             l.marcas += a->MarcaLocal(p, 1, g) + a->MarcaVisitante(p, 1, g);
-        const PartidoQuiniGol e = a->GetEncuentro(p);
-        for (const auto& fila : e.Marcas)
-            for (std::uint8_t b : fila)
-                o << int(b);
-        o << '|';
-    }
-    o << l.apuestas;
     if (x) {
         l.contadores[0] = x->NumDobles();
         l.contadores[1] = x->NumTriples();
         l.contadores[2] = x->NumCuadruples();
         l.lista = x->ApuestasQG() != nullptr;
-        o << ' ' << l.contadores[0] << l.contadores[1] << l.contadores[2] << ' ';
-        for (char p = 1; p <= 6; ++p)
-            for (char i = 0; i < 16; ++i)
-                o << int(x->ResultadoMarcado(p, i));
-        for (std::int32_t i = 1; l.lista && i <= x->ApuestasQG()->UltimaFila(); ++i)
-            o << '/' << std::string(x->ApuestasQG()->Fila(i), MTApuestasQG::kAncho);
     }
-    if (r)
-        o << " al" << int(r->ReducidaAl5()) << int(r->ReducidaAl4()) << int(r->ReducidaAl3()) << int(r->ReducidaAl2());
-    l.vista = o.str();
     return l;
 }
 
@@ -1035,12 +1018,6 @@ TEST_F(Quinigol, EveryBitOfEverySavedBetChangedReadsAsSavedOrDoesNotRead)
 {
     GuardarCadaTipo();
     using Bytes = std::vector<std::uint8_t>;
-    struct Libre {
-        std::size_t desde, hasta; // bytes [desde, hasta); hasta 0: to the end
-        unsigned bits;
-        // When given, free only where it holds for the file's bytes and the byte changed.
-        std::function<bool(const Bytes&, std::size_t, std::uint8_t)> si = {};
-    };
     // Of a list of n bets from byte 160: whether a bet holds goal g at slot s (0 to 11).
     auto en_lista = [](const Bytes& b, std::size_t n, std::size_t s, int g) {
         for (std::size_t i = 0; i < n; ++i)
@@ -1069,46 +1046,32 @@ TEST_F(Quinigol, EveryBitOfEverySavedBetChangedReadsAsSavedOrDoesNotRead)
     };
     const struct {
         char letra;
-        std::vector<Libre> libres;
+        std::vector<CambioLibre> libres;
     } tipos[] = {
         {'S', {}},
         {'M', {{48, 144, 1}}},
-        {'R', {{0, 48, 1, marca(4)}, {48, 144, 1}, {160, 208, 3, gol(false)}}},
-        {'r', {{0, 48, 1, marca(3)}, {160, 196, 3, gol(true)}, {196, 0, 1}}},
+        {'R', {{0, 48, 1, 1, marca(4)}, {48, 144, 1}, {160, 208, 3, 1, gol(false)}}},
+        {'r', {{0, 48, 1, 1, marca(3)}, {160, 196, 3, 1, gol(true)}, {196, 0, 1}}},
     };
-    int leidas = 0, refusadas = 0, otras = 0;
+    CambiosBits visto;
     for (const auto& t : tipos) {
         SCOPED_TRACE(std::string(1, t.letra));
-        const std::string archivo = ArchivoQG(t.letra);
-        const std::vector<std::uint8_t> bytes = entorno.Leer(archivo);
         const LecturaQG sana = CargarQG(t.letra);
         ASSERT_TRUE(sana.leida);
-        for (std::size_t i = 0; i < bytes.size(); ++i)
-            for (unsigned bit = 0; bit < 8; ++bit) {
-                entorno.CambiarByte(archivo, i, std::uint8_t(bytes[i] ^ (1u << bit)));
-                const LecturaQG l = CargarQG(t.letra);
-                entorno.CambiarByte(archivo, i, bytes[i]);
-                if (!l.leida) {
-                    ++refusadas;
-                    ASSERT_EQ(l.apuestas, 0) << "byte " << i << " bit " << bit;
-                    ASSERT_EQ(l.marcas, 0) << "byte " << i << " bit " << bit;
-                    ASSERT_FALSE(l.lista) << "byte " << i << " bit " << bit;
-                    continue;
-                }
-                if (l.vista == sana.vista) {
-                    ++leidas;
-                    continue;
-                }
-                const bool libre = std::any_of(t.libres.begin(), t.libres.end(), [&](const Libre& r) {
-                    return i >= r.desde && (r.hasta == 0 || i < r.hasta) && (r.bits >> bit & 1u) &&
-                           (!r.si || r.si(bytes, i, std::uint8_t(bytes[i] ^ (1u << bit))));
-                });
-                ASSERT_TRUE(libre) << "byte " << i << " bit " << bit << " reads as another bet: " << l.vista;
-                ASSERT_EQ(l.apuestas, sana.apuestas) << "byte " << i << " bit " << bit;
-                ++otras;
-            }
+        LecturaQG l{};
+        visto += CambiarCadaBit(
+            entorno, ArchivoQG(t.letra), {true, sana.vista},
+            [&] {
+                l = CargarQG(t.letra);
+                return Leida{l.leida, l.vista};
+            },
+            [&] {
+                EXPECT_EQ(l.apuestas, 0);
+                EXPECT_EQ(l.marcas, 0);
+                EXPECT_FALSE(l.lista);
+            },
+            t.libres);
+        ASSERT_FALSE(HasFailure());
     }
-    EXPECT_GT(refusadas, 0);
-    EXPECT_GT(leidas, 0);
-    EXPECT_GT(otras, 0);
+    EXPECT_TRUE(visto.refusadas > 0 && visto.iguales > 0 && visto.otras > 0);
 }
