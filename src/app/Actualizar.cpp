@@ -3,7 +3,9 @@
 #include "controls/EsperaVentanas.h"
 #include "controls/Gancho.h"
 #include "controls/Imagenes.h"
+#include "app/Arranque.h"
 #include "app/Espejo.h"
+#include "platform/EsperaServicio.h"
 #include "platform/Servicio.h"
 #include "platform/ProgramDir.h"
 
@@ -57,7 +59,7 @@ TFActualizar::TFActualizar(QWidget* owner, int left, int top, Reloj* reloj) : QD
         return l;
     };
     Label1 = etiqueta("Label1", "ACTUALIZANDO DATOS", 110, 40);
-    Label2 = etiqueta("Label2", "Esta operacion puede tardar varios segundos", 19, 100);
+    Label2 = etiqueta("Label2", kNota, 19, 100);
 
     PBTemp = new QProgressBar(this);
     PBTemp->setObjectName(QStringLiteral("PBTemp"));
@@ -75,7 +77,13 @@ TFActualizar::TFActualizar(QWidget* owner, int left, int top, Reloj* reloj) : QD
     MarcarParada(BtSalir);
 
     // Where this platform's fonts need more room than the window has, the
-    // window grows to its longest caption (as far on its right as on its left).
+    // window grows to its longest caption (as far on its right as on its
+    // left), what it waits for included.
+    int texto = 0;
+    for (const char* t : {kNota, kEsperaConexion, kEsperaCierre, kEsperaAjustes})
+        texto = std::max(texto, Label2->fontMetrics().horizontalAdvance(QString::fromLatin1(t)));
+    Label2->resize(texto, Label2->height());
+    Label2->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     const int ancho = std::max(290, 2 * Label2->x() + Label2->width());
     if (ancho > 290) {
         setFixedSize(ancho, 156);
@@ -136,24 +144,54 @@ void TFActualizar::BtSalirClick()
     ProcesarMensajes();
 }
 
+void TFActualizar::MostrarEspera(const char* que)
+{
+    // Nothing tells how far a wait for an answer has come: the bar says it
+    // waits, not a progress it does not know.
+    PBTemp->setRange(0, 0);
+    Label2->setText(QString::fromLatin1(que));
+}
+
+void TFActualizar::MostrarProgreso(int posicion)
+{
+    if (PBTemp->maximum() == 0) {
+        PBTemp->setRange(0, 100);
+        Label2->setText(QString::fromLatin1(kNota));
+    }
+    PBTemp->setValue(posicion);
+    PBTemp->repaint();
+}
+
 void TFActualizar::DescargarDatos()
 {
     BtSalir->show();
     BtSalir->setEnabled(true);
+    // Until a session of the service is open, the window waits for it.
+    MostrarEspera(kEsperaConexion);
     repaint();
     ProcesarMensajes();
     Detenido = false;
+    if (AntesDeActualizar) {
+        // The work names its waits from its own thread; the window shows them
+        // between its events (the work ends before the window can go).
+        const auto esperando = [this](const char* que) {
+            QMetaObject::invokeMethod(this, [this, que] { MostrarEspera(que); }, Qt::QueuedConnection);
+        };
+        const bool contesto = EnSegundoPlano([&] { return AntesDeActualizar(esperando); });
+        if (Detenido || !contesto) {
+            done(Detenido ? mrCancel : mrOk);
+            return;
+        }
+    }
     const LecturaConfiguracionFtp ftp = LeerConfiguracionFtp();
     AvisosEspejo avisos;
-    avisos.progreso = [this](int p) {
-        PBTemp->setValue(p);
-        PBTemp->repaint();
-    };
+    avisos.progreso = [this](int p) { MostrarProgreso(p); };
     avisos.procesar_mensajes = [] { ProcesarMensajes(); };
     espejo_ = std::make_unique<Espejo>(brovena::DirAplicacion(), ftp.ajustes, reloj_ ? *reloj_ : Reloj::Sistema(),
                                        std::move(avisos));
     espejo_->LeerUltimaDescarga();
     setCursor(Qt::WaitCursor);
+    MostrarEspera(kEsperaConexion);
     PBTemp->show();
     // A stop asked before the walk began counts too.
     const ResultadoEspejo r = Detenido ? ResultadoEspejo::Detenido : espejo_->DescargarDatos();

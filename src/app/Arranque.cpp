@@ -90,8 +90,15 @@ void PasoFtp(EstadoArranque& e, Registro& registro, Reloj& reloj, const Opciones
     const std::string temporal = CarpetaTemporal();
     if (temporal.empty())
         return;
+    const auto esperando = [&o](const char* que) {
+        if (o.Esperando)
+            o.Esperando(que);
+    };
     try {
+        esperando(kEsperaConexion);
         ftp = AbrirSesionFtp(e.Ftp, {}, espera_ms);
+        e.FtpContesto = true;
+        esperando(kEsperaCierre);
         const std::string cierre = temporal + "QClose.txt";
         OpcionesEspera espera;
         espera.borrar = true;
@@ -112,6 +119,7 @@ void PasoFtp(EstadoArranque& e, Registro& registro, Reloj& reloj, const Opciones
                 o.MostrarCuentaAtras(e);
         }
 
+        esperando(kEsperaAjustes);
         const std::string xml = temporal + "XMLDat.xml";
         if (EsperarArchivoFtp(*ftp, "/public_ftp/XMLDat.xml", xml, 10.0, reloj)) {
             ResultadoCopia c = CopiarAjustesServidor(xml, registro);
@@ -167,8 +175,11 @@ EstadoArranque IntercambioArranque(const OpcionesArranque& o)
     // They go out in that order on a thread of their own while the FTP step
     // runs, and the start-up waits for them at its end. A host that did not
     // answer the closing-time request is not asked for the ping: a silent
-    // host costs one wait, and the FTP step's runs beside it.
-    std::future<std::size_t> web = std::async(std::launch::async, [paginas, espera] {
+    // host costs one wait, and the FTP step's runs beside it. A stop of the
+    // exchange's wait reaches theirs too.
+    std::future<std::size_t> web = std::async(std::launch::async, [paginas, espera,
+                                                                    parada = detalle::ParadaDelHilo()] {
+        detalle::HeredarParada(parada);
         std::size_t enviadas = 0;
         for (const std::string& p : paginas) {
             ++enviadas;

@@ -1,12 +1,13 @@
 #pragma once
-// The start-up exchange with the service, run by the main window's
-// constructor before the window is shown: the PC key and the closing-time
-// request (online), the FTP settings and the usage ping (whenever the settings
-// key exists), and the FTP step (online): the closing-time file, the countdown
-// start, the server settings file copied into the settings. The two web
-// requests go out, in that order, beside the FTP step; every wait for the
-// service lasts at most LimitesRed::arranque. Nothing here shows a message;
-// every failure leaves the affected values at their start values.
+// The start-up exchange with the service, run off the window thread once the
+// main window is on screen: the PC key and the closing-time request (online),
+// the FTP settings and the usage ping (whenever the settings key exists), and
+// the FTP step (online): the closing-time file, the countdown start, the
+// server settings file copied into the settings. The two web requests go out,
+// in that order, beside the FTP step; every wait for the service lasts at most
+// LimitesRed::arranque, and a stop asked of the wait the exchange runs under
+// (EnSegundoPlano) reaches both. Nothing here shows a message; every failure
+// leaves the affected values at their start values.
 #include "platform/Servicio.h"
 
 #include <functional>
@@ -24,13 +25,23 @@ struct EstadoArranque {
     std::string HoraCierre;
     double FechaCierre = 0;     // days since 30-12-1899 (0: none read)
     bool AjustesCopiados = false; // the server settings file was copied whole
+    bool FtpContesto = false;     // the FTP server took the session (answered at all)
 };
+
+// What the exchange waits for, as the start-up's window tells it.
+inline constexpr const char* kEsperaConexion = "Conectando con el servicio";
+inline constexpr const char* kEsperaCierre = "Esperando la hora de cierre de la jornada";
+inline constexpr const char* kEsperaAjustes = "Esperando los ajustes del servicio";
 
 struct OpcionesArranque {
     Reloj* reloj = nullptr; // nullptr: the system clock
     // Called in the FTP step right after the closing-time file was read (the
-    // window computes the countdown and starts TCronos there).
+    // window computes the countdown and starts TCronos there), on the
+    // exchange's thread.
     std::function<void(const EstadoArranque&)> MostrarCuentaAtras;
+    // Told, on the exchange's thread, what the FTP step waits for from now on
+    // (kEsperaConexion, kEsperaCierre, kEsperaAjustes).
+    std::function<void(const char*)> Esperando;
 };
 
 EstadoArranque IntercambioArranque(const OpcionesArranque& opciones = {});

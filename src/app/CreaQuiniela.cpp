@@ -6,6 +6,7 @@
 #include "model/Clasequiniela.h"
 #include "platform/Ajustes.h"
 #include "platform/ProgramDir.h"
+#include "platform/Servicio.h"
 #include "platform/Settings.h"
 #include "platform/Texto.h"
 #include "quinigol/Clasequinigol.h"
@@ -42,13 +43,28 @@ TFCrearQuiniela::TFCrearQuiniela(QWidget* owner, Reloj* reloj) : QWidget(owner),
     DirAplicacion = brovena::DirAplicacion();
     // 2. The click filter.
     PonerGanchoAplicacion(FiltroClics([this] { return Libre != 0; }, true));
-    // 3-8. The connection test, the PC key, the FTP settings, the usage ping
-    // and the closing time go through the service layer.
-    ArranqueServicio();
+    // 3-8. The FTP settings the window holds; the start-up's exchange with
+    // the service runs once the window is on screen (ArranqueDiferido), so
+    // the window shows at once however the service answers.
+    {
+        const LecturaConfiguracionFtp ftp = LeerConfiguracionFtp();
+        AnfitrionFtp = ftp.ajustes.Anfitrion;
+        PuertoFtp = ftp.ajustes.Puerto;
+        UsuarioFtp = ftp.ajustes.Usuario;
+        ClaveFtp = ftp.ajustes.Clave;
+    }
     // 5. The fixed icons.
     CargarImagen(ImgUsuario, RutaPrograma("Img/Usuario.gif"));
     CargarImagen(ImgUsuarios, RutaPrograma("Img/Usuarios.gif"));
     CargarImagen(ImgY, RutaPrograma("Img/Youtube.gif"));
+    // 9-10. Season, user name and forum flag; the season table.
+    LeerAjustesGuardados();
+    // 11. The creation handler.
+    FormCreate();
+}
+
+void TFCrearQuiniela::LeerAjustesGuardados()
+{
     // 9. Season, user name and forum flag.
     {
         Registro reg(false);
@@ -63,13 +79,10 @@ TFCrearQuiniela::TFCrearQuiniela(QWidget* owner, Reloj* reloj) : QWidget(owner),
                 LeerUsuario();
             }
             const std::string foro = reg.LeerCadena("Foro");
-            if (foro == "SI") {
-                CargarImagen(ImgForo, RutaPrograma("Img/Foro.gif"));
-            } else {
-                CargarImagen(ImgForo, RutaPrograma("Img/ForoNo.gif"));
-                ImgForo->setEnabled(false);
-                ImgForo->setToolTip(QStringLiteral("Foro no activo"));
-            }
+            const bool activo = foro == "SI";
+            CargarImagen(ImgForo, RutaPrograma(activo ? "Img/Foro.gif" : "Img/ForoNo.gif"));
+            ImgForo->setEnabled(activo);
+            ImgForo->setToolTip(activo ? QStringLiteral("Foro") : QStringLiteral("Foro no activo"));
         }
     }
     // 10. The season table.
@@ -89,8 +102,6 @@ TFCrearQuiniela::TFCrearQuiniela(QWidget* owner, Reloj* reloj) : QWidget(owner),
         LTemp->adjustSize();
         LeerUsuario();
     }
-    // 11. The creation handler.
-    FormCreate();
 }
 
 TFCrearQuiniela::~TFCrearQuiniela()

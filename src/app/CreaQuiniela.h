@@ -49,6 +49,7 @@ class TCasillaNumerica;
 namespace brovena {
 class Reloj;
 class TCronos;
+struct EstadoArranque;
 
 class TImagenPulsable;
 
@@ -276,8 +277,19 @@ private:
     bool HayResultadosQuiniela(int jornada) const;
     bool JornadaCompleta(int jornada) const;
     void LeerUsuario();
-    // The network steps, through the service layer.
-    void ArranqueServicio();
+    // Steps 9 and 10 of the start-up: the season, the user name and the
+    // forum flag of the settings; the season table (again after the
+    // start-up's exchange and update).
+    void LeerAjustesGuardados();
+    // The start-up's exchange with the service (app/Arranque.h), on the
+    // thread that calls it (never the window's): esperando is told what it
+    // waits for; the countdown comes to the window through its events.
+    EstadoArranque IntercambioServicio(const std::function<void(const char*)>& esperando);
+    // The exchange on a thread of its own, nothing shown; its outcome comes
+    // to the window through its events.
+    void IntercambioDeFondo();
+    void AplicarArranque(const EstadoArranque& e);
+    std::future<void> intercambio_;
     // Pronosticar's odds request and the users' forecasts, asked off the
     // window's thread: started when Pronosticar is pressed, so a silent
     // service is waited for beside the forecast's own downloads and not after

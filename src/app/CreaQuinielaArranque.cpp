@@ -66,6 +66,9 @@ void TFCrearQuiniela::ArranqueDiferido()
     Esperar(200);
     TrabajoArranque();
     ProcesarMensajes();
+    // What the service's settings file may have changed, and the seasons the
+    // update may have brought.
+    LeerAjustesGuardados();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     RefrescarTemporada();
     QApplication::restoreOverrideCursor();
@@ -85,6 +88,8 @@ void TFCrearQuiniela::FormDestroy()
     destruida_ = true;
     if (datosPronostico_.valid())
         datosPronostico_.wait();
+    if (intercambio_.valid())
+        intercambio_.wait();
     Cronos.reset();
     QuinielaVista.reset();
     QuiniGolVista.reset();
@@ -94,23 +99,40 @@ void TFCrearQuiniela::FormDestroy()
     // process could have put it there. Updates arrive through the mirror.
 }
 
-void TFCrearQuiniela::ArranqueServicio()
+EstadoArranque TFCrearQuiniela::IntercambioServicio(const std::function<void(const char*)>& esperando)
 {
     OpcionesArranque o;
     o.reloj = reloj_;
+    o.Esperando = esperando;
+    // The exchange runs off the window thread: the countdown is the window's.
     o.MostrarCuentaAtras = [this](const EstadoArranque& e) {
-        TextoFechaCierre = e.TextoFechaCierre;
-        HoraCierre = e.HoraCierre;
-        FechaCierre = e.FechaCierre;
-        MostrarCuentaAtras();
+        QMetaObject::invokeMethod(
+            this,
+            [this, texto = e.TextoFechaCierre, hora = e.HoraCierre, fecha = e.FechaCierre] {
+                TextoFechaCierre = texto;
+                HoraCierre = hora;
+                FechaCierre = fecha;
+                MostrarCuentaAtras();
+            },
+            Qt::QueuedConnection);
     };
-    const EstadoArranque e = IntercambioArranque(o);
+    return IntercambioArranque(o);
+}
+
+void TFCrearQuiniela::IntercambioDeFondo()
+{
+    // Nothing of it is waited for (the window's end waits for it); what it
+    // found is the window's once it is done.
+    intercambio_ = std::async(std::launch::async, [this] {
+        const EstadoArranque e = IntercambioServicio({});
+        QMetaObject::invokeMethod(this, [this, e] { AplicarArranque(e); }, Qt::QueuedConnection);
+    });
+}
+
+void TFCrearQuiniela::AplicarArranque(const EstadoArranque& e)
+{
     EnLinea = e.EnLinea;
     ClaveIP = e.ClaveIP;
-    AnfitrionFtp = e.Ftp.Anfitrion;
-    PuertoFtp = e.Ftp.Puerto;
-    UsuarioFtp = e.Ftp.Usuario;
-    ClaveFtp = e.Ftp.Clave;
 }
 
 void TFCrearQuiniela::MostrarCuentaAtras()

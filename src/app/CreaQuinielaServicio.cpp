@@ -2,10 +2,13 @@
 // odds and the users' forecasts, the prize amounts of Escrutinio, the
 // service's pages.
 #include "app/CreaQuinielaPiezas.h"
+#include "app/EsperaDatos.h"
 #include "model/Clasequiniela.h"
 #include "platform/EsperaServicio.h"
 #include "platform/Servicio.h"
 #include "quinigol/Clasequinigol.h"
+
+#include <chrono>
 
 namespace brovena {
 
@@ -45,8 +48,12 @@ void TFCrearQuiniela::EsperarDatosPronostico()
 {
     if (!datosPronostico_.valid())
         return;
-    // The window painted meanwhile.
-    EnSegundoPlano([this] { datosPronostico_.wait(); });
+    // The windows painted meanwhile; what is waited for shows while it lasts.
+    if (datosPronostico_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        TFEsperaDatos espera(this, x(), y());
+        espera.show();
+        EnSegundoPlano([this] { datosPronostico_.wait(); });
+    }
     try {
         datosPronostico_.get();
     } catch (const std::exception&) {

@@ -1,6 +1,7 @@
 // The windows the main window opens: the bet editors, the weights editor, the
 // season report, the match comparison and the jobs of the overlay.
 #include "app/CreaQuinielaPiezas.h"
+#include "app/Arranque.h"
 #include "app/Transparencia.h"
 #include "comparison/VentanaComparativa.h"
 #include "editor/quiniela/CubrirQuin.h"
@@ -84,8 +85,29 @@ int TFCrearQuiniela::AbrirFactores(int jornada)
 // The jobs of the overlay.
 void TFCrearQuiniela::TrabajoArranque()
 {
-    TFTransparencia t(this, false, NombreUsuario, std::int16_t(x()), std::int16_t(y()));
-    t.exec();
+    // The start-up's exchange with the service runs off the window thread.
+    // With an update to run, the update window runs it first and shows what
+    // it waits for; otherwise (offline, no FTP server named) nothing of it
+    // is shown or waited for: it goes on a thread of its own.
+    const bool en_ventana = TFTransparencia::HayActualizacion();
+    if (!en_ventana)
+        IntercambioDeFondo();
+    bool hecho = false;
+    EstadoArranque estado;
+    {
+        TFTransparencia t(this, false, NombreUsuario, std::int16_t(x()), std::int16_t(y()));
+        if (en_ventana)
+            t.IntercambioArranque = [this, &hecho, &estado](const std::function<void(const char*)>& esperando) {
+                hecho = true;
+                estado = IntercambioServicio(esperando);
+                return estado.FtpContesto;
+            };
+        t.exec();
+    }
+    if (hecho)
+        AplicarArranque(estado);
+    else if (en_ventana)
+        IntercambioDeFondo(); // the update window did not open after all
 }
 
 void TFCrearQuiniela::TrabajoAlta()

@@ -3,6 +3,7 @@
 // over the caller and shown modally; its one-shot 300 ms timer runs one job
 // (chosen by the constructor that built it), whose own windows are modal on
 // top of it, and then the overlay closes itself.
+#include "app/Actualizar.h"
 #include "model/TablasPronostico.h"
 
 #include <QDialog>
@@ -77,6 +78,9 @@ public:
     static std::function<void(TFTransparencia&)> AbrirGeneradorPronostico;
     // The clock of the update window (tests give their own).
     static Reloj* RelojActualizar;
+    // The start-up job: the exchange with the service that its update window
+    // runs first (TFActualizar::AntesDeActualizar); set by the main window.
+    TFActualizar::Previo IntercambioArranque;
 
     TipoTrabajo Trabajo = TipoTrabajo::Arranque;
 
@@ -131,6 +135,8 @@ public:
     // Shows the overlay modally and runs its job. A start-up with nothing to
     // update and no message pending shows nothing: no veil over the caller.
     int exec() override;
+    // The start-up job has an update to run (online, an FTP server named).
+    static bool HayActualizacion();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -144,8 +150,7 @@ private:
     // the size of the window the job holds at that corner.
     void Construir(int ancho, int alto, int left, int top, QSize contenido = {});
     void Cubrir(QRect diseno, QSize contenido);
-    // The start-up job has something to show: an update to run, a message.
-    static bool HayActualizacion();
+    // A server message is pending.
     static bool HayMensajePendiente();
     void Muestras(std::initializer_list<QWidget*> visibles);
     void TrabajoArranque();

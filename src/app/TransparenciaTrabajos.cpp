@@ -66,6 +66,7 @@ void TFTransparencia::TrabajoArranque()
         QApplication::setOverrideCursor(Qt::WaitCursor);
         {
             TFActualizar actualizar(this, PosX, PosY, RelojActualizar);
+            actualizar.AntesDeActualizar = IntercambioArranque;
             actualizar.exec();
         }
         QApplication::restoreOverrideCursor();

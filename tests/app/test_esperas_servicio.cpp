@@ -4,7 +4,10 @@
 // (its timers run, it repaints), shows the busy cursor and does not take the
 // same command again.
 #include "app/Actualizar.h"
+#include "app/Arranque.h"
 #include "app/CreaQuiniela.h"
+#include "app/EsperaDatos.h"
+#include "app/Transparencia.h"
 #include "controls/EsperaVentanas.h"
 #include "controls/NotificadorCajas.h"
 #include "editor/FixturasQuiniGol.h"
@@ -22,7 +25,9 @@
 #include "support/FixturaJornada.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
 #include <QTest>
@@ -179,6 +184,74 @@ protected:
     }
 };
 
+// The program starting on a silent service, as WinMain starts it: nothing is
+// asked of the service before the main window is up; then the update window
+// stands over it saying what it waits for, its bar busy, not empty; and the
+// service is waited for once (one session), not once more for the update.
+TEST_F(EsperasMudas, ArranqueConLaVentanaArribaYLaEsperaALaVista)
+{
+    entorno.CrearRegistro();
+    servicio.EscribirAjustes();
+    {
+        Registro r(true);
+        r.EscribirCadena("Temp", "24");
+        r.EscribirBool("Virgen", false);
+        r.EscribirBool("Mensaje", false);
+        r.Sincronizar();
+    }
+    servicio.Configurar(R"({"mudo": true})");
+    RelojPrueba reloj;
+    TFTransparencia::RelojActualizar = &reloj;
+    const auto inicio = Cronometro::now();
+    TFCrearQuiniela ventana(nullptr, &reloj);
+    EXPECT_EQ(servicio.SesionesFtp(), 0) << "the service is asked nothing before the window shows";
+    EXPECT_TRUE(servicio.Peticiones().empty());
+
+    struct {
+        bool principal = false; // the main window on screen beneath
+        bool ocupada = false;   // the bar busy, not standing empty
+        QString texto;          // what the update window says it waits for
+        bool servida = false;   // the main window repainted during the wait
+    } visto;
+    Pintadas pintadas(&ventana);
+    int antes = 0;
+    const auto actualizar = [&ventana] {
+        auto* a = ventana.findChild<TFActualizar*>();
+        return a && a->isVisible() ? a : nullptr;
+    };
+    // Once the update window's timer has started its work, it waits on the service.
+    Cuando espera([&] { return actualizar() && !actualizar()->Timer1->isActive(); },
+                  [&] {
+                      TFActualizar* a = actualizar();
+                      visto.principal = ventana.isVisible() && CursorOcupado();
+                      visto.ocupada = a->PBTemp->isVisible() && a->PBTemp->maximum() == 0;
+                      visto.texto = a->Label2->text();
+                      antes = pintadas.n;
+                      ventana.update();
+                  });
+    Cuando repinte([&] { return espera.Hecho() && (pintadas.n > antes || !actualizar()); },
+                   [&] { visto.servida = pintadas.n > antes; });
+    ventana.show();
+    const bool hecho = QTest::qWaitFor([&] { return ventana.ArranqueHecho != 0; }, 20000);
+    const double segundos = Segundos(inicio);
+    TFTransparencia::RelojActualizar = nullptr;
+    ASSERT_TRUE(hecho);
+    ASSERT_TRUE(espera.Hecho()) << "no update window over the main window while the service was waited for";
+    EXPECT_TRUE(visto.principal);
+    EXPECT_TRUE(visto.ocupada);
+    EXPECT_EQ(visto.texto.toStdString(), kEsperaConexion);
+    EXPECT_TRUE(visto.servida);
+    EXPECT_EQ(servicio.SesionesFtp(), 1) << "the update is not tried on a service that did not answer";
+    // The deferred start's own pauses (about a second) and one bound.
+    EXPECT_LT(segundos, Limite() + 1.5);
+    EXPECT_TRUE(ventana.EnLinea);
+    EXPECT_EQ(ventana.LDias->text(), QStringLiteral("--"));
+    EXPECT_FALSE(CursorOcupado());
+}
+
+// Pronosticar of the Quinigol on a silent service: what it waits for before
+// the editor (the odds request and the users' forecasts) shows while it
+// lasts, as the Quiniela's forecast window shows its downloads.
 TEST_F(EsperasMudas, QuinigolPronosticarAbreElEditorEnElTopeConLaVentanaViva)
 {
     TemporadaQuiniGolEnLinea(entorno, servicio);
@@ -194,11 +267,15 @@ TEST_F(EsperasMudas, QuinigolPronosticarAbreElEditorEnElTopeConLaVentanaViva)
 
     Pintadas pintadas(&ventana);
     Vistazo visto;
+    QString espera; // what the wait says it waits for, its bar busy
     int editores = 0, antes = 0;
     const auto inicio = Cronometro::now();
     double hasta_editor = 0;
     Cuando durante([&] { return Segundos(inicio) > 0.5; },
                    [&] {
+                       if (auto* e = ventana.findChild<TFEsperaDatos*>();
+                           e && e->isVisible() && e->PBTemp->maximum() == 0)
+                           espera = e->Label1->text();
                        visto.servida = !QApplication::activeModalWidget();
                        visto.ocupado = CursorOcupado();
                        antes = pintadas.n;
@@ -222,6 +299,8 @@ TEST_F(EsperasMudas, QuinigolPronosticarAbreElEditorEnElTopeConLaVentanaViva)
     EXPECT_EQ(editores, 1);
     EXPECT_GT(hasta_editor, 0);
     EXPECT_LT(hasta_editor, Limite());
+    EXPECT_EQ(espera.trimmed(), QStringLiteral("CUOTAS Y PRONOSTICOS DE USUARIOS"));
+    EXPECT_FALSE(ventana.findChild<TFEsperaDatos*>()) << "the wait's window goes with the wait";
     EXPECT_TRUE(visto.servida);
     EXPECT_TRUE(visto.ocupado);
     EXPECT_TRUE(visto.repintada);

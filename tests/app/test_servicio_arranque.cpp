@@ -32,25 +32,7 @@ protected:
         Registro r;
         r.EscribirBool(ajustes::Virgen, true);
         r.EscribirBool(ajustes::Mensaje, false);
-        servicio.Escribir("public_ftp/XMLDat.xml", AjustesServidor("27"));
-    }
-
-    // A server settings file that keeps the connection settings as they are.
-    std::string AjustesServidor(const std::string& temporada) const
-    {
-        Registro r;
-        auto i = [](const std::string& v) {
-            std::string x;
-            for (char c : v)
-                x += c == '<' ? "&lt;" : c == '>' ? "&gt;" : c == '&' ? "&amp;" : std::string(1, c);
-            return "<i>" + x + "</i>";
-        };
-        return "<D><s>" + i(r.LeerCadena(ajustes::Anfitrion)) + i(r.LeerCadena(ajustes::Puerto)) +
-               i(r.LeerCadena(ajustes::Usuario)) + i(r.LeerCadena(ajustes::Clave)) + i("") +
-               "</s><s><b><i/><i/><i/></b><b><i/><i/><i/></b><b><i/><i/><i/></b></s>"
-               "<s><i>Aviso</i><i/><i/><i/><i/><i/></s><s><i/><i>0</i><i>1</i></s>"
-               "<s><i>0.75</i><i>1</i><i>0.5</i></s><s>" +
-               i(temporada) + "</s><s><i>SI</i></s></D>";
+        servicio.Escribir("public_ftp/XMLDat.xml", servicio.ArchivoAjustes("27"));
     }
 
     // With cierre the service is to drop the closing-time file: the
@@ -160,7 +142,7 @@ TEST_F(Arranque, CierreQueNoLlegaOQueNoEsFecha)
     EXPECT_TRUE(e.AjustesCopiados);
 
     // A first line that is no date ends the FTP step: no settings copy in that start.
-    servicio.Escribir("public_ftp/XMLDat.xml", AjustesServidor("28"));
+    servicio.Escribir("public_ftp/XMLDat.xml", servicio.ArchivoAjustes("28"));
     servicio.Configurar(R"({"cierre_retardo": 0, "cierre": "no es fecha\n21:30\n"})");
     e = Ejecutar(true);
     EXPECT_FALSE(e.CierreLeido);
@@ -181,7 +163,7 @@ TEST_F(Arranque, CierreQueNoLlegaOQueNoEsFecha)
 TEST_F(Arranque, UnArchivoDeAjustesViejoNuncaSeToma)
 {
     std::remove(servicio.Ruta("public_ftp/XMLDat.xml").c_str());
-    ASSERT_TRUE(GuardarArchivo(servicio.Temporal() + "XMLDat.xml", AjustesServidor("99")));
+    ASSERT_TRUE(GuardarArchivo(servicio.Temporal() + "XMLDat.xml", servicio.ArchivoAjustes("99")));
     EstadoArranque e = Ejecutar();
     EXPECT_FALSE(e.AjustesCopiados);
     EXPECT_EQ(Registro().LeerCadena(ajustes::Temp), "");
@@ -263,7 +245,7 @@ TEST_F(Arranque, UnPrecioServidoQueNoEsPrecioNoSeGuarda)
     int temporada = 30;
     for (const auto& c : casos) {
         SCOPED_TRACE("'" + c.precio + "'");
-        std::string xml = AjustesServidor(std::to_string(++temporada));
+        std::string xml = servicio.ArchivoAjustes(std::to_string(++temporada));
         const std::string i = "<i>" + c.precio + "</i>";
         xml.replace(xml.find(kPrecios), kPrecios.size(), "<s>" + i + i + i + "</s>");
         servicio.Escribir("public_ftp/XMLDat.xml", xml);

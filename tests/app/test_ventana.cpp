@@ -2,6 +2,7 @@
 // buttons and the game switch, the matchday display with results, Pleno al 15
 // and jackpot, the referee hints, the countdown, and the safe link opener.
 #include "app/CreaQuiniela.h"
+#include "app/Transparencia.h"
 #include "comparison/VentanaComparativa.h"
 #include "editor/quiniela/CubrirQuin.h"
 #include "controls/Escritorio.h"
@@ -729,6 +730,10 @@ TEST_F(VentanaPrincipal, ClicsTragadosMientrasTrabaja)
 
 class VentanaServicio : public ConEntorno {};
 
+// The start as WinMain makes it: the window shows, and its deferred start
+// runs the exchange with the service in the update window, then the update
+// itself; the countdown, the requests and the season the service's settings
+// file names are the window's afterwards.
 TEST_F(VentanaServicio, ArranqueEnLineaConCuentaAtras)
 {
     prueba::ServicioPrueba servicio;
@@ -740,11 +745,21 @@ TEST_F(VentanaServicio, ArranqueEnLineaConCuentaAtras)
         r.EscribirBool("Mensaje", false);
         r.Sincronizar();
     }
+    for (int t : {24, 25})
+        ASSERT_TRUE(JornadaFijada(t, 1).Guardar());
+    servicio.Escribir("public_ftp/XMLDat.xml", servicio.ArchivoAjustes("25", ""));
     servicio.Configurar(R"({"cierre": "16-12-2099\r\n21:30\r\n"})");
     prueba::RelojPrueba reloj;
     // The closing-time request runs beside the FTP step: its poll waits for the file.
     reloj.EsperarA([&] { return servicio.Atendidas("//BPrUsers//FeChlose.php") > 0; });
+    TFTransparencia::RelojActualizar = &reloj;
     Ventana v(nullptr, &reloj);
+    EXPECT_TRUE(servicio.Peticiones().empty()) << "nothing is asked before the window shows";
+    EXPECT_EQ(v.LTemp->text(), QStringLiteral("24 - 25"));
+    v.show();
+    const bool hecho = QTest::qWaitFor([&] { return v.ArranqueHecho != 0; }, 20000);
+    TFTransparencia::RelojActualizar = nullptr;
+    ASSERT_TRUE(hecho);
     EXPECT_TRUE(v.EnLinea);
     EXPECT_NE(v.LDias->text(), QStringLiteral("--"));
     EXPECT_EQ(v.LDias->x(), 269);
@@ -753,6 +768,10 @@ TEST_F(VentanaServicio, ArranqueEnLineaConCuentaAtras)
     ASSERT_GE(peticiones.size(), 2u);
     EXPECT_EQ(peticiones[0], "//BPrUsers//FeChlose.php?Key=" + v.ClaveIP);
     EXPECT_EQ(peticiones[1], "//Accesos.php?Real=Si");
+    EXPECT_EQ(servicio.SesionesFtp(), 2) << "the exchange's session, then the update's";
+    EXPECT_TRUE(entorno.Existe("Dat/LastDescarga.dat"));
+    EXPECT_EQ(v.LTemp->text(), QStringLiteral("25 - 26")) << "the season of the service's settings file";
+    EXPECT_EQ(v.Temporadas.TemporadaVista, 25);
 }
 
 TEST_F(VentanaServicio, PeticionDeCuotasDeLaJornadaQuinigolMostrada)

@@ -214,6 +214,23 @@ void ServicioPrueba::EscribirAjustes(const std::string& clave_descifrado) const
     r.Sincronizar();
 }
 
+std::string ServicioPrueba::ArchivoAjustes(const std::string& temporada, const std::string& aviso) const
+{
+    Registro r;
+    auto i = [](const std::string& v) {
+        std::string x;
+        for (char c : v)
+            x += c == '<' ? "&lt;" : c == '>' ? "&gt;" : c == '&' ? "&amp;" : std::string(1, c);
+        return "<i>" + x + "</i>";
+    };
+    return "<D><s>" + i(r.LeerCadena(ajustes::Anfitrion)) + i(r.LeerCadena(ajustes::Puerto)) +
+           i(r.LeerCadena(ajustes::Usuario)) + i(r.LeerCadena(ajustes::Clave)) + i("") +
+           "</s><s><b><i/><i/><i/></b><b><i/><i/><i/></b><b><i/><i/><i/></b></s>"
+           "<s>" + i(aviso) + "<i/><i/><i/><i/><i/></s><s><i/><i>0</i><i>1</i></s>"
+           "<s><i>0.75</i><i>1</i><i>0.5</i></s><s>" +
+           i(temporada) + "</s><s><i>SI</i></s></D>";
+}
+
 void ServicioPrueba::Configurar(const std::string& json) const
 {
     CURL* h = curl_easy_init();
@@ -260,6 +277,11 @@ int ServicioPrueba::Atendidas(const std::string& prefijo) const
     for (std::string l; std::getline(s, l);)
         n += l.rfind(prefijo, 0) == 0;
     return n;
+}
+
+int ServicioPrueba::SesionesFtp() const
+{
+    return std::atoi(PeticionHttp("http://" + AnfitrionWeb() + "/__sesiones").cuerpo.c_str());
 }
 
 void ServicioPrueba::OlvidarPeticiones() const

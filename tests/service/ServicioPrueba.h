@@ -55,6 +55,7 @@
 //   reloj.EsperarA([&] { return servicio.Atendidas("//BPrUsers//FeChlose.php") > antes; });
 #include "platform/Servicio.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -103,6 +104,11 @@ public:
     // host, user and password enciphered with the key.
     void EscribirAjustes(const std::string& clave_descifrado = kClavePrueba) const;
 
+    // A server settings file (XMLDat.xml) that keeps the stored connection
+    // settings as they are, with that season and a message whose first line
+    // is aviso (none when empty), prices 0.75, 1 and 0.5 and the forum on.
+    std::string ArchivoAjustes(const std::string& temporada, const std::string& aviso = "Aviso") const;
+
     void Configurar(const std::string& json) const;
     // The request targets recorded so far, in order.
     std::vector<std::string> Peticiones() const;
@@ -111,6 +117,8 @@ public:
     // How many requests with this prefix the service has answered so far (the
     // files a page drops stand by then).
     int Atendidas(const std::string& prefijo) const;
+    // How many FTP connections the server has taken (a silent one too).
+    int SesionesFtp() const;
     void OlvidarPeticiones() const;
 
 private:
@@ -144,7 +152,8 @@ public:
 
 private:
     std::int64_t ahora_;
-    std::int64_t ms_ = 0;
+    // Read by the window thread while the start-up's exchange moves it on.
+    std::atomic<std::int64_t> ms_{0};
     std::function<bool()> condicion_;
     double segundos_ = 0;
 };

@@ -11,6 +11,7 @@ Control pages of the HTTP server (never recorded):
   POST /__control     JSON merged into the configuration (see CONFIG below)
   GET  /__peticiones  the recorded request targets, one a line, in order
   GET  /__atendidas   the targets answered (their files dropped), in order
+  GET  /__sesiones    how many FTP connections were taken (silent ones too)
   POST /__olvidar     forgets the recorded and the answered requests
 """
 import argparse
@@ -78,6 +79,7 @@ CONFIG = {
 }
 PETICIONES = []
 ATENDIDAS = []
+SESIONES = [0]
 RAIZ = ""
 
 NOMBRES_HOSTILES = [
@@ -164,6 +166,9 @@ class Web(BaseHTTPRequestHandler):
                 lista = PETICIONES if objetivo == "/__peticiones" else ATENDIDAS
                 texto = "".join(p + "\n" for p in lista)
             return self.responder(texto)
+        if objetivo == "/__sesiones":
+            with CERROJO:
+                return self.responder(str(SESIONES[0]))
         with CERROJO:
             PETICIONES.append(objetivo)
         try:
@@ -318,6 +323,8 @@ class Comun:
     auth_failed_timeout = 0.1
 
     def handle(self):
+        with CERROJO:
+            SESIONES[0] += 1
         # Silent: the connection is accepted and no greeting is sent.
         self.mudo = conf("mudo")
         if not self.mudo:

@@ -1,0 +1,42 @@
+#include "app/EsperaDatos.h"
+
+#include "controls/Gancho.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QProgressBar>
+
+namespace brovena {
+
+TFEsperaDatos::TFEsperaDatos(QWidget* owner, int left, int top) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("FEsperaDatos"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setFixedSize(kAncho, kAlto);
+    setCursor(Qt::WaitCursor);
+    // The forecast window's look: a navy caption bar over a framed face.
+    Label1 = new QLabel(QString::fromLatin1(kTitulo), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(13);
+    f.setBold(true);
+    f.setStyleStrategy(QFont::NoAntialias);
+    Label1->setFont(f);
+    Label1->setStyleSheet(QStringLiteral("color: white; background: rgb(0, 0, 160);"));
+    Label1->setGeometry(0, 0, kAncho, 23);
+    // Nothing tells how far the answers have come: the bar is busy.
+    PBTemp = new QProgressBar(this);
+    PBTemp->setObjectName(QStringLiteral("PBTemp"));
+    PBTemp->setGeometry(63, 32, 242, 19);
+    PBTemp->setRange(0, 0);
+    PBTemp->setTextVisible(false);
+    auto* marco = new QFrame(this);
+    marco->setObjectName(QStringLiteral("Shape1"));
+    marco->setGeometry(0, 0, kAncho, kAlto);
+    marco->setStyleSheet(QStringLiteral("QFrame#Shape1 { background: transparent; border: 2px solid rgb(0, 64, 128); }"));
+    marco->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Where the forecast window stands over its job's veil.
+    FijarPosicion(this, QPoint(left + 42, top + 230));
+}
+
+} // namespace brovena
