@@ -144,7 +144,7 @@ int TQuiniGolR::GuardarQuiniGolR()
     }); // the reduced bet keeps its list
 }
 
-bool TQuiniGolR::CargarQuiniGolR()
+bool TQuiniGolR::CargarQuiniGolR(const std::function<void(std::int64_t, std::int64_t)>& progreso)
 {
     // A file that does not read leaves the empty bet: nothing of what it
     // began with is shown or counted.
@@ -188,6 +188,8 @@ bool TQuiniGolR::CargarQuiniGolR()
             std::memcpy(fila + 1, origen, 12);
         }
         i += k;
+        if (progreso)
+            progreso(i - 1, apuestas_);
     }
     // The four levels, which every save writes after the list: a file that
     // ends before them is cut short (read as far as it went, it showed a

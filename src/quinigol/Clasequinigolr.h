@@ -4,6 +4,9 @@
 // (164 + 12 x bets bytes).
 #include "quinigol/Clasequinigolm.h"
 
+#include <cstdint>
+#include <functional>
+
 class TQuiniGolR : public TQuiniGolM {
 public:
     // The largest R list: every combination of the six matches' goals, 16^6
@@ -41,8 +44,9 @@ public:
     // marked, or, in a list without a level (the direct list of the chosen
     // results), a bet whose result in a match is not one chosen there or a
     // number of bets other than they combine into. The counters are those of
-    // its marks.
-    bool CargarQuiniGolR();
+    // its marks. progreso, when given, is told the bets read of the bets the
+    // file holds after every piece of the list (millions of bets take seconds).
+    bool CargarQuiniGolR(const std::function<void(std::int64_t leidas, std::int64_t total)>& progreso = {});
     // Deletes file nn and renumbers the following ones; false, with
     // UltimoError(), when it could not (no bet is lost).
     bool BorrarQuiniGolR();

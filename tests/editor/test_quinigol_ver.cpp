@@ -392,6 +392,37 @@ TEST_F(QuiniGolVer, TheReducedViewShowsItsStoredLevelAndOwnsItsList)
     EXPECT_FALSE(e->QuiniGolR);
 }
 
+// A saved list of a million bets takes its time to read: its progress shows
+// as Generar's does, the bar in the panel of the list's bet moving up while
+// the file is read, the window served at each step, and gone once it is read.
+TEST_F(QuiniGolVer, ALongSavedListIsReadWithItsProgressShown)
+{
+    std::array<std::string, 12> g = Uno();
+    for (int t = 0; t < 10; ++t)
+        g[std::size_t(t)] = "0123"; // 16^5 bets
+    auto lista = DesarrollarMultipleQG(Goles(g));
+    ASSERT_EQ(lista->UltimaFila(), 1 << 20);
+    GuardarReducida(g, *lista, 0);
+    lista.reset();
+    GuardarSencilla({"000000000000"});
+
+    auto e = AbrirVer(NucleoCubrirQuiniG::ModoVer);
+    std::vector<int> vistas;
+    ver.alProcesar = [&] {
+        if (e->C("PBTemp").visible && e->C("PanelReduSel").visible)
+            vistas.push_back(e->C("PBTemp").indice);
+    };
+    e->Pulsar("BotSiguiente");
+    ver.alProcesar = nullptr;
+    EXPECT_EQ(Titulo(*e), "  R E D U C I D O   ( 1 / 1 )  ");
+    EXPECT_EQ(e->NumApuestas, 1 << 20);
+    ASSERT_GE(vistas.size(), 10u) << "the bar shows and moves while the list is read";
+    EXPECT_TRUE(std::is_sorted(vistas.begin(), vistas.end()));
+    EXPECT_LT(vistas.front(), 10);
+    EXPECT_EQ(vistas.back(), 100);
+    EXPECT_FALSE(Visible(*e, "PBTemp"));
+}
+
 // Volver from the list of a saved direct list shows the bet as it was shown:
 // no Generar to develop it again, and in scrutiny its hits still read.
 TEST_F(QuiniGolVer, LeavingTheListShowsTheSavedListAsBefore)

@@ -384,7 +384,7 @@ private:
     void LimpiarCruces();
     void RecordarMarcasColumna1();
     void RecordarSeleccion();
-    Avance AvanceBarra(std::int64_t total);
+    Avance AvanceBarra(bool con_parada = true);
     void PrepararBarra(int arriba, const char* sustituido);
     void TerminarBarra(const char* sustituido, bool mostrar);
     // Each false when nothing was saved; a file that could not be written

@@ -38,7 +38,7 @@ bool NucleoCubrirQuiniG::ResultadosSinCambios() const
 
 // The progress bar PBTemp (0 to 100 in its position) over the button it
 // replaces while the run lasts; the window is served at every step of the bar
-// and Esc, which sets Parar, stops the run.
+// and Esc, which sets Parar, stops the run (con_parada: a load is not stopped).
 void NucleoCubrirQuiniG::PrepararBarra(int arriba, const char* sustituido)
 {
     Parar = false;
@@ -56,22 +56,22 @@ void NucleoCubrirQuiniG::TerminarBarra(const char* sustituido, bool mostrar)
         Controles.Visible(Id(sustituido), true);
 }
 
-Avance NucleoCubrirQuiniG::AvanceBarra(std::int64_t total)
+Avance NucleoCubrirQuiniG::AvanceBarra(bool con_parada)
 {
     auto ultimo = std::make_shared<int>(-1);
     return Avance(
-        [this, total, ultimo](std::int64_t hecho, std::int64_t) {
+        [this, ultimo, con_parada](std::int64_t hecho, std::int64_t total) {
             const int p = total > 0 ? int(hecho * 100 / total) : 100;
             if (p != *ultimo) {
                 *ultimo = p;
                 Controles.IndiceLista(idPBTemp_, p);
                 entorno_->ProcesarMensajes();
-                if (entorno_->TeclaEscape())
+                if (con_parada && entorno_->TeclaEscape())
                     Parar = true;
             }
             return !Parar.load();
         },
-        &Parar);
+        con_parada ? &Parar : nullptr);
 }
 
 void NucleoCubrirQuiniG::BtGenerarClick()
@@ -99,7 +99,7 @@ void NucleoCubrirQuiniG::GenerarDirecto()
     Origen = OrigenLista::Ninguno;
     const SeleccionQG s = Seleccion();
     PrepararBarra(119, "BtGenerar");
-    auto lista = GenerarDirectoQG(s, AvanceBarra(CombinacionesQG(s)));
+    auto lista = GenerarDirectoQG(s, AvanceBarra());
     TerminarBarra("BtGenerar", true);
     if (!lista) {
         MarcasColumna1.reset();
@@ -144,7 +144,7 @@ void NucleoCubrirQuiniG::ReducirAl()
     Apuestas.reset();
     Origen = OrigenLista::Ninguno;
     PrepararBarra(285, "BtGRedcAl");
-    auto lista = ReducirAlQG(s, ReduccionAl, AvanceBarra(CombinacionesQG(s)));
+    auto lista = ReducirAlQG(s, ReduccionAl, AvanceBarra());
     TerminarBarra("BtGRedcAl", false);
     if (!lista) {
         MarcasColumna1.reset();

@@ -330,7 +330,17 @@ void NucleoCubrirQuiniG::VerQuiniGolR()
     const int nn = NumGuardadasTipo[2][1];
     QuiniGolR = std::make_unique<TQuiniGolR>(Temporada, Jornada);
     QuiniGolR->PonerNumFichero(std::uint16_t(FicheroGuardado(Contador(), 3)));
-    if (!QuiniGolR->CargarQuiniGolR()) {
+    // A list of millions of bets takes seconds to read: its progress shows
+    // as Generar's does, in the panel the list's bet shows in.
+    const int panel = Id("PanelReduSel");
+    t.Arriba(panel, Modo == ModoEscrutinio ? 89 : 109);
+    t.Visible(panel, true);
+    PrepararBarra(119, "BtGenerar");
+    const Avance avance = AvanceBarra(false);
+    const bool leida =
+        QuiniGolR->CargarQuiniGolR([&avance](std::int64_t leidas, std::int64_t total) { avance.Seguir(leidas, total); });
+    TerminarBarra("BtGenerar", false);
+    if (!leida) {
         // (A file that does not read gives no list either.)
         VaciarNoLeida(QuiniGolR, 'R', FicheroGuardado(Contador(), 3));
     }
