@@ -7,8 +7,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionFrame>
 
 namespace brovena {
 
@@ -27,20 +28,7 @@ constexpr int kMarcoVentana = 30;
 const QColor kTeal(0, 128, 128);
 const QColor kNavy(0, 0, 128);
 const QColor kClaro3D(227, 227, 227);
-constexpr int kTopFila1 = 64;
-constexpr int kPasoFila = 16;
-constexpr int kAltoCelda = 17;
-
-QLineEdit* Celda(QWidget* padre, int left, int top, int ancho)
-{
-    auto* e = new QLineEdit(padre);
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    e->setContextMenuPolicy(Qt::NoContextMenu);
-    e->setTextMargins(0, 0, 0, 0);
-    e->setGeometry(left, top, ancho, kAltoCelda);
-    return e;
-}
+constexpr int kAltoCelda = TFilasClasificacion::kAlto;
 
 // A heading: its caption whole from the cell's left edge (an edit's margins
 // would cut "POS" in its 22 pixels).
@@ -54,6 +42,89 @@ void Cabecera(QWidget* padre, int left, int top, int ancho, const char* texto)
 }
 
 } // namespace
+
+// --- The rows -------------------------------------------------------------------
+
+TFilasClasificacion::TFilasClasificacion(QWidget* padre, const TTablaClasificacion& tabla)
+    : QWidget(padre), tabla_(tabla)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    for (int k = 0; k < 4; ++k) {
+        PonerFuente(this, 9, k % 2 == 1);
+        if (k >= 2)
+            liga::SepararCifras(this);
+        fuentes_[std::size_t(k)] = font();
+    }
+    move(0, kTop);
+    Refrescar();
+}
+
+QRect TFilasClasificacion::Sitio(int fila, int celda)
+{
+    const auto& col = TTablaClasificacion::kColumnas[std::size_t(celda)];
+    return QRect(col.left, kPaso * (fila - 1), col.ancho, kAlto);
+}
+
+const QFont& TFilasClasificacion::Fuente(int celda) const
+{
+    const bool cifras = celda != TTablaClasificacion::EEquip;
+    return fuentes_[std::size_t((cifras ? 2 : 0) + (TTablaClasificacion::kColumnas[std::size_t(celda)].negrita ? 1 : 0))];
+}
+
+void TFilasClasificacion::Refrescar()
+{
+    int filas = 0;
+    for (int r = 0; r < TTablaClasificacion::kFilas; ++r)
+        if (tabla_.Filas[std::size_t(r)][0].visible)
+            filas = r + 1;
+    resize(parentWidget() ? parentWidget()->width() : 0, filas ? kPaso * (filas - 1) + kAlto : 0);
+    update();
+}
+
+QVariantList TFilasClasificacion::Textos() const
+{
+    QVariantList v;
+    for (int r = 1; r <= TTablaClasificacion::kFilas; ++r)
+        for (int c = 0; c < TTablaClasificacion::kCeldas; ++c) {
+            const auto& e = tabla_.Filas[std::size_t(r - 1)][std::size_t(c)];
+            if (e.visible && !e.texto.empty())
+                v.push_back(QVariantMap{{QStringLiteral("texto"), QString::fromStdString(e.texto)},
+                                        {QStringLiteral("sitio"), Sitio(r, c)},
+                                        {QStringLiteral("fuente"), Fuente(c)}});
+        }
+    return v;
+}
+
+void TFilasClasificacion::paintEvent(QPaintEvent* e)
+{
+    QPainter p(this);
+    // Each cell as a read-only edit box draws itself: its frame, its
+    // colour, its text from the box's left, in the middle of its height.
+    QStyleOptionFrame caja;
+    caja.initFrom(this);
+    caja.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &caja, this);
+    caja.midLineWidth = 0;
+    caja.state |= QStyle::State_Sunken | QStyle::State_ReadOnly;
+    caja.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+    for (int r = 1; r <= TTablaClasificacion::kFilas; ++r)
+        for (int c = 0; c < TTablaClasificacion::kCeldas; ++c) {
+            const auto& estado = tabla_.Filas[std::size_t(r - 1)][std::size_t(c)];
+            caja.rect = Sitio(r, c);
+            if (!estado.visible || !caja.rect.intersects(e->rect()))
+                continue;
+            caja.palette.setColor(QPalette::Base, ColorRGB(estado.color));
+            style()->drawPrimitive(QStyle::PE_PanelLineEdit, &caja, &p, this);
+            if (estado.texto.empty())
+                continue;
+            // The edit's own margin of two pixels on either side of its text.
+            const QRect texto = style()->subElementRect(QStyle::SE_LineEditContents, &caja, this).adjusted(2, 0, -2, 0);
+            p.setFont(Fuente(c));
+            p.setPen(caja.palette.color(QPalette::Text));
+            p.drawText(texto, Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(estado.texto));
+        }
+}
+
+// --- The window -------------------------------------------------------------------
 
 TFClasif* TFClasif::Abrir(QWidget* owner, std::int16_t temporada, std::int16_t liga, int division,
                           TBanderasClasificacion& banderas, std::int16_t top)
@@ -134,19 +205,8 @@ void TFClasif::Construir()
             Cabecera(PClasf, 174 + 144 * grupo + 20 * k, 45, 21, textos[k]);
     }
 
-    for (int r = 1; r <= TTablaClasificacion::kFilas; ++r) {
-        for (int c = 0; c < TTablaClasificacion::kCeldas; ++c) {
-            const auto& col = TTablaClasificacion::kColumnas[std::size_t(c)];
-            QLineEdit* e = Celda(PClasf, col.left, kTopFila1 + kPasoFila * (r - 1), col.ancho);
-            e->setObjectName(QString::fromLatin1(col.prefijo) + QString::number(r));
-            PonerFuente(e, 9, col.negrita);
-            if (c != 1) // the numbers ("22" and "54" ran into one glyph)
-                liga::SepararCifras(e);
-            PonerFondo(e, Qt::white);
-            e->hide();
-            Celdas[std::size_t(r - 1)][std::size_t(c)] = e;
-        }
-    }
+    Filas = new TFilasClasificacion(PClasf, tabla_);
+    Filas->setObjectName(QStringLiteral("Filas"));
 }
 
 void TFClasif::Refrescar()
@@ -162,18 +222,7 @@ void TFClasif::Refrescar()
     SClasf->resize(kAnchoCliente, t.AltoMarco);
     PClasf->resize(PClasf->width(), t.AltoPanel);
 
-    for (int r = 0; r < TTablaClasificacion::kFilas; ++r)
-        for (int c = 0; c < TTablaClasificacion::kCeldas; ++c) {
-            const auto& estado = t.Filas[std::size_t(r)][std::size_t(c)];
-            QLineEdit* e = Celdas[std::size_t(r)][std::size_t(c)];
-            const QString texto = QString::fromStdString(estado.texto);
-            if (e->text() != texto)
-                e->setText(texto);
-            const QColor color = ColorRGB(estado.color);
-            if (e->palette().color(QPalette::Base) != color)
-                PonerFondo(e, color);
-            e->setVisible(estado.visible);
-        }
+    Filas->Refrescar();
     PClasf->setVisible(t.PanelVisible);
 }
 

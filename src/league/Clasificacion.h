@@ -19,18 +19,53 @@
 #include "controls/BanderasClasificacion.h"
 #include "league/TablaClasificacion.h"
 
+#include <QFont>
 #include <QPointer>
+#include <QVariantList>
 #include <QWidget>
 
 #include <array>
 #include <cstdint>
 
 class QLabel;
-class QLineEdit;
 
 namespace brovena {
 
 class TFAltJorn;
+
+// The 24 rows of 23 cells of the standings, drawn in one widget from the
+// core's state: each visible cell a read-only box of its row's colour with its
+// text in its column's letters (the figures a pixel apart), where the
+// column puts it (TTablaClasificacion::kColumnas), row r 16 (r - 1) pixels
+// below the widget's top. It stands in the panel at Top 64, as high as the
+// rows shown, and lets the mouse through.
+class TFilasClasificacion : public QWidget {
+    Q_OBJECT
+    // What the rows show in letters: one map a text (texto), with the box it
+    // stands on (sitio) and its font (fuente), for those who check what a
+    // player reads.
+    Q_PROPERTY(QVariantList textos READ Textos)
+public:
+    static constexpr int kTop = 64, kPaso = 16, kAlto = 17;
+
+    TFilasClasificacion(QWidget* padre, const TTablaClasificacion& tabla);
+
+    // Where cell c (TTablaClasificacion::Celda) of row r (1..24) stands, in
+    // this widget's coordinates.
+    static QRect Sitio(int fila, int celda);
+    // The letters of a cell's column.
+    const QFont& Fuente(int celda) const;
+    QVariantList Textos() const;
+    // Fits the widget to the rows shown and repaints.
+    void Refrescar();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    const TTablaClasificacion& tabla_;
+    std::array<QFont, 4> fuentes_; // plain and bold, letters and figures
+};
 
 class TFClasif : public QWidget {
     Q_OBJECT
@@ -59,8 +94,9 @@ public:
     QWidget *Shape1 = nullptr, *Shape2 = nullptr;
     QLabel* EDivision = nullptr;
     QLabel* LJor = nullptr;
-    // Row r (1..24) at index r - 1, cells in the order of TTablaClasificacion::Celda.
-    std::array<std::array<QLineEdit*, TTablaClasificacion::kCeldas>, TTablaClasificacion::kFilas> Celdas{};
+    // The rows, drawn (cells named by their column's prefix and the row, as
+    // TTablaClasificacion::kColumnas gives them).
+    TFilasClasificacion* Filas = nullptr;
 
 signals:
     // The window of this league has closed.

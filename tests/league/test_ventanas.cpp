@@ -11,7 +11,6 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -35,33 +34,63 @@ namespace {
 
 using T = TTablaClasificacion;
 
-QLineEdit* Celda(const QWidget& w, const char* prefijo, int fila)
+int Columna(const char* prefijo)
 {
-    return w.findChild<QLineEdit*>(QString::fromLatin1(prefijo) + QString::number(fila));
+    for (int c = 0; c < T::kCeldas; ++c)
+        if (std::string(T::kColumnas[std::size_t(c)].prefijo) == prefijo)
+            return c;
+    ADD_FAILURE() << "no column " << prefijo;
+    return 0;
 }
 
-QString Texto(const QWidget& w, const char* prefijo, int fila)
+// The text the rows say they draw in a cell (the surface check's property).
+QString Texto(const TFClasif& w, const char* prefijo, int fila)
 {
-    QLineEdit* c = Celda(w, prefijo, fila);
-    return c ? c->text() : QStringLiteral("<none>");
+    const QRect sitio = TFilasClasificacion::Sitio(fila, Columna(prefijo));
+    for (const QVariant& v : w.Filas->property("textos").toList()) {
+        const QVariantMap m = v.toMap();
+        if (m.value(QStringLiteral("sitio")).toRect() == sitio)
+            return m.value(QStringLiteral("texto")).toString();
+    }
+    return QStringLiteral("<none>");
 }
 
-// Rows 1..24 whose cells show; every cell of a row shows or hides with it.
+// The rows as drawn.
+QImage Dibujo(const TFClasif& w)
+{
+    return w.Filas->grab().toImage();
+}
+
+// A spot inside a cell's box that its text leaves clear: the box's colour.
+QColor Fondo(const QImage& dibujo, int fila, int celda)
+{
+    const QRect r = TFilasClasificacion::Sitio(fila, celda);
+    const QPoint p(r.right() - 3, r.bottom() - 3);
+    return dibujo.rect().contains(p) ? dibujo.pixelColor(p) : QColor();
+}
+
+// Rows 1..24 that are drawn; every cell of a row is drawn or left out with it.
 int FilasVisibles(const TFClasif& w)
 {
+    const QImage d = Dibujo(w);
     int n = 0;
     for (int r = 1; r <= 24; ++r) {
-        const bool v = !Celda(w, "Pos", r)->isHidden();
-        for (const auto& c : T::kColumnas)
-            EXPECT_EQ(!Celda(w, c.prefijo, r)->isHidden(), v) << c.prefijo << r;
+        const bool v = Texto(w, "Pos", r) != QStringLiteral("<none>");
+        for (int c = 0; c < T::kCeldas; ++c)
+            EXPECT_EQ(Fondo(d, r, c).isValid(), v) << T::kColumnas[std::size_t(c)].prefijo << r;
         n += v;
     }
     return n;
 }
 
+// The colour of a row: each of its cells drawn in it.
 QColor ColorFila(const TFClasif& w, int fila)
 {
-    return Celda(w, "PTF", fila)->palette().color(QPalette::Base);
+    const QImage d = Dibujo(w);
+    const QColor c = Fondo(d, fila, T::PTF);
+    for (int k = 0; k < T::kCeldas; ++k)
+        EXPECT_EQ(Fondo(d, fila, k), c) << T::kColumnas[std::size_t(k)].prefijo << fila;
+    return c;
 }
 
 void Eliminaciones()
@@ -112,16 +141,14 @@ TEST_F(Ventanas, StandingsCellsByNameCaptionSwitchAndZones)
     EXPECT_EQ(w->LJor->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(w->LJor->text(), QStringLiteral(" J O  R  N  A  D  A  S"));
 
-    for (int r = 1; r <= 24; ++r)
+    // Each cell where its column puts it, its text the core's.
+    EXPECT_EQ(w->Filas->geometry(), QRect(0, 64, w->PClasf->width(), 19 * 16 + 17));
+    for (int r = 1; r <= 20; ++r)
         for (int c = 0; c < T::kCeldas; ++c) {
-            QLineEdit* e = Celda(*w, T::kColumnas[std::size_t(c)].prefijo, r);
-            ASSERT_NE(e, nullptr) << T::kColumnas[std::size_t(c)].prefijo << r;
-            EXPECT_EQ(e, w->Celdas[std::size_t(r - 1)][std::size_t(c)]);
-            EXPECT_TRUE(e->isReadOnly());
-            EXPECT_EQ(e->geometry(), QRect(T::kColumnas[std::size_t(c)].left, 64 + 16 * (r - 1),
-                                          T::kColumnas[std::size_t(c)].ancho, 17));
-            if (r <= 20)
-                EXPECT_EQ(e->text().toStdString(), w->Tabla().Filas[std::size_t(r - 1)][std::size_t(c)].texto);
+            EXPECT_EQ(TFilasClasificacion::Sitio(r, c),
+                      QRect(T::kColumnas[std::size_t(c)].left, 16 * (r - 1), T::kColumnas[std::size_t(c)].ancho, 17));
+            EXPECT_EQ(Texto(*w, T::kColumnas[std::size_t(c)].prefijo, r).toStdString(),
+                      w->Tabla().Filas[std::size_t(r - 1)][std::size_t(c)].texto);
         }
     EXPECT_EQ(Texto(*w, "Pos", 7), QStringLiteral("  7"));
     EXPECT_EQ(Texto(*w, "PJT", 20), QStringLiteral("  5"));
@@ -157,9 +184,8 @@ TEST_F(Ventanas, StandingsCellsByNameCaptionSwitchAndZones)
 // The steps between the left edges of the letters the widget shows: each
 // letter a run of columns holding ink, a colour other than the background's
 // (the commonest), inside a frame one pixel wide.
-std::set<int> PasosDeLetras(QWidget* w)
+std::set<int> PasosDeLetras(const QImage& im)
 {
-    const QImage im = w->grab().toImage();
     std::map<QRgb, int> cuenta;
     for (int y = 0; y < im.height(); ++y)
         for (int x = 0; x < im.width(); ++x)
@@ -186,24 +212,28 @@ std::set<int> PasosDeLetras(QWidget* w)
 // "LA S PALMA S"), in the cells and the headings alike.
 TEST_F(Ventanas, StandingsTextKeepsItsLettersEvenlySpaced)
 {
-    GuardarTemporada(entorno, 1, 16, ArchivoTemporada(16, Liguilla(20, 5), Liguilla(22, 3, "Seg"), {4, 2, 0, 3, 2, 4, 0, 4}));
+    const char* const nombres[3] = {"IIIIIIIIII", "NNNNNNNNNN", "HHHHHHHHHH"};
+    DivisionLiga d;
+    d.equipos.assign(std::begin(nombres), std::end(nombres));
+    GuardarTemporada(entorno, 1, 16, ArchivoTemporada(16, d, {}));
     TBanderasClasificacion banderas;
     QPointer<TFClasif> w = TFClasif::Abrir(&duenio, 16, 1, 1, banderas, 300);
     ASSERT_TRUE(w);
-    QLineEdit* nombre = Celda(*w, "EEquip", 1);
     QLabel* cabecera = nullptr;
     for (QLabel* l : w->PClasf->findChildren<QLabel*>())
         if (l->text().contains(QStringLiteral("E Q U")))
             cabecera = l;
-    ASSERT_TRUE(nombre && cabecera);
-    for (const char* letras : {"IIIIIIIIII", "NNNNNNNNNN", "HHHHHHHHHH"}) {
-        nombre->setText(QString::fromLatin1(letras));
+    ASSERT_TRUE(cabecera);
+    const QImage dibujo = Dibujo(*w);
+    for (int r = 1; r <= 3; ++r) {
+        const std::set<int> pasos = PasosDeLetras(dibujo.copy(TFilasClasificacion::Sitio(r, T::EEquip)));
+        EXPECT_EQ(pasos.size(), 1u) << Texto(*w, "EEquip", r).toStdString() << " in the rows: steps "
+                                    << ::testing::PrintToString(pasos);
+    }
+    for (const char* letras : nombres) {
         cabecera->setText(QString::fromLatin1(letras));
-        for (QWidget* c : {static_cast<QWidget*>(nombre), static_cast<QWidget*>(cabecera)}) {
-            const std::set<int> pasos = PasosDeLetras(c);
-            EXPECT_EQ(pasos.size(), 1u) << letras << " in " << c->metaObject()->className() << ": steps "
-                                        << ::testing::PrintToString(pasos);
-        }
+        const std::set<int> pasos = PasosDeLetras(cabecera->grab().toImage());
+        EXPECT_EQ(pasos.size(), 1u) << letras << " in the heading: steps " << ::testing::PrintToString(pasos);
     }
     w->close();
 }

@@ -1133,7 +1133,8 @@ private:
             const auto l = LeyendaDe(c);
             return l ? Tinta(*l, Medida(*l)).translated(origen) & visible : QRect();
         }
-        if (Alcanzable(c) || EsMarco(c) || c->autoFillBackground())
+        // A control that paints its texts itself (property "textos") covers its face.
+        if (Alcanzable(c) || EsMarco(c) || c->autoFillBackground() || c->property("textos").isValid())
             return visible;
         return {};
     }
@@ -1359,7 +1360,10 @@ private:
         int derecha = -1, abajo = -1;
         for (QWidget* c : controles) {
             const QRect r = Dibujo(c, false);
-            if (r.isEmpty() || !(Alcanzable(c) || LeyendaDe(c) || qobject_cast<QGroupBox*>(c)))
+            // A control that paints its texts itself (property "textos") is
+            // content too, whether or not it takes the mouse.
+            if (r.isEmpty() ||
+                !(Alcanzable(c) || LeyendaDe(c) || qobject_cast<QGroupBox*>(c) || c->property("textos").isValid()))
                 continue;
             derecha = std::max(derecha, r.right());
             abajo = std::max(abajo, r.bottom());
