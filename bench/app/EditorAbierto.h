@@ -29,16 +29,23 @@
 namespace brovena::banco {
 
 // A copy of the demo program folder in `entorno`, with its own temporary
-// folder; false, and the run skipped, without demo data.
-inline bool ProgramaDemo(benchmark::State& state, prueba::EntornoTemporal& entorno)
+// folder; false without demo data.
+inline bool CopiarDemo(prueba::EntornoTemporal& entorno)
 {
-    if (!entorno.CopiarPrograma()) {
-        state.SkipWithError("no demo data");
+    if (!entorno.CopiarPrograma())
         return false;
-    }
     std::filesystem::create_directories(entorno.Carpeta() + "tmp");
     PonerCarpetaTemporal(entorno.Carpeta() + "tmp/");
     return true;
+}
+
+// The same, the run skipped without demo data.
+inline bool ProgramaDemo(benchmark::State& state, prueba::EntornoTemporal& entorno)
+{
+    if (CopiarDemo(entorno))
+        return true;
+    state.SkipWithError("no demo data");
+    return false;
 }
 
 // The editor shown, exposed and taking clicks, or nullptr.
@@ -94,10 +101,11 @@ inline double EnElEditor(QWidget* boton, QPoint punto, const std::function<void(
 }
 
 // Runs the program and, once its main window has done its start (its
-// exchange with the service runs the event loop inside its constructor),
-// chooses `jornada` and hands the window to `trabajo`; the program is closed
-// after it.
-inline void EnElPrograma(int jornada, const std::function<void(TFCrearQuiniela*)>& trabajo)
+// deferred start, the exchange with the service included), chooses `jornada`
+// and hands the window to `trabajo`; the program is closed after it.
+inline void EnElPrograma(int jornada, const std::function<void(TFCrearQuiniela*)>& trabajo,
+                         QApplication& app = Aplicacion(),
+                         const std::function<std::unique_ptr<TFCrearQuiniela>()>& crear = {})
 {
     QTimer arranque;
     arranque.setInterval(20);
@@ -111,7 +119,7 @@ inline void EnElPrograma(int jornada, const std::function<void(TFCrearQuiniela*)
         v->close();
     });
     arranque.start();
-    WinMain(Aplicacion());
+    WinMain(app, crear);
 }
 
 } // namespace brovena::banco

@@ -8,22 +8,13 @@
 // program is a first start: a new settings file each time. Run it with
 // --benchmark_repetitions and --benchmark_enable_random_interleaving=true, so
 // a change of the machine's load falls on both.
+#include "support/Hijo.h"
+
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <vector>
-
-#include <fcntl.h>
-#include <poll.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
@@ -31,45 +22,10 @@ namespace {
 // died or said nothing within 60 s.
 double Arrancar(const char* programa, const std::string& ajustes)
 {
-    int tubo[2];
-    if (::pipe(tubo) != 0)
-        return -1;
-    std::vector<std::string> entorno;
-    for (char** e = environ; *e; ++e) {
-        const std::string v = *e;
-        if (v.rfind("BROVENA_AVISO_PINTADO=", 0) != 0 && v.rfind("BROVENA_SETTINGS=", 0) != 0)
-            entorno.push_back(v);
-    }
+    std::vector<std::string> entorno{"BROVENA_SETTINGS=" + ajustes};
     if (!std::getenv("QT_QPA_PLATFORM"))
         entorno.push_back("QT_QPA_PLATFORM=offscreen");
-    entorno.push_back("BROVENA_AVISO_PINTADO=" + std::to_string(tubo[1]));
-    entorno.push_back("BROVENA_SETTINGS=" + ajustes);
-    std::vector<char*> env;
-    for (auto& v : entorno)
-        env.push_back(v.data());
-    env.push_back(nullptr);
-    char* argv[] = {const_cast<char*>(programa), nullptr};
-    ::fcntl(tubo[0], F_SETFD, FD_CLOEXEC);
-    posix_spawn_file_actions_t acciones;
-    posix_spawn_file_actions_init(&acciones);
-    posix_spawn_file_actions_addopen(&acciones, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const auto t0 = std::chrono::steady_clock::now();
-    const int r = ::posix_spawn(&pid, programa, &acciones, nullptr, argv, env.data());
-    posix_spawn_file_actions_destroy(&acciones);
-    ::close(tubo[1]);
-    double s = -1;
-    if (r == 0) {
-        pollfd p{tubo[0], POLLIN, 0};
-        char b = 0;
-        if (::poll(&p, 1, 60000) == 1 && ::read(tubo[0], &b, 1) == 1)
-            s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        ::kill(pid, SIGKILL);
-        int estado = 0;
-        ::waitpid(pid, &estado, 0);
-    }
-    ::close(tubo[0]);
-    return s;
+    return brovena::banco::Lanzar(programa, {}, entorno, "BROVENA_AVISO_PINTADO").segundos;
 }
 
 void Medir(benchmark::State& state, const char* programa)

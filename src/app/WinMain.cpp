@@ -62,7 +62,7 @@ void PrepararAplicacion(QApplication& app)
     InstalarEsperaVentanas();
 }
 
-int WinMain(QApplication& app)
+int WinMain(QApplication& app, const std::function<std::unique_ptr<TFCrearQuiniela>()>& crear)
 {
     // Our readers hand the C library numbers with '.' before the decimals;
     // the application object has set the system's locale, which may want ','.
@@ -104,7 +104,7 @@ int WinMain(QApplication& app)
         TFComparativa::AbrirClasificacion() = &TFClasif::Abrir;
         // Its reduction search window.
         PonerVentanasCocer(VentanasCalculoQuin::Programa());
-        auto principal = std::make_unique<TFCrearQuiniela>();
+        std::unique_ptr<TFCrearQuiniela> principal = crear ? crear() : std::make_unique<TFCrearQuiniela>();
         // The odds viewer, the operator's percentages viewer and the season
         // report viewer are created here, hidden, as their windows are added.
         QObject::connect(principal.get(), &QObject::destroyed, &app, &QApplication::quit);

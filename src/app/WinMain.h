@@ -1,17 +1,23 @@
 #pragma once
 // The program's entry: the main window, the hidden viewers, the message loop.
+#include <functional>
+#include <memory>
+
 class QApplication;
 
 namespace brovena {
+
+class TFCrearQuiniela;
 
 // The program's look and language on the application: its name on windows
 // without a caption, Qt's own texts in Spanish, drop-down lists of the rows
 // their windows ask for, every window kept on screen. WinMain does it first.
 void PrepararAplicacion(QApplication& app);
 
-// Creates the main window and runs the message loop until it closes; an
-// exception that escapes start-up or the loop is shown in a message box.
-// Returns the program's exit code.
-int WinMain(QApplication& app);
+// Creates the main window (crear, when given, makes it: a benchmark's own
+// kind of it) and runs the message loop until it closes; an exception that
+// escapes start-up or the loop is shown in a message box. Returns the
+// program's exit code.
+int WinMain(QApplication& app, const std::function<std::unique_ptr<TFCrearQuiniela>()>& crear = {});
 
 } // namespace brovena
