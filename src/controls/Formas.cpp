@@ -69,7 +69,7 @@ void TForma::paintEvent(QPaintEvent*)
     p.fillRect(width() - a, 0, a, height(), pluma_);
 }
 
-void PonerFuente(QWidget* w, int pixeles, bool negrita, bool estrecha)
+QFont Fuente(int pixeles, bool negrita, bool estrecha)
 {
     QFont f(estrecha ? QStringLiteral("Liberation Sans Narrow") : QStringLiteral("Liberation Sans"));
     f.setPixelSize(pixeles);
@@ -81,15 +81,24 @@ void PonerFuente(QWidget* w, int pixeles, bool negrita, bool estrecha)
     // advances a whole number of pixels, so a name keeps its spacing ("LA S
     // PALMA S" came of fractional advances rounded letter by letter).
     f.setHintingPreference(QFont::PreferFullHinting);
-    w->setFont(f);
+    return f;
+}
+
+void PonerFuente(QWidget* w, int pixeles, bool negrita, bool estrecha)
+{
+    w->setFont(Fuente(pixeles, negrita, estrecha));
+}
+
+QFont ConCifrasSeparadas(QFont f)
+{
+    f.setLetterSpacing(QFont::AbsoluteSpacing, 1);
+    f.setWordSpacing(-1);
+    return f;
 }
 
 void SepararCifras(QWidget* w)
 {
-    QFont f = w->font();
-    f.setLetterSpacing(QFont::AbsoluteSpacing, 1);
-    f.setWordSpacing(-1);
-    w->setFont(f);
+    w->setFont(ConCifrasSeparadas(w->font()));
 }
 
 void PonerColorTexto(QWidget* w, QColor c)

@@ -4,6 +4,7 @@
 // without antialiasing, text and background colours. (They keep the namespace
 // of the league windows, where they were first drawn.)
 #include <QColor>
+#include <QFont>
 #include <QWidget>
 
 #include <cstdint>
@@ -41,10 +42,12 @@ private:
 
 // The Liberation fonts stand for the program's own (Arial, Arial Narrow, MS
 // Sans Serif); sizes are in pixels.
+QFont Fuente(int pixeles, bool negrita, bool estrecha = false);
 void PonerFuente(QWidget* w, int pixeles, bool negrita, bool estrecha = false);
 // A pixel after each figure of the control's numbers, the blanks as wide as
 // before: small figures without antialiasing touch otherwise, and "00" or
 // "54" reads as one glyph.
+QFont ConCifrasSeparadas(QFont f);
 void SepararCifras(QWidget* w);
 void PonerColorTexto(QWidget* w, QColor c);
 void PonerFondo(QWidget* w, QColor c);

@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QStyleOptionFrame>
 
@@ -50,10 +51,8 @@ TFilasClasificacion::TFilasClasificacion(QWidget* padre, const TTablaClasificaci
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     for (int k = 0; k < 4; ++k) {
-        PonerFuente(this, 9, k % 2 == 1);
-        if (k >= 2)
-            liga::SepararCifras(this);
-        fuentes_[std::size_t(k)] = font();
+        const QFont f = liga::Fuente(9, k % 2 == 1);
+        fuentes_[std::size_t(k)] = k >= 2 ? liga::ConCifrasSeparadas(f) : f;
     }
     move(0, kTop);
     Refrescar();
@@ -65,10 +64,69 @@ QRect TFilasClasificacion::Sitio(int fila, int celda)
     return QRect(col.left, kPaso * (fila - 1), col.ancho, kAlto);
 }
 
-const QFont& TFilasClasificacion::Fuente(int celda) const
+int TFilasClasificacion::IndiceFuente(int celda)
 {
     const bool cifras = celda != TTablaClasificacion::EEquip;
-    return fuentes_[std::size_t((cifras ? 2 : 0) + (TTablaClasificacion::kColumnas[std::size_t(celda)].negrita ? 1 : 0))];
+    return (cifras ? 2 : 0) + (TTablaClasificacion::kColumnas[std::size_t(celda)].negrita ? 1 : 0);
+}
+
+const QFont& TFilasClasificacion::Fuente(int celda) const
+{
+    return fuentes_[std::size_t(IndiceFuente(celda))];
+}
+
+namespace {
+
+// The box of a read-only edit box of the rows, as the style draws it.
+QStyleOptionFrame OpcionesCaja(const QWidget* w, QRect r, QColor fondo)
+{
+    QStyleOptionFrame caja;
+    caja.initFrom(w);
+    caja.rect = r;
+    caja.lineWidth = w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &caja, w);
+    caja.midLineWidth = 0;
+    caja.state |= QStyle::State_Sunken | QStyle::State_ReadOnly;
+    caja.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+    // The cells' colour is their whole palette's, as their boxes drew it.
+    caja.palette.setColor(QPalette::Window, fondo);
+    caja.palette.setColor(QPalette::Base, fondo);
+    return caja;
+}
+
+} // namespace
+
+const QPixmap& TFilasClasificacion::Caja(int ancho, QRgb color)
+{
+    auto [i, nueva] = cajas_.try_emplace({ancho, color});
+    if (nueva) {
+        const qreal escala = devicePixelRatioF();
+        QPixmap p(QSize(ancho, kAlto) * escala);
+        p.setDevicePixelRatio(escala);
+        p.fill(Qt::transparent);
+        QPainter pintor(&p);
+        const QStyleOptionFrame caja = OpcionesCaja(this, QRect(0, 0, ancho, kAlto), QColor::fromRgb(color));
+        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &caja, &pintor, this);
+        i->second = p;
+    }
+    return i->second;
+}
+
+QRect TFilasClasificacion::Contenido(int ancho) const
+{
+    // The edit's own margin of two pixels on either side of its text.
+    const QStyleOptionFrame caja = OpcionesCaja(this, QRect(0, 0, ancho, kAlto), Qt::white);
+    return style()->subElementRect(QStyle::SE_LineEditContents, &caja, this).adjusted(2, 0, -2, 0);
+}
+
+const QStaticText& TFilasClasificacion::Letras(const std::string& texto, int fuente)
+{
+    auto [i, nueva] = letras_.try_emplace({texto, fuente});
+    if (nueva) {
+        i->second.setText(QString::fromStdString(texto));
+        i->second.setTextFormat(Qt::PlainText);
+        i->second.prepare(QTransform(), fuentes_[std::size_t(fuente)]);
+    }
+    return i->second;
 }
 
 void TFilasClasificacion::Refrescar()
@@ -100,27 +158,32 @@ void TFilasClasificacion::paintEvent(QPaintEvent* e)
     QPainter p(this);
     // Each cell as a read-only edit box draws itself: its frame, its
     // colour, its text from the box's left, in the middle of its height.
-    QStyleOptionFrame caja;
-    caja.initFrom(this);
-    caja.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &caja, this);
-    caja.midLineWidth = 0;
-    caja.state |= QStyle::State_Sunken | QStyle::State_ReadOnly;
-    caja.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+    const QColor tinta = palette().color(QPalette::Text);
     for (int r = 1; r <= TTablaClasificacion::kFilas; ++r)
         for (int c = 0; c < TTablaClasificacion::kCeldas; ++c) {
             const auto& estado = tabla_.Filas[std::size_t(r - 1)][std::size_t(c)];
-            caja.rect = Sitio(r, c);
-            if (!estado.visible || !caja.rect.intersects(e->rect()))
+            const QRect sitio = Sitio(r, c);
+            if (!estado.visible || !sitio.intersects(e->rect()))
                 continue;
-            caja.palette.setColor(QPalette::Base, ColorRGB(estado.color));
-            style()->drawPrimitive(QStyle::PE_PanelLineEdit, &caja, &p, this);
+            p.drawPixmap(sitio.topLeft(), Caja(sitio.width(), ColorRGB(estado.color).rgb()));
             if (estado.texto.empty())
                 continue;
-            // The edit's own margin of two pixels on either side of its text.
-            const QRect texto = style()->subElementRect(QStyle::SE_LineEditContents, &caja, this).adjusted(2, 0, -2, 0);
-            p.setFont(Fuente(c));
-            p.setPen(caja.palette.color(QPalette::Text));
-            p.drawText(texto, Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(estado.texto));
+            const int fuente = IndiceFuente(c);
+            const QStaticText& letras = Letras(estado.texto, fuente);
+            const QRect contenido = Contenido(sitio.width()).translated(sitio.topLeft());
+            const int alto = QFontMetrics(fuentes_[std::size_t(fuente)]).height();
+            p.setFont(fuentes_[std::size_t(fuente)]);
+            p.setPen(tinta);
+            // A text that reaches the box's end shows its end, as an edit box
+            // scrolls to the end of what it was given, and is cut at its left.
+            const int fin = qRound(letras.size().width());
+            const int desplazamiento = fin >= contenido.width() ? fin - contenido.width() + 1 : 0;
+            if (desplazamiento > 0)
+                p.setClipRect(contenido);
+            p.drawStaticText(contenido.left() - desplazamiento, contenido.top() + (contenido.height() - alto + 1) / 2,
+                             letras);
+            if (desplazamiento > 0)
+            p.setClipping(false);
         }
 }
 

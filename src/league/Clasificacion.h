@@ -20,12 +20,17 @@
 #include "league/TablaClasificacion.h"
 
 #include <QFont>
+#include <QPixmap>
 #include <QPointer>
+#include <QStaticText>
 #include <QVariantList>
 #include <QWidget>
 
 #include <array>
 #include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
 
 class QLabel;
 
@@ -55,6 +60,7 @@ public:
     static QRect Sitio(int fila, int celda);
     // The letters of a cell's column.
     const QFont& Fuente(int celda) const;
+    static int IndiceFuente(int celda);
     QVariantList Textos() const;
     // Fits the widget to the rows shown and repaints.
     void Refrescar();
@@ -63,8 +69,18 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    // A cell's box of that width and colour as the style draws a read-only
+    // edit box, drawn once (a window's cells share a few); where its text
+    // stands in it.
+    const QPixmap& Caja(int ancho, QRgb color);
+    QRect Contenido(int ancho) const;
+    // A text laid out once in a font (the figures repeat from row to row).
+    const QStaticText& Letras(const std::string& texto, int fuente);
+
     const TTablaClasificacion& tabla_;
     std::array<QFont, 4> fuentes_; // plain and bold, letters and figures
+    std::map<std::pair<int, QRgb>, QPixmap> cajas_;
+    std::map<std::pair<std::string, int>, QStaticText> letras_;
 };
 
 class TFClasif : public QWidget {
