@@ -20,6 +20,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdlib>
@@ -61,11 +62,22 @@ QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto, const
     return l;
 }
 
+// The letters' colour of the program's windows, 0xRRGGBB.
+std::uint32_t Negro()
+{
+    return QApplication::palette().color(QPalette::WindowText).rgb() & 0xFFFFFF;
+}
+
+// The colour of a control's letters (a palette: a style sheet of its own
+// costs every control it holds a style of its own).
 void PonerColor(QWidget* w, std::uint32_t rgb)
 {
-    const QString estilo = QStringLiteral("color: %1;").arg(Color(rgb));
-    if (w->styleSheet() != estilo)
-        w->setStyleSheet(estilo);
+    const QColor c = liga::ColorRGB(rgb);
+    if (w->palette().color(QPalette::WindowText) == c && w->testAttribute(Qt::WA_SetPalette))
+        return;
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    w->setPalette(p);
 }
 
 } // namespace
@@ -153,12 +165,14 @@ void TFFactores::Construir()
         s->setTickPosition(QSlider::TicksBelow);
         s->setTickInterval(10);
         s->setGeometry(kBarraX - 4, 18, 608, 18);
+        PonerColor(s, Negro());
         Barras[std::size_t(b)] = s;
         for (int k = 0; k <= 10; ++k) {
             const QString t = b == NucleoFactores::kOtrasCompeticiones
                                   ? (k == 0 ? QStringLiteral("0%") : QStringLiteral("-%1%").arg(10 * k))
                                   : QStringLiteral("%1%").arg(10 * k);
             auto* l = new QLabel(t, g);
+            PonerColor(l, Negro());
             l->setFont(Letra(9));
             liga::SepararCifras(l); // "100%" read "1" and one wide "0"
             l->setGeometry(kBarraX + 60 * k - 12, 36, 32, 12);
@@ -305,9 +319,8 @@ void TFFactores::Reflejar()
             const QSignalBlocker bloqueo(s);
             s->setValue(n.Posicion[std::size_t(b)]);
         }
-        const QString estilo = QStringLiteral("QGroupBox { color: %1; }").arg(Color(n.ColorGrupo[std::size_t(b)]));
-        if (Grupos[std::size_t(b)]->styleSheet() != estilo)
-            Grupos[std::size_t(b)]->setStyleSheet(estilo);
+        // The title takes the group's colour; what the group holds keeps its own.
+        PonerColor(Grupos[std::size_t(b)], n.ColorGrupo[std::size_t(b)]);
     }
     PPorcnt->move(n.PPorcntLeft, n.PPorcntTop);
     // The bar's value, "%" and the running sum, each clear of the one
@@ -409,7 +422,26 @@ void TFFactores::showEvent(QShowEvent* e)
     if (mostrada_)
         return;
     mostrada_ = true;
-    QTimer::singleShot(0, this, [this] { Activar(); });
+    // The window on screen first, then its activation (and the reminder it
+    // shows): after its first paint, or soon if the window system shows it
+    // without one.
+    QTimer::singleShot(100, this, [this] { ActivarUnaVez(); });
+}
+
+void TFFactores::paintEvent(QPaintEvent* e)
+{
+    QDialog::paintEvent(e);
+    // Painted on the screen, not only into the window's own store.
+    if (mostrada_ && !activada_ && windowHandle() && windowHandle()->isExposed())
+        QTimer::singleShot(0, this, [this] { ActivarUnaVez(); });
+}
+
+void TFFactores::ActivarUnaVez()
+{
+    if (activada_)
+        return;
+    activada_ = true;
+    Activar();
 }
 
 bool TFFactores::event(QEvent* e)

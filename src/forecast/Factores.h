@@ -58,6 +58,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
     bool event(QEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -67,11 +68,14 @@ protected:
 private:
     void Construir();
     void Activar();
+    // The first activation, once.
+    void ActivarUnaVez();
     void Tras(); // after an operation: mirror, close when the core closed
 
     std::unique_ptr<NucleoFactores> nucleo_;
     QPoint fija_;
     bool mostrada_ = false;
+    bool activada_ = false; // the first activation has run
     bool avisando_ = false;          // one of our own message boxes is up
     bool desactivadaFuera_ = false;  // another window took the focus
     bool reflejando_ = false;

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using namespace brovena;
@@ -36,16 +37,36 @@ protected:
         auto w = std::make_unique<TFFactores>(nullptr, temporada, jornada, juego, 500, 100);
         NucleoFactores& n = w->Nucleo();
         n.Pitido = [this] { ++pitidos; };
-        n.Informar = [this](const std::string& t) { informes.push_back(t); };
         n.Error = [this](const std::string& t) { errores.push_back(t); };
         n.Confirmar = [this](const std::string& t) {
             preguntas.push_back(t);
             return confirmar;
         };
+        // The reminder comes with the window's activation, once the window
+        // is painted on the screen: whether it was is noted.
+        TFFactores* v = w.get();
+        pintadas = std::make_unique<Pintadas>(v);
+        n.Informar = [this, v](const std::string& t) {
+            informes.push_back(t);
+            if (informes.size() == 1)
+                recordadoEnPantalla = v->windowHandle() && v->windowHandle()->isExposed() && pintadas->n > 0;
+        };
         w->show();
-        QApplication::processEvents();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !informes.empty(); }, 10000)) << "the window's activation";
         return w;
     }
+    // Paints counted on a window.
+    struct Pintadas : QObject {
+        explicit Pintadas(QWidget* w) { w->installEventFilter(this); }
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            n += e->type() == QEvent::Paint;
+            return false;
+        }
+        int n = 0;
+    };
+    std::unique_ptr<Pintadas> pintadas;
+    bool recordadoEnPantalla = false;
     static QSlider* Barra(TFFactores& w, const char* n) { return w.findChild<QSlider*>(QString::fromLatin1(n)); }
     static QComboBox* Lista(TFFactores& w, const char* n) { return w.findChild<QComboBox*>(QString::fromLatin1(n)); }
     static QPushButton* Boton(TFFactores& w, const char* n)
@@ -53,9 +74,14 @@ protected:
         return w.findChild<QPushButton*>(QString::fromLatin1(n));
     }
     static QString Texto(TFFactores& w, const char* n) { return w.findChild<QLabel*>(QString::fromLatin1(n))->text(); }
+    // The group's title is teal; what it holds keeps its own letters.
     static bool Verde(TFFactores& w, const char* grupo)
     {
-        return w.findChild<QGroupBox*>(QString::fromLatin1(grupo))->styleSheet().contains(QStringLiteral("#008080"));
+        auto* g = w.findChild<QGroupBox*>(QString::fromLatin1(grupo));
+        for (QLabel* l : g->findChildren<QLabel*>())
+            EXPECT_EQ(l->palette().color(QPalette::WindowText), QApplication::palette().color(QPalette::WindowText))
+                << l->text().toStdString() << " in " << grupo;
+        return g->palette().color(QPalette::WindowText) == QColor(0, 128, 128);
     }
     void General(const Bytes& b, const char* nombre = "Dat/PrcntFat.prq") { entorno.Escribir(nombre, b); }
 };
@@ -67,6 +93,7 @@ TEST_F(Factores, BarsAreCappedByTheSumOfTheWeights)
     General(k4060);
     auto w = Abrir();
     EXPECT_EQ(informes, (std::vector<std::string>{NucleoFactores::kRecordatorio}));
+    EXPECT_TRUE(recordadoEnPantalla) << "the reminder over a window not yet on the screen";
     EXPECT_TRUE(Boton(*w, "BtAplicar")->isEnabled());
     EXPECT_EQ(Barra(*w, "BarClas")->value(), 40);
     EXPECT_TRUE(Verde(*w, "GClas"));
