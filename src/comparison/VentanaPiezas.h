@@ -5,6 +5,7 @@
 #include "controls/Formas.h"
 
 #include <QColor>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QString>
 
@@ -51,6 +52,15 @@ inline void PonerTitulo(QLabel* l, const QString& texto)
     if (!l)
         return;
     l->setText(texto);
+    // A plain line in a bare label is as wide as its letters and as high as
+    // its font, what adjustSize() works out through a whole text layout.
+    if (l->textFormat() == Qt::PlainText && !texto.contains(QLatin1Char('\n')) && l->frameWidth() == 0 &&
+        l->margin() == 0 && l->indent() <= 0 && l->contentsMargins().isNull() && l->minimumSize().isNull() &&
+        !l->wordWrap()) {
+        const QFontMetrics fm(l->font());
+        l->resize(fm.horizontalAdvance(texto), fm.height());
+        return;
+    }
     l->adjustSize();
 }
 

@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
+#include <tuple>
+#include <vector>
 
 QColor ColorCaraBoton()
 {
@@ -95,6 +98,18 @@ void Lienzo::LineaFina(int x1, int y1, int x2, int y2, int& paso)
     const qsizetype linea = imagen_.bytesPerLine();
     const int ancho = imagen_.width(), alto = imagen_.height();
     const QRgb v = 0xFF000000u | colorPluma.rgb();
+    if (directo && y1 == y2 && estiloPluma == EstiloPluma::Solida) {
+        // A solid row, as the walk below draws it: x1 up to x2 left out.
+        paso += dx;
+        if (dx == 0 || y1 < 0 || y1 >= alto)
+            return;
+        const int desde = std::max(std::min(x1, x2 - sx), 0), hasta = std::min(std::max(x1, x2 - sx), ancho - 1);
+        if (desde <= hasta) {
+            QRgb* fila = reinterpret_cast<QRgb*>(bits + y1 * linea);
+            std::fill(fila + desde, fila + hasta + 1, v);
+        }
+        return;
+    }
     while (x != x2 || y != y2) {
         if (estiloPluma == EstiloPluma::Solida || (paso % 6) < 3) {
             if (!directo)
@@ -164,9 +179,56 @@ QFont Lienzo::FuenteQt() const
     return f;
 }
 
+namespace {
+
+// A text in a font as the canvas draws it: its width (the spacing after its
+// last letter left out), its box's height and the pixels its letters ink,
+// from the box's top-left corner (without antialiasing every pixel is inked
+// or not, and may lie outside the box). Worked out once per text and font:
+// the same figures and captions come back on every chart and cell.
+struct Letras {
+    int ancho = 0, alto = 0;
+    std::vector<QPoint> tinta;
+};
+
+const Letras& LetrasDe(const QString& texto, const QFont& f, int espaciado)
+{
+    using Clave = std::tuple<QString, QString, int, bool, int>;
+    thread_local std::map<Clave, Letras> hechas;
+    const Clave clave{texto, f.family(), f.pixelSize(), f.bold(), espaciado};
+    if (auto i = hechas.find(clave); i != hechas.end())
+        return i->second;
+    if (hechas.size() >= 4096)
+        hechas.clear();
+    const QFontMetrics fm(f);
+    Letras l;
+    l.ancho = fm.horizontalAdvance(texto) - espaciado;
+    l.alto = fm.height();
+    const int m = std::max(f.pixelSize(), 8);
+    QImage img(l.ancho + espaciado + 2 * m, l.alto + 2 * m, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setRenderHint(QPainter::TextAntialiasing, false);
+        p.setFont(f);
+        p.setPen(Qt::black);
+        p.drawText(m, m + fm.ascent(), texto);
+    }
+    for (int y = 0; y < img.height(); ++y) {
+        const QRgb* fila = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x)
+            if (qAlpha(fila[x]) != 0)
+                l.tinta.emplace_back(x - m, y - m);
+    }
+    return hechas.emplace(clave, std::move(l)).first->second;
+}
+
+} // namespace
+
 int Lienzo::AnchoTexto(const QString& texto) const
 {
-    return QFontMetrics(FuenteQt()).horizontalAdvance(texto) - (texto.isEmpty() ? 0 : espaciado);
+    return texto.isEmpty() ? 0 : LetrasDe(texto, FuenteQt(), espaciado).ancho;
 }
 
 void Lienzo::Texto(int x, int y, const QString& texto)
@@ -174,16 +236,12 @@ void Lienzo::Texto(int x, int y, const QString& texto)
     if (texto.isEmpty())
         return;
     const QFont f = FuenteQt();
-    const QFontMetrics fm(f);
-    // (The spacing after the last letter is not the text's.)
-    const QRect caja(x, y, AnchoTexto(texto), fm.height());
+    const Letras& l = LetrasDe(texto, f, espaciado);
+    const QRect caja(x, y, l.ancho, l.alto);
     Tapar(caja);
     textos_.push_back({texto, caja, f});
-    QPainter p(&imagen_);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setRenderHint(QPainter::TextAntialiasing, false);
-    p.fillRect(caja, colorPincel);
-    p.setFont(f);
-    p.setPen(colorFuente);
-    p.drawText(x, y + fm.ascent(), texto);
+    // The box in the brush's colour, then the letters' pixels in the font's.
+    Relleno(caja.left(), caja.top(), caja.right(), caja.bottom(), colorPincel);
+    for (const QPoint& p : l.tinta)
+        Pixel(x + p.x(), y + p.y(), colorFuente);
 }

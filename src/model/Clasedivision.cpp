@@ -117,11 +117,11 @@ void TDivision::CalcularClasificacion(bool porJornada)
             for (auto& e : equipos_) {
                 if (encontrados >= 2)
                     break;
-                if (e.Nombre() == local) {
+                if (e.Llamado(local)) {
                     Anotar(e, 1, hg, ag);
                     ++encontrados;
                 }
-                if (e.Nombre() == visitante) {
+                if (e.Llamado(visitante)) {
                     Anotar(e, 2, ag, hg);
                     ++encontrados;
                 }

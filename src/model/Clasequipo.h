@@ -37,6 +37,8 @@ public:
     void PonerPosicion(std::uint16_t posicion);
 
     std::string Nombre() const { return nombre_; }
+    // Whether the team is the one of that name (without a copy of its own).
+    bool Llamado(const std::string& nombre) const { return nombre_ == nombre; }
     std::uint16_t Jugados() const { return jugados_; }
     std::uint16_t Ganados() const { return ganados_; }
     std::uint16_t Perdidos() const { return perdidos_; }

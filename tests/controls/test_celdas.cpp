@@ -55,6 +55,30 @@ TEST(Lienzo, ShapesAreCutAtTheEdgesWithTheirPixelRules)
             EXPECT_EQ(c.LeerPixel(x, y), esperado[y][x]) << x << ", " << y;
 }
 
+// A solid row is drawn as the pixel walk draws any line: from its first
+// point towards its last, which is left out, either way and cut at the
+// image's edges.
+TEST(Lienzo, SolidRowsLeaveOutTheirEndAndStayInside)
+{
+    const struct {
+        int x1, x2, y;
+    } filas[] = {{1, 5, 0}, {5, 1, 1}, {-3, 2, 2}, {4, 9, 3}, {2, 2, 4}, {-2, 8, 5}, {0, 6, -1}, {0, 6, 7}};
+    for (const auto& f : filas) {
+        SCOPED_TRACE(std::to_string(f.x1) + " to " + std::to_string(f.x2) + " at " + std::to_string(f.y));
+        Lienzo c(6, 7, Qt::white);
+        c.colorPluma = Qt::red;
+        c.Linea(f.x1, f.y, f.x2, f.y);
+        const int paso = f.x1 < f.x2 ? 1 : -1;
+        for (int y = 0; y < 7; ++y)
+            for (int x = 0; x < 6; ++x) {
+                bool pintado = false;
+                for (int p = f.x1; p != f.x2; p += paso)
+                    pintado = pintado || (p == x && y == f.y);
+                EXPECT_EQ(c.LeerPixel(x, y), pintado ? QColor(Qt::red) : QColor(Qt::white)) << x << ", " << y;
+            }
+    }
+}
+
 TEST(SignoCelda, MostProbableSignFromThePercentages)
 {
     struct Caso {
