@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <unistd.h>
 
 namespace {
@@ -408,9 +409,12 @@ TEST_F(QuiniGolVer, ALongSavedListIsReadWithItsProgressShown)
 
     auto e = AbrirVer(NucleoCubrirQuiniG::ModoVer);
     std::vector<int> vistas;
+    std::set<std::string> paginas; // the page the bar stands on
     ver.alProcesar = [&] {
-        if (e->C("PBTemp").visible && e->C("PanelReduSel").visible)
+        if (e->C("PBTemp").visible && e->C("PanelReduSel").visible) {
             vistas.push_back(e->C("PBTemp").indice);
+            paginas.insert(Titulo(*e));
+        }
     };
     e->Pulsar("BotSiguiente");
     ver.alProcesar = nullptr;
@@ -420,6 +424,7 @@ TEST_F(QuiniGolVer, ALongSavedListIsReadWithItsProgressShown)
     EXPECT_TRUE(std::is_sorted(vistas.begin(), vistas.end()));
     EXPECT_LT(vistas.front(), 10);
     EXPECT_EQ(vistas.back(), 100);
+    EXPECT_EQ(paginas, std::set<std::string>{"  R E D U C I D O   ( 1 / 1 )  "}) << "not over the page shown before";
     EXPECT_FALSE(Visible(*e, "PBTemp"));
 }
 

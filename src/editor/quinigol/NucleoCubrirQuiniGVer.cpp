@@ -330,8 +330,18 @@ void NucleoCubrirQuiniG::VerQuiniGolR()
     const int nn = NumGuardadasTipo[2][1];
     QuiniGolR = std::make_unique<TQuiniGolR>(Temporada, Jornada);
     QuiniGolR->PonerNumFichero(std::uint16_t(FicheroGuardado(Contador(), 3)));
-    // A list of millions of bets takes seconds to read: its progress shows
-    // as Generar's does, in the panel the list's bet shows in.
+    // The page of a reduced bet, then its list: a list of millions of bets
+    // takes seconds to read, and its progress shows as Generar's does, in
+    // the panel the bet shows in.
+    LimpiarCasillas();
+    GrupoPronosticosAncho();
+    t.Izquierda(Id("PanelApuestas"), 10);
+    t.ColorPluma(Id("SPSist"), kColorMarino);
+    t.ColorFuente(Id("LReduc"), kColorRojo);
+    ActivarCombinaciones();
+    t.Izquierda(Id("PComb"), 563);
+    t.Titulo(idGQuiniGol_, "  R E D U C I D O   ( " + std::to_string(nn) + " / " +
+                               std::to_string(NumGuardadasTipo[2][0]) + " )  ");
     const int panel = Id("PanelReduSel");
     t.Arriba(panel, Modo == ModoEscrutinio ? 89 : 109);
     t.Visible(panel, true);
@@ -347,16 +357,6 @@ void NucleoCubrirQuiniG::VerQuiniGolR()
     // The list is the editor's from here on; the bet keeps reading it.
     Apuestas = QuiniGolR->SoltarApuestasQG();
     Desocupar(*entorno_, Libre);
-
-    LimpiarCasillas();
-    GrupoPronosticosAncho();
-    t.Izquierda(Id("PanelApuestas"), 10);
-    t.ColorPluma(Id("SPSist"), kColorMarino);
-    t.ColorFuente(Id("LReduc"), kColorRojo);
-    ActivarCombinaciones();
-    t.Izquierda(Id("PComb"), 563);
-    t.Titulo(idGQuiniGol_, "  R E D U C I D O   ( " + std::to_string(nn) + " / " +
-                               std::to_string(NumGuardadasTipo[2][0]) + " )  ");
 
     const std::int32_t n = Apuestas ? QuiniGolR->GetApuestas() : 0;
     if (QuiniGolR->HayReduccion()) {
