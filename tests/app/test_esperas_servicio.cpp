@@ -299,7 +299,7 @@ TEST_F(EsperasMudas, QuinigolPronosticarAbreElEditorEnElTopeConLaVentanaViva)
     EXPECT_EQ(editores, 1);
     EXPECT_GT(hasta_editor, 0);
     EXPECT_LT(hasta_editor, Limite());
-    EXPECT_EQ(espera.trimmed(), QStringLiteral("CUOTAS Y PRONOSTICOS DE USUARIOS"));
+    EXPECT_EQ(espera.trimmed().toStdString(), "CUOTAS Y PRONOSTICOS DE USUARIOS");
     EXPECT_FALSE(ventana.findChild<TFEsperaDatos*>()) << "the wait's window goes with the wait";
     EXPECT_TRUE(visto.servida);
     EXPECT_TRUE(visto.ocupado);
