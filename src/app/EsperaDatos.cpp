@@ -1,5 +1,6 @@
 #include "app/EsperaDatos.h"
 
+#include "controls/Formas.h"
 #include "controls/Gancho.h"
 
 #include <QFrame>
@@ -17,11 +18,7 @@ TFEsperaDatos::TFEsperaDatos(QWidget* owner, int left, int top) : QDialog(owner)
     // The forecast window's look: a navy caption bar over a framed face.
     Label1 = new QLabel(QString::fromLatin1(kTitulo), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPixelSize(13);
-    f.setBold(true);
-    f.setStyleStrategy(QFont::NoAntialias);
-    Label1->setFont(f);
+    Label1->setFont(liga::Fuente(13, true));
     Label1->setStyleSheet(QStringLiteral("color: white; background: rgb(0, 0, 160);"));
     Label1->setGeometry(0, 0, kAncho, 23);
     // Nothing tells how far the answers have come: the bar is busy.

@@ -155,6 +155,19 @@ protected:
         servicio.Configurar(R"({"mudo": false})");
     }
 
+    // The settings of a program that has talked to the service before, on
+    // that season, with no server message pending.
+    void AjustesDeLaTemporada(const char* temporada)
+    {
+        entorno.CrearRegistro();
+        servicio.EscribirAjustes();
+        Registro r(true);
+        r.EscribirCadena("Temp", temporada);
+        r.EscribirBool("Virgen", false);
+        r.EscribirBool("Mensaje", false);
+        r.Sincronizar();
+    }
+
     // Presses boton in the open editor; the wait it starts is watched and the
     // message it ends with is noted, answered with a click on its button.
     void PulsarYEsperarMensaje(QWidget* boton, Vistazo& visto, std::string& mensaje, double& segundos)
@@ -190,15 +203,7 @@ protected:
 // service is waited for once (one session), not once more for the update.
 TEST_F(EsperasMudas, ArranqueConLaVentanaArribaYLaEsperaALaVista)
 {
-    entorno.CrearRegistro();
-    servicio.EscribirAjustes();
-    {
-        Registro r(true);
-        r.EscribirCadena("Temp", "24");
-        r.EscribirBool("Virgen", false);
-        r.EscribirBool("Mensaje", false);
-        r.Sincronizar();
-    }
+    AjustesDeLaTemporada("24");
     servicio.Configurar(R"({"mudo": true})");
     RelojPrueba reloj;
     TFTransparencia::RelojActualizar = &reloj;
@@ -339,14 +344,7 @@ TEST_F(EsperasMudas, EscrutinioQuinigolOnLineYGananciasAvisanEnElTope)
 
 TEST_F(EsperasMudas, EscrutinioQuinielaOnLineYGananciasAvisanEnElTope)
 {
-    entorno.CrearRegistro();
-    servicio.EscribirAjustes();
-    {
-        Registro r(true);
-        r.EscribirCadena("Temp", "15");
-        r.EscribirBool("Virgen", false);
-        r.Sincronizar();
-    }
+    AjustesDeLaTemporada("15");
     entorno.Escribir("Dat/T15/Qu1507.prq", ArchivoJornada(FilasSimples()));
     TQuinielaSN q(15, 7);
     ASSERT_TRUE(q.GuardarQuinielaSN()) << q.UltimoError();
