@@ -37,8 +37,6 @@ constexpr int kAnchoGrupo = 640;
 // The bars run 6 pixels a point from x 10 of their group.
 constexpr int kBarraX = 10;
 
-QString Color(std::uint32_t rgb) { return QStringLiteral("#%1").arg(rgb, 6, 16, QLatin1Char('0')); }
-
 QFont Letra(int pixeles, bool negrita = false)
 {
     QFont f(QStringLiteral("Liberation Sans"));
