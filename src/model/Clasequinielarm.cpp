@@ -20,12 +20,7 @@ constexpr std::int32_t kFilasPieza = 4096;
 // column it would drop that column from every count of hits.
 bool SonSignos(const char* p, std::size_t n)
 {
-    bool bien = true;
-    for (std::size_t i = 0; i < n; ++i) {
-        const unsigned char c = static_cast<unsigned char>(p[i]);
-        bien &= (c == ' ') | (unsigned(c - 'a') <= 2u);
-    }
-    return bien;
+    return CadaByteVale(p, n, [](std::uint8_t c) { return (c == ' ') | (std::uint8_t(c - 'a') <= 2u); });
 }
 } // namespace
 

@@ -22,6 +22,27 @@ inline bool SoloCeros(const void* p, std::size_t n)
     return n != 0;
 }
 
+// Whether `vale` (a test of one byte, written without branches) holds for
+// every one of the n bytes. The bytes go in blocks of a fixed size with a
+// flag kept for each place of the block, a form the compiler turns into
+// vector code: a check of millions of bytes costs about what reading them does.
+template <class Vale> bool CadaByteVale(const void* p, std::size_t n, Vale vale)
+{
+    constexpr std::size_t kBloque = 16;
+    const auto* b = static_cast<const std::uint8_t*>(p);
+    std::uint8_t malos[kBloque] = {};
+    std::size_t i = 0;
+    for (; i + kBloque <= n; i += kBloque)
+        for (std::size_t k = 0; k < kBloque; ++k)
+            malos[k] |= std::uint8_t(!vale(b[i + k]));
+    std::uint8_t malo = 0;
+    for (; i < n; ++i)
+        malo |= std::uint8_t(!vale(b[i]));
+    for (std::uint8_t m : malos)
+        malo |= m;
+    return malo == 0;
+}
+
 class LectorBinario {
 public:
     LectorBinario() = default;

@@ -227,10 +227,7 @@ brovena::GolesQG TQuiniGolM::GolesMarcados() const
 
 bool TQuiniGolM::SonGoles(const char* p, std::size_t n)
 {
-    bool bien = true;
-    for (std::size_t i = 0; i < n; ++i)
-        bien &= unsigned(static_cast<unsigned char>(p[i]) - '0') <= 3u;
-    return bien;
+    return CadaByteVale(p, n, [](std::uint8_t c) { return std::uint8_t(c - '0') <= 3u; });
 }
 
 std::int32_t TQuiniGolM::EscribirCabecera(EscritorBinario& e) const

@@ -128,6 +128,30 @@ TEST(Binario, OnlyZerosWhenEveryByteIsZero)
         EXPECT_EQ(LectorBinario(c.bytes).SoloCeros(), c.ceros);
     }
 }
+
+// The byte check the readers run over millions of bytes goes in blocks: one
+// byte that fails, in a block or in the bytes after the last whole block, and
+// at any offset of the buffer from an aligned start, fails the whole check.
+TEST(Binario, EveryByteIsCheckedWhereverItFallsInTheBlocks)
+{
+    const auto vale = [](std::uint8_t c) { return std::uint8_t(c - 'a') <= 2u; };
+    std::vector<std::uint8_t> buffer(80 + 15);
+    for (std::size_t desplazamiento : {0u, 1u, 7u, 15u})
+        for (std::size_t n = 0; n <= 80; ++n) {
+            std::uint8_t* p = buffer.data() + desplazamiento;
+            for (std::size_t i = 0; i < n; ++i)
+                p[i] = std::uint8_t("abc"[i % 3]);
+            ASSERT_TRUE(CadaByteVale(p, n, vale)) << n;
+            for (std::size_t i = 0; i < n; ++i)
+                for (std::uint8_t malo : {std::uint8_t('a' - 1), std::uint8_t('c' + 1), std::uint8_t(0x80)}) {
+                    const std::uint8_t antes = p[i];
+                    p[i] = malo;
+                    ASSERT_FALSE(CadaByteVale(p, n, vale)) << "byte " << i << " of " << n << " at +" << desplazamiento;
+                    p[i] = antes;
+                }
+        }
+}
+
 TEST_F(ConEntorno, ListingIsExactSortedAndOrdinaryFilesOnly)
 {
     entorno.Escribir("Dat/T05/Qu0512.prq", "x");
