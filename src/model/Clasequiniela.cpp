@@ -16,6 +16,20 @@ using namespace brovena;
 
 namespace {
 constexpr char kLetras[6] = {'S', 'D', 'R', 'C', 'M', 'E'};
+
+std::string CarpetaDeTemporada(std::uint16_t temporada)
+{
+    return RutaPrograma("Dat\\T" + DosDigitos(temporada) + "\\");
+}
+
+void LeerPrecios(float& columna, float& elige8)
+{
+    // A key that cannot be opened reads as absent values: the prices of a
+    // first start (0 would price every bet at nothing).
+    Registro reg(false);
+    columna = LeerPrecio(reg.LeerCadena("CosteQ"), "0.75");
+    elige8 = LeerPrecio(reg.LeerCadena("CostE8"), "0.5");
+}
 } // namespace
 
 char LetraFichero(TipoQuiniela tipo)
@@ -46,10 +60,18 @@ std::string PartidoQuiniela::NombreArbitro() const
     return LeerCampoTexto(reinterpret_cast<const unsigned char*>(Arbitro), sizeof Arbitro);
 }
 
-TQuiniela::TQuiniela(std::uint16_t temporada, std::uint16_t jornada) : temporada_(temporada), jornada_(jornada)
+TQuiniela::TQuiniela(std::uint16_t temporada, std::uint16_t jornada, const LecturaTemporada* lectura)
+    : temporada_(temporada), jornada_(jornada)
 {
-    LeerCostes();
-    bool existe = BuscarFicheros();
+    bool existe = false;
+    if (lectura) {
+        costeQ_ = lectura->costeQ;
+        costeE8_ = lectura->costeE8;
+        existe = ContarGuardadas(lectura->archivos);
+    } else {
+        LeerCostes();
+        existe = BuscarFicheros();
+    }
     for (auto& p : partidos_) {
         std::memset(&p, 0, sizeof p);
         p.Division = 4;
@@ -58,13 +80,17 @@ TQuiniela::TQuiniela(std::uint16_t temporada, std::uint16_t jornada) : temporada
         costeE8_ = 0; // no matchday: no Elige8 price (the column price stays)
 }
 
+LecturaTemporada TQuiniela::LeerTemporada(std::uint16_t temporada)
+{
+    LecturaTemporada l;
+    LeerPrecios(l.costeQ, l.costeE8);
+    l.archivos = ListarArchivos(CarpetaDeTemporada(temporada), "Qu");
+    return l;
+}
+
 void TQuiniela::LeerCostes()
 {
-    // A key that cannot be opened reads as absent values: the prices of a
-    // first start (0 would price every bet at nothing).
-    Registro reg(false);
-    costeQ_ = LeerPrecio(reg.LeerCadena("CosteQ"), "0.75");
-    costeE8_ = LeerPrecio(reg.LeerCadena("CostE8"), "0.5");
+    LeerPrecios(costeQ_, costeE8_);
 }
 
 int TQuiniela::IndiceLetra(char letra)
@@ -83,7 +109,7 @@ std::int16_t TQuiniela::NumFicherosLetra(char letra) const
 
 std::string TQuiniela::CarpetaTemporada() const
 {
-    return RutaPrograma("Dat\\T" + DosDigitos(temporada_) + "\\");
+    return CarpetaDeTemporada(temporada_);
 }
 
 std::string TQuiniela::NombreFichero() const
@@ -113,25 +139,26 @@ Numerados TQuiniela::ApuestasGuardadas(char letra) const
 
 bool TQuiniela::BuscarFicheros()
 {
+    return ContarGuardadas(ListarArchivos(CarpetaTemporada(), "Qu"));
+}
+
+bool TQuiniela::ContarGuardadas(const std::vector<std::string>& archivos)
+{
+    // The names are sorted, so the bets of each letter, "Qu<ss><jj><L>...",
+    // lie together and are found by a search, not by a walk over them all
+    // (a season holds hundreds of bets, the report makes an object for each).
     const std::string base = "Qu" + DosDigitos(temporada_) + DosDigitos(jornada_);
-    const std::string fichero = base + ".prq";
     numFicheros_ = 0;
-    for (auto& n : numFicherosLetra_)
-        n = 0;
-    bool existe = false;
-    for (const auto& nombre : ListarArchivos(CarpetaTemporada(), "Qu")) {
-        if (nombre == fichero)
-            existe = true;
-        for (int i = 0; i < 6; ++i) {
-            // The name up to its first occurrence of the letter must be the prefix.
-            auto p = nombre.find(kLetras[i]);
-            if (p != std::string::npos && nombre.compare(0, p + 1, base + kLetras[i]) == 0) {
-                ++numFicheros_;
-                ++numFicherosLetra_[i];
-            }
-        }
+    for (int i = 0; i < 6; ++i) {
+        const std::string prefijo = base + kLetras[i];
+        int n = 0;
+        for (auto it = std::lower_bound(archivos.begin(), archivos.end(), prefijo);
+             it != archivos.end() && it->compare(0, prefijo.size(), prefijo) == 0; ++it)
+            ++n;
+        numFicherosLetra_[i] = std::uint16_t(n);
+        numFicheros_ = std::uint16_t(numFicheros_ + n);
     }
-    return existe;
+    return std::binary_search(archivos.begin(), archivos.end(), base + ".prq");
 }
 
 bool TQuiniela::Cargar()

@@ -57,6 +57,16 @@ struct PartidoQuiniela {
 };
 static_assert(sizeof(PartidoQuiniela) == 83, "a match row is 83 packed bytes");
 
+// What a bet object reads of its season when it is made, besides its matchday
+// file: the prices of the settings and the names of the season folder's files
+// ("Qu..."), sorted. A caller that makes many bet objects of one season (the
+// season report) reads it once and gives it to each.
+struct LecturaTemporada {
+    float costeQ = 0;
+    float costeE8 = 0;
+    std::vector<std::string> archivos;
+};
+
 class TQuiniela {
 public:
     static constexpr int kPartidos = 15;              // 14 matches + the Pleno al 15
@@ -66,11 +76,15 @@ public:
     static constexpr int kColumnaPlenoLocal = 1;
     static constexpr int kColumnaPlenoVisitante = 5;
 
-    TQuiniela(std::uint16_t temporada, std::uint16_t jornada);
+    // The prices and the counts of the saved bets from the season as it
+    // stands (read now), or from what the caller read of it.
+    TQuiniela(std::uint16_t temporada, std::uint16_t jornada, const LecturaTemporada* lectura = nullptr);
     ~TQuiniela() = default;
     TQuiniela(const TQuiniela&) = default;
     TQuiniela& operator=(const TQuiniela&) = default;
 
+    // The prices and the listing of the season folder now.
+    static LecturaTemporada LeerTemporada(std::uint16_t temporada);
     // Steps of construction, also callable again.
     void LeerCostes();
     // Counts the saved bets per letter; true when the matchday file exists.
@@ -229,6 +243,9 @@ protected:
 
 private:
     static int IndiceLetra(char letra);
+    // The counts of the saved bets per letter among the season folder's
+    // files (sorted, as listed); true when the matchday file is one of them.
+    bool ContarGuardadas(const std::vector<std::string>& archivos);
     // The bet files of the letter in the season folder now.
     int ContarFicheros(char letra) const;
     bool cargada_ = false;

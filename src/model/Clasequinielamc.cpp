@@ -42,7 +42,8 @@ bool CondicionesLeidas(const std::uint8_t (&c)[48], int hay)
 }
 } // namespace
 
-TQuinielaMC::TQuinielaMC(std::uint16_t temporada, std::uint16_t jornada) : TQuinielaMR(temporada, jornada)
+TQuinielaMC::TQuinielaMC(std::uint16_t temporada, std::uint16_t jornada, const LecturaTemporada* lectura)
+    : TQuinielaMR(temporada, jornada, lectura)
 {
     tipo_ = TipoQuiniela::MultipleCondicionada;
     Inicializar();

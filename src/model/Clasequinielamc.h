@@ -24,7 +24,7 @@ public:
     static const char* const kMensajeEquisMayor;
     static const char* const kMensajeDosesMayor;
 
-    TQuinielaMC(std::uint16_t temporada, std::uint16_t jornada);
+    TQuinielaMC(std::uint16_t temporada, std::uint16_t jornada, const LecturaTemporada* lectura = nullptr);
 
     void PonerNumFichero(std::uint16_t numero) { numFichero_ = numero; }
     void Inicializar();

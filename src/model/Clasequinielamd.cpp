@@ -13,7 +13,8 @@ constexpr int kColumnaSignos = 1;
 constexpr std::int64_t kMaximoTabla = 32767;
 } // namespace
 
-TQuinielaMD::TQuinielaMD(std::uint16_t temporada, std::uint16_t jornada) : TQuiniela(temporada, jornada)
+TQuinielaMD::TQuinielaMD(std::uint16_t temporada, std::uint16_t jornada, const LecturaTemporada* lectura)
+    : TQuiniela(temporada, jornada, lectura)
 {
     tipo_ = TipoQuiniela::MultipleDirecta;
     Inicializar();

@@ -22,7 +22,7 @@ public:
     static constexpr std::size_t kTamanoApuestasMD = 450;
     static constexpr std::size_t kTamanoPremiosMD = 67500;
 
-    TQuinielaMD(std::uint16_t temporada, std::uint16_t jornada);
+    TQuinielaMD(std::uint16_t temporada, std::uint16_t jornada, const LecturaTemporada* lectura = nullptr);
 
     // No bets, no Elige8, no doubles or triples, no marks.
     void Inicializar();

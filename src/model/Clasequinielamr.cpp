@@ -29,7 +29,8 @@ char Signo(char resultado)
 }
 } // namespace
 
-TQuinielaMR::TQuinielaMR(std::uint16_t temporada, std::uint16_t jornada) : TQuinielaMD(temporada, jornada)
+TQuinielaMR::TQuinielaMR(std::uint16_t temporada, std::uint16_t jornada, const LecturaTemporada* lectura)
+    : TQuinielaMD(temporada, jornada, lectura)
 {
     tipo_ = TipoQuiniela::MultipleReducida;
     Inicializar();
@@ -66,9 +67,9 @@ void TQuinielaMR::CargarPronosticosMR()
     LectorBinario l;
     if (!l.Abrir(RutaPrograma("Dat/PronosticosMR.prq"), 1 << 20) || l.Tamano() < kTamanoPronosticosMR)
         return;
+    // Row by row, columns 1 to 326 of a row being one run of the file.
     for (int r = 1; r <= 23; ++r)
-        for (int c = 1; c <= 326; ++c)
-            l.U8(columnasMR_[r][c]);
+        l.Bytes(&columnasMR_[r][1], 326);
 }
 
 std::string TQuinielaMR::ColumnaPronosticos(std::int16_t columna) const

@@ -26,7 +26,7 @@ public:
     };
     static const DatosReduccion kSistemas[kReducciones];
 
-    TQuinielaMR(std::uint16_t temporada, std::uint16_t jornada);
+    TQuinielaMR(std::uint16_t temporada, std::uint16_t jornada, const LecturaTemporada* lectura = nullptr);
 
     void Inicializar();
     // Sets the file number only.

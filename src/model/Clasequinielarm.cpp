@@ -41,8 +41,9 @@ TQuinielaRM::TQuinielaRM(std::uint16_t temporada, std::uint16_t jornada, std::sh
     Inicializar();
 }
 
-TQuinielaRM::TQuinielaRM(std::uint16_t temporada, std::uint16_t jornada, std::uint16_t numero)
-    : TQuinielaMD(temporada, jornada), apuestas_(std::make_shared<const MTApuestas>())
+TQuinielaRM::TQuinielaRM(std::uint16_t temporada, std::uint16_t jornada, std::uint16_t numero,
+                         const LecturaTemporada* lectura)
+    : TQuinielaMD(temporada, jornada, lectura), apuestas_(std::make_shared<const MTApuestas>())
 {
     tipo_ = TipoQuiniela::ReduccionManual;
     numFichero_ = numero;

@@ -22,7 +22,8 @@ public:
     // them while the object holds them (none: no columns).
     TQuinielaRM(std::uint16_t temporada, std::uint16_t jornada, std::shared_ptr<const MTApuestas> apuestas);
     // A saved system, loaded at once.
-    TQuinielaRM(std::uint16_t temporada, std::uint16_t jornada, std::uint16_t numero);
+    TQuinielaRM(std::uint16_t temporada, std::uint16_t jornada, std::uint16_t numero,
+                const LecturaTemporada* lectura = nullptr);
 
     void Inicializar();
     void MarcarFiltro(std::uint8_t filtro)

@@ -6,7 +6,8 @@
 
 using namespace brovena;
 
-TQuinielaSN::TQuinielaSN(std::uint16_t temporada, std::uint16_t jornada) : TQuiniela(temporada, jornada)
+TQuinielaSN::TQuinielaSN(std::uint16_t temporada, std::uint16_t jornada, const LecturaTemporada* lectura)
+    : TQuiniela(temporada, jornada, lectura)
 {
     tipo_ = TipoQuiniela::Sencilla;
     Inicializar();

@@ -9,7 +9,7 @@ class TQuinielaSN : public TQuiniela {
 public:
     static constexpr std::size_t kTamanoFicheroS = 1440;
 
-    TQuinielaSN(std::uint16_t temporada, std::uint16_t jornada);
+    TQuinielaSN(std::uint16_t temporada, std::uint16_t jornada, const LecturaTemporada* lectura = nullptr);
 
     // Clears the marks and the Elige8 choice (bets and cost are kept).
     void Inicializar();

@@ -53,10 +53,10 @@ std::optional<NombreApuesta> LeerNombre(const std::string& n)
     return r;
 }
 
-ResultadosJornada Resultados(int temporada, int jornada)
+ResultadosJornada Resultados(TBDQuinielas& bd, int jornada)
 {
     ResultadosJornada r = ResultadosDesconocidos();
-    TBDQuinielas bd{std::uint16_t(temporada), std::uint8_t(jornada)};
+    bd.PonerJornada(std::uint8_t(jornada));
     for (int i = 1; i <= 16; ++i)
         r[std::size_t(i)] = bd.Resultado(std::int8_t(i));
     return r;
@@ -83,8 +83,11 @@ void Contar(const VistaApuesta& v, const ResultadosJornada& r, QPremiada& p)
 ResultadoInforme GenerarInformeTemporada(int temporada)
 {
     ResultadoInforme res;
-    const std::string carpeta = RutaPrograma("Dat/T" + DosDigitos(temporada));
     const auto ts = std::uint16_t(temporada);
+    // The folder is listed, the prices and the results base are read once
+    // for every bet.
+    const LecturaTemporada lectura = TQuiniela::LeerTemporada(ts);
+    TBDQuinielas base(ts);
     // What a matchday's bets share: its results and its prize amounts.
     struct Jornada {
         ResultadosJornada resultados;
@@ -97,7 +100,7 @@ ResultadoInforme GenerarInformeTemporada(int temporada)
         if (it != jornadas.end())
             return it->second;
         Jornada d;
-        d.resultados = Resultados(temporada, j);
+        d.resultados = Resultados(base, j);
         const std::string premios = RutaPremiosJornada(true, temporada, j);
         if (ExisteArchivo(premios)) {
             if (const auto p = LeerPremiosJornada(premios)) {
@@ -111,7 +114,7 @@ ResultadoInforme GenerarInformeTemporada(int temporada)
         return jornadas.emplace(j, d).first->second;
     };
 
-    for (const std::string& nombre : ListarArchivos(carpeta, "Qu")) {
+    for (const std::string& nombre : lectura.archivos) {
         const auto n = LeerNombre(nombre);
         if (!n)
             continue;
@@ -134,31 +137,31 @@ ResultadoInforme GenerarInformeTemporada(int temporada)
         };
         switch (n->tipo) {
         case TipoQuiniela::Sencilla: {
-            TQuinielaSN q(ts, tj);
+            TQuinielaSN q(ts, tj, &lectura);
             q.PonerNumFichero(nn);
             anotar(q, q.CargarQuinielaSN(), [&] { return VistaDe(q); });
             break;
         }
         case TipoQuiniela::MultipleDirecta: {
-            TQuinielaMD q(ts, tj);
+            TQuinielaMD q(ts, tj, &lectura);
             q.PonerNumFichero(nn);
             anotar(q, q.CargarQuinielaMD(), [&] { return VistaDe(q); });
             break;
         }
         case TipoQuiniela::MultipleReducida: {
-            TQuinielaMR q(ts, tj);
+            TQuinielaMR q(ts, tj, &lectura);
             q.PonerNumFichero(nn);
             anotar(q, q.CargarQuinielaMR(), [&] { return VistaDe(q); });
             break;
         }
         case TipoQuiniela::MultipleCondicionada: {
-            TQuinielaMC q(ts, tj);
+            TQuinielaMC q(ts, tj, &lectura);
             q.PonerNumFichero(nn);
             anotar(q, q.CargarQuinielaMC(), [&] { return VistaDe(q); });
             break;
         }
         default: {
-            TQuinielaRM q(ts, tj, nn);
+            TQuinielaRM q(ts, tj, nn, &lectura);
             anotar(q, q.UltimoError().empty(), [&] { return VistaDe(q); });
             break;
         }

@@ -35,16 +35,23 @@ TEST(TQuinielaNombres, SeasonMatchdayAndFileNumbersInTwoDigits)
 TEST_F(ConEntorno, FolderScanCountsPerLetterCaseSensitively)
 {
     for (const char* n : {"Qu0512.prq", "Qu0512S01.prq", "Qu0512S02.prq", "Qu0512D01.prq", "Qu0513S01.prq",
-                          "qu0512C01.prq", "Qu0512E01.prq"})
+                          "qu0512C01.prq", "Qu0512E01.prq", "Qu0511M01.prq", "Qu0512M01.prq"})
         entorno.Escribir(std::string("Dat/T05/") + n, "x");
+    // The same counts whether the object lists the folder itself or is given
+    // the listing a caller made once for the season.
+    const LecturaTemporada lectura = TQuiniela::LeerTemporada(5);
+    for (bool propia : {true, false}) {
+        SCOPED_TRACE(propia ? "listed by the object" : "listed by the caller");
+        TQuiniela q(5, 12, propia ? nullptr : &lectura);
+        EXPECT_EQ(q.NumFicheros(), 5) << "four bets plus the E file";
+        EXPECT_EQ(q.NumFicherosS(), 2);
+        EXPECT_EQ(q.NumFicherosD(), 1);
+        EXPECT_EQ(q.NumFicherosR(), 0);
+        EXPECT_EQ(q.NumFicherosC(), 0);
+        EXPECT_EQ(q.NumFicherosM(), 1);
+    }
     TQuiniela q(5, 12);
     EXPECT_TRUE(q.BuscarFicheros());
-    EXPECT_EQ(q.NumFicheros(), 4) << "three bets plus the E file";
-    EXPECT_EQ(q.NumFicherosS(), 2);
-    EXPECT_EQ(q.NumFicherosD(), 1);
-    EXPECT_EQ(q.NumFicherosR(), 0);
-    EXPECT_EQ(q.NumFicherosC(), 0);
-    EXPECT_EQ(q.NumFicherosM(), 0);
 
     TQuiniela otra(5, 14); // no files of its own
     EXPECT_FALSE(otra.BuscarFicheros());

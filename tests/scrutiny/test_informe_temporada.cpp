@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 using namespace brovena;
 using namespace brovena::prueba;
@@ -108,6 +110,41 @@ std::string Fallos(std::string s, std::initializer_list<int> partidos)
         s[std::size_t(m - 1)] = '2';
     return s;
 }
+
+// The opens of a folder itself (each listing of it opens it) and of one file
+// of another folder, as the system tells them.
+class Aperturas {
+public:
+    Aperturas(const std::string& carpeta, const std::string& archivo)
+        : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)), nombre_(archivo.substr(archivo.rfind('/') + 1))
+    {
+        carpeta_ = inotify_add_watch(fd_, carpeta.c_str(), IN_OPEN);
+        otra_ = inotify_add_watch(fd_, archivo.substr(0, archivo.rfind('/')).c_str(), IN_OPEN);
+    }
+    ~Aperturas() { ::close(fd_); }
+    bool Vigila() const { return fd_ >= 0 && carpeta_ >= 0 && otra_ >= 0; }
+    // The opens since the last call: of the folder and of the file.
+    std::pair<int, int> Contar()
+    {
+        std::pair<int, int> n{0, 0};
+        alignas(inotify_event) char buffer[64 * 1024];
+        for (ssize_t leidos; (leidos = ::read(fd_, buffer, sizeof buffer)) > 0;)
+            for (char* p = buffer; p < buffer + leidos;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(p);
+                if (e->wd == carpeta_ && e->len == 0)
+                    ++n.first;
+                if (e->wd == otra_ && e->len > 0 && nombre_ == e->name)
+                    ++n.second;
+                p += sizeof(inotify_event) + e->len;
+            }
+        return n;
+    }
+
+private:
+    int fd_;
+    int carpeta_ = -1, otra_ = -1;
+    std::string nombre_;
+};
 
 class InformeTemporada : public ConEntorno {
 protected:
@@ -282,4 +319,31 @@ TEST_F(InformeTemporada, UnknownResultsAndAFailedWriteKeepTheOldReport)
     // A folder where the report goes: nothing is written, the run says so.
     entorno.Escribir("Dat/T06/InformeQ.xml/x", std::string("x"));
     EXPECT_FALSE(GenerarInformeTemporada(6).escrito);
+}
+
+// A report makes an object for every bet of the season: the folder is listed,
+// the prices are read and the results base is opened once for the whole run,
+// so that the report grows with its bets, not with their square.
+TEST_F(InformeTemporada, TheFolderAndThePricesAreReadOnceWhateverTheBets)
+{
+    Resultados(2, kTodo1);
+    Resultados(3, kTodo1);
+    auto guardar = [](int jornada) {
+        Sencilla(jornada, {kTodo1, Fallos(kTodo1, {1})});
+        Directa(jornada, kTodo1);
+        Sistema(jornada, {kTodo1, Fallos(kTodo1, {2, 3})});
+    };
+    guardar(2);
+    Aperturas aperturas(entorno.Ruta("Dat/T05"), entorno.ArchivoRegistro());
+    ASSERT_TRUE(aperturas.Vigila());
+    ASSERT_EQ(Correr().registros.size(), 3u);
+    const auto pocas = aperturas.Contar();
+    for (int k = 0; k < 4; ++k)
+        guardar(3);
+    aperturas.Contar();
+    ASSERT_EQ(Correr().registros.size(), 15u);
+    const auto muchas = aperturas.Contar();
+    EXPECT_GE(pocas.first, 1) << "the folder is listed";
+    EXPECT_EQ(muchas.first, pocas.first) << "listings of the season folder";
+    EXPECT_EQ(muchas.second, pocas.second) << "opens of the settings";
 }
