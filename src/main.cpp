@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "platform/BusSesion.h"
+#include "platform/Memoria.h"
 #include "platform/PrimerPintado.h"
 #include "platform/ProgramDir.h"
 
@@ -14,6 +15,7 @@
 
 int main(int argc, char** argv)
 {
+    brovena::ConservarMemoriaLiberada();
     QApplication app(argc, argv);
     {
         // The accessibility bridge's one ask for the session bus, made here

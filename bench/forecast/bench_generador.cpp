@@ -2,11 +2,14 @@
 // season of the five leagues), all six weights set, Campo over every season
 // and every duel weighed; the progress pauses of the window are not part of
 // it. Once with the seasons read once per run, once with every file read
-// again by each step that needs it.
+// again by each step that needs it; each under the allocator as the program
+// sets it and, for reference, with glibc's trim held off (support/Asignador.h),
+// with the page faults of a run.
 #include "forecast/GeneradorPronostico.h"
 #include "model/Clasequiniela.h"
 #include "platform/Archivos.h"
 #include "platform/ProgramDir.h"
+#include "support/Asignador.h"
 
 #include <benchmark/benchmark.h>
 
@@ -57,6 +60,8 @@ void Pronostico(benchmark::State& state, bool guardar)
         return;
     }
     const TQuiniela q(18, 20);
+    const brovena::banco::AsignadorDe asignador(state, state.range(0) != 0);
+    const long fallos = brovena::banco::FallosPagina();
     for (auto _ : state) {
         std::array<brovena::FilaPronostico, 16> propio{};
         brovena::PronosticoGoles pleno{4, 4, 4, 4};
@@ -67,12 +72,13 @@ void Pronostico(benchmark::State& state, bool guardar)
         g.GenerarPorcentajes(q);
         benchmark::DoNotOptimize(propio);
     }
+    brovena::banco::ContarFallos(state, fallos);
 }
 
 void BM_PronosticoJornada(benchmark::State& state) { Pronostico(state, true); }
 void BM_PronosticoJornadaSinAlmacen(benchmark::State& state) { Pronostico(state, false); }
 
-BENCHMARK(BM_PronosticoJornada)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PronosticoJornadaSinAlmacen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PronosticoJornada)->ArgName("recorte_retenido")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PronosticoJornadaSinAlmacen)->ArgName("recorte_retenido")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -3,7 +3,9 @@
 // eight columns, a Directa of four triples, a Reducida of four triples in
 // reduced system 1, a Condicionada of three triples with no X among them and
 // a system of 6,561 columns (eight triples developed). 190 bets (one of each
-// type a matchday) and 1,000; beside each, a plain read of every file of that
+// type a matchday) and 1,000, under the allocator as the program sets it and,
+// for reference, with glibc's trim held off (support/Asignador.h), with the
+// page faults of a run; beside each, a plain read of every file of that
 // season's folder.
 #include "model/Claseapuestas.h"
 #include "model/Clasebdquinielas.h"
@@ -13,6 +15,7 @@
 #include "model/Clasequinielarm.h"
 #include "model/Clasequinielasn.h"
 #include "scrutiny/Informe.h"
+#include "support/Asignador.h"
 #include "support/Banco.h"
 #include "support/Lectura.h"
 
@@ -167,14 +170,20 @@ void BM_InformeTemporada(benchmark::State& state)
 {
     const auto apuestas = std::size_t(state.range(0));
     const Temporada t{int(apuestas)};
+    const brovena::banco::AsignadorDe asignador(state, state.range(1) != 0);
+    const long fallos = brovena::banco::FallosPagina();
     for (auto _ : state) {
         const brovena::ResultadoInforme r = brovena::GenerarInformeTemporada(kSs);
         if (!r.escrito || r.registros.size() != apuestas || !r.apuestasIlegibles.empty())
             state.SkipWithError(("not every bet was read and reported: " + r.Aviso()).c_str());
         benchmark::DoNotOptimize(r);
     }
+    brovena::banco::ContarFallos(state, fallos);
 }
-BENCHMARK(BM_InformeTemporada)->Arg(190)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InformeTemporada)
+    ->ArgNames({"apuestas", "recorte_retenido"})
+    ->ArgsProduct({{190, 1000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_LecturaTemporada(benchmark::State& state)
 {

@@ -1,5 +1,7 @@
-// The main of every benchmark program: Google Benchmark's, then the work the
-// benchmarks left for the end (Cierre.h), so the program exits 0.
+// The main of every benchmark program: the allocator set as the program sets
+// it, Google Benchmark's main, then the work the benchmarks left for the end
+// (Cierre.h), so the program exits 0.
+#include "platform/Memoria.h"
 #include "support/Cierre.h"
 
 #include <benchmark/benchmark.h>
@@ -24,6 +26,7 @@ void brovena::banco::AlTerminar(std::function<void()> tarea)
 
 int main(int argc, char** argv)
 {
+    brovena::ConservarMemoriaLiberada();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

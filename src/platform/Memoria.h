@@ -30,6 +30,20 @@ inline void PedirPaginasGrandes(void* p, std::size_t n)
 #endif
 }
 
+// Sets the process's allocator to keep what it frees for the next allocation
+// instead of giving it back to the system after each large piece of work: a
+// block of up to 32 MiB comes from the heap (not a mapping of its own, which
+// every free unmaps and the next allocation faults in again), and the heap
+// keeps up to 64 MiB of free room at its top, growing 16 MiB at a time. A
+// load, a report or a forecast then finds the pages the last one left. Called
+// once at start-up, before any thread. An environment that sets the
+// allocator's own tunables keeps them (AsignadorDelEntorno). Does nothing
+// where the C library has no such settings.
+void ConservarMemoriaLiberada();
+// Whether the environment tunes the allocator itself (GLIBC_TUNABLES naming
+// glibc.malloc.*): whoever does so measures or needs that setting.
+bool AsignadorDelEntorno();
+
 // An allocator whose growth without a value leaves the new elements as they
 // come (a vector of millions of rows that a caller writes whole is not cleared
 // first).

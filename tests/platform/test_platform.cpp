@@ -1,6 +1,7 @@
 #include "platform/Archivos.h"
 #include "platform/Binario.h"
 #include "platform/Formatos.h"
+#include "platform/Memoria.h"
 #include "platform/Nucleos.h"
 #include "platform/ProgramDir.h"
 #include "platform/Settings.h"
@@ -14,6 +15,7 @@
 #include <fstream>
 #include <sched.h>
 #include <thread>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace brovena;
@@ -150,6 +152,49 @@ TEST(Binario, EveryByteIsCheckedWhereverItFallsInTheBlocks)
                     p[i] = antes;
                 }
         }
+}
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define BROVENA_ASIGNADOR_PROPIO 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define BROVENA_ASIGNADOR_PROPIO 1
+#endif
+#endif
+
+// With the allocator set as the program sets it, the memory a piece of work
+// frees (many small blocks and a few of megabytes, as a loaded list or a read
+// file) stays with the process: the same work again takes no fresh pages from
+// the system. Given back after each, every run faulted them in anew.
+TEST(Memoria, WhatAPieceOfWorkFreesIsTakenAgainWithoutFreshPages)
+{
+#ifdef BROVENA_ASIGNADOR_PROPIO
+    GTEST_SKIP() << "the sanitizer's allocator replaces the C library's";
+#endif
+    if (AsignadorDelEntorno())
+        GTEST_SKIP() << "the environment sets the allocator";
+    ConservarMemoriaLiberada();
+    static volatile char sumidero;
+    auto trabajo = [] {
+        std::vector<std::vector<char>> bloques;
+        for (int i = 0; i < 2000; ++i)
+            bloques.emplace_back(4000, char(1));
+        for (int i = 0; i < 4; ++i)
+            bloques.emplace_back(std::size_t(3) << 20, char(1));
+        for (const auto& b : bloques)
+            sumidero = b[b.size() / 2];
+    };
+    auto fallos = [] {
+        rusage u{};
+        getrusage(RUSAGE_SELF, &u);
+        return u.ru_minflt;
+    };
+    for (int vez = 0; vez < 3; ++vez) {
+        const long antes = fallos();
+        trabajo();
+        if (vez > 0)
+            EXPECT_LT(fallos() - antes, 100) << "run " << vez + 1 << " of the same work (about 5,000 pages)";
+    }
 }
 
 TEST_F(ConEntorno, ListingIsExactSortedAndOrdinaryFilesOnly)
