@@ -7,9 +7,9 @@
 // scrutiny) beside a copy of the list into memory already in use.
 #include "editor/quinigol/GeneracionQuiniGol.h"
 #include "platform/Archivos.h"
-#include "platform/Memoria.h"
 #include "platform/ProgramDir.h"
 #include "quinigol/Clasequinigolr.h"
+#include "support/Lectura.h"
 #include "support/Pico.h"
 
 #include <benchmark/benchmark.h>
@@ -175,18 +175,9 @@ BENCHMARK(CargarReducida)->Unit(benchmark::kMillisecond)->Iterations(3);
 void LecturaPlana(benchmark::State& st)
 {
     ReducidaGuardada g;
-    for (auto _ : st) {
-        ArchivoLectura f;
-        std::vector<char, SinIniciar<char>> bytes;
-        if (f.Abrir(g.Ruta(), TQuiniGolR::kMaximoArchivoR)) {
-            bytes.reserve(f.Tamano());
-            PedirPaginasGrandes(bytes.data(), f.Tamano());
-            bytes.resize(f.Tamano());
-        }
-        if (bytes.empty() || !f.Leer(bytes.data(), bytes.size()))
+    for (auto _ : st)
+        if (!brovena::banco::LeerEnMemoriaNueva(g.Ruta(), TQuiniGolR::kMaximoArchivoR))
             st.SkipWithError("not read");
-        benchmark::DoNotOptimize(bytes.data());
-    }
     st.SetBytesProcessed(st.iterations() * (164 + 12 * std::int64_t(g.apuestas)));
 }
 BENCHMARK(LecturaPlana)->Unit(benchmark::kMillisecond)->Iterations(3);

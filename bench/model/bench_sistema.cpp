@@ -3,9 +3,8 @@
 // same file into fresh memory hinted for huge pages, as the columns are; with
 // the load's peak of memory beside the columns' size.
 #include "model/Clasequinielarm.h"
-#include "platform/Archivos.h"
-#include "platform/Memoria.h"
 #include "platform/ProgramDir.h"
+#include "support/Lectura.h"
 #include "support/Pico.h"
 
 #include <benchmark/benchmark.h>
@@ -13,7 +12,6 @@
 #include <filesystem>
 #include <string>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 
@@ -79,18 +77,9 @@ BENCHMARK(CargarSistema)->Unit(benchmark::kMillisecond);
 void LecturaPlana(benchmark::State& st)
 {
     SistemaGuardado g;
-    for (auto _ : st) {
-        brovena::ArchivoLectura f;
-        std::vector<char, brovena::SinIniciar<char>> bytes;
-        if (f.Abrir(g.Ruta(), std::size_t(SistemaGuardado::Bytes()))) {
-            bytes.reserve(f.Tamano());
-            brovena::PedirPaginasGrandes(bytes.data(), f.Tamano());
-            bytes.resize(f.Tamano());
-        }
-        if (bytes.empty() || !f.Leer(bytes.data(), bytes.size()))
+    for (auto _ : st)
+        if (!brovena::banco::LeerEnMemoriaNueva(g.Ruta(), std::size_t(SistemaGuardado::Bytes())))
             st.SkipWithError("not read");
-        benchmark::DoNotOptimize(bytes.data());
-    }
     st.SetBytesProcessed(st.iterations() * SistemaGuardado::Bytes());
 }
 BENCHMARK(LecturaPlana)->Unit(benchmark::kMillisecond);
