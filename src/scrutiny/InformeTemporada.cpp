@@ -84,8 +84,8 @@ ResultadoInforme GenerarInformeTemporada(int temporada)
 {
     ResultadoInforme res;
     const auto ts = std::uint16_t(temporada);
-    // The folder is listed, the prices and the results base are read once
-    // for every bet.
+    // The folder is listed and the prices and the results base are read
+    // once, for all the bets.
     const LecturaTemporada lectura = TQuiniela::LeerTemporada(ts);
     TBDQuinielas base(ts);
     // What a matchday's bets share: its results and its prize amounts.
