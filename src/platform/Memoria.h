@@ -1,5 +1,5 @@
 #pragma once
-// Hints to the system about large buffers.
+// Hints to the system about large buffers, and the allocator setting of the start.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
