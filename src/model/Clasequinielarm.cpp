@@ -15,12 +15,43 @@ constexpr std::size_t kMaximoM = 127 + std::size_t(14) * 4782969;
 // The columns go between the file and the set this many at a time.
 constexpr std::int32_t kFilasPieza = 4096;
 
-// Whether each byte is a sign of a column: 'a', 'b', 'c', or ' ' for a match
+// Whether a byte is a sign of a column: 'a', 'b', 'c', or ' ' for a match
 // without one. Any other byte is no sign the program writes, and read as a
 // column it would drop that column from every count of hits.
-bool SonSignos(const char* p, std::size_t n)
+bool EsSigno(std::uint8_t c)
 {
-    return CadaByteVale(p, n, [](std::uint8_t c) { return (c == ' ') | (std::uint8_t(c - 'a') <= 2u); });
+    return (c == ' ') | (std::uint8_t(c - 'a') <= 2u);
+}
+
+// Lays k columns of 14 signs, read at p with a byte of room before and after
+// them, into k rows from fila on (' ', then the signs); false when a byte is
+// no sign. Each column is taken with the byte before it as 16 bytes, checked
+// and written as its row whole: its 16th byte falls on the next row's first,
+// which that row writes then. Past the last row of the set (`final`) the
+// last one is written as its 15 bytes. A form the compiler turns into vector
+// code: the check and the copy are one pass over the columns.
+bool CopiarColumnas(const char* p, std::int32_t k, char* fila, bool final)
+{
+    static constexpr std::uint8_t kDeLaColumna[16] = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0};
+    std::uint8_t malos[16] = {};
+    auto copiar = [&](const char* origen, char* destino, std::size_t bytes) {
+        std::uint8_t v[16];
+        std::memcpy(v, origen, 16);
+        for (int c = 0; c < 16; ++c)
+            malos[c] |= std::uint8_t(kDeLaColumna[c] & !EsSigno(v[c]));
+        v[0] = ' ';
+        std::memcpy(destino, v, bytes);
+    };
+    const std::int32_t enteras = final ? k - 1 : k;
+    const char* origen = p - 1;
+    for (std::int32_t j = 0; j < enteras; ++j, origen += 14, fila += MTApuestas::kAncho)
+        copiar(origen, fila, 16);
+    if (enteras < k)
+        copiar(origen, fila, MTApuestas::kAncho);
+    std::uint8_t malo = 0;
+    for (std::uint8_t m : malos)
+        malo |= m;
+    return malo == 0;
 }
 } // namespace
 
@@ -150,20 +181,16 @@ bool TQuinielaRM::CargarQuinielaRM()
     for (int r = 1; r <= 16; ++r)
         l.Bytes(tabla[r], 4);
 
-    // The set laid out once at its size, on large pages, each row written
-    // whole from a small piece of the file read again and again.
+    // The set laid out once at its size, on large pages, its rows written
+    // whole from a small piece of the file read again and again (with a byte
+    // of room at either end).
     auto columnas = std::make_shared<MTApuestas>(MTApuestas::EnPaginasGrandes(n, false));
-    std::vector<char> pieza(std::size_t(std::min(n, kFilasPieza)) * 14);
+    std::vector<char> pieza(std::size_t(std::min(n, kFilasPieza)) * 14 + 2);
     for (std::int32_t i = 1; i <= n;) {
         const std::int32_t k = std::min(kFilasPieza, n - i + 1);
-        if (!f.Leer(pieza.data(), std::size_t(k) * 14) || !SonSignos(pieza.data(), std::size_t(k) * 14))
+        if (!f.Leer(pieza.data() + 1, std::size_t(k) * 14) ||
+            !CopiarColumnas(pieza.data() + 1, k, columnas->Fila(i), i + k > n))
             return invalida();
-        const char* origen = pieza.data();
-        char* fila = columnas->Fila(i);
-        for (std::int32_t j = 0; j < k; ++j, origen += 14, fila += MTApuestas::kAncho) {
-            fila[0] = ' ';
-            std::memcpy(fila + 1, origen, 14);
-        }
         i += k;
     }
 

@@ -103,6 +103,37 @@ TEST_F(Manual, SaveAndLoadGiveBackEveryField)
     EXPECT_EQ(l.Cobertura(), 9876);
 }
 
+// The columns are read and checked a piece at a time: a byte that is no sign
+// is found at either end of a column, of a piece and of the whole set.
+TEST_F(Manual, AByteThatIsNoSignIsFoundWhereverItStands)
+{
+    constexpr int kN = 9000; // pieces of 4,096 columns, the last one short
+    TQuinielaRM q(5, 12, Columnas(kN));
+    q.PonerNumApuestas(kN);
+    ASSERT_TRUE(q.GuardarQuinielaRM()) << q.UltimoError();
+    const auto sano = entorno.Leer("Dat/T05/Qu0512M01.prq");
+    const struct {
+        const char* donde;
+        int columna, partido;
+    } casos[] = {
+        {"first byte of the set", 1, 1},         {"last byte of a column", 2, 14},
+        {"last byte of a piece", 4096, 14},       {"first byte of a piece", 4097, 1},
+        {"first byte of the last column", kN, 1}, {"last byte of the set", kN, 14},
+    };
+    for (const auto& c : casos)
+        for (std::uint8_t malo : {std::uint8_t('a' - 1), std::uint8_t('c' + 1), std::uint8_t(0)}) {
+            SCOPED_TRACE(std::string(c.donde) + ", byte " + std::to_string(malo));
+            auto b = sano;
+            b[68 + 14 * std::size_t(c.columna - 1) + std::size_t(c.partido - 1)] = malo;
+            entorno.Escribir("Dat/T05/Qu0512M01.prq", b);
+            TQuinielaRM l(5, 12, Columnas(2));
+            l.PonerNumApuestas(2);
+            l.PonerNumFichero(1);
+            EXPECT_FALSE(l.CargarQuinielaRM());
+            EXPECT_EQ(l.Apuestas().UltimaFila(), 2) << "the object keeps what it held";
+        }
+}
+
 TEST_F(Manual, EmptySystemAndFlags)
 {
     TQuinielaRM q(5, 12, MTApuestas(0));
