@@ -169,7 +169,7 @@ void Lienzo::Rectangulo(int x1, int y1, int x2, int y2)
 QFont Lienzo::FuenteQt() const
 {
     QFont f(fuente);
-    // Points at 96 dpi, rounded as the original platform does (8 -> 11 px, 7 -> 9 px).
+    // Points at 96 dpi, rounded to the nearest pixel (8 -> 11 px, 7 -> 9 px).
     f.setPixelSize((tamanoFuente * 96 + 36) / 72);
     f.setBold(negrita);
     f.setStyleStrategy(QFont::NoAntialias);

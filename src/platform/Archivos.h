@@ -10,7 +10,7 @@
 namespace brovena {
 
 // Names of the ordinary files (no folders, no hidden files) of a folder whose
-// name begins with the prefix (case-insensitive, as the original listing), in
+// name begins with the prefix (compared case-insensitively), in
 // ascending byte order. A missing folder gives an empty list.
 std::vector<std::string> ListarArchivos(const std::string& carpeta, const std::string& prefijo = "");
 

@@ -83,6 +83,7 @@ void EscrutinioQuiniela::DescargarResultados()
     const std::optional<ResultadosJornada> oficial = BaseOficial(fallo);
     if (fallo) {
         MostrarError(kErrorConexion);
+        Informar(kSinResultados);
         return;
     }
     bool encontrado = false;
