@@ -74,6 +74,8 @@ public:
     std::int16_t PuertoFtp = 0;
     std::string ClaveIP;
     std::string TextoFechaCierre, HoraCierre;
+    // What the last season report run told the player, printed with the report.
+    std::string AvisoInforme;
     double FechaCierre = 0;
     std::uint8_t ModoQuiniela = 1;
     std::uint8_t Libre = 1;
@@ -192,6 +194,7 @@ public:
     int AbrirEditorQuiniGolVer(std::uint8_t modo);
     // Rebuilds the season report; false when it could not be written (told).
     virtual bool EscribirInformeTemporada();
+    // The viewer of the report just written, which prints what its run told.
     virtual void AbrirInformeTemporada();
     virtual int AbrirFactores(int jornada);
     virtual void AbrirComparativa();

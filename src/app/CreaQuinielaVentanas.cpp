@@ -58,15 +58,16 @@ int TFCrearQuiniela::AbrirEditorEscrutinio()
 bool TFCrearQuiniela::EscribirInformeTemporada()
 {
     const ResultadoInforme r = GenerarInformeTemporada(Temporadas.TemporadaVista);
-    if (!r.Aviso().empty())
-        Aviso(r.Aviso());
+    AvisoInforme = r.Aviso();
+    if (!AvisoInforme.empty())
+        Aviso(AvisoInforme);
     return r.escrito;
 }
 
 void TFCrearQuiniela::AbrirInformeTemporada()
 {
     ProgramaOcupado(false);
-    TFINforme v(this, std::uint16_t(Temporadas.TemporadaVista));
+    TFINforme v(this, std::uint16_t(Temporadas.TemporadaVista), AvisoInforme);
     v.exec();
 }
 void TFCrearQuiniela::AbrirComparativa()

@@ -105,7 +105,8 @@ void TRejillaInforme::paintEvent(QPaintEvent*)
 
 // --- The window -------------------------------------------------------------------------
 
-TFINforme::TFINforme(QWidget* owner, std::uint16_t temporada) : QDialog(owner), Temporada(DosDigitos(temporada))
+TFINforme::TFINforme(QWidget* owner, std::uint16_t temporada, std::string nota)
+    : QDialog(owner), Temporada(DosDigitos(temporada)), Nota(std::move(nota))
 {
     setObjectName(QStringLiteral("FINforme"));
     setWindowTitle(QString());
@@ -207,6 +208,23 @@ bool TFINforme::ImprimirInforme()
         }
         TRejillaInforme::DibujarFila(p, Tabla, f, y, fila, escala);
         y += fila;
+    }
+    // The note as the player was told it, across the table's width, a row's
+    // height below it (on a page of its own when it does not fit there).
+    if (!Nota.empty()) {
+        QFont letra = FuenteRejilla();
+        letra.setPixelSize(std::max(1, int(13 * escala + 0.5)));
+        p.setFont(letra);
+        p.setPen(Qt::black);
+        const QString texto = QString::fromStdString(Nota);
+        const int banderas = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+        const QRect medida = p.boundingRect(QRect(0, 0, ancho, area.height()), banderas, texto);
+        y += fila;
+        if (y + medida.height() > area.height()) {
+            impresora->newPage();
+            y = 0;
+        }
+        p.drawText(QRect(0, y, ancho, medida.height()), banderas, texto);
     }
     if (!p.end()) {
         Avisar(TipoMensaje::Error, "Se ha producido un problema al imprimir");

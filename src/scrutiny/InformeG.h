@@ -1,7 +1,8 @@
 #pragma once
 // TFINforme: the season report viewer. The table of the season's report file
 // with its totals, fitted to the number of records, and a button that prints
-// the whole table page by page on the default printer.
+// the whole table page by page on the default printer, with the notice of the
+// run that wrote it under the table.
 #include "platform/Notificador.h"
 #include "scrutiny/InformeDatos.h"
 
@@ -40,8 +41,9 @@ private:
 class TFINforme : public QDialog {
     Q_OBJECT
 public:
-    // The viewer of the report of a season.
-    TFINforme(QWidget* owner, std::uint16_t temporada);
+    // The viewer of the report of a season; nota is what the run that wrote
+    // it told the player (the bets and prize files it could not read).
+    TFINforme(QWidget* owner, std::uint16_t temporada, std::string nota = {});
 
     // Messages go here when set (tests); otherwise to a message box.
     std::function<void(const Mensaje&)> Mensajes;
@@ -49,11 +51,12 @@ public:
     // Fills the table from the file (run as the window is shown).
     void FormShow();
     void BtImprimirClick();
-    // Prints every row of the table, the header on each page; false when it
-    // could not (told).
+    // Prints every row of the table, the header on each page, and the note
+    // under the last row; false when it could not (told).
     bool ImprimirInforme();
 
     std::string Temporada;
+    std::string Nota;
     TablaInforme Tabla;
     MedidasInforme Medidas;
     TRejillaInforme* StringDatEquip = nullptr;

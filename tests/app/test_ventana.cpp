@@ -23,6 +23,7 @@
 #include "scrutiny/Informe.h"
 #include "scrutiny/InformeDatos.h"
 #include "scrutiny/InformeG.h"
+#include "scrutiny/Impresoras.h"
 #include "service/ServicioPrueba.h"
 #include "support/Entorno.h"
 
@@ -32,6 +33,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -682,12 +684,19 @@ TEST_F(VentanaPrincipal, ElInformeNombraLasApuestasQueNoSePudieronLeer)
     v.RefrescarTemporada();
     v.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+    // The report opened after the box is printed, on a PDF file.
+    auto pdf = std::make_unique<ImpresorasPdf>(entorno.Carpeta(), 150);
+    ImpresorasPdf* impresoras = pdf.get();
+    PonerImpresoras(std::move(pdf));
     bool visto = false;
     QTimer cerrar;
     cerrar.setInterval(20);
     QObject::connect(&cerrar, &QTimer::timeout, [&] {
         if (auto* informe = qobject_cast<TFINforme*>(QApplication::activeModalWidget())) {
+            if (visto || !informe->isVisible())
+                return;
             visto = true;
+            QTest::mouseClick(informe->BtImprimir, Qt::LeftButton);
             informe->reject();
         }
     });
@@ -695,10 +704,24 @@ TEST_F(VentanaPrincipal, ElInformeNombraLasApuestasQueNoSePudieronLeer)
     v.ToolBarMas->show();
     Pulsar(v.BotIfor);
     cerrar.stop();
+    const std::vector<std::string> impresos = impresoras->archivos;
+    PonerImpresoras(nullptr);
     EXPECT_TRUE(visto) << "the report opened";
-    EXPECT_EQ(v.avisos, (std::vector<std::string>{
-                            "No se han podido leer las apuestas guardadas Qu2401C01.prq, Qu2401D01.prq, Qu2401M01.prq, "
-                            "Qu2401R01.prq y Qu2401S02.prq: figuran en el informe con 0 apuestas y 0 aciertos.."}));
+    const std::string aviso =
+        "No se han podido leer las apuestas guardadas Qu2401C01.prq, Qu2401D01.prq, Qu2401M01.prq, "
+        "Qu2401R01.prq y Qu2401S02.prq: figuran en el informe con 0 apuestas y 0 aciertos..";
+    EXPECT_EQ(v.avisos, (std::vector<std::string>{aviso}));
+    // The printed report says it too, under its table.
+    ASSERT_EQ(impresos.size(), 1u) << "the report was not printed";
+    QProcess texto;
+    texto.start(QStringLiteral("pdftotext"), {QString::fromStdString(impresos[0]), QStringLiteral("-")});
+    if (!texto.waitForFinished(20000))
+        GTEST_SKIP() << "pdftotext is not installed";
+    const QString impreso = QString::fromUtf8(texto.readAllStandardOutput()).simplified();
+    const qsizetype totales = impreso.indexOf(QStringLiteral("TOTALES"));
+    ASSERT_NE(totales, -1) << impreso.toStdString();
+    EXPECT_NE(impreso.indexOf(QString::fromStdString(aviso)), -1) << impreso.toStdString();
+    EXPECT_GT(impreso.indexOf(QStringLiteral("Qu2401S02.prq")), totales) << "the note stands under the table";
     const TablaInforme t = LeerInforme(RutaInformeTemporada(24));
     ASSERT_EQ(t.registros, 6);
     EXPECT_EQ(t.apuestas, 1) << "only the bet that reads has bets";
