@@ -1,6 +1,7 @@
 #include "controls/Escritorio.h"
 
 #include "platform/Ajustes.h"
+#include "platform/AvisosQt.h"
 #include "platform/ProgramDir.h"
 
 #include <QDesktopServices>
@@ -132,9 +133,13 @@ bool AbrirOAvisar(const std::string& destino, std::function<void()> sin_abrir)
         abierto = false;
     else if (escritorio)
         abierto = escritorio(seguro);
-    else
-        abierto = (QGuiApplication::platformName() == QStringLiteral("xcb") && AbrirConAbridor(direccion, sin_abrir)) ||
-                  QDesktopServices::openUrl(QUrl(direccion));
+    else if (QGuiApplication::platformName() == QStringLiteral("xcb") && AbrirConAbridor(direccion, sin_abrir))
+        abierto = true;
+    else {
+        // What finds nothing to open it with is told the player (sin_abrir).
+        const CallarAvisosQt callar({"Unable to detect a launcher for"});
+        abierto = QDesktopServices::openUrl(QUrl(direccion));
+    }
     if (!abierto && sin_abrir)
         sin_abrir();
     return abierto;

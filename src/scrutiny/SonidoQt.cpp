@@ -1,6 +1,7 @@
 #include "scrutiny/SonidoQt.h"
 
 #include "platform/Archivos.h"
+#include "platform/AvisosQt.h"
 #include "platform/ProgramDir.h"
 
 #include <QCoreApplication>
@@ -20,6 +21,9 @@ int Indice(char signo)
     return signo == 'a' ? 0 : signo == 'b' ? 1 : signo == 'c' ? 2 : -1;
 }
 const char* const kArchivos[] = {"Img/1.wav", "Img/x.wav", "Img/2.wav"};
+// With no sound server the dictation tells the player there is no sound
+// device; Qt's sound part says it on stderr as it first looks for one.
+constexpr const char* kSinServidorSonido = "PulseAudioService: pa_context_connect() failed";
 // A spoken sign lasts about a second; anything far larger is not ours.
 constexpr std::size_t kMaxOnda = std::size_t(4) << 20;
 } // namespace
@@ -138,6 +142,7 @@ void SonidoWav::Reproducir(char signo)
         return;
     if (!salida_)
         salida_.reset(NuevaSalidaAudio());
+    const CallarAvisosQt callar({kSinServidorSonido});
     if (salida_)
         salida_->Reproducir(o.muestras, o.formato.tasa, o.formato.canales);
 }
@@ -163,6 +168,7 @@ bool SonidoWav::PuedeSonar() const
         return false;
     if (!salida_)
         salida_.reset(NuevaSalidaAudio());
+    const CallarAvisosQt callar({kSinServidorSonido});
     return salida_ && salida_->HayDispositivo();
 }
 

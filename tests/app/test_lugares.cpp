@@ -2,7 +2,9 @@
 // given, each time the player opens it with a click: the standings of the
 // Quiniela editor's league flags and of the comparison's league images (from
 // the editors of both games), the main window back from Calibrar after a
-// drag of a weight's handle, and every message box, centred on its owner.
+// drag of a weight's handle, and every message box, centred on its owner
+// (those that say nothing opens the bets' text file and there is no sound
+// device among them, with Qt's own words kept off stderr).
 // The program's real windows run on the demo data on a display of their own
 // (Xvfb with openbox); the player's clicks, drags and keys are real X input
 // (support/EntradaX.h), and the windows are closed as a player closes them
@@ -19,6 +21,7 @@
 #include "controls/NotificadorCajas.h"
 #include "editor/quiniela/CubrirQuin.h"
 #include "editor/quiniela/FuentesEditor.h"
+#include "editor/quiniela/ImpresionEditor.h"
 #include "editor/quinigol/CubrirQuiniG.h"
 #include "forecast/Factores.h"
 #include "forecast/GeneraPrns.h"
@@ -26,7 +29,9 @@
 #include "platform/Notificador.h"
 #include "platform/Servicio.h"
 #include "platform/Settings.h"
+#include "model/Clasequinielarm.h"
 #include "quinigol/Clasequinigols.h"
+#include "scrutiny/Guardadas.h"
 #include "support/EntradaX.h"
 #include "support/Entorno.h"
 #include "support/PantallaPropia.h"
@@ -47,12 +52,16 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 // Places and frames printed as a person reads them.
 void PrintTo(const QPoint& p, std::ostream* o) { *o << p.x() << "," << p.y(); }
@@ -506,6 +515,118 @@ TEST_F(Lugares, CadaCajaDeUnaApuestaIlegibleSeCentraEnElEditor)
         for (const char* n : {"S01", "S03"})
             esperados.push_back(std::string("No se ha podido leer la apuesta guardada QuG2527") + n + ".prq..");
     EXPECT_EQ(textos, esperados);
+}
+
+// What the process writes on stderr while it lives (its descriptor 2 into a
+// file of its own), for the steps where the player is told in a box.
+class Stderr {
+public:
+    Stderr() : archivo_(std::tmpfile()), antes_(::dup(2))
+    {
+        std::fflush(stderr);
+        if (archivo_ && antes_ >= 0)
+            ::dup2(::fileno(archivo_), 2);
+    }
+    ~Stderr() { Devolver(); }
+    // Gives descriptor 2 back and answers what went to it meanwhile.
+    std::string Devolver()
+    {
+        std::string texto;
+        if (!archivo_)
+            return texto;
+        std::fflush(stderr);
+        ::dup2(antes_, 2);
+        ::close(antes_);
+        std::rewind(archivo_);
+        for (int c; (c = std::fgetc(archivo_)) != EOF;)
+            texto += char(c);
+        std::fclose(archivo_);
+        archivo_ = nullptr;
+        return texto;
+    }
+
+private:
+    std::FILE* archivo_;
+    int antes_;
+};
+
+// An environment variable set while it lives, then as it was.
+class Variable {
+public:
+    Variable(const char* nombre, const std::string& valor) : nombre_(nombre)
+    {
+        if (const char* v = std::getenv(nombre))
+            antes_ = v;
+        setenv(nombre, valor.c_str(), 1);
+    }
+    ~Variable()
+    {
+        if (antes_)
+            setenv(nombre_, antes_->c_str(), 1);
+        else
+            unsetenv(nombre_);
+    }
+
+private:
+    const char* nombre_;
+    std::optional<std::string> antes_;
+};
+
+// Ver on a saved system, its tickets view: ".txt" with nothing on the system
+// to open the text file and the dictation with no sound device each tell the
+// player in a box, centred on the editor, and nothing goes to stderr.
+TEST_F(Lugares, SinVisorNiSonidoSeLeDiceAlJugadorYNadaVaAStderr)
+{
+    MTApuestas columnas(0);
+    TQuinielaRM::TablaSignosRM tabla{};
+    for (const char* fila : {" aaaaaaaaaaaaaa", " bbbbbbbbbbbbbb"}) {
+        columnas.AnadirFila(fila);
+        for (int m = 1; m <= 14; ++m)
+            tabla[m][fila[m] - 'a' + 1] = 1;
+    }
+    tabla[15][1] = tabla[16][2] = 1;
+    TQuinielaRM q(25, 27, columnas);
+    q.PonerNumApuestas(columnas.UltimaFila());
+    q.PonerTablaSignos(tabla);
+    ASSERT_TRUE(q.GuardarQuinielaRM());
+    // No program opens a file (no xdg-open nor any other on the path) and
+    // there is no sound server; the dictation's sounds are in place. The
+    // session has its own folder, as a player's desktop gives it.
+    const std::string vacia = entorno.Carpeta() + "vacia", sesion = entorno.Carpeta() + "sesion";
+    for (const std::string& c : {vacia, sesion})
+        std::filesystem::create_directories(c);
+    std::filesystem::permissions(sesion, std::filesystem::perms::owner_all);
+    const Variable path("PATH", vacia), pulse("PULSE_SERVER", "unix:" + entorno.Carpeta() + "sin-sonido"),
+        xdg("XDG_RUNTIME_DIR", sesion);
+    // The editor's export and dictation, as the program has them.
+    const auto escrutinio = CosturasCubrirQuin::Programa().escrutinio;
+    CosturasCubrirQuin::Programa().escrutinio = std::make_shared<ImpresionEditor>();
+    Stderr salida;
+    AbrirPrincipal();
+    Pulsar(principal->LConPronost);
+    ASSERT_EQ(principal->JornadaElegida, 27);
+    AlAbrirse(
+        Modal<TFCubrirQuin>(),
+        [&](QWidget* w) {
+            auto* editor = static_cast<TFCubrirQuin*>(w);
+            Pulsar(editor->Control("BtImpresion")); // Boletos: the tickets view
+            Pulsar(editor->Control("BtOnLine"));    // .txt
+            ASSERT_TRUE(Hasta([&] { return cajas.vistas.size() == 1; })) << "no box for the text file";
+            Pulsar(editor->Control("BtPlay"));
+            ASSERT_TRUE(Hasta([&] { return cajas.vistas.size() == 2; })) << "no box for the dictation";
+            Pulsar(editor->Control("BtBorrar")); // Volver
+            Pulsar(editor->Control("BtSalir"));
+        },
+        [&] { Pulsar(principal->BotVer); });
+    const std::string escrito = salida.Devolver();
+    CosturasCubrirQuin::Programa().escrutinio = escrutinio;
+    std::vector<std::string> textos;
+    for (const auto& v : cajas.vistas)
+        textos.push_back(v.texto);
+    EXPECT_EQ(textos, (std::vector<std::string>{
+                          "No se ha podido abrir el archivo de texto " + RutaExportacion() + "..",
+                          "No se puede dictar: no hay dispositivo de sonido o faltan los sonidos del dictado.."}));
+    EXPECT_EQ(escrito, "");
 }
 
 // The standings opened beside a plain modal dialog, the place given straight
