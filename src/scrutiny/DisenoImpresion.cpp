@@ -88,30 +88,38 @@ std::vector<Movimiento> MovimientosImpresion(const VarianteImpresion& v)
             par("UpDSpcRY", "ESpcRY", 0, -2);
         }
         break;
+    // On the Quinigol tickets the editor's captions show around the
+    // controls: the origin's box and arrows stand clear of them (beside the
+    // tip of the guide's arrow, below the bet's number and the title of its
+    // panel; left of the list's team numbers) and the panels' edges between
+    // the team rows, not through their letters.
     case 3:
         if (v.metodo == 2) {
-            par("UpDOrgX", "EOrgX", 2, -50);
+            m.push_back({"EOrgX", 98, -27});
+            m.push_back({"UpDOrgX", 138, -6});
             par("EOrgY", "UpDOrgY", 0, -40);
             par("UpDSpcRY", "ESpcRY", -50, -12);
             par("ESpcRX", "UpDSpcRX", -53, -10);
             par("UpDMult", "ESpcMult", 80, -10);
-            m.push_back({"PImpr", -14, 10});
-            m.push_back({"POpc", 4, 6});
+            m.push_back({"PImpr", -14, 20});
+            m.push_back({"POpc", 4, 9});
         } else {
-            par("UpDOrgX", "EOrgX", 55, -50);
+            m.push_back({"EOrgX", 144, -28});
+            m.push_back({"UpDOrgX", 184, -7});
             par("EOrgY", "UpDOrgY", 45, -40);
             par("UpDSpcRY", "ESpcRY", -3, -12);
             par("ESpcRX", "UpDSpcRX", 0, -12);
             m.push_back({"PImpr", 39, 0});
-            m.push_back({"POpc", 5, 5});
+            m.push_back({"POpc", 5, 8});
         }
         break;
     default:
         par("UpDOrgX", "EOrgX", 45, -40);
-        par("EOrgY", "UpDOrgY", 55, -35);
+        m.push_back({"EOrgY", -25, -35});
+        m.push_back({"UpDOrgY", -27, -35});
         par("UpDSpcRY", "ESpcRY", 2, -5);
         par("ESpcRX", "UpDSpcRX", 0, -5);
-        m.push_back({"PImpr", 38, 12});
+        m.push_back({"PImpr", 38, 22});
         m.push_back({"POpc", 53, 18});
         break;
     }

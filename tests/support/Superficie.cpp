@@ -539,6 +539,7 @@ public:
         Solapes();
         Repetidas();
         Encimas(controles);
+        Debajo();
         Cajas(controles);
         LineasDeMarco(controles);
         Vacios(controles);
@@ -1178,6 +1179,56 @@ private:
                                                                   : "")) +
                                "is drawn over by " + Ruta(b.c, ventana_) + " at " + Geometria(comun));
             }
+    }
+
+    // A window shaped by a region shows, around its controls, the windows it
+    // stands on (the editor beneath the overlay that holds it): their
+    // captions are read there, and one of its controls drawn over part of a
+    // caption cuts it (arrows over the middle of "QUINIGOL NUMERO : 38", a
+    // box over the top of "SENCILLA (1/1)"). A caption it hides whole, or
+    // hides at one end with its letters whole, reads as under any window.
+    // ("<beneath>" after a window's name: its captions may be so cut.)
+    void Debajo()
+    {
+        if (ventana_->mask().isEmpty())
+            return;
+        const QPoint origen = ventana_->mapToGlobal(QPoint(0, 0));
+        const QRegion forma = ventana_->mask().translated(origen);
+        for (QWidget* w = ventana_->parentWidget() ? ventana_->parentWidget()->window() : nullptr; w;
+             w = w->parentWidget() ? w->parentWidget()->window() : nullptr) {
+            if (!w->isVisible() || PermitidoTipo(permitidos_, w, "<beneath>"))
+                continue;
+            for (QWidget* c : w->findChildren<QWidget*>()) {
+                if (c->window() != w || !c->isVisible() || Interno(c, w))
+                    continue;
+                // (A dot leader reads nothing.)
+                const auto l = LeyendaDe(c);
+                if (!l || std::none_of(l->texto.begin(), l->texto.end(), [](QChar k) { return k.isLetterOrNumber(); }))
+                    continue;
+                const QPoint suyo = w->mapToGlobal(QPoint(0, 0));
+                const QRect tinta = (Tinta(*l, Medida(*l)).translated(c->mapTo(w, QPoint(0, 0))) & Visible(c, w))
+                                        .adjusted(1, 1, -1, -1)
+                                        .translated(suyo);
+                if (!tinta.isValid() || tinta.isEmpty() || !forma.intersects(tinta) ||
+                    (QRegion(tinta) - forma).isEmpty())
+                    continue;
+                for (QObject* o : ventana_->children()) {
+                    auto* d = qobject_cast<QWidget*>(o);
+                    if (!d || d->isWindow() || !d->isVisible() || Permitido(permitidos_, d, c))
+                        continue;
+                    const QRect comun = QRect(d->mapToGlobal(QPoint(0, 0)), d->size()) & tinta;
+                    if (comun.width() <= 1 || comun.height() <= 1)
+                        continue;
+                    const bool partida = comun.left() > tinta.left() && comun.right() < tinta.right();
+                    if (comun.height() >= tinta.height() && !partida)
+                        continue;
+                    Fallo(d, "is drawn over the caption " + Texto(l->texto).toStdString() + " of " + Nombre(w) +
+                                 " beneath (" + Ruta(c, w) + "), " +
+                                 (partida ? "which shows on both sides of it" : "through its letters") + ", at " +
+                                 Geometria(comun.translated(-origen)));
+                }
+            }
+        }
     }
 
     // A button one presses (not a radio or tick box, whose indicator keeps

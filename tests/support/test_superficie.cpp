@@ -752,6 +752,47 @@ TEST(Superficie, TheOverlayADialogStandsOnStaysWithinItsOwner)
     }
 }
 
+// A window shaped to its controls shows the editor beneath around them: a box
+// drawn over the middle of a caption there, or through its letters, cuts it;
+// one clear of it, or a panel that hides its start with the letters whole,
+// does not. "<beneath>" after the editor's name lets its captions be cut.
+TEST(Superficie, AShapedWindowCutsNoCaptionOfTheWindowBeneath)
+{
+    const auto editor = Editor();
+    Etiqueta(editor.get(), "LNQui", QStringLiteral("QUINIGOL   NUMERO :  38"), QRect(20, 20, 200, 16))->show();
+    struct Caso {
+        const char* nombre;
+        QRect caja;        // in the editor's and the shaped window's coordinates
+        bool fallo;
+    } casos[] = {
+        {"arrows over the middle", QRect(60, 20, 33, 15), true},
+        {"a box over the top of the letters", QRect(150, 9, 40, 19), true},
+        {"a box clear of it", QRect(60, 40, 40, 19), false},
+        {"a box over its start, the letters whole", QRect(10, 10, 60, 40), false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        auto w = Ventana(editor.get(), "FImpresion", editor->geometry(), nullptr);
+        auto* caja = new QLineEdit(QStringLiteral("1"), w.get());
+        caja->setObjectName(QStringLiteral("EOrgX"));
+        caja->setGeometry(c.caja);
+        caja->show();
+        w->setMask(QRegion(c.caja));
+        QTest::qWait(20);
+        std::vector<FalloSuperficie> cortes;
+        for (const auto& f : FallosSuperficie(w.get()))
+            if (f.texto.find("NUMERO") != std::string::npos)
+                cortes.push_back(f);
+        ASSERT_EQ(cortes.size(), c.fallo ? 1u : 0u);
+        if (c.fallo) {
+            EXPECT_EQ(cortes[0].control, "FImpresion/EOrgX");
+            EXPECT_NE(cortes[0].texto.find("TFCubrirQuin beneath"), std::string::npos) << cortes[0].texto;
+            EXPECT_TRUE(FallosSuperficie(w.get(), {{"TFCubrirQuin", "<beneath>", "as laid out"}}).size() <
+                        FallosSuperficie(w.get()).size());
+        }
+    }
+}
+
 TEST(Superficie, EachStateLeavesItsPicture)
 {
     QWidget w;
