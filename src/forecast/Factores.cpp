@@ -87,12 +87,16 @@ TFFactores::TFFactores(QWidget* owner, std::uint8_t temporada, std::uint16_t jor
     Construir();
     NucleoFactores& n = *nucleo_;
     n.Pitido = [] { QApplication::beep(); };
+    // Each box stands over the window as its state is then: the reminder of
+    // an activation over the window with its indicator hidden.
     n.Informar = [this](const std::string& t) {
+        Reflejar();
         avisando_ = true;
         CajaMensaje(QMessageBox::Information, QString(), QString::fromStdString(t), QMessageBox::Ok, this).exec();
         avisando_ = false;
     };
     n.Confirmar = [this](const std::string& t) {
+        Reflejar();
         avisando_ = true;
         CajaMensaje caja(QMessageBox::Warning, QString(), QString::fromStdString(t), QMessageBox::No | QMessageBox::Ok,
                          this);
@@ -102,6 +106,7 @@ TFFactores::TFFactores(QWidget* owner, std::uint8_t temporada, std::uint16_t jor
         return r == QMessageBox::Ok;
     };
     n.Error = [this](const std::string& t) {
+        Reflejar();
         avisando_ = true;
         CajaMensaje(QMessageBox::Critical, QString(), QString::fromStdString(t), QMessageBox::Ok, this).exec();
         avisando_ = false;

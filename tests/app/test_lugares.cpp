@@ -265,6 +265,8 @@ public:
         QRect duenoAlMapearse, dueno;    // its owner's then
     };
     std::vector<Vista> vistas;
+    // Looks at what the box stands over while it is up (when set).
+    std::function<void(QMessageBox*)> mirar;
 
     // Each box stood where it is given: its frame's centre on its owner's
     // frame's (the screen's without one), as mapped and a second later.
@@ -304,6 +306,8 @@ private:
         v.despues = Entrada().Marco(caja);
         v.dueno = dueno ? Entrada().Marco(dueno) : QRect();
         vistas.push_back(v);
+        if (mirar)
+            mirar(caja);
         QAbstractButton* b = caja->escapeButton() ? caja->escapeButton() : caja->buttons().value(0);
         if (b)
             EXPECT_TRUE(Entrada().Clic(Centro(b))) << "its button never had the click";
@@ -421,8 +425,16 @@ TEST_F(Lugares, LaClasificacionDeCadaBanderaYCadaLigaSeAbreDondeSeDa)
 // Calibrar, Aceptar on its reminder, a drag of the "Factor Campo" handle and
 // Salir or the title bar's close box: the main window comes back where it
 // stood, also after the player has dragged it elsewhere by its title bar.
+// While the reminder is up, Calibrar behind it shows no weight's yellow
+// indicator (no bar is being moved).
 TEST_F(Lugares, LaVentanaPrincipalVuelveASuSitioTrasCalibrar)
 {
+    cajas.mirar = [](QMessageBox* caja) {
+        auto* f = qobject_cast<TFFactores*>(caja->parentWidget() ? caja->parentWidget()->window() : nullptr);
+        QWidget* indicador = f ? f->findChild<QWidget*>(QStringLiteral("PPorcnt")) : nullptr;
+        ASSERT_TRUE(indicador) << "the reminder is not over Calibrar";
+        EXPECT_FALSE(indicador->isVisible()) << "the indicator stands behind the reminder";
+    };
     AbrirPrincipal();
     for (int vez = 0; vez < kVeces; ++vez) {
         SCOPED_TRACE("Calibrar " + std::to_string(vez + 1));
