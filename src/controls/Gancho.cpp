@@ -62,12 +62,56 @@ public:
     }
 };
 
-// The place as the frame's, to the widget and to its window: a window
-// manager keeps such a place (and only such a one) for the frame it adds.
+// The frame the window manager draws around the program's windows, as last
+// seen on one of them on the screen; nothing while none was (no manager).
+std::optional<QMargins>& MargenesVistos()
+{
+    static std::optional<QMargins> m;
+    return m;
+}
+
+// The frame around the window: none for a window without one, its own once
+// it is on the screen, else the one the manager draws around the others.
+std::optional<QMargins> MargenesMarco(const QWidget* ventana)
+{
+    if (ventana->windowFlags().testFlag(Qt::FramelessWindowHint))
+        return QMargins();
+    const QWindow* w = ventana->windowHandle();
+    if (w && ventana->isVisible() && EnPantalla(ventana) && !w->frameMargins().isNull())
+        MargenesVistos() = w->frameMargins();
+    return MargenesVistos();
+}
+
+// The window's frame at p. A window manager takes a place handed to it as
+// the frame's or as the client area's by the hint the window last gave, and
+// Qt hands every resize as the client area's (from where it believes that
+// stands: before the frame is known, where the frame was given). Told the
+// one and the other in turn while it framed a window, the manager kept one
+// of them for both, and the window stood a title's height above its place.
+// So the place goes as the client area's, inside the frame the manager
+// draws; only while no frame has been seen yet, as the frame's.
 void PonerMarco(QWidget* ventana, QPoint p)
 {
+    QWindow* w = ventana->windowHandle();
+    if (const std::optional<QMargins> m = MargenesMarco(ventana)) {
+        const QRect cliente(p + QPoint(m->left(), m->top()), ventana->size());
+        ventana->setGeometry(cliente);
+        if (w) {
+            // Qt hands nothing for a place it believes the window has; but
+            // a window the program hid stands where the manager left it
+            // (where its frame was), and mapped again from there it stood
+            // off its place.
+            if (!EnPantalla(ventana) && w->geometry() == cliente)
+                w->setGeometry(cliente.translated(1, 0));
+            // (A window that lays itself out in its own show has not told
+            // its window its size yet.)
+            if (w->geometry() != cliente)
+                w->setGeometry(cliente);
+        }
+        return;
+    }
     ventana->move(p);
-    if (QWindow* w = ventana->windowHandle()) {
+    if (w) {
         // A window that lays itself out in its own show has not told its
         // window its size yet; as the window is mapped it would be handed
         // both again, the place as the client area's.
@@ -286,6 +330,7 @@ void FijarPosicion(QWidget* ventana, QPoint pos)
 
 QRect MarcoVentana(const QWidget* ventana)
 {
+    MargenesMarco(ventana);
     const QWindow* w = ventana->windowHandle();
     return w && ventana->isVisible() ? w->frameGeometry() : ventana->frameGeometry();
 }

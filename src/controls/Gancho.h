@@ -51,12 +51,14 @@ QRect MarcoVentana(const QWidget* ventana);
 // Places a top-level window with its frame's top-left corner (the frame the
 // window manager adds included) at pos, kept inside the screen's available
 // area: now, and again as it is shown and as it lays itself out until it is
-// on the screen, the place handed to the window system as the frame's (a
-// window that sizes itself in its own show, or a message box laying out its
-// text, would otherwise hand it the place as its client area's, which a
-// window manager keeps a frame's width and a title's height off). Called from
-// within the window's own show, it holds for that show. The player may move
-// the window afterwards.
+// on the screen. The place goes to the window system as the client area's,
+// inside the frame the window manager draws around the program's windows, as
+// Qt hands it every resize (a window that sizes itself in its own show, or a
+// message box laying out its text, handed the place once as the frame's and
+// once as the client area's, and the manager kept it a title's height off);
+// as the frame's only until a frame has been seen. Called from within the
+// window's own show, it holds for that show. The player may move the window
+// afterwards.
 void ColocarVentana(QWidget* ventana, QPoint pos);
 
 // A top-level window the program hides and shows again comes back where its

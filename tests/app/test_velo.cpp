@@ -4,9 +4,9 @@
 // it: in both games, covering and viewing, for every kind of ticket. At the
 // start, with nothing to update and no message, no veil is ever mapped; with
 // a message, the veil covers the main window's face and the message stands
-// inside it. The windows are read from the X server on a display of the
-// test's own (Xvfb with openbox); the tests skip where those are not
-// installed.
+// inside it. The main window the Quinigol editor hides comes back where it
+// stood. The windows are read from the X server on a display of the test's
+// own (Xvfb with openbox); the tests skip where those are not installed.
 #include "Recorrido.h"
 #include "app/CreaQuiniela.h"
 #include "app/Comodin.h"
@@ -249,6 +249,37 @@ TEST_F(Velo, TheVeilOfEveryTicketWindowCoversItsEditorAndHoldsItWhole)
         EnLaModal("quinigol-cubrir", [&] { Clic(&v, "BotPronosticar"); }, CubrirQuiniGol, false,
                   "brovena::TFCubrirQuiniG");
         EnLaModal("quinigol-ver", [&] { Clic(&v, "BotVer"); }, VerQuiniGol, false, "brovena::TFCubrirQuiniG");
+    });
+}
+
+// Pronosticar in the Quinigol game hides the main window behind the editor; a
+// bet saved there, the main window shows again and lays out its matchdays and
+// jackpot anew while the window manager frames it. It comes back where it
+// stood, as the X server has its frame, each time (it came back a title's
+// height above).
+TEST_F(Velo, TheMainWindowComesBackWhereItStoodAfterABetIsSaved)
+{
+    Programa([](TFCrearQuiniela& v) {
+        QTest::mouseClick(v.BotQuiniGol, Qt::LeftButton);
+        Clic(&v, "LAct");
+        const std::optional<MarcoX> antes = EsperarQuietaX(&v);
+        ASSERT_TRUE(antes);
+        for (int vez = 1; vez <= 4; ++vez) {
+            SCOPED_TRACE("bet " + std::to_string(vez));
+            EnLaModal(
+                "quinigol-cubrir-" + std::to_string(vez), [&] { Clic(&v, "BotPronosticar"); },
+                [](QWidget* e) {
+                    // A simple bet of two columns.
+                    Clic(e, "BAleat1");
+                    Clic(e, "BAleat2");
+                    Clic(e, "BtGuardar");
+                    Clic(e, "BtSalir");
+                },
+                false, "brovena::TFCubrirQuiniG");
+            const std::optional<MarcoX> ahora = EsperarQuietaX(&v);
+            ASSERT_TRUE(ahora);
+            EXPECT_EQ(Texto(ahora->marco), Texto(antes->marco));
+        }
     });
 }
 
