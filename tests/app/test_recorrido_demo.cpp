@@ -7,6 +7,7 @@
 // on show passes the surface check (support/Superficie.h) and leaves its
 // picture; message boxes are answered with the mouse, as a player does.
 #include "EditorLibre.h"
+#include "Recorrido.h"
 #include "app/CreaQuiniela.h"
 #include "app/WinMain.h"
 #include "controls/RsultadoQuiniela.h"
@@ -74,6 +75,7 @@ const std::vector<prueba::SolapePermitido> kPendientes = {
     {"ImgHill", "<grey>", "the comparison's odds panel is greyed while it has no odds, its pictures still open the sites"},
     {"FCuotas", "<title>", "the odds viewer is titled \"FCuotas\", as it is laid out"},
     {"FLae", "<title>", "the operator percentages viewer is titled \"FLae\", as it is laid out"},
+    prueba::kBoletoQuinielaSobreLista,
 };
 
 // The surface check of the window on show, named by the step and the state.

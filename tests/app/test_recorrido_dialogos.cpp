@@ -38,9 +38,7 @@ namespace {
 // What lies over another on purpose in the walk's windows.
 const std::vector<SolapePermitido> kSolapes = {
     // Met by the surface check, not yet mended:
-    {"brovena::TFCubrirQuin", "<beneath>",
-     "the Quiniela ticket window's origin and row-gap boxes and its panels stand on the editor's match list, "
-     "which runs the whole height of the guide figure beside them: no place is clear of it"},
+    kBoletoQuinielaSobreLista,
 };
 
 const std::string kRecordatorio =
