@@ -37,6 +37,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <vector>
 
 using namespace brovena;
 using namespace brovena::prueba;
@@ -101,12 +102,13 @@ struct Vistazo {
 };
 
 // A button of the editor pressed during a silent exchange: what its wait
-// showed and the message it ended with.
+// showed, the message it ended with and those that came after it.
 struct Caso {
     const char* boton;
     Vistazo visto;
     std::string mensaje;
     double segundos = 0;
+    std::vector<std::string> despues;
 };
 
 // Every button's wait was served, busy and repainted, and ended at the bound
@@ -168,9 +170,10 @@ protected:
         r.Sincronizar();
     }
 
-    // Presses boton in the open editor; the wait it starts is watched and the
-    // message it ends with is noted, answered with a click on its button.
-    void PulsarYEsperarMensaje(QWidget* boton, Vistazo& visto, std::string& mensaje, double& segundos)
+    // Presses c.boton's control in the open editor; the wait it starts is
+    // watched and the message it ends with is noted, and so is every one
+    // after it, each answered with a click on its button.
+    void PulsarYEsperarMensaje(QWidget* boton, Caso& c)
     {
         ASSERT_TRUE(boton && boton->isEnabled() && boton->isVisible());
         Pintadas pintadas(boton->window());
@@ -178,22 +181,31 @@ protected:
         int antes = 0;
         Cuando durante([&] { return Segundos(inicio) > 0.5 && !Caja(); },
                        [&] {
-                           visto.servida = true;
-                           visto.ocupado = CursorOcupado();
+                           c.visto.servida = true;
+                           c.visto.ocupado = CursorOcupado();
                            antes = pintadas.n;
                            boton->window()->update();
                        });
         Cuando repinte([&] { return durante.Hecho() && (pintadas.n > antes || Caja()); },
-                       [&] { visto.repintada = pintadas.n > antes; });
-        Cuando respuesta([] { return Caja() != nullptr; },
-                         [&] {
-                             segundos = Segundos(inicio);
-                             QMessageBox* b = Caja();
-                             mensaje = b->text().toStdString();
-                             QTest::mouseClick(b->button(QMessageBox::Ok), Qt::LeftButton);
-                         });
+                       [&] { c.visto.repintada = pintadas.n > antes; });
+        bool respondida = false;
+        QTimer respuestas;
+        QObject::connect(&respuestas, &QTimer::timeout, [&] {
+            QMessageBox* b = Caja();
+            if (!b)
+                return;
+            if (!respondida) {
+                c.segundos = Segundos(inicio);
+                c.mensaje = b->text().toStdString();
+                respondida = true;
+            } else {
+                c.despues.push_back(b->text().toStdString());
+            }
+            QTest::mouseClick(b->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        respuestas.start(10);
         QTest::mouseClick(boton, Qt::LeftButton);
-        EXPECT_TRUE(respuesta.Hecho());
+        EXPECT_TRUE(respondida);
     }
 };
 
@@ -332,7 +344,7 @@ TEST_F(EsperasMudas, EscrutinioQuinigolOnLineYGananciasAvisanEnElTope)
                   [&] {
                       auto* w = qobject_cast<TFCubrirQuiniG*>(QApplication::activeModalWidget());
                       for (Caso& c : casos)
-                          PulsarYEsperarMensaje(w->Control(c.boton), c.visto, c.mensaje, c.segundos);
+                          PulsarYEsperarMensaje(w->Control(c.boton), c);
                       w->Nucleo().BtSalirClick();
                       w->Sincronizar();
                       w->done(w->Nucleo().ResultadoModal);
@@ -365,12 +377,15 @@ TEST_F(EsperasMudas, EscrutinioQuinielaOnLineYGananciasAvisanEnElTope)
     Cuando abierto([&] { return editor.isVisible() && QApplication::activeModalWidget() == &editor; },
                    [&] {
                        for (Caso& c : casos)
-                           PulsarYEsperarMensaje(editor.Control(c.boton), c.visto, c.mensaje, c.segundos);
+                           PulsarYEsperarMensaje(editor.Control(c.boton), c);
                        editor.done(2);
                    });
     editor.exec();
     ASSERT_TRUE(abierto.Hecho());
     AvisaronEnElTope(casos);
+    // On Line, as after any failed connection, adds that there are no results.
+    EXPECT_EQ(casos[0].despues, std::vector<std::string>{"Aun NO hay Resultados."});
+    EXPECT_EQ(casos[1].despues, std::vector<std::string>{});
 }
 
 TEST_F(EsperasMudas, DetenerDeLaActualizacionLlegaAunqueLaEsperaTragueLoDemas)
