@@ -2,642 +2,58 @@
 // (1 <= d + t <= 14) and every level (al 13, 12, 11: covering radius 1, 2, 3)
 // a set of columns of the development within the radius of every column.
 //
-//   generar_reducciones <program folder>
+//   generar_reducciones <program folder> <bases folder> <matrices file>
 //       writes Rdc/AlXIII, Rdc/AlXII, Rdc/AlXI: Reduc<L>D<d>T<t>.prq, the
 //       library index ApstR<L>.prq, and an empty user index ApstusR<L>.prq where
-//       none exists yet. The systems are built from known codes (ternary
-//       Hamming codes of length 4 and 13, the ternary Golay code and its
-//       extension, unions of cosets of ternary [7, 1] and [8, 4] codes, binary Hamming
-//       and repetition codes) and the search results
-//       of bases/, combined by direct sums, by reading ternary coordinates as
-//       binary ones, and by dropping coordinates, always keeping the smallest.
+//       none exists yet. The systems are built from known codes, the annealing
+//       results of bases/ and the codes of the matrix method kept in the
+//       matrices file (check columns and syndromes, expanded here), combined by
+//       direct sums, by reading ternary coordinates as binary ones, and by
+//       dropping coordinates, always keeping the smallest. Every code is proven
+//       before it is taken and every system before it is written.
+//   generar_reducciones --matrices <matrices file> <bases folder> [rounds [work [threads]]]
+//       the search of the matrix method over every cell of the library, from
+//       the library without any matrix code (Campana.h); writes the codes it
+//       finds that make the library smaller. It prints a line of progress;
+//       Ctrl-C stops it and keeps what the finished tasks found. Its results
+//       follow from its arguments alone.
 //   generar_reducciones --buscar <bases folder> <radius> [<max universe>]
-//       runs the annealing search from fixed seeds for the small developments
-//       of that radius and writes every system it reaches that is smaller than
-//       the constructions alone give, as Base<r>D<d>T<t>.prq. The searches do
-//       not depend on each other, so the files come out the same on every run.
+//       runs the annealing search over the columns from fixed seeds for the
+//       small developments of that radius and writes every system it reaches
+//       that is smaller than the constructions alone give, as
+//       Base<r>D<d>T<t>.prq.
 //   generar_reducciones --encargos <bases folder>
 //       then runs the longer searches of kEncargos, each replacing its base
 //       when it is smaller. bases/ is what --buscar for radius 1 (universes up
 //       to 2187 columns), 2 and 3 (up to 6561), then --encargos, write.
-//   generar_reducciones --tabla <program folder>
-//       prints the table of the sizes shipped (docs/reductions.md).
+//   generar_reducciones --tabla <program folder> <bases folder> <matrices file>
+//       prints the tables of docs/reductions.md: the size shipped of every cell,
+//       the best published size of the pure cells, the sphere-covering bound
+//       and how the system is made.
 //
 // A column holds d + t letters, the doubles first ('a', 'b') then the triples
 // ('a', 'b', 'c'), as the library files do.
-#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
-#include <functional>
-#include <limits>
 #include <map>
-#include <random>
 #include <string>
-#include <tuple>
+#include <unistd.h>
 #include <vector>
 
+#include "Biblioteca.h"
+#include "Campana.h"
 #include "generation/CoceReduccion.h"
-#include "generation/Desarrollo.h"
 #include "generation/Reducciones.h"
 #include "platform/Archivos.h"
 
 using namespace brovena;
+using namespace brovena::reducciones;
 
 namespace {
-
-struct Codigo {
-    int d = 0, t = 0;
-    int n = 0;                   // columns
-    std::vector<std::uint8_t> v; // digits, d + t per column
-    int L() const { return d + t; }
-};
-
-std::int64_t Volumen(int d, int t) { return ColumnasDesarrollo(d, t); }
-
-std::int64_t Bola(int d, int t, int r)
-{
-    std::int64_t b = 0;
-    for (int k = 0; k <= r; ++k)
-        for (int j = 0; j <= k; ++j)
-            b += Combinaciones(d, j) * Combinaciones(t, k - j) * (std::int64_t(1) << (k - j));
-    return b;
-}
-
-std::int64_t CotaEsferas(int d, int t, int r)
-{
-    const std::int64_t v = Volumen(d, t), b = Bola(d, t, r);
-    return (v + b - 1) / b;
-}
-
-void Normalizar(Codigo& c)
-{
-    const int L = c.L();
-    if (L == 0) {
-        c.n = 1;
-        c.v.clear();
-        return;
-    }
-    std::vector<std::vector<std::uint8_t>> cols(std::size_t(c.n));
-    for (int k = 0; k < c.n; ++k)
-        cols[std::size_t(k)].assign(c.v.begin() + std::ptrdiff_t(k) * L, c.v.begin() + std::ptrdiff_t(k + 1) * L);
-    std::sort(cols.begin(), cols.end());
-    cols.erase(std::unique(cols.begin(), cols.end()), cols.end());
-    c.n = int(cols.size());
-    c.v.clear();
-    for (auto& x : cols)
-        c.v.insert(c.v.end(), x.begin(), x.end());
-}
-
-// Whether every column of the development lies within r of the code.
-bool Cubre(const Codigo& c, int r)
-{
-    const int L = c.L();
-    if (L == 0)
-        return true;
-    std::vector<std::int64_t> peso(static_cast<std::size_t>(L));
-    std::int64_t p = 1;
-    for (int j = L - 1; j >= 0; --j) {
-        peso[std::size_t(j)] = p;
-        p *= j < c.d ? 2 : 3;
-    }
-    std::vector<std::uint8_t> marca(std::size_t(p), 0);
-    std::function<void(std::int64_t, const std::uint8_t*, int, int)> marcar =
-        [&](std::int64_t idx, const std::uint8_t* col, int desde, int resto) {
-            marca[std::size_t(idx)] = 1;
-            if (resto == 0)
-                return;
-            for (int j = desde; j < L; ++j) {
-                const int base = j < c.d ? 2 : 3;
-                for (int s = 0; s < base; ++s)
-                    if (s != col[j])
-                        marcar(idx + (s - col[j]) * peso[std::size_t(j)], col, j + 1, resto - 1);
-            }
-        };
-    for (int k = 0; k < c.n; ++k) {
-        const std::uint8_t* col = c.v.data() + std::size_t(k) * L;
-        std::int64_t idx = 0;
-        for (int j = 0; j < L; ++j)
-            idx += col[j] * peso[std::size_t(j)];
-        marcar(idx, col, 0, r);
-    }
-    return std::all_of(marca.begin(), marca.end(), [](std::uint8_t m) { return m != 0; });
-}
-
-// --- Known codes -------------------------------------------------------------
-
-Codigo Completo(int d, int t)
-{
-    Codigo c;
-    c.d = d;
-    c.t = t;
-    const std::vector<char> tabla = TablaDesarrollo(d, t);
-    c.n = int(Volumen(d, t));
-    c.v.resize(tabla.size());
-    for (std::size_t i = 0; i < tabla.size(); ++i)
-        c.v[i] = std::uint8_t(tabla[i] - 'a');
-    if (c.L() == 0)
-        c.n = 1;
-    return c;
-}
-
-Codigo Unica(int d, int t)
-{
-    Codigo c;
-    c.d = d;
-    c.t = t;
-    c.n = 1;
-    c.v.assign(std::size_t(d + t), 0);
-    return c;
-}
-
-// The words x of length n over GF(q) with H x = 0 (H given by columns).
-Codigo Sindrome(int q, const std::vector<std::vector<int>>& H, bool binario)
-{
-    const int n = int(H.size()), filas = int(H[0].size());
-    Codigo c;
-    (binario ? c.d : c.t) = n;
-    std::vector<int> x(static_cast<std::size_t>(n), 0);
-    std::int64_t total = 1;
-    for (int i = 0; i < n; ++i)
-        total *= q;
-    for (std::int64_t k = 0; k < total; ++k) {
-        bool cero = true;
-        for (int f = 0; f < filas && cero; ++f) {
-            int s = 0;
-            for (int i = 0; i < n; ++i)
-                s += H[std::size_t(i)][std::size_t(f)] * x[std::size_t(i)];
-            cero = s % q == 0;
-        }
-        if (cero) {
-            for (int i = 0; i < n; ++i)
-                c.v.push_back(std::uint8_t(x[std::size_t(i)]));
-            ++c.n;
-        }
-        for (int i = n - 1; i >= 0; --i) {
-            if (++x[std::size_t(i)] < q)
-                break;
-            x[std::size_t(i)] = 0;
-        }
-    }
-    return c;
-}
-
-// The points of the projective space of dimension m - 1 over GF(q).
-std::vector<std::vector<int>> Proyectivos(int q, int m)
-{
-    std::vector<std::vector<int>> r;
-    std::int64_t total = 1;
-    for (int i = 0; i < m; ++i)
-        total *= q;
-    for (std::int64_t k = 1; k < total; ++k) {
-        std::vector<int> v(static_cast<std::size_t>(m));
-        std::int64_t x = k;
-        for (int i = m - 1; i >= 0; --i, x /= q)
-            v[std::size_t(i)] = int(x % q);
-        const auto primero = std::find_if(v.begin(), v.end(), [](int a) { return a != 0; });
-        if (*primero == 1)
-            r.push_back(v);
-    }
-    return r;
-}
-
-// The ternary Golay code: the multiples of g(x) = x^5 + x^4 - x^3 + x^2 - 1 of
-// degree below 11; extended, a parity digit makes every word sum to 0.
-Codigo Golay(bool extendido)
-{
-    const int g[6] = {2, 0, 1, 2, 1, 1};
-    Codigo c;
-    c.t = extendido ? 12 : 11;
-    for (int m = 0; m < 729; ++m) {
-        int a[6], x = m;
-        for (int i = 0; i < 6; ++i, x /= 3)
-            a[i] = x % 3;
-        int w[12] = {};
-        for (int i = 0; i < 6; ++i)
-            for (int j = 0; j < 6; ++j)
-                w[i + j] = (w[i + j] + a[i] * g[j]) % 3;
-        int s = 0;
-        for (int i = 0; i < 11; ++i)
-            s += w[i];
-        w[11] = (3 - s % 3) % 3;
-        c.v.insert(c.v.end(), w, w + c.t);
-        ++c.n;
-    }
-    return c;
-}
-
-// Unions of cosets of a ternary linear code of length n with f check digits:
-// the words x with H x in S, where the columns of H are n distinct points of the
-// projective space GF(3)^f and S holds m syndromes such that every syndrome
-// lies in S + {0, +h, -h : h a column of H}; then every word is within 1 of the
-// union (changing digit i by a moves H x by a h_i). The matrices come from a
-// fixed-seed generator, and for each one a short search looks for S: an exact
-// search cut after a few hundred nodes, or a local search that swaps one
-// syndrome at a time, taking a swap that uncovers u more syndromes with
-// probability 2^-3u. An empty code (n = 0) when none is found.
-class Cogrupos {
-public:
-    Cogrupos(int n, int f, int m) : n_(n), m_(m), N_(1), g_(1)
-    {
-        for (int i = 0; i < f; ++i)
-            N_ *= 3;
-        auto sumar = [f](int a, int b) {
-            int r = 0, p = 1;
-            for (int i = 0; i < f; ++i, a /= 3, b /= 3, p *= 3)
-                r += (a % 3 + b % 3) % 3 * p;
-            return r;
-        };
-        suma_.resize(std::size_t(N_) * std::size_t(N_));
-        for (int a = 0; a < N_; ++a)
-            for (int b = 0; b < N_; ++b)
-                suma_[std::size_t(a) * std::size_t(N_) + std::size_t(b)] = sumar(a, b);
-        for (int v = 1; v < N_; ++v) { // first non-zero digit (the highest) 1
-            int x = v;
-            while (x >= 3)
-                x /= 3;
-            if (x == 1)
-                puntos_.push_back(v);
-        }
-        cob_.assign(std::size_t(N_), 0);
-    }
-
-    Codigo Exacta(int intentos)
-    {
-        for (int k = 0; k < intentos; ++k) {
-            NuevaMatriz();
-            S_.assign(1, 0); // a translate of a solution is one: 0 may be taken in S
-            Poner(0, +1);
-            nodos_ = 0;
-            if (Buscar())
-                return Palabras();
-        }
-        return Codigo{};
-    }
-
-    Codigo Local(int intentos, std::int64_t movimientos)
-    {
-        std::vector<char> en(static_cast<std::size_t>(N_));
-        for (int k = 0; k < intentos; ++k) {
-            NuevaMatriz();
-            std::fill(en.begin(), en.end(), 0);
-            S_.clear();
-            while (int(S_.size()) < m_) {
-                const int s = int(g_() % std::uint32_t(N_));
-                if (!en[std::size_t(s)]) {
-                    en[std::size_t(s)] = 1;
-                    S_.push_back(s);
-                    Poner(s, +1);
-                }
-            }
-            for (std::int64_t mv = 0; mv < movimientos && libres_ > 0; ++mv) {
-                const std::size_t i = g_() % std::uint32_t(m_);
-                int nuevo;
-                do
-                    nuevo = int(g_() % std::uint32_t(N_));
-                while (en[std::size_t(nuevo)]);
-                const int antes = libres_, sale = S_[i];
-                Poner(sale, -1);
-                Poner(nuevo, +1);
-                const int u = libres_ - antes;
-                if (u <= 0 || (3 * u < 31 && (g_() & ((1u << (3 * u)) - 1)) == 0)) {
-                    en[std::size_t(sale)] = 0;
-                    en[std::size_t(nuevo)] = 1;
-                    S_[i] = nuevo;
-                } else {
-                    Poner(nuevo, -1);
-                    Poner(sale, +1);
-                }
-            }
-            if (libres_ == 0)
-                return Palabras();
-        }
-        return Codigo{};
-    }
-
-private:
-    int Suma(int a, int b) const { return suma_[std::size_t(a) * std::size_t(N_) + std::size_t(b)]; }
-    int Menos(int a) const { return Suma(a, a); }
-
-    void NuevaMatriz()
-    {
-        H_.clear();
-        while (int(H_.size()) < n_) {
-            const int p = puntos_[g_() % puntos_.size()];
-            if (std::find(H_.begin(), H_.end(), p) == H_.end())
-                H_.push_back(p);
-        }
-        E_.assign(1, 0);
-        for (int h : H_) {
-            E_.push_back(h);
-            E_.push_back(Menos(h));
-        }
-        std::fill(cob_.begin(), cob_.end(), 0);
-        libres_ = N_;
-    }
-
-    void Poner(int s, int delta)
-    {
-        for (int e : E_) {
-            int& c = cob_[std::size_t(Suma(s, e))];
-            if (delta > 0 ? c++ == 0 : --c == 0)
-                libres_ -= delta;
-        }
-    }
-
-    bool Buscar()
-    {
-        if (libres_ == 0)
-            return true;
-        if (int(S_.size()) == m_ || libres_ > (m_ - int(S_.size())) * int(E_.size()) || ++nodos_ > 500)
-            return false;
-        int u = 0;
-        while (cob_[std::size_t(u)] != 0)
-            ++u;
-        for (int e : E_) { // the syndromes that cover u
-            const int s = Suma(u, Menos(e));
-            Poner(s, +1);
-            S_.push_back(s);
-            if (Buscar())
-                return true;
-            S_.pop_back();
-            Poner(s, -1);
-        }
-        return false;
-    }
-
-    Codigo Palabras() const
-    {
-        Codigo c;
-        c.t = n_;
-        std::vector<char> en_s(std::size_t(N_), 0);
-        for (int s : S_)
-            en_s[std::size_t(s)] = 1;
-        std::vector<int> x(std::size_t(n_), 0);
-        std::int64_t total = 1;
-        for (int i = 0; i < n_; ++i)
-            total *= 3;
-        for (std::int64_t w = 0; w < total; ++w) {
-            int sind = 0;
-            for (int i = 0; i < n_; ++i)
-                for (int a = 0; a < x[std::size_t(i)]; ++a)
-                    sind = Suma(sind, H_[std::size_t(i)]);
-            if (en_s[std::size_t(sind)]) {
-                c.v.insert(c.v.end(), x.begin(), x.end());
-                ++c.n;
-            }
-            for (int i = n_ - 1; i >= 0; --i) {
-                if (++x[std::size_t(i)] < 3)
-                    break;
-                x[std::size_t(i)] = 0;
-            }
-        }
-        return c;
-    }
-
-    int n_, m_, N_;
-    std::mt19937 g_;
-    std::vector<int> suma_, puntos_, cob_, H_, E_, S_;
-    int libres_ = 0;
-    long nodos_ = 0;
-};
-
-Codigo Repeticion(int n)
-{
-    Codigo c;
-    c.d = n;
-    c.n = 2;
-    c.v.assign(std::size_t(n), 0);
-    c.v.insert(c.v.end(), std::size_t(n), 1);
-    return c;
-}
-
-// Drops the last double or the last triple.
-Codigo Perforar(const Codigo& a, bool doble)
-{
-    Codigo c;
-    c.d = a.d - (doble ? 1 : 0);
-    c.t = a.t - (doble ? 0 : 1);
-    c.n = a.n;
-    const int quitar = doble ? a.d - 1 : a.L() - 1;
-    for (int k = 0; k < a.n; ++k)
-        for (int j = 0; j < a.L(); ++j)
-            if (j != quitar)
-                c.v.push_back(a.v[std::size_t(k) * a.L() + j]);
-    Normalizar(c);
-    return c;
-}
-
-// Reads the first triple as one more double (sign 2 read as X).
-Codigo Binarizar(const Codigo& a)
-{
-    Codigo c;
-    c.d = a.d + 1;
-    c.t = a.t - 1;
-    c.n = a.n;
-    c.v = a.v;
-    for (int k = 0; k < a.n; ++k) {
-        auto& x = c.v[std::size_t(k) * a.L() + a.d];
-        if (x == 2)
-            x = 1;
-    }
-    Normalizar(c);
-    return c;
-}
-
-Codigo Suma(const Codigo& a, const Codigo& b)
-{
-    Codigo c;
-    c.d = a.d + b.d;
-    c.t = a.t + b.t;
-    c.n = a.n * b.n;
-    c.v.reserve(std::size_t(c.n) * c.L());
-    for (int i = 0; i < a.n; ++i) {
-        const std::uint8_t* x = a.v.data() + std::size_t(i) * a.L();
-        for (int j = 0; j < b.n; ++j) {
-            const std::uint8_t* y = b.v.data() + std::size_t(j) * b.L();
-            c.v.insert(c.v.end(), x, x + a.d);
-            c.v.insert(c.v.end(), y, y + b.d);
-            c.v.insert(c.v.end(), x + a.d, x + a.L());
-            c.v.insert(c.v.end(), y + b.d, y + b.L());
-        }
-    }
-    Normalizar(c);
-    return c;
-}
-
-std::string NombreBase(int r, int d, int t)
-{
-    return "Base" + std::to_string(r) + "D" + std::to_string(d) + "T" + std::to_string(t) + ".prq";
-}
-
-bool LeerBase(const std::string& ruta, int d, int t, Codigo& c)
-{
-    std::vector<std::uint8_t> b;
-    if (!LeerArchivo(ruta, b) || b.empty() || b.size() % std::size_t(d + t) != 0)
-        return false;
-    c = Codigo{};
-    c.d = d;
-    c.t = t;
-    c.n = int(b.size() / std::size_t(d + t));
-    for (std::size_t i = 0; i < b.size(); ++i)
-        c.v.push_back(std::uint8_t(b[i] - 'a'));
-    return true;
-}
-
-std::vector<std::uint8_t> Letras(const Codigo& c)
-{
-    std::vector<std::uint8_t> r(c.v.size());
-    for (std::size_t i = 0; i < c.v.size(); ++i)
-        r[i] = std::uint8_t('a' + c.v[i]);
-    return r;
-}
-
-// --- The table of the smallest systems ---------------------------------------
-
-using Clave = std::tuple<int, int, int>; // d, t, r
-
-struct Receta {
-    enum Tipo { Ninguna, Completa, UnaColumna, Base, Menor, Sum, Binar, PerfD, PerfT } tipo = Ninguna;
-    int d1 = 0, t1 = 0, r1 = 0; // first term of a sum
-    std::int64_t tam = std::numeric_limits<std::int64_t>::max();
-};
-
-class Biblioteca {
-public:
-    std::map<Clave, Codigo> bases;
-    Receta R[15][15][4];
-
-    // cogrupos false leaves out the unions of cosets: the searches of bases/
-    // started from the constructions without them.
-    void BasesConocidas(bool cogrupos = true)
-    {
-        Poner(Sindrome(3, {{1, 0}, {0, 1}, {1, 1}, {1, 2}}, false), 1);
-        Poner(Sindrome(3, Proyectivos(3, 3), false), 1);
-        Poner(Golay(false), 2);
-        Poner(Golay(true), 3);
-        // 7 triples at 13 hits: 62 cosets of a [7, 1] code, 186 columns; 8
-        // triples: 6 cosets of a [8, 4] code, 486 columns.
-        if (cogrupos) {
-            const Codigo c7 = Cogrupos(7, 6, 62).Local(200, 4000000);
-            if (c7.n > 0)
-                Poner(c7, 1);
-            const Codigo c8 = Cogrupos(8, 4, 6).Exacta(20000);
-            if (c8.n > 0)
-                Poner(c8, 1);
-        }
-        Poner(Sindrome(2, Proyectivos(2, 3), true), 1);
-        Poner(Repeticion(3), 1);
-        Poner(Repeticion(5), 2);
-        Poner(Repeticion(7), 3);
-        // The binary Hamming code of length 15 with its last digit dropped.
-        const auto h15 = Sindrome(2, Proyectivos(2, 4), true);
-        Poner(Perforar(h15, true), 1);
-    }
-
-    void Poner(const Codigo& c, int r)
-    {
-        if (c.L() < 1 || c.L() > 14)
-            return;
-        if (!Cubre(c, r)) {
-            std::fprintf(stderr, "a known code does not cover D%dT%d at radius %d\n", c.d, c.t, r);
-            std::exit(2);
-        }
-        auto it = bases.find({c.d, c.t, r});
-        if (it == bases.end() || it->second.n > c.n)
-            bases[{c.d, c.t, r}] = c;
-    }
-
-    void LeerBases(const std::string& carpeta)
-    {
-        for (int r = 1; r <= 3; ++r)
-            for (int d = 0; d <= 14; ++d)
-                for (int t = 0; d + t <= 14; ++t) {
-                    Codigo c;
-                    if (d + t >= 1 && LeerBase(carpeta + "/" + NombreBase(r, d, t), d, t, c))
-                        Poner(c, r);
-                }
-    }
-
-    void Calcular()
-    {
-        for (auto& a : R)
-            for (auto& b : a)
-                for (auto& c : b)
-                    c = Receta{};
-        auto mejorar = [](Receta& x, Receta y) {
-            if (y.tam < x.tam) {
-                x = y;
-                return true;
-            }
-            return false;
-        };
-        bool cambio = true;
-        while (cambio) {
-            cambio = false;
-            for (int d = 0; d <= 14; ++d)
-                for (int t = 0; d + t <= 14; ++t)
-                    for (int r = 0; r <= 3; ++r) {
-                        Receta& x = R[d][t][r];
-                        if (r == 0)
-                            cambio |= mejorar(x, {Receta::Completa, 0, 0, 0, Volumen(d, t)});
-                        if (r >= d + t)
-                            cambio |= mejorar(x, {Receta::UnaColumna, 0, 0, 0, 1});
-                        auto b = bases.find({d, t, r});
-                        if (b != bases.end())
-                            cambio |= mejorar(x, {Receta::Base, 0, 0, 0, b->second.n});
-                        if (r >= 1)
-                            cambio |= mejorar(x, {Receta::Menor, 0, 0, 0, R[d][t][r - 1].tam});
-                        if (d >= 1 && t + 1 <= 14)
-                            cambio |= mejorar(x, {Receta::Binar, 0, 0, 0, R[d - 1][t + 1][r].tam});
-                        if (d + t + 1 <= 14) {
-                            cambio |= mejorar(x, {Receta::PerfD, 0, 0, 0, R[d + 1][t][r].tam});
-                            cambio |= mejorar(x, {Receta::PerfT, 0, 0, 0, R[d][t + 1][r].tam});
-                        }
-                        for (int d1 = 0; d1 <= d; ++d1)
-                            for (int t1 = 0; t1 <= t; ++t1) {
-                                if (d1 + t1 == 0 || d1 + t1 == d + t)
-                                    continue;
-                                for (int r1 = 0; r1 <= r; ++r1) {
-                                    const auto a = R[d1][t1][r1].tam, c = R[d - d1][t - t1][r - r1].tam;
-                                    if (a == Receta{}.tam || c == Receta{}.tam)
-                                        continue;
-                                    cambio |= mejorar(x, {Receta::Sum, d1, t1, r1, a * c});
-                                }
-                            }
-                    }
-        }
-    }
-
-    const Codigo& Construir(int d, int t, int r)
-    {
-        auto it = hechos_.find({d, t, r});
-        if (it != hechos_.end())
-            return it->second;
-        const Receta& x = R[d][t][r];
-        Codigo c;
-        switch (x.tipo) {
-        case Receta::Completa: c = Completo(d, t); break;
-        case Receta::UnaColumna: c = Unica(d, t); break;
-        case Receta::Base: c = bases.at({d, t, r}); break;
-        case Receta::Menor: c = Construir(d, t, r - 1); break;
-        case Receta::Binar: c = Binarizar(Construir(d - 1, t + 1, r)); break;
-        case Receta::PerfD: c = Perforar(Construir(d + 1, t, r), true); break;
-        case Receta::PerfT: c = Perforar(Construir(d, t + 1, r), false); break;
-        case Receta::Sum:
-            c = Suma(Construir(x.d1, x.t1, x.r1), Construir(d - x.d1, t - x.t1, r - x.r1));
-            break;
-        case Receta::Ninguna: std::fprintf(stderr, "no system for D%dT%d\n", d, t); std::exit(2);
-        }
-        Normalizar(c);
-        return hechos_[{d, t, r}] = c;
-    }
-
-private:
-    std::map<Clave, Codigo> hechos_;
-};
 
 bool Escribir(const std::string& ruta, const std::vector<std::uint8_t>& datos)
 {
@@ -647,12 +63,29 @@ bool Escribir(const std::string& ruta, const std::vector<std::uint8_t>& datos)
     return false;
 }
 
-int GenerarLibreria(const std::string& dir, const std::string& bases)
+// The library with every code it is made of: the known ones, bases/ and the
+// matrix codes (each proven before it is taken).
+bool Cargar(Biblioteca& b, const std::string& bases, const std::string& matrices)
 {
-    Biblioteca b;
     b.BasesConocidas();
     b.LeerBases(bases);
+    std::vector<CodigoMatriz> codigos;
+    std::string error;
+    if (!LeerMatrices(matrices, codigos, &error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return false;
+    }
+    if (!b.PonerMatrices(codigos))
+        return false;
     b.Calcular();
+    return true;
+}
+
+int GenerarLibreria(const std::string& dir, const std::string& bases, const std::string& matrices)
+{
+    Biblioteca b;
+    if (!Cargar(b, bases, matrices))
+        return 2;
     for (int nivel = 13; nivel >= 11; --nivel) {
         const int r = 14 - nivel;
         const std::string carpeta = dir + "/" + CarpetaNivel(nivel);
@@ -693,7 +126,7 @@ int Buscar(const std::string& bases, int r, std::int64_t tope)
     // The constructions alone, so that every search starts from the same target
     // whatever the other searches found.
     Biblioteca b;
-    b.BasesConocidas(false);
+    b.BasesConocidas();
     b.Calcular();
     CrearCarpetas(bases);
     for (int d = 0; d <= 14; ++d)
@@ -740,67 +173,146 @@ int Buscar(const std::string& bases, int r, std::int64_t tope)
     return 0;
 }
 
-// Best known sizes quoted beside ours: the ternary and binary cases whose
-// values are well established (perfect codes among them).
-std::int64_t MejorConocido(int d, int t, int r)
+
+// The best upper bounds published for the pure cells, binary (d doubles) and
+// ternary (t triples), at radius 1, 2 and 3 (index n - 1).
+constexpr std::int64_t kBinario[3][14] = {
+    {1, 2, 2, 4, 7, 12, 16, 32, 62, 120, 192, 380, 704, 1408},
+    {1, 1, 2, 2, 2, 4, 7, 12, 16, 30, 44, 78, 128, 248},
+    {1, 1, 1, 2, 2, 2, 2, 4, 7, 12, 16, 28, 42, 64},
+};
+constexpr std::int64_t kTernario[3][14] = {
+    {1, 3, 5, 9, 27, 73, 186, 486, 1269, 3645, 9477, 27702, 59049, 177147},
+    {1, 1, 3, 3, 8, 17, 34, 81, 219, 555, 729, 2187, 6561, 19683},
+    {1, 1, 1, 3, 3, 6, 12, 27, 54, 105, 243, 657, 1215, 2187},
+};
+
+// The published bound of a pure cell; 0 for a mixed one.
+std::int64_t Publicado(int d, int t, int r)
 {
-    static const std::map<Clave, std::int64_t> conocidos = {
-        {{0, 2, 1}, 3},   {{0, 3, 1}, 5},    {{0, 4, 1}, 9},   {{0, 5, 1}, 27},   {{0, 6, 1}, 73},
-        {{0, 7, 1}, 186}, {{0, 8, 1}, 486},  {{0, 13, 1}, 59049}, {{0, 11, 2}, 729},
-        {{2, 0, 1}, 2},   {{3, 0, 1}, 2},    {{4, 0, 1}, 4},   {{5, 0, 1}, 7},    {{6, 0, 1}, 12},
-        {{7, 0, 1}, 16},  {{8, 0, 1}, 32},   {{9, 0, 1}, 62},
-    };
-    if (r >= d + t)
-        return 1;
-    const auto it = conocidos.find({d, t, r});
-    return it == conocidos.end() ? 0 : it->second;
+    if (t == 0)
+        return kBinario[r - 1][d - 1];
+    if (d == 0)
+        return kTernario[r - 1][t - 1];
+    return 0;
 }
 
-// The table of docs/reductions.md: per (d, t) and level, the shipped size,
-// the best known one (or the sphere bound, marked "cota", when that is all we
-// quote).
-int Tabla(const std::string& dir)
+// The tables of docs/reductions.md, one a level.
+int Tabla(const std::string& dir, const std::string& bases, const std::string& matrices)
 {
-    IndiceReducciones ind[3];
-    for (int nivel = 13; nivel >= 11; --nivel)
-        if (!LeerIndice(dir + "/" + CarpetaNivel(nivel) + NombreIndice(nivel), ind[13 - nivel])) {
+    Biblioteca b;
+    if (!Cargar(b, bases, matrices))
+        return 2;
+    for (int nivel = 13; nivel >= 11; --nivel) {
+        const int r = 14 - nivel;
+        IndiceReducciones ind;
+        if (!LeerIndice(dir + "/" + CarpetaNivel(nivel) + NombreIndice(nivel), ind)) {
             std::fprintf(stderr, "no index for level %d\n", nivel);
             return 1;
         }
-    std::printf("| d | t | al 13 | best known | al 12 | best known | al 11 | best known |\n");
-    std::printf("|---|---|---|---|---|---|---|---|\n");
-    for (int d = 0; d <= 14; ++d)
-        for (int t = 0; d + t <= 14; ++t) {
-            if (d + t == 0)
-                continue;
-            std::printf("| %d | %d |", d, t);
-            for (int i = 0; i < 3; ++i) {
-                const int r = i + 1;
-                const std::int64_t n = ind[i][std::size_t(15 * d + t)];
-                const std::int64_t cota = CotaEsferas(d, t, r), k = MejorConocido(d, t, r);
-                std::string mejor;
-                if (k > 0)
-                    mejor = std::to_string(k);
-                else if (n == cota)
-                    mejor = std::to_string(n) + " (optimal)";
-                else
-                    mejor = "&ge; " + std::to_string(cota);
-                std::printf(" %lld | %s |", (long long)n, mejor.c_str());
+        std::printf("### Al %d\n\n", nivel);
+        std::printf("| d | t | shipped | best published | sphere bound | how it is made |\n");
+        std::printf("|---|---|---|---|---|---|\n");
+        for (int d = 0; d <= 14; ++d)
+            for (int t = 0; d + t <= 14; ++t) {
+                if (d + t == 0)
+                    continue;
+                const std::int64_t n = ind[std::size_t(15 * d + t)];
+                const std::int64_t p = Publicado(d, t, r);
+                if (n != b.Tam(d, t, r)) {
+                    std::fprintf(stderr, "D%dT%d al %d: the index says %lld, the library makes %lld\n", d, t, nivel,
+                                 (long long)n, (long long)b.Tam(d, t, r));
+                    return 1;
+                }
+                std::printf("| %d | %d | %lld | %s | %lld | %s |\n", d, t, (long long)n,
+                            p > 0 ? std::to_string(p).c_str() : "not published", (long long)CotaEsferas(d, t, r),
+                            b.Construccion(d, t, r).c_str());
             }
-            std::printf("\n");
+        std::printf("\n");
+    }
+    return 0;
+}
+
+std::atomic<bool> gParar{false};
+
+int Matrices(const std::string& archivo, const std::string& bases, int argc, char** argv)
+{
+    OpcionesCampana o;
+    if (argc >= 5)
+        o.rondas = std::atoi(argv[4]);
+    if (argc >= 6)
+        o.trabajo = std::atoll(argv[5]);
+    if (argc >= 7)
+        o.hilos = std::atoi(argv[6]);
+    // The search starts from the library without any matrix code but the
+    // unions of cosets of its own short searches, so that it gives the same
+    // codes whatever the file held before.
+    Biblioteca sin;
+    sin.BasesConocidas();
+    sin.LeerBases(bases);
+    const std::vector<CodigoMatriz> cogrupos = CodigosCogrupos();
+    Biblioteca inicio = sin;
+    if (!inicio.PonerMatrices(cogrupos))
+        return 2;
+    std::signal(SIGINT, [](int) { gParar = true; });
+    std::signal(SIGTERM, [](int) { gParar = true; });
+    // On a terminal the line is rewritten in place; in a log, a line every minute.
+    const bool terminal = isatty(fileno(stderr));
+    auto ultima = std::chrono::steady_clock::now() - std::chrono::hours(1);
+    auto progreso = [&](const std::string& s) {
+        const auto ahora = std::chrono::steady_clock::now();
+        if (terminal)
+            std::fprintf(stderr, "\r%s   ", s.c_str());
+        else if (ahora - ultima >= std::chrono::minutes(1)) {
+            std::fprintf(stderr, "%s\n", s.c_str());
+            ultima = ahora;
         }
+    };
+    auto guardar = [&](const std::vector<CodigoMatriz>& codigos, bool acabada) {
+        const std::string cabecera =
+            "# The codes of the matrix method of the reduction library (tools/reducciones/Matrices.h):\n"
+            "# r d t a b : h_1 .. h_d : g_1 .. g_t : syndromes. Written by\n"
+            "#   generar_reducciones --matrices <this file> <bases folder> " +
+            std::to_string(o.rondas) + " " + std::to_string(o.trabajo) + "\n" +
+            (acabada ? "" : "# (before the end of its last round)\n");
+        if (!EscribirMatrices(archivo, codigos, cabecera)) {
+            std::fprintf(stderr, "cannot write %s\n", archivo.c_str());
+            return false;
+        }
+        return true;
+    };
+    // The file holds the codes of the cosets too, where they are still of use.
+    auto conCogrupos = [&](const std::vector<CodigoMatriz>& c) {
+        std::vector<CodigoMatriz> todos = cogrupos;
+        todos.insert(todos.end(), c.begin(), c.end());
+        return Podar(sin, todos);
+    };
+    const auto codigos = conCogrupos(Campana(
+        inicio, o, progreso, [&](const std::vector<CodigoMatriz>& c) { guardar(conCogrupos(c), false); }, &gParar));
+    if (terminal)
+        std::fprintf(stderr, "\n");
+    if (!guardar(codigos, !gParar))
+        return 1;
+    Biblioteca b = inicio;
+    b.Calcular();
+    const std::int64_t antes = TotalColumnas(b);
+    b = sin;
+    b.PonerMatrices(codigos);
+    b.Calcular();
+    std::printf("%zu codes; the library's columns %lld -> %lld\n", codigos.size(), (long long)antes,
+                (long long)TotalColumnas(b));
     return 0;
 }
 
 // Longer runs for developments where the general search above stops short:
 // each is one search at one target from its own seed and settings.
-struct Encargo {
+struct EncargoBase {
     int d, t, r, objetivo;
     std::uint32_t semilla;
     int temperatura;
     std::int64_t movimientos;
 };
-const Encargo kEncargos[] = {
+const EncargoBase kEncargos[] = {
     {0, 6, 1, 73, 1, 98, 100000000},
     {0, 7, 1, 195, 2, 99, 150000000},
 };
@@ -839,17 +351,21 @@ int Encargos(const std::string& bases)
 
 int main(int argc, char** argv)
 {
-    if (argc == 3 && std::string(argv[1]) == "--encargos")
+    const std::string modo = argc >= 2 ? argv[1] : "";
+    if (argc == 3 && modo == "--encargos")
         return Encargos(argv[2]);
-    if (argc == 3 && std::string(argv[1]) == "--tabla")
-        return Tabla(argv[2]);
-    if (argc >= 4 && std::string(argv[1]) == "--buscar")
+    if (argc == 5 && modo == "--tabla")
+        return Tabla(argv[2], argv[3], argv[4]);
+    if (argc >= 4 && modo == "--matrices")
+        return Matrices(argv[2], argv[3], argc, argv);
+    if (argc >= 4 && modo == "--buscar")
         return Buscar(argv[2], std::atoi(argv[3]), argc >= 5 ? std::atoll(argv[4]) : 2187);
-    if (argc == 3)
-        return GenerarLibreria(argv[1], argv[2]);
-    std::fprintf(stderr, "usage: generar_reducciones <program folder> <bases folder>\n"
+    if (argc == 4 && modo.rfind("--", 0) != 0)
+        return GenerarLibreria(argv[1], argv[2], argv[3]);
+    std::fprintf(stderr, "usage: generar_reducciones <program folder> <bases folder> <matrices file>\n"
+                         "       generar_reducciones --matrices <matrices file> <bases folder> [rounds [work [threads]]]\n"
                          "       generar_reducciones --buscar <bases folder> <radius> [<max universe>]\n"
                          "       generar_reducciones --encargos <bases folder>\n"
-                         "       generar_reducciones --tabla <program folder>\n");
+                         "       generar_reducciones --tabla <program folder> <bases folder> <matrices file>\n");
     return 1;
 }

@@ -1,0 +1,101 @@
+#pragma once
+// The reduction library as it is put together: codes of the developments of d
+// doubles and t triples (1 <= d + t <= 14), the known ones and those searched,
+// and for every (d, t) and radius r (al 13, 12, 11: r = 1, 2, 3) the smallest
+// system they make by direct sums (radii add up), by reading a triple as a
+// double, by dropping a match, or by taking a system of a smaller radius.
+//
+// A column holds d + t digits, the doubles first (0, 1) then the triples (0, 1,
+// 2); the library files write them as the letters 'a', 'b', 'c'.
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "Matrices.h"
+
+namespace brovena::reducciones {
+
+struct Codigo {
+    int d = 0, t = 0;
+    int n = 0;                   // columns
+    std::vector<std::uint8_t> v; // digits, d + t per column
+    std::string origen;          // what made it, for the table of the library
+    int L() const { return d + t; }
+};
+
+std::int64_t Volumen(int d, int t);
+// The columns within r of one column (the sphere), and the sphere-covering
+// bound: no system of (d, t) at radius r has fewer than Volumen / TamBola.
+std::int64_t TamBola(int d, int t, int r);
+std::int64_t CotaEsferas(int d, int t, int r);
+
+// Sorts the columns and drops repeated ones.
+void Normalizar(Codigo& c);
+// Whether every column of the development lies within r of the code, marked
+// ball by ball over the whole development.
+bool Cubre(const Codigo& c, int r);
+
+Codigo Completo(int d, int t);
+Codigo Suma(const Codigo& a, const Codigo& b);
+Codigo Perforar(const Codigo& a, bool doble);
+Codigo Binarizar(const Codigo& a);
+// The columns of a code of the matrix method.
+Codigo DeMatriz(const CodigoMatriz& m);
+// Unions of cosets of ternary linear codes found by short fixed-seed searches:
+// 62 cosets of a [7, 1] code (186 columns within 1 of every column of 7
+// triples) and 6 cosets of an [8, 4] code (486 columns for 8 triples), as codes
+// of the matrix method. The library's search starts from them.
+std::vector<CodigoMatriz> CodigosCogrupos();
+
+std::string NombreBase(int r, int d, int t);
+bool LeerBase(const std::string& ruta, int d, int t, Codigo& c);
+std::vector<std::uint8_t> Letras(const Codigo& c);
+
+// The codes of the matrix method kept in a text file, one a line (lines
+// starting with '#' and empty ones are passed over). False, with the line and
+// its fault, when a line is not a code.
+bool LeerMatrices(const std::string& ruta, std::vector<CodigoMatriz>& codigos, std::string* error = nullptr);
+bool EscribirMatrices(const std::string& ruta, const std::vector<CodigoMatriz>& codigos,
+                      const std::string& cabecera);
+
+using Clave = std::tuple<int, int, int>; // d, t, r
+
+struct Receta {
+    enum Tipo { Ninguna, Completa, UnaColumna, Base, Menor, Sum, Binar, PerfD, PerfT } tipo = Ninguna;
+    int d1 = 0, t1 = 0, r1 = 0; // first term of a sum
+    std::int64_t tam = std::numeric_limits<std::int64_t>::max();
+};
+
+class Biblioteca {
+public:
+    std::map<Clave, Codigo> bases;
+    Receta R[15][15][4];
+
+    // The known codes: ternary Hamming codes of length 4 and 13, the ternary
+    // Golay code and its extension, binary Hamming and repetition codes.
+    void BasesConocidas();
+    // Takes a code as a base of (d, t) at radius r where it is smaller than the
+    // one there; a code that does not cover is refused (false).
+    bool Poner(const Codigo& c, int r);
+    // The annealing results of bases/ (Base<r>D<d>T<t>.prq).
+    void LeerBases(const std::string& carpeta);
+    // The codes of the matrix method, each proven before it is taken; false
+    // when one does not cover (its cell is named on stderr).
+    bool PonerMatrices(const std::vector<CodigoMatriz>& codigos);
+    // The smallest system of every (d, t, r) from the bases.
+    void Calcular();
+    std::int64_t Tam(int d, int t, int r) const { return R[d][t][r].tam; }
+    // The system of (d, t, r), made as its recipe says.
+    const Codigo& Construir(int d, int t, int r);
+    // How the system of (d, t, r) is made, in words ("sum of D2T1 al 13 and
+    // D3T4 al 12", "matrix code ...").
+    std::string Construccion(int d, int t, int r) const;
+
+private:
+    std::map<Clave, Codigo> hechos_;
+};
+
+} // namespace brovena::reducciones

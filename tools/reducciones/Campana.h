@@ -1,0 +1,59 @@
+#pragma once
+// The search for the library: the matrix method run over every cell (d, t, r)
+// of the library, in rounds. Round 0 tries every group Z_2^a x Z_3^b of a cell
+// that could beat the library's system (its sphere bound times the columns each
+// syndrome stands for is below the system's size) with a short budget; each
+// later round gives the most promising groups of every cell (half as many each
+// round, at least one) four times the budget of the round before, from new seeds, against the library as the
+// rounds before left it (the codes found, combined with the rest). Every result
+// follows from the options alone: the tasks of a round do not depend on each
+// other, and a round starts from the results of the one before it, whatever
+// the order the threads finish in.
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Biblioteca.h"
+#include "Matrices.h"
+
+namespace brovena::reducciones {
+
+struct OpcionesCampana {
+    int rondas = 4;
+    std::int64_t trabajo = 200000000; // a round-0 task's budget, in translates' elements visited
+    int hilos = 0;                    // 0: every core
+    std::uint32_t maxGrupo[4] = {0, 131072, 65536, 32768}; // the largest group tried at each radius
+    int maxK = 20000;                 // the most syndromes a task may keep
+    int porCelda = 8;                 // the groups of a cell carried into round 1, half as many each later round
+    std::uint64_t semilla = 1;
+    std::vector<Clave> celdas;        // only these (d, t, r); empty: every cell
+};
+
+struct Tarea {
+    Encargo encargo;
+    std::int64_t multiplo = 1; // the columns each syndrome stands for, 2^(d-a) 3^(t-b)
+};
+
+// The tasks of round 0 against the library's sizes.
+std::vector<Tarea> PlanInicial(const Biblioteca& biblioteca, const OpcionesCampana& o);
+
+// Runs the rounds from the library given (its known codes and bases, before
+// Calcular). progreso gets a line of progress now and then, and ronda the
+// codes kept so far after each round; parar stops the run at the next check,
+// keeping what the finished tasks found. The codes returned are those that make
+// the library smaller, one per cell at most.
+std::vector<CodigoMatriz> Campana(const Biblioteca& inicio, const OpcionesCampana& o,
+                                  const std::function<void(const std::string&)>& progreso,
+                                  const std::function<void(const std::vector<CodigoMatriz>&)>& ronda = {},
+                                  const std::atomic<bool>* parar = nullptr);
+
+// The sum of the sizes of all 357 systems of the library.
+std::int64_t TotalColumnas(const Biblioteca& b);
+
+// Drops the codes the library would be as small without (the first of two
+// alike kept), so that only those in use are kept.
+std::vector<CodigoMatriz> Podar(const Biblioteca& inicio, std::vector<CodigoMatriz> codigos);
+
+} // namespace brovena::reducciones

@@ -1,0 +1,932 @@
+#include "Matrices.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+#include <sstream>
+
+namespace brovena::reducciones {
+
+namespace {
+
+std::int64_t Potencia(int base, int e)
+{
+    std::int64_t p = 1;
+    for (int i = 0; i < e; ++i)
+        p *= base;
+    return p;
+}
+
+// splitmix64: small, fast, and the same on every machine.
+struct Azar {
+    std::uint64_t s;
+    std::uint64_t operator()()
+    {
+        std::uint64_t z = (s += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    // Uniform in [0, n).
+    std::uint32_t Menor(std::uint32_t n) { return std::uint32_t(((*this)() >> 32) * n >> 32); }
+};
+
+int RangoBinario(std::vector<std::uint32_t> v)
+{
+    int rango = 0;
+    for (int bit = 0; bit < 32; ++bit) {
+        auto p = std::find_if(v.begin() + rango, v.end(), [bit](std::uint32_t x) { return (x >> bit) & 1; });
+        if (p == v.end())
+            continue;
+        std::swap(*p, v[std::size_t(rango)]);
+        for (std::size_t i = 0; i < v.size(); ++i)
+            if (int(i) != rango && ((v[i] >> bit) & 1))
+                v[i] ^= v[std::size_t(rango)];
+        ++rango;
+    }
+    return rango;
+}
+
+int RangoTernario(const std::vector<std::uint32_t>& columnas, int b)
+{
+    // At most 14 columns of at most 14 trits.
+    std::uint8_t m[14][14];
+    const int n = int(columnas.size());
+    for (int i = 0; i < n; ++i) {
+        std::uint32_t g = columnas[std::size_t(i)];
+        for (int k = 0; k < b; ++k, g /= 3)
+            m[i][k] = std::uint8_t(g % 3);
+    }
+    int rango = 0;
+    for (int k = 0; k < b && rango < n; ++k) {
+        int p = rango;
+        while (p < n && m[p][k] == 0)
+            ++p;
+        if (p == n)
+            continue;
+        for (int j = 0; j < b; ++j)
+            std::swap(m[p][j], m[rango][j]);
+        if (m[rango][k] == 2)
+            for (int j = 0; j < b; ++j)
+                m[rango][j] = std::uint8_t((2 * m[rango][j]) % 3);
+        for (int i = 0; i < n; ++i) {
+            if (i == rango || m[i][k] == 0)
+                continue;
+            const int f = m[i][k];
+            for (int j = 0; j < b; ++j)
+                m[i][j] = std::uint8_t((m[i][j] + 3 * 3 - f * m[rango][j]) % 3);
+        }
+        ++rango;
+    }
+    return rango;
+}
+
+// The packed moves of each match: +h_i for a double, +g_j and -g_j for a triple.
+struct Movimientos {
+    std::vector<std::uint64_t> dobles, triples;
+};
+
+Movimientos Mover(const Grupo& G, const std::vector<std::uint32_t>& h, const std::vector<std::uint32_t>& g)
+{
+    Movimientos m;
+    for (std::uint32_t x : h)
+        m.dobles.push_back(Grupo::DeDoble(x));
+    for (std::uint32_t x : g)
+        m.triples.push_back(G.DeTriple(x));
+    return m;
+}
+
+// The distinct elements of the ball of radius r, packed.
+std::vector<std::uint64_t> BolaEmpaquetada(const Grupo& G, const Movimientos& m, int r)
+{
+    std::vector<char> visto(G.N(), 0);
+    std::vector<std::uint64_t> bola;
+    std::vector<std::uint64_t> mov; // one entry per match, the triples' sign taken apart
+    const int L = int(m.dobles.size() + m.triples.size());
+    auto poner = [&](std::uint64_t x) {
+        const std::uint32_t i = G.Indice(x);
+        if (!visto[i]) {
+            visto[i] = 1;
+            bola.push_back(x);
+        }
+    };
+    // Depth-first over the matches in increasing order, at most r of them.
+    struct Nivel {
+        int desde;
+        std::uint64_t suma;
+        int resto;
+    };
+    std::vector<Nivel> pila{{0, 0, r}};
+    while (!pila.empty()) {
+        const Nivel n = pila.back();
+        pila.pop_back();
+        poner(n.suma);
+        if (n.resto == 0)
+            continue;
+        for (int j = n.desde; j < L; ++j) {
+            if (j < int(m.dobles.size())) {
+                pila.push_back({j + 1, Grupo::Suma(n.suma, m.dobles[std::size_t(j)]), n.resto - 1});
+            } else {
+                const std::uint64_t x = m.triples[std::size_t(j) - m.dobles.size()];
+                pila.push_back({j + 1, Grupo::Suma(n.suma, x), n.resto - 1});
+                pila.push_back({j + 1, Grupo::Suma(n.suma, Grupo::Opuesto(x)), n.resto - 1});
+            }
+        }
+    }
+    return bola;
+}
+
+} // namespace
+
+// --- The group ---------------------------------------------------------------
+
+Grupo::Grupo(int a, int b) : a_(a), b_(b), N_(std::uint32_t(Potencia(2, a) * Potencia(3, b)))
+{
+    const std::size_t n = std::size_t(1) << b;
+    f2_.resize(n);
+    f4_.resize(n);
+    for (std::size_t P = 0; P < n; ++P) {
+        std::uint32_t v = 0, p3 = 1;
+        for (int k = 0; k < b; ++k, p3 *= 3)
+            if ((P >> k) & 1)
+                v += p3;
+        f2_[P] = v << a;
+        f4_[P] = (2 * v) << a;
+    }
+}
+
+std::uint64_t Grupo::Empaquetar(std::uint32_t indice) const
+{
+    const std::uint64_t u = indice & ((1u << a_) - 1);
+    std::uint32_t v = indice >> a_;
+    std::uint64_t P = 0, Q = 0;
+    for (int k = 0; k < b_; ++k, v /= 3) {
+        if (v % 3 == 1)
+            P |= std::uint64_t(1) << k;
+        else if (v % 3 == 2)
+            Q |= std::uint64_t(1) << k;
+    }
+    return u | (P << 16) | (Q << 32);
+}
+
+std::uint64_t Grupo::DeTriple(std::uint32_t g) const
+{
+    std::uint64_t P = 0, Q = 0;
+    for (int k = 0; k < b_; ++k, g /= 3) {
+        if (g % 3 == 1)
+            P |= std::uint64_t(1) << k;
+        else if (g % 3 == 2)
+            Q |= std::uint64_t(1) << k;
+    }
+    return (P << 16) | (Q << 32);
+}
+
+// --- The compact form --------------------------------------------------------
+
+std::int64_t CodigoMatriz::Columnas() const
+{
+    return std::int64_t(S.size()) * Potencia(2, d - a) * Potencia(3, t - b);
+}
+
+std::string Escribir(const CodigoMatriz& c)
+{
+    std::ostringstream o;
+    o << c.r << ' ' << c.d << ' ' << c.t << ' ' << c.a << ' ' << c.b << " :";
+    for (auto x : c.h)
+        o << ' ' << x;
+    o << " :";
+    for (auto x : c.g)
+        o << ' ' << x;
+    o << " :";
+    for (auto x : c.S)
+        o << ' ' << x;
+    return o.str();
+}
+
+bool Leer(const std::string& linea, CodigoMatriz& c, std::string* error)
+{
+    auto fallo = [error](const char* por) {
+        if (error)
+            *error = por;
+        return false;
+    };
+    std::istringstream in(linea);
+    CodigoMatriz x;
+    std::string sep;
+    if (!(in >> x.r >> x.d >> x.t >> x.a >> x.b >> sep) || sep != ":")
+        return fallo("no header");
+    if (x.r < 1 || x.r > 3 || x.d < 0 || x.t < 0 || x.d + x.t < 1 || x.d + x.t > 14 || x.a < 0 || x.a > x.d ||
+        x.b < 0 || x.b > x.t)
+        return fallo("sizes out of range");
+    const std::uint32_t N = std::uint32_t(Potencia(2, x.a) * Potencia(3, x.b));
+    auto lista = [&](std::vector<std::uint32_t>& v, bool ultima) {
+        std::string w;
+        while (in >> w) {
+            if (w == ":")
+                return !ultima;
+            std::size_t usados = 0;
+            unsigned long long n = 0;
+            try {
+                n = std::stoull(w, &usados);
+            } catch (...) {
+                return false;
+            }
+            if (usados != w.size() || n > 0xFFFFFFFFull)
+                return false;
+            v.push_back(std::uint32_t(n));
+        }
+        return ultima;
+    };
+    if (!lista(x.h, false) || !lista(x.g, false) || !lista(x.S, true))
+        return fallo("not four fields of numbers");
+    if (int(x.h.size()) != x.d || int(x.g.size()) != x.t)
+        return fallo("not one check column a match");
+    for (auto v : x.h)
+        if (v >= (1u << x.a))
+            return fallo("a double's column outside GF(2)^a");
+    for (auto v : x.g)
+        if (v >= std::uint32_t(Potencia(3, x.b)))
+            return fallo("a triple's column outside GF(3)^b");
+    if (x.S.empty())
+        return fallo("no syndromes");
+    for (std::size_t i = 0; i < x.S.size(); ++i)
+        if (x.S[i] >= N || (i > 0 && x.S[i] <= x.S[i - 1]))
+            return fallo("syndromes not increasing inside the group");
+    c = std::move(x);
+    return true;
+}
+
+bool RangoCompleto(const CodigoMatriz& c)
+{
+    return RangoBinario(c.h) == c.a && RangoTernario(c.g, c.b) == c.b;
+}
+
+std::vector<std::uint32_t> Bola(const CodigoMatriz& c)
+{
+    const Grupo G(c.a, c.b);
+    std::vector<std::uint32_t> r;
+    for (std::uint64_t x : BolaEmpaquetada(G, Mover(G, c.h, c.g), c.r))
+        r.push_back(G.Indice(x));
+    return r;
+}
+
+bool CubreGrupo(const CodigoMatriz& c)
+{
+    const Grupo G(c.a, c.b);
+    const auto bola = BolaEmpaquetada(G, Mover(G, c.h, c.g), c.r);
+    std::vector<char> cubierto(G.N(), 0);
+    for (std::uint32_t s : c.S) {
+        const std::uint64_t ps = G.Empaquetar(s);
+        for (std::uint64_t x : bola)
+            cubierto[G.Indice(Grupo::Suma(ps, x))] = 1;
+    }
+    return std::all_of(cubierto.begin(), cubierto.end(), [](char x) { return x != 0; });
+}
+
+std::vector<std::uint8_t> Expandir(const CodigoMatriz& c)
+{
+    const Grupo G(c.a, c.b);
+    const Movimientos m = Mover(G, c.h, c.g);
+    const int L = c.d + c.t;
+    std::vector<char> en(G.N(), 0);
+    for (std::uint32_t s : c.S)
+        en[s] = 1;
+    std::vector<std::uint8_t> x(std::size_t(L), 0), r;
+    std::uint64_t sindrome = 0;
+    for (;;) {
+        if (en[G.Indice(sindrome)])
+            r.insert(r.end(), x.begin(), x.end());
+        // The next column: the last digit fastest; each digit's change adds its
+        // move (a double's 1 -> 0 adds h again, a triple's 2 -> 0 adds g again).
+        int j = L - 1;
+        for (; j >= 0; --j) {
+            const bool doble = j < c.d;
+            sindrome = Grupo::Suma(sindrome, doble ? m.dobles[std::size_t(j)] : m.triples[std::size_t(j - c.d)]);
+            if (++x[std::size_t(j)] < (doble ? 2 : 3))
+                break;
+            x[std::size_t(j)] = 0;
+        }
+        if (j < 0)
+            break;
+    }
+    return r;
+}
+
+// --- The search --------------------------------------------------------------
+
+namespace {
+// The translates s + B are tabled while they take at most 16 MB.
+constexpr std::size_t kVecinos = std::size_t(1) << 22;
+// A step weighs this many slots for the one to take out, and at most this
+// many syndromes near the uncovered element drawn for the one to put in.
+constexpr int kMuestras = 24, kCandidatos = 48;
+} // namespace
+
+// The state of a search: the checks (one generator a match), the ball they
+// give, the K syndromes and how often each element of the group is covered.
+// The search is a weighted local search: every uncovered element weighs one
+// more after each step, a step swaps one syndrome for one that covers a drawn
+// uncovered element, and now and then a check column is changed, kept when the
+// weight left uncovered does not grow.
+struct Busqueda::Estado {
+    Encargo e;
+    Grupo G;
+    Azar azar;
+    int L;
+    std::vector<std::uint32_t> h, g;    // the check columns
+    std::vector<std::uint64_t> gen;     // their packed moves, the doubles first
+    std::vector<std::uint64_t> pk;      // packed form of every element
+    // The ball: how many sums of at most r moves give each element, and the
+    // distinct ones.
+    std::vector<std::int32_t> multB, posB;
+    std::vector<std::uint64_t> bola;
+    std::vector<std::uint32_t> vecinos; // s + B of every s, where it fits in memory
+    int K = 0;
+    std::vector<std::uint32_t> ranura;  // the K syndromes
+    std::vector<std::int32_t> enS;      // slot + 1, or 0
+    std::vector<std::int32_t> cob;      // how many syndromes cover the element
+    std::vector<std::int32_t> xo;       // xor of the slots that cover it
+    std::vector<std::int32_t> peso;     // weight of the element (grows while uncovered)
+    std::vector<std::int32_t> posF;     // place in faltan, or -1
+    std::vector<std::uint32_t> faltan;  // the uncovered elements
+    std::vector<std::int64_t> perdida;  // per slot: weight only it covers
+    std::vector<std::int64_t> quitado;  // per element: step it last left S
+    std::vector<std::int64_t> puesto;   // per slot: step it was last filled
+    std::vector<std::int64_t> acumulado; // per element: weight it would cover (scratch, 0 between steps)
+    std::int64_t paso = 0;
+    std::int64_t periodoH = 1;          // steps between changes of a check column
+    bool fin = false;
+    Hallazgo mejor;
+
+    explicit Estado(const Encargo& en)
+        : e(en), G(en.a, en.b), azar{en.semilla * 0x2545F4914F6CDD1Dull + 1}, L(en.d + en.t)
+    {
+        const std::uint32_t N = G.N();
+        pk.resize(N);
+        for (std::uint32_t i = 0; i < N; ++i)
+            pk[i] = G.Empaquetar(i);
+        enS.assign(N, 0);
+        cob.assign(N, 0);
+        xo.assign(N, 0);
+        peso.assign(N, 1);
+        posF.assign(N, -1);
+        quitado.assign(N, -1);
+        acumulado.assign(N, 0);
+        multB.assign(N, 0);
+        posB.assign(N, -1);
+        h.assign(std::size_t(e.d), 0);
+        g.assign(std::size_t(e.t), 0);
+        for (int i = 0; i < e.d; ++i)
+            h[std::size_t(i)] = e.a > 0 ? NuevaColumna(i) : 0;
+        for (int j = 0; j < e.t; ++j)
+            g[std::size_t(j)] = e.b > 0 ? NuevaColumna(e.d + j) : 0;
+        for (int intento = 0; intento < 1000 && !RangoBien(); ++intento) {
+            const int j = MatchQueCambia();
+            if (j < 0)
+                break;
+            Columna(j) = NuevaColumna(j);
+        }
+        gen.resize(std::size_t(L));
+        for (int j = 0; j < L; ++j)
+            gen[std::size_t(j)] = Generador(j, Columna(j));
+        K = std::max(1, std::min<int>(e.kmax, int(N)));
+        if (K == 1) {
+            ranura.assign(1, 0);
+            enS[0] = 1;
+        }
+        while (int(ranura.size()) < K) {
+            const std::uint32_t s = azar.Menor(N);
+            if (!enS[s]) {
+                enS[s] = int(ranura.size()) + 1;
+                ranura.push_back(s);
+            }
+        }
+        HacerBola();
+        Reconstruir();
+        mejor.faltan = int(faltan.size());
+    }
+
+    std::uint32_t& Columna(int j) { return j < e.d ? h[std::size_t(j)] : g[std::size_t(j - e.d)]; }
+    std::uint64_t Generador(int j, std::uint32_t v) const { return j < e.d ? Grupo::DeDoble(v) : G.DeTriple(v); }
+    bool RangoBien() const { return RangoBinario(h) == e.a && RangoTernario(g, e.b) == e.b; }
+
+    // A match whose check column may change (one of a group of more than one
+    // element), or -1.
+    int MatchQueCambia()
+    {
+        const int conDobles = e.a > 0 ? e.d : 0, conTriples = e.b > 0 ? e.t : 0;
+        if (conDobles + conTriples == 0)
+            return -1;
+        const int j = int(azar.Menor(std::uint32_t(conDobles + conTriples)));
+        return j < conDobles ? j : e.d + (j - conDobles);
+    }
+
+    // A random column for match j, unlike the others where there are enough:
+    // a nonzero one for a double, a point of the projective space (its first
+    // nonzero trit 1) for a triple.
+    std::uint32_t NuevaColumna(int j)
+    {
+        const bool doble = j < e.d;
+        const std::uint32_t n = doble ? 1u << e.a : std::uint32_t(Potencia(3, e.b));
+        const int cuantas = doble ? e.d : e.t, desde = doble ? 0 : e.d;
+        const bool distintas = std::uint32_t(cuantas) <= (doble ? n - 1 : (n - 1) / 2);
+        for (;;) {
+            std::uint32_t x = 1 + azar.Menor(n - 1);
+            if (!doble) {
+                std::uint32_t alto = 0;
+                for (std::uint32_t y = x; y > 0; y /= 3)
+                    if (y % 3)
+                        alto = y % 3;
+                if (alto == 2) { // the opposite, whose leading trit is 1
+                    std::uint32_t z = 0;
+                    for (std::uint32_t p = 1, v = x; v > 0; v /= 3, p *= 3)
+                        z += ((3 - v % 3) % 3) * p;
+                    x = z;
+                }
+            }
+            bool repetida = false;
+            for (int i = desde; i < desde + cuantas && distintas; ++i)
+                repetida |= i != j && Columna(i) == x;
+            if (!repetida)
+                return x;
+        }
+    }
+
+    std::uint32_t Idx(std::uint64_t x) const { return G.Indice(x); }
+
+    // f(x) for every sum of at most `radio` moves on distinct matches other
+    // than j (every match when j is -1), the triples moving either way.
+    template <class F> void SumasSin(int j, int radio, F&& f) const
+    {
+        struct Nivel {
+            int desde;
+            std::uint64_t suma;
+            int resto;
+        };
+        // Depth first: at most 3 levels of at most two moves a match waiting.
+        Nivel pila[3 * 2 * 14 + 1];
+        int n = 0;
+        pila[n++] = {0, 0, radio};
+        while (n > 0) {
+            const Nivel x = pila[--n];
+            f(x.suma);
+            if (x.resto == 0)
+                continue;
+            for (int k = x.desde; k < L; ++k) {
+                if (k == j)
+                    continue;
+                const std::uint64_t y = gen[std::size_t(k)];
+                pila[n++] = {k + 1, Grupo::Suma(x.suma, y), x.resto - 1};
+                if (k >= e.d)
+                    pila[n++] = {k + 1, Grupo::Suma(x.suma, Grupo::Opuesto(y)), x.resto - 1};
+            }
+        }
+    }
+
+    // The sums that move match j, its generator being v: v, or -v for a
+    // triple, plus a sum of the other matches kept in resto_ (SumasSin(j, r - 1)).
+    std::vector<std::uint64_t> resto_;
+    template <class F> void CadaSuma(int j, std::uint64_t v, F&& f) const
+    {
+        for (std::uint64_t x : resto_)
+            f(Grupo::Suma(v, x));
+        if (j >= e.d) {
+            const std::uint64_t menos = Grupo::Opuesto(v);
+            for (std::uint64_t x : resto_)
+                f(Grupo::Suma(menos, x));
+        }
+    }
+
+    void HacerBola()
+    {
+        std::fill(multB.begin(), multB.end(), 0);
+        std::fill(posB.begin(), posB.end(), -1);
+        bola.clear();
+        SumasSin(-1, e.r, [&](std::uint64_t x) {
+            const std::uint32_t i = Idx(x);
+            if (multB[i]++ == 0) {
+                posB[i] = int(bola.size());
+                bola.push_back(x);
+            }
+        });
+        vecinos.clear();
+        if (K > 1 && std::size_t(G.N()) * bola.size() <= kVecinos) {
+            vecinos.resize(std::size_t(G.N()) * bola.size());
+            std::uint32_t* v = vecinos.data();
+            for (std::uint32_t x = 0; x < G.N(); ++x)
+                for (std::uint64_t b : bola)
+                    *v++ = Idx(Grupo::Suma(pk[x], b));
+        }
+        Periodo();
+    }
+
+    // A change of a check column every few steps, at about a tenth of the
+    // work: it moves the sums of one match out of the ball and new ones in,
+    // each over every slot and the group's table.
+    void Periodo()
+    {
+        if (K == 1)
+            vecinos.clear();
+        std::int64_t sumas = 0; // the sums that move the last match: the work of a change
+        if (L > 0)
+            SumasSin(L - 1, e.r - 1, [&](std::uint64_t) { sumas += L - 1 >= e.d ? 2 : 1; });
+        const double paso = double(bola.size()) * double(std::min<std::size_t>(bola.size(), kCandidatos) + 2);
+        const double cambio = double(sumas) * (4.0 + 2.0 * K + (vecinos.empty() ? 0.0 : double(G.N())));
+        periodoH = std::max<std::int64_t>(1, std::int64_t(10.0 * cambio / paso));
+    }
+
+    // f(x) for every x of s + B.
+    template <class F> void Recorrer(std::uint32_t s, F&& f) const
+    {
+        const std::size_t m = bola.size();
+        if (!vecinos.empty()) {
+            const std::uint32_t* v = vecinos.data() + std::size_t(s) * m;
+            for (std::size_t j = 0; j < m; ++j)
+                f(v[j]);
+            return;
+        }
+        const std::uint64_t p = pk[s];
+        for (std::uint64_t b : bola)
+            f(Idx(Grupo::Suma(p, b)));
+    }
+    std::uint32_t Vecino(std::uint32_t s, std::size_t j) const
+    {
+        return vecinos.empty() ? Idx(Grupo::Suma(pk[s], bola[j])) : vecinos[std::size_t(s) * bola.size() + j];
+    }
+
+    // Every count again from the slots.
+    void Reconstruir()
+    {
+        std::fill(cob.begin(), cob.end(), 0);
+        std::fill(xo.begin(), xo.end(), 0);
+        for (int r = 0; r < K; ++r)
+            Recorrer(ranura[std::size_t(r)], [&](std::uint32_t x) {
+                ++cob[x];
+                xo[x] ^= r;
+            });
+        RecontarPerdidas();
+        faltan.clear();
+        for (std::uint32_t x = 0; x < G.N(); ++x) {
+            posF[x] = -1;
+            if (cob[x] == 0) {
+                posF[x] = int(faltan.size());
+                faltan.push_back(x);
+            }
+        }
+        puesto.assign(std::size_t(K), -1);
+    }
+
+    void RecontarPerdidas()
+    {
+        perdida.assign(std::size_t(K), 0);
+        for (std::uint32_t x = 0; x < G.N(); ++x)
+            if (cob[x] == 1)
+                perdida[std::size_t(xo[x])] += peso[x];
+    }
+
+    // One element x less covered by slot r (x uncovered, or covered by one
+    // slot only, keeps its loss right); the weight it leaves uncovered.
+    std::int64_t Descubrir(std::uint32_t x, int r)
+    {
+        const int c = --cob[x];
+        xo[x] ^= r;
+        if (c == 0) {
+            perdida[std::size_t(r)] -= peso[x];
+            posF[x] = int(faltan.size());
+            faltan.push_back(x);
+            return peso[x];
+        }
+        if (c == 1)
+            perdida[std::size_t(xo[x])] += peso[x];
+        return 0;
+    }
+    // One element x more covered by slot r; the weight it covers.
+    std::int64_t Cubrir(std::uint32_t x, int r)
+    {
+        const int c = cob[x]++;
+        std::int64_t cubierto = 0;
+        if (c == 0) {
+            const int i = posF[x];
+            const std::uint32_t ultimo = faltan.back();
+            faltan[std::size_t(i)] = ultimo;
+            posF[ultimo] = i;
+            faltan.pop_back();
+            posF[x] = -1;
+            perdida[std::size_t(r)] += peso[x];
+            cubierto = peso[x];
+        } else if (c == 1) {
+            perdida[std::size_t(xo[x])] -= peso[x];
+        }
+        xo[x] ^= r;
+        return cubierto;
+    }
+
+    void Quitar(int r)
+    {
+        const std::uint32_t s = ranura[std::size_t(r)];
+        Recorrer(s, [&](std::uint32_t x) { Descubrir(x, r); });
+        perdida[std::size_t(r)] = 0;
+        enS[s] = 0;
+        quitado[s] = paso;
+    }
+
+    void Poner(int r, std::uint32_t s)
+    {
+        perdida[std::size_t(r)] = 0;
+        Recorrer(s, [&](std::uint32_t x) { Cubrir(x, r); });
+        ranura[std::size_t(r)] = s;
+        enS[s] = r + 1;
+        puesto[std::size_t(r)] = paso;
+    }
+
+    std::int64_t Ganancia(std::uint32_t s) const
+    {
+        std::int64_t gan = 0;
+        const std::int32_t* c = cob.data();
+        const std::int32_t* w = peso.data();
+        Recorrer(s, [&](std::uint32_t x) { gan += w[x] & -std::int32_t(c[x] == 0); });
+        return gan;
+    }
+
+    // One step: the slot whose syndrome loses least (of a few drawn) leaves; an
+    // uncovered element is drawn, and the syndrome covering it that gains most
+    // (of those near it not just taken out) comes in.
+    void PasoSindromes()
+    {
+        int r = 0;
+        if (K > 1) {
+            const int muestras = std::min(K, kMuestras);
+            std::int64_t menor = std::numeric_limits<std::int64_t>::max(), edad = 0;
+            for (int i = 0; i < muestras; ++i) {
+                const int c = int(azar.Menor(std::uint32_t(K)));
+                if (puesto[std::size_t(c)] == paso - 1 && K > 2)
+                    continue;
+                const std::int64_t l = perdida[std::size_t(c)];
+                if (l < menor || (l == menor && puesto[std::size_t(c)] < edad)) {
+                    menor = l;
+                    edad = puesto[std::size_t(c)];
+                    r = c;
+                }
+            }
+        }
+        Quitar(r);
+        const std::uint32_t x0 = faltan[azar.Menor(std::uint32_t(faltan.size()))];
+        const std::size_t nb = bola.size();
+        const bool todos = nb <= std::size_t(kCandidatos);
+        const int candidatos = todos ? int(nb) : kCandidatos;
+        // With few elements uncovered their weights are spread over the
+        // syndromes that cover them (B = -B), and each candidate reads its sum.
+        const bool pocos = 2 * faltan.size() < std::size_t(candidatos);
+        if (pocos)
+            for (std::uint32_t z : faltan)
+                Recorrer(z, [&](std::uint32_t y) { acumulado[y] += peso[z]; });
+        std::int64_t mas = -1, edad = 0;
+        std::uint32_t elegido = x0;
+        for (int i = 0; i < candidatos; ++i) {
+            const std::uint32_t y = Vecino(x0, todos ? std::size_t(i) : azar.Menor(std::uint32_t(nb)));
+            if (enS[y] || quitado[y] == paso)
+                continue;
+            const std::int64_t gan = pocos ? acumulado[y] : Ganancia(y);
+            if (gan > mas || (gan == mas && quitado[y] < edad)) {
+                mas = gan;
+                edad = quitado[y];
+                elegido = y;
+            }
+        }
+        if (pocos)
+            for (std::uint32_t z : faltan)
+                Recorrer(z, [&](std::uint32_t y) { acumulado[y] = 0; });
+        Poner(r, elegido);
+    }
+
+    // The elements that leave and enter the ball when match j's generator
+    // becomes v (multB follows).
+    void MoverBola(int j, std::uint64_t v, std::vector<std::uint64_t>& salen, std::vector<std::uint64_t>& entran)
+    {
+        salen.clear();
+        entran.clear();
+        CadaSuma(j, gen[std::size_t(j)], [&](std::uint64_t x) {
+            if (--multB[Idx(x)] == 0)
+                salen.push_back(x);
+        });
+        CadaSuma(j, v, [&](std::uint64_t x) {
+            if (multB[Idx(x)]++ == 0)
+                entran.push_back(x);
+        });
+        // An element that left and came back stays where it was.
+        auto vuelve = [&](std::uint64_t x) { return multB[Idx(x)] > 0; };
+        salen.erase(std::remove_if(salen.begin(), salen.end(), vuelve), salen.end());
+        auto seFue = [&](std::uint64_t x) { return posB[Idx(x)] >= 0; };
+        entran.erase(std::remove_if(entran.begin(), entran.end(), seFue), entran.end());
+    }
+
+    // The covers after the ball lost salen and gained entran; the weight this
+    // leaves uncovered less the weight it covers.
+    std::int64_t MoverCobertura(const std::vector<std::uint64_t>& salen, const std::vector<std::uint64_t>& entran)
+    {
+        std::int64_t d = 0;
+        for (int r = 0; r < K; ++r) {
+            const std::uint64_t p = pk[ranura[std::size_t(r)]];
+            for (std::uint64_t b : salen)
+                d += Descubrir(Idx(Grupo::Suma(p, b)), r);
+            for (std::uint64_t b : entran)
+                d -= Cubrir(Idx(Grupo::Suma(p, b)), r);
+        }
+        return d;
+    }
+
+    // The list of the ball and its table, after the ball lost salen and gained
+    // entran.
+    void AsentarBola(const std::vector<std::uint64_t>& salen, const std::vector<std::uint64_t>& entran)
+    {
+        if (salen.size() != entran.size()) {
+            HacerBola();
+            return;
+        }
+        const std::size_t m = bola.size();
+        for (std::size_t i = 0; i < salen.size(); ++i) {
+            const std::uint32_t fuera = Idx(salen[i]), dentro = Idx(entran[i]);
+            const int p = posB[fuera];
+            posB[fuera] = -1;
+            posB[dentro] = p;
+            bola[std::size_t(p)] = entran[i];
+            if (!vecinos.empty())
+                for (std::uint32_t x = 0; x < G.N(); ++x)
+                    vecinos[std::size_t(x) * m + std::size_t(p)] = Idx(Grupo::Suma(pk[x], entran[i]));
+        }
+    }
+
+    // A change of one check column, kept when the weight left uncovered does
+    // not grow (and the checks keep their rank).
+    std::vector<std::uint64_t> salen_, entran_;
+    void PasoChecks()
+    {
+        const int j = MatchQueCambia();
+        if (j < 0)
+            return;
+        const std::uint32_t antes = Columna(j), nueva = NuevaColumna(j);
+        Columna(j) = nueva;
+        if (nueva == antes || !RangoBien()) {
+            Columna(j) = antes;
+            return;
+        }
+        const std::uint64_t v = Generador(j, nueva);
+        resto_.clear();
+        SumasSin(j, e.r - 1, [&](std::uint64_t x) { resto_.push_back(x); });
+        MoverBola(j, v, salen_, entran_);
+        const std::uint64_t v0 = gen[std::size_t(j)];
+        gen[std::size_t(j)] = v;
+        const std::int64_t d = MoverCobertura(salen_, entran_);
+        if (d <= 0) {
+            AsentarBola(salen_, entran_);
+            return;
+        }
+        // Back as it was: the covers, the generator and the counts of the ball.
+        MoverCobertura(entran_, salen_);
+        gen[std::size_t(j)] = v0;
+        Columna(j) = antes;
+        CadaSuma(j, v, [&](std::uint64_t x) { --multB[Idx(x)]; });
+        CadaSuma(j, v0, [&](std::uint64_t x) { ++multB[Idx(x)]; });
+    }
+
+    void Pesar()
+    {
+        bool alto = false;
+        for (std::uint32_t x : faltan)
+            alto |= ++peso[x] > (1 << 28);
+        if (alto) {
+            for (auto& w : peso)
+                w = w / 2 + 1;
+            RecontarPerdidas();
+        }
+    }
+
+    // Records the cover of the group at K, then goes on one smaller.
+    void Anotar()
+    {
+        mejor.hallado = true;
+        mejor.codigo = Codigo();
+        mejor.faltan = std::numeric_limits<int>::max();
+        if (K <= e.kmin) {
+            fin = true;
+            return;
+        }
+        int r = 0;
+        for (int i = 1; i < K; ++i)
+            if (perdida[std::size_t(i)] < perdida[std::size_t(r)])
+                r = i;
+        Quitar(r);
+        const int ultimo = K - 1;
+        if (r != ultimo) {
+            const std::uint32_t s = ranura[std::size_t(ultimo)];
+            Recorrer(s, [&](std::uint32_t x) { xo[x] ^= ultimo ^ r; });
+            ranura[std::size_t(r)] = s;
+            enS[s] = r + 1;
+            perdida[std::size_t(r)] = perdida[std::size_t(ultimo)];
+            puesto[std::size_t(r)] = puesto[std::size_t(ultimo)];
+        }
+        --K;
+        ranura.resize(std::size_t(K));
+        perdida.resize(std::size_t(K));
+        puesto.resize(std::size_t(K));
+        Periodo();
+    }
+
+    // Whether every count kept step by step is what a recount gives.
+    bool Coherente() const
+    {
+        std::vector<std::int32_t> m(G.N(), 0), c(G.N(), 0), x(G.N(), 0);
+        SumasSin(-1, e.r, [&](std::uint64_t v) { ++m[Idx(v)]; });
+        if (m != multB)
+            return false;
+        std::size_t distintos = 0;
+        for (std::uint32_t i = 0; i < G.N(); ++i) {
+            distintos += m[i] > 0;
+            if ((m[i] > 0) != (posB[i] >= 0) || (posB[i] >= 0 && Idx(bola[std::size_t(posB[i])]) != i))
+                return false;
+        }
+        if (distintos != bola.size())
+            return false;
+        for (int r = 0; r < K; ++r)
+            for (std::size_t j = 0; j < bola.size(); ++j) {
+                const std::uint32_t i = Idx(Grupo::Suma(pk[ranura[std::size_t(r)]], bola[j]));
+                ++c[i];
+                x[i] ^= r;
+                if (Vecino(ranura[std::size_t(r)], j) != i)
+                    return false;
+            }
+        if (c != cob || x != xo)
+            return false;
+        std::vector<std::int64_t> p(std::size_t(K), 0);
+        std::size_t libres = 0;
+        for (std::uint32_t i = 0; i < G.N(); ++i) {
+            if (c[i] == 1)
+                p[std::size_t(x[i])] += peso[i];
+            libres += c[i] == 0;
+            if ((c[i] == 0) != (posF[i] >= 0) || (posF[i] >= 0 && faltan[std::size_t(posF[i])] != i))
+                return false;
+        }
+        for (int r = 0; r < K; ++r)
+            if (enS[ranura[std::size_t(r)]] != r + 1)
+                return false;
+        return p == perdida && libres == faltan.size() && RangoBien();
+    }
+
+    CodigoMatriz Codigo() const
+    {
+        CodigoMatriz c;
+        c.r = e.r;
+        c.d = e.d;
+        c.t = e.t;
+        c.a = e.a;
+        c.b = e.b;
+        c.h = h;
+        c.g = g;
+        c.S = ranura;
+        std::sort(c.S.begin(), c.S.end());
+        return c;
+    }
+
+    bool Avanzar(std::int64_t n)
+    {
+        for (std::int64_t i = 0; i < n && !fin; ++i) {
+            if (faltan.empty()) {
+                Anotar();
+                continue;
+            }
+            if (paso >= e.pasos) {
+                fin = true;
+                break;
+            }
+            // With one syndrome every translate is alike: only the checks move.
+            if (K == 1 || paso % periodoH == periodoH - 1)
+                PasoChecks();
+            else
+                PasoSindromes();
+            Pesar();
+            ++paso;
+            mejor.faltan = std::min(mejor.faltan, int(faltan.size()));
+        }
+        mejor.pasos = paso;
+        return !fin;
+    }
+};
+
+Busqueda::Busqueda(const Encargo& e) : s_(new Estado(e)) {}
+Busqueda::~Busqueda() { delete s_; }
+bool Busqueda::Avanzar(std::int64_t n) { return s_->Avanzar(n); }
+Hallazgo Busqueda::Resultado() const { return s_->mejor; }
+int Busqueda::Faltan() const { return int(s_->faltan.size()); }
+int Busqueda::K() const { return s_->K; }
+bool Busqueda::Coherente() const { return s_->Coherente(); }
+
+Hallazgo Buscar(const Encargo& e, const std::atomic<bool>* parar)
+{
+    Busqueda b(e);
+    while (b.Avanzar(4096))
+        if (parar && parar->load(std::memory_order_relaxed))
+            break;
+    return b.Resultado();
+}
+
+} // namespace brovena::reducciones
