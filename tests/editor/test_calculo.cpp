@@ -309,6 +309,44 @@ TEST_F(Calculo, TheSummaryOfEachKindOfSystem)
     }
 }
 
+TEST_F(Calculo, ASystemSavedOnTheLibraryReadsAsSavedAfterTheLibraryIsMadeAnew)
+{
+    // Saved with GuardaR on the library's al 13 of three columns.
+    Biblioteca();
+    {
+        auto e = AbrirDirecta();
+        Apostar(*e, ApuestaDosUno());
+        ASSERT_EQ(K(*e).NivelMarcado(*e), 13);
+        ASSERT_EQ(e->NumApuestas, 3);
+        ASSERT_EQ(Tit(*e, "LPrcj14"), "25%");
+        e->Controles.Habilitado(e->Id("BGuardaR"), true);
+        e->Pulsar("BGuardaR");
+    }
+    // A new library with two columns for the same cell.
+    std::vector<std::uint8_t> indice(900, 0);
+    PonerI32(indice, std::size_t(4 * (15 * 2 + 1)), 2);
+    entorno.Escribir("Rdc/AlXIII/ApstR13.prq", indice);
+    entorno.Escribir("Rdc/AlXIII/Reduc13D2T1.prq", std::string("aaabbb"));
+
+    for (const std::uint8_t modo : {NucleoCubrirQuin::ModoVer, NucleoCubrirQuin::ModoEscrutinio}) {
+        SCOPED_TRACE(int(modo));
+        CosturasCubrirQuin c;
+        c.calculo = std::make_shared<CalculoQuin>(&ventanas);
+        NucleoCubrirQuin v(nullptr, c);
+        v.CrearVer(15, 7, modo, 500, 100);
+        v.FormShow();
+        v.FormActivate();
+        ASSERT_EQ(v.TipoQuiniela, 5);
+        EXPECT_EQ(v.NumApuestas, 3);
+        EXPECT_EQ(Tit(v, "LApuesta2"), "3");
+        EXPECT_EQ(Tit(v, "LCoste2"), "2,25");
+        // Of the 12 columns of the development, the system's own three.
+        EXPECT_EQ(Tit(v, "LPrcj14"), "25%");
+        EXPECT_EQ(Tit(v, "LPrcj13"), "100%");
+        EXPECT_TRUE(v.C("CReducc13").marcado);
+    }
+}
+
 TEST_F(Calculo, CostsAreWrittenFromCentsAndAligned)
 {
     auto e = AbrirDirecta();

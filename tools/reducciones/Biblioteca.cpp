@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "generation/Desarrollo.h"
+#include "generation/Reducciones.h"
 #include "generation/Signos.h"
 #include "platform/Archivos.h"
 
@@ -649,6 +650,69 @@ bool EscribirMatrices(const std::string& ruta, const std::vector<CodigoMatriz>& 
     for (const auto& c : codigos)
         texto += Escribir(c) + "\n";
     return GuardarArchivo(ruta, texto);
+}
+
+namespace {
+
+bool Escribir(const std::string& ruta, const std::vector<std::uint8_t>& datos)
+{
+    if (GuardarArchivo(ruta, datos))
+        return true;
+    std::fprintf(stderr, "cannot write %s\n", ruta.c_str());
+    return false;
+}
+
+} // namespace
+
+bool Cargar(Biblioteca& b, const std::string& bases, const std::string& matrices)
+{
+    b.BasesConocidas();
+    b.LeerBases(bases);
+    std::vector<CodigoMatriz> codigos;
+    std::string error;
+    if (!LeerMatrices(matrices, codigos, &error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return false;
+    }
+    if (!b.PonerMatrices(codigos))
+        return false;
+    b.Calcular();
+    return true;
+}
+
+int GenerarBiblioteca(const std::string& dir, const std::string& bases, const std::string& matrices)
+{
+    Biblioteca b;
+    if (!Cargar(b, bases, matrices))
+        return 2;
+    for (int nivel = 13; nivel >= 11; --nivel) {
+        const int r = 14 - nivel;
+        const std::string carpeta = dir + "/" + CarpetaNivel(nivel);
+        if (!CrearCarpetas(carpeta)) {
+            std::fprintf(stderr, "cannot create %s\n", carpeta.c_str());
+            return 1;
+        }
+        IndiceReducciones indice{};
+        for (int d = 0; d <= 14; ++d)
+            for (int t = 0; d + t <= 14; ++t) {
+                if (d + t == 0)
+                    continue;
+                const Codigo& c = b.Construir(d, t, r);
+                if (!Cubre(c, r)) {
+                    std::fprintf(stderr, "D%dT%d does not cover at radius %d\n", d, t, r);
+                    return 2;
+                }
+                if (!Escribir(carpeta + NombreReduccion(nivel, d, t), Letras(c)))
+                    return 1;
+                indice[std::size_t(15 * d + t)] = c.n;
+            }
+        if (!Escribir(carpeta + NombreIndice(nivel), BytesIndice(indice)))
+            return 1;
+        const std::string usuario = carpeta + NombreIndiceUsuario(nivel);
+        if (!ExisteArchivo(usuario) && !Escribir(usuario, BytesIndice(IndiceReducciones{})))
+            return 1;
+    }
+    return GuardarArchivo(dir + "/Rdc/.reducciones", std::string("ok\n")) ? 0 : 1;
 }
 
 } // namespace brovena::reducciones

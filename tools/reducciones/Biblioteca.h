@@ -98,4 +98,15 @@ private:
     std::map<Clave, Codigo> hechos_;
 };
 
+// The library with every code it is made of: the known ones, the annealing
+// results of the bases folder and the matrix codes of the matrices file, each
+// proven before it is taken; false (told on stderr) when one does not read or
+// does not cover.
+bool Cargar(Biblioteca& b, const std::string& bases, const std::string& matrices);
+// Writes the library into the program folder dir: Rdc/AlXIII, Rdc/AlXII,
+// Rdc/AlXI with every system (each proven again before it is written), the
+// library index of each level and an empty user index where none exists.
+// 0 when done, 1 when a file cannot be written, 2 when a code is wrong.
+int GenerarBiblioteca(const std::string& dir, const std::string& bases, const std::string& matrices);
+
 } // namespace brovena::reducciones

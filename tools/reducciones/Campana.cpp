@@ -39,14 +39,6 @@ std::int64_t BolaMaxima(const Encargo& e)
     return std::min<std::int64_t>(TamBola(e.d, e.t, e.r), Potencia(2, e.a) * Potencia(3, e.b));
 }
 
-// A task's steps for its budget of elements visited: a step reads about
-// (candidates + 2) translates of the ball.
-std::int64_t Pasos(const Encargo& e, std::int64_t trabajo)
-{
-    const std::int64_t m = BolaMaxima(e);
-    return std::max<std::int64_t>(1000, trabajo / (m * (std::min<std::int64_t>(m, 48) + 2)));
-}
-
 // Sets kmax from the library's size for the cell: false when no K of the group
 // can beat it.
 bool Ajustar(Tarea& x, const Biblioteca& b, const OpcionesCampana& o)
@@ -118,11 +110,7 @@ std::vector<Hallazgo> Ejecutar(const std::vector<Tarea>& tareas, int hilos, cons
     for (std::size_t i = 0; i < orden.size(); ++i)
         orden[i] = i;
     // The longest first, so that the cores end together.
-    auto coste = [&](std::size_t i) {
-        const Encargo& e = tareas[i].encargo;
-        const std::int64_t m = BolaMaxima(e);
-        return double(e.pasos) * double(m) * double(std::min<std::int64_t>(m, 48) + 2);
-    };
+    auto coste = [&](std::size_t i) { return tareas[i].encargo.trabajo; };
     std::stable_sort(orden.begin(), orden.end(), [&](std::size_t a, std::size_t b) { return coste(a) > coste(b); });
     std::atomic<std::size_t> siguiente{0}, hechas{0};
     auto trabajar = [&] {
@@ -185,7 +173,7 @@ std::vector<Tarea> PlanInicial(const Biblioteca& biblioteca, const OpcionesCampa
                         x.multiplo = Potencia(2, d - a) * Potencia(3, t - b);
                         if (!Ajustar(x, biblioteca, o))
                             continue;
-                        x.encargo.pasos = Pasos(x.encargo, o.trabajo);
+                        x.encargo.trabajo = o.trabajo;
                         x.encargo.semilla = Semilla(o, x.encargo, 0);
                         plan.push_back(x);
                     }
@@ -271,7 +259,7 @@ std::vector<CodigoMatriz> Campana(const Biblioteca& inicio, const OpcionesCampan
                 Tarea x = tareas[v[j].second];
                 if (!Ajustar(x, actual, o))
                     continue;
-                x.encargo.pasos *= 4;
+                x.encargo.trabajo *= 4;
                 x.encargo.semilla = Semilla(o, x.encargo, ronda + 1);
                 siguientes.push_back(x);
             }

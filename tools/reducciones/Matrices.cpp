@@ -354,6 +354,7 @@ struct Busqueda::Estado {
     std::vector<std::int64_t> puesto;   // per slot: step it was last filled
     std::vector<std::int64_t> acumulado; // per element: weight it would cover (scratch, 0 between steps)
     std::int64_t paso = 0;
+    mutable std::int64_t hecho = 0;     // elements visited so far
     std::int64_t periodoH = 1;          // steps between changes of a check column
     bool fin = false;
     Hallazgo mejor;
@@ -488,6 +489,7 @@ struct Busqueda::Estado {
     std::vector<std::uint64_t> resto_;
     template <class F> void CadaSuma(int j, std::uint64_t v, F&& f) const
     {
+        hecho += std::int64_t(resto_.size()) * (j >= e.d ? 2 : 1);
         for (std::uint64_t x : resto_)
             f(Grupo::Suma(v, x));
         if (j >= e.d) {
@@ -510,7 +512,9 @@ struct Busqueda::Estado {
             }
         });
         vecinos.clear();
+        hecho += std::int64_t(multB.size());
         if (K > 1 && std::size_t(G.N()) * bola.size() <= kVecinos) {
+            hecho += std::int64_t(G.N()) * std::int64_t(bola.size());
             vecinos.resize(std::size_t(G.N()) * bola.size());
             std::uint32_t* v = vecinos.data();
             for (std::uint32_t x = 0; x < G.N(); ++x)
@@ -539,6 +543,7 @@ struct Busqueda::Estado {
     template <class F> void Recorrer(std::uint32_t s, F&& f) const
     {
         const std::size_t m = bola.size();
+        hecho += std::int64_t(m);
         if (!vecinos.empty()) {
             const std::uint32_t* v = vecinos.data() + std::size_t(s) * m;
             for (std::size_t j = 0; j < m; ++j)
@@ -725,6 +730,7 @@ struct Busqueda::Estado {
     std::int64_t MoverCobertura(const std::vector<std::uint64_t>& salen, const std::vector<std::uint64_t>& entran)
     {
         std::int64_t d = 0;
+        hecho += std::int64_t(K) * std::int64_t(salen.size() + entran.size());
         for (int r = 0; r < K; ++r) {
             const std::uint64_t p = pk[ranura[std::size_t(r)]];
             for (std::uint64_t b : salen)
@@ -750,9 +756,11 @@ struct Busqueda::Estado {
             posB[fuera] = -1;
             posB[dentro] = p;
             bola[std::size_t(p)] = entran[i];
-            if (!vecinos.empty())
-                for (std::uint32_t x = 0; x < G.N(); ++x)
-                    vecinos[std::size_t(x) * m + std::size_t(p)] = Idx(Grupo::Suma(pk[x], entran[i]));
+            if (vecinos.empty())
+                continue;
+            hecho += G.N();
+            for (std::uint32_t x = 0; x < G.N(); ++x)
+                vecinos[std::size_t(x) * m + std::size_t(p)] = Idx(Grupo::Suma(pk[x], entran[i]));
         }
     }
 
@@ -894,7 +902,7 @@ struct Busqueda::Estado {
                 Anotar();
                 continue;
             }
-            if (paso >= e.pasos) {
+            if (e.trabajo > 0 ? hecho >= e.trabajo : paso >= e.pasos) {
                 fin = true;
                 break;
             }
@@ -908,6 +916,7 @@ struct Busqueda::Estado {
             mejor.faltan = std::min(mejor.faltan, int(faltan.size()));
         }
         mejor.pasos = paso;
+        mejor.trabajo = hecho;
         return !fin;
     }
 };

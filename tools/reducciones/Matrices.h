@@ -52,19 +52,21 @@ std::vector<std::uint8_t> Expandir(const CodigoMatriz& c);
 // One search: a set of at most kmax syndromes of Z_2^a x Z_3^b covering the
 // group at radius r, the checks searched with it. It starts at kmax and each time
 // it covers the group it drops the syndrome whose loss uncovers least and goes
-// on one smaller, until kmin or its budget of steps. Everything it does follows
-// from the seed and the budget.
+// on one smaller, until kmin or its budget. Everything it does follows from the
+// seed and the budget.
 struct Encargo {
     int d = 0, t = 0, r = 1, a = 0, b = 0;
     int kmax = 1, kmin = 1;
     std::uint64_t semilla = 1;
-    std::int64_t pasos = 1000000; // steps of the search over the syndromes
+    std::int64_t pasos = 1000000; // the budget in steps, when trabajo is 0
+    std::int64_t trabajo = 0;     // the budget in elements of the group visited, the steps' real work
 };
 
 struct Hallazgo {
     bool hallado = false;    // some K <= kmax covered the group
     CodigoMatriz codigo;     // the smallest
     std::int64_t pasos = 0;  // steps taken
+    std::int64_t trabajo = 0; // elements visited
     int faltan = 0;          // the fewest elements left uncovered at the last K tried
 };
 

@@ -55,65 +55,12 @@ using namespace brovena::reducciones;
 
 namespace {
 
-bool Escribir(const std::string& ruta, const std::vector<std::uint8_t>& datos)
+bool EscribirBase(const std::string& ruta, const std::vector<std::uint8_t>& datos)
 {
     if (GuardarArchivo(ruta, datos))
         return true;
     std::fprintf(stderr, "cannot write %s\n", ruta.c_str());
     return false;
-}
-
-// The library with every code it is made of: the known ones, bases/ and the
-// matrix codes (each proven before it is taken).
-bool Cargar(Biblioteca& b, const std::string& bases, const std::string& matrices)
-{
-    b.BasesConocidas();
-    b.LeerBases(bases);
-    std::vector<CodigoMatriz> codigos;
-    std::string error;
-    if (!LeerMatrices(matrices, codigos, &error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return false;
-    }
-    if (!b.PonerMatrices(codigos))
-        return false;
-    b.Calcular();
-    return true;
-}
-
-int GenerarLibreria(const std::string& dir, const std::string& bases, const std::string& matrices)
-{
-    Biblioteca b;
-    if (!Cargar(b, bases, matrices))
-        return 2;
-    for (int nivel = 13; nivel >= 11; --nivel) {
-        const int r = 14 - nivel;
-        const std::string carpeta = dir + "/" + CarpetaNivel(nivel);
-        if (!CrearCarpetas(carpeta)) {
-            std::fprintf(stderr, "cannot create %s\n", carpeta.c_str());
-            return 1;
-        }
-        IndiceReducciones indice{};
-        for (int d = 0; d <= 14; ++d)
-            for (int t = 0; d + t <= 14; ++t) {
-                if (d + t == 0)
-                    continue;
-                const Codigo& c = b.Construir(d, t, r);
-                if (!Cubre(c, r)) {
-                    std::fprintf(stderr, "D%dT%d does not cover at radius %d\n", d, t, r);
-                    return 2;
-                }
-                if (!Escribir(carpeta + NombreReduccion(nivel, d, t), Letras(c)))
-                    return 1;
-                indice[std::size_t(15 * d + t)] = c.n;
-            }
-        if (!Escribir(carpeta + NombreIndice(nivel), BytesIndice(indice)))
-            return 1;
-        const std::string usuario = carpeta + NombreIndiceUsuario(nivel);
-        if (!ExisteArchivo(usuario) && !Escribir(usuario, BytesIndice(IndiceReducciones{})))
-            return 1;
-    }
-    return GuardarArchivo(dir + "/Rdc/.reducciones", std::string("ok\n")) ? 0 : 1;
 }
 
 // --- The searches ------------------------------------------------------------
@@ -167,7 +114,7 @@ int Buscar(const std::string& bases, int r, std::int64_t tope)
                     break;
                 }
             }
-            if (!hallado.empty() && !Escribir(bases + "/" + NombreBase(r, d, t), hallado))
+            if (!hallado.empty() && !EscribirBase(bases + "/" + NombreBase(r, d, t), hallado))
                 return 1;
         }
     return 0;
@@ -341,7 +288,7 @@ int Encargos(const std::string& bases)
             for (int j = 1; j <= e.d + e.t; ++j)
                 hallado.push_back(std::uint8_t(m.LeerSigno(k, short(j))));
         std::printf("D%dT%d r%d: %d\n", e.d, e.t, e.r, e.objetivo);
-        if (!Escribir(ruta, hallado))
+        if (!EscribirBase(ruta, hallado))
             return 1;
     }
     return 0;
@@ -361,7 +308,7 @@ int main(int argc, char** argv)
     if (argc >= 4 && modo == "--buscar")
         return Buscar(argv[2], std::atoi(argv[3]), argc >= 5 ? std::atoll(argv[4]) : 2187);
     if (argc == 4 && modo.rfind("--", 0) != 0)
-        return GenerarLibreria(argv[1], argv[2], argv[3]);
+        return GenerarBiblioteca(argv[1], argv[2], argv[3]);
     std::fprintf(stderr, "usage: generar_reducciones <program folder> <bases folder> <matrices file>\n"
                          "       generar_reducciones --matrices <matrices file> <bases folder> [rounds [work [threads]]]\n"
                          "       generar_reducciones --buscar <bases folder> <radius> [<max universe>]\n"

@@ -129,7 +129,10 @@ void CalculoQuin::MostrarResumenApuestas(NucleoCubrirQuin& e)
     // 6, 7. The chosen level's column count, library or user reduction alike.
     int d, tr;
     DoblesTriples(e, d, tr);
-    const int v = ColumnasReduccion[std::size_t(PosNivel(nivel))];
+    // A saved system counts its own columns: the library may have been made
+    // anew, with fewer columns for the same level, since it was saved.
+    const int v = e.Modo != NucleoCubrirQuin::ModoCubrir && rm ? rm->NumApuestas()
+                                                               : ColumnasReduccion[std::size_t(PosNivel(nivel))];
     // 8.
     if (FiltroActivo(e)) {
         DesactivarProbabilidades(e);
