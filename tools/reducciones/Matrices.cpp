@@ -344,9 +344,17 @@ struct Busqueda::Estado {
     int K = 0;
     std::vector<std::uint32_t> ranura;  // the K syndromes
     std::vector<std::int32_t> enS;      // slot + 1, or 0
-    std::vector<std::int32_t> cob;      // how many syndromes cover the element
-    std::vector<std::int32_t> xo;       // xor of the slots that cover it
-    std::vector<std::int32_t> peso;     // weight of the element (grows while uncovered)
+    // What a step reads and writes of an element, on one cache line: how many
+    // syndromes cover it, the xor of the slots that do, and its weight: that of
+    // a covered element, or for an uncovered one its weight less the step it
+    // was left uncovered at (an uncovered element weighs one more after each
+    // step).
+    struct Elemento {
+        std::int64_t peso;
+        std::int32_t cob;
+        std::int32_t xo;
+    };
+    std::vector<Elemento> el;
     std::vector<std::int32_t> posF;     // place in faltan, or -1
     std::vector<std::uint32_t> faltan;  // the uncovered elements
     std::vector<std::int64_t> perdida;  // per slot: weight only it covers
@@ -367,9 +375,7 @@ struct Busqueda::Estado {
         for (std::uint32_t i = 0; i < N; ++i)
             pk[i] = G.Empaquetar(i);
         enS.assign(N, 0);
-        cob.assign(N, 0);
-        xo.assign(N, 0);
-        peso.assign(N, 1);
+        el.assign(N, Elemento{1, 0, 0});
         posF.assign(N, -1);
         quitado.assign(N, -1);
         acumulado.assign(N, 0);
@@ -562,22 +568,26 @@ struct Busqueda::Estado {
     // Every count again from the slots.
     void Reconstruir()
     {
-        std::fill(cob.begin(), cob.end(), 0);
-        std::fill(xo.begin(), xo.end(), 0);
+        for (std::uint32_t x : faltan)
+            el[x].peso += paso;
+        for (Elemento& x : el)
+            x.cob = x.xo = 0;
         for (int r = 0; r < K; ++r)
             Recorrer(ranura[std::size_t(r)], [&](std::uint32_t x) {
-                ++cob[x];
-                xo[x] ^= r;
+                ++el[x].cob;
+                el[x].xo ^= r;
             });
         RecontarPerdidas();
         faltan.clear();
         for (std::uint32_t x = 0; x < G.N(); ++x) {
             posF[x] = -1;
-            if (cob[x] == 0) {
+            if (el[x].cob == 0) {
                 posF[x] = int(faltan.size());
                 faltan.push_back(x);
+                el[x].peso -= paso;
             }
         }
+        hecho += G.N();
         puesto.assign(std::size_t(K), -1);
     }
 
@@ -585,30 +595,32 @@ struct Busqueda::Estado {
     {
         perdida.assign(std::size_t(K), 0);
         for (std::uint32_t x = 0; x < G.N(); ++x)
-            if (cob[x] == 1)
-                perdida[std::size_t(xo[x])] += peso[x];
+            if (el[x].cob == 1)
+                perdida[std::size_t(el[x].xo)] += el[x].peso;
     }
 
     // One element x less covered by slot r (x uncovered, or covered by one
     // slot only, keeps its loss right); the weight it leaves uncovered.
     std::int64_t Descubrir(std::uint32_t x, int r)
     {
-        const int c = --cob[x];
-        xo[x] ^= r;
+        const int c = --el[x].cob;
+        el[x].xo ^= r;
         if (c == 0) {
-            perdida[std::size_t(r)] -= peso[x];
+            const std::int64_t w = el[x].peso;
+            perdida[std::size_t(r)] -= w;
             posF[x] = int(faltan.size());
             faltan.push_back(x);
-            return peso[x];
+            el[x].peso = w - paso;
+            return w;
         }
         if (c == 1)
-            perdida[std::size_t(xo[x])] += peso[x];
+            perdida[std::size_t(el[x].xo)] += el[x].peso;
         return 0;
     }
     // One element x more covered by slot r; the weight it covers.
     std::int64_t Cubrir(std::uint32_t x, int r)
     {
-        const int c = cob[x]++;
+        const int c = el[x].cob++;
         std::int64_t cubierto = 0;
         if (c == 0) {
             const int i = posF[x];
@@ -617,12 +629,12 @@ struct Busqueda::Estado {
             posF[ultimo] = i;
             faltan.pop_back();
             posF[x] = -1;
-            perdida[std::size_t(r)] += peso[x];
-            cubierto = peso[x];
+            cubierto = el[x].peso += paso;
+            perdida[std::size_t(r)] += cubierto;
         } else if (c == 1) {
-            perdida[std::size_t(xo[x])] -= peso[x];
+            perdida[std::size_t(el[x].xo)] -= el[x].peso;
         }
-        xo[x] ^= r;
+        el[x].xo ^= r;
         return cubierto;
     }
 
@@ -647,9 +659,9 @@ struct Busqueda::Estado {
     std::int64_t Ganancia(std::uint32_t s) const
     {
         std::int64_t gan = 0;
-        const std::int32_t* c = cob.data();
-        const std::int32_t* w = peso.data();
-        Recorrer(s, [&](std::uint32_t x) { gan += w[x] & -std::int32_t(c[x] == 0); });
+        const Elemento* v = el.data();
+        const std::int64_t p = paso;
+        Recorrer(s, [&](std::uint32_t x) { gan += (v[x].peso + p) & -std::int64_t(v[x].cob == 0); });
         return gan;
     }
 
@@ -684,7 +696,7 @@ struct Busqueda::Estado {
         const bool pocos = 2 * faltan.size() < std::size_t(candidatos);
         if (pocos)
             for (std::uint32_t z : faltan)
-                Recorrer(z, [&](std::uint32_t y) { acumulado[y] += peso[z]; });
+                Recorrer(z, [&](std::uint32_t y) { acumulado[y] += el[z].peso + paso; });
         std::int64_t mas = -1, edad = 0;
         std::uint32_t elegido = x0;
         for (int i = 0; i < candidatos; ++i) {
@@ -797,18 +809,6 @@ struct Busqueda::Estado {
         CadaSuma(j, v0, [&](std::uint64_t x) { ++multB[Idx(x)]; });
     }
 
-    void Pesar()
-    {
-        bool alto = false;
-        for (std::uint32_t x : faltan)
-            alto |= ++peso[x] > (1 << 28);
-        if (alto) {
-            for (auto& w : peso)
-                w = w / 2 + 1;
-            RecontarPerdidas();
-        }
-    }
-
     // Records the cover of the group at K, then goes on one smaller.
     void Anotar()
     {
@@ -823,11 +823,12 @@ struct Busqueda::Estado {
         for (int i = 1; i < K; ++i)
             if (perdida[std::size_t(i)] < perdida[std::size_t(r)])
                 r = i;
+        hecho += K;
         Quitar(r);
         const int ultimo = K - 1;
         if (r != ultimo) {
             const std::uint32_t s = ranura[std::size_t(ultimo)];
-            Recorrer(s, [&](std::uint32_t x) { xo[x] ^= ultimo ^ r; });
+            Recorrer(s, [&](std::uint32_t x) { el[x].xo ^= ultimo ^ r; });
             ranura[std::size_t(r)] = s;
             enS[s] = r + 1;
             perdida[std::size_t(r)] = perdida[std::size_t(ultimo)];
@@ -863,13 +864,14 @@ struct Busqueda::Estado {
                 if (Vecino(ranura[std::size_t(r)], j) != i)
                     return false;
             }
-        if (c != cob || x != xo)
-            return false;
+        for (std::uint32_t i = 0; i < G.N(); ++i)
+            if (c[i] != el[i].cob || x[i] != el[i].xo)
+                return false;
         std::vector<std::int64_t> p(std::size_t(K), 0);
         std::size_t libres = 0;
         for (std::uint32_t i = 0; i < G.N(); ++i) {
             if (c[i] == 1)
-                p[std::size_t(x[i])] += peso[i];
+                p[std::size_t(x[i])] += el[i].peso;
             libres += c[i] == 0;
             if ((c[i] == 0) != (posF[i] >= 0) || (posF[i] >= 0 && faltan[std::size_t(posF[i])] != i))
                 return false;
@@ -911,8 +913,7 @@ struct Busqueda::Estado {
                 PasoChecks();
             else
                 PasoSindromes();
-            Pesar();
-            ++paso;
+            ++paso; // every element still uncovered weighs one more
             mejor.faltan = std::min(mejor.faltan, int(faltan.size()));
         }
         mejor.pasos = paso;
