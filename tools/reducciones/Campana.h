@@ -22,11 +22,11 @@ namespace brovena::reducciones {
 
 struct OpcionesCampana {
     int rondas = 4;
-    std::int64_t trabajo = 100000000; // a round-0 task's budget, in elements of the group visited
+    std::int64_t trabajo = 50000000; // a round-0 task's budget, in elements of the group visited
     int hilos = 0;                    // 0: every core
     std::uint32_t maxGrupo[4] = {0, 131072, 65536, 32768}; // the largest group tried at each radius
     int maxK = 20000;                 // the most syndromes a task may keep
-    int porCelda = 8;                 // the groups of a cell carried into round 1, half as many each later round
+    int porCelda = 6;                 // the groups of a cell carried into round 1, half as many each later round
     std::uint64_t semilla = 1;
     std::vector<Clave> celdas;        // only these (d, t, r); empty: every cell
 };
