@@ -437,26 +437,36 @@ struct Busqueda::Estado {
         const std::uint32_t n = doble ? 1u << e.a : std::uint32_t(Potencia(3, e.b));
         const int cuantas = doble ? e.d : e.t, desde = doble ? 0 : e.d;
         const bool distintas = std::uint32_t(cuantas) <= (doble ? n - 1 : (n - 1) / 2);
-        for (;;) {
-            std::uint32_t x = 1 + azar.Menor(n - 1);
-            if (!doble) {
-                std::uint32_t alto = 0;
-                for (std::uint32_t y = x; y > 0; y /= 3)
-                    if (y % 3)
-                        alto = y % 3;
-                if (alto == 2) { // the opposite, whose leading trit is 1
-                    std::uint32_t z = 0;
-                    for (std::uint32_t p = 1, v = x; v > 0; v /= 3, p *= 3)
-                        z += ((3 - v % 3) % 3) * p;
-                    x = z;
-                }
-            }
-            bool repetida = false;
+        auto proyectivo = [](std::uint32_t x) { // the point of x: x or its opposite, leading trit 1
+            std::uint32_t alto = 0;
+            for (std::uint32_t y = x; y > 0; y /= 3)
+                if (y % 3)
+                    alto = y % 3;
+            if (alto != 2)
+                return x;
+            std::uint32_t z = 0;
+            for (std::uint32_t p = 1, v = x; v > 0; v /= 3, p *= 3)
+                z += ((3 - v % 3) % 3) * p;
+            return z;
+        };
+        auto repetida = [&](std::uint32_t x) {
+            hecho += cuantas;
             for (int i = desde; i < desde + cuantas && distintas; ++i)
-                repetida |= i != j && Columna(i) == x;
-            if (!repetida)
+                if (i != j && Columna(i) == x)
+                    return true;
+            return false;
+        };
+        for (int intento = 0; intento < 8; ++intento) {
+            const std::uint32_t x = doble ? 1 + azar.Menor(n - 1) : proyectivo(1 + azar.Menor(n - 1));
+            if (!repetida(x))
                 return x;
         }
+        // Few left free: one of them.
+        std::vector<std::uint32_t> libres;
+        for (std::uint32_t x = 1; x < n; ++x)
+            if ((doble || proyectivo(x) == x) && !repetida(x))
+                libres.push_back(x);
+        return libres[azar.Menor(std::uint32_t(libres.size()))];
     }
 
     std::uint32_t Idx(std::uint64_t x) const { return G.Indice(x); }
@@ -781,6 +791,7 @@ struct Busqueda::Estado {
     std::vector<std::uint64_t> salen_, entran_;
     void PasoChecks()
     {
+        hecho += 8 * L + 16; // the draw and the rank of the checks
         const int j = MatchQueCambia();
         if (j < 0)
             return;
