@@ -22,7 +22,7 @@ namespace brovena::reducciones {
 
 struct OpcionesCampana {
     int rondas = 4;
-    std::int64_t trabajo = 50000000; // a round-0 task's budget, in elements of the group visited
+    std::int64_t trabajo = 100000000; // a round-0 task's budget, in elements of the group visited
     int hilos = 0;                    // 0: every core
     std::uint32_t maxGrupo[4] = {0, 131072, 65536, 32768}; // the largest group tried at each radius
     int maxK = 20000;                 // the most syndromes a task may keep
