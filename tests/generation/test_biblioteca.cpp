@@ -97,3 +97,19 @@ TEST(BibliotecaReducciones, TheBestKnownSizesAreShipped)
         EXPECT_EQ(LeerColumnasReduccion(c.nivel, c.d, c.t, kPrograma), c.columnas)
             << c.nivel << " D" << c.d << "T" << c.t;
 }
+
+// Systems a short search over the group of the doubles and triples finds, and
+// published covering codes: the library ships none larger.
+TEST(BibliotecaReducciones, NoSystemIsLargerThanOneAShortSearchOrAPublishedCodeGives)
+{
+    struct Caso {
+        int nivel, d, t, columnas;
+    };
+    const Caso casos[] = {{13, 8, 4, 1296}, {13, 9, 5, 7776}, {12, 9, 3, 192}, {12, 6, 4, 78},
+                          {11, 2, 7, 36},   {11, 6, 4, 28},   {11, 0, 14, 2187}, {12, 13, 0, 128},
+                          {13, 0, 10, 3645}, {12, 0, 11, 729}, {12, 11, 0, 44}, {11, 0, 11, 243},
+                          {11, 11, 0, 16}};
+    for (const auto& c : casos)
+        EXPECT_LE(LeerColumnasReduccion(c.nivel, c.d, c.t, kPrograma), c.columnas)
+            << c.nivel << " D" << c.d << "T" << c.t;
+}

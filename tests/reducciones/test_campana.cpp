@@ -41,7 +41,7 @@ TEST(Campana, TheCodesFoundMakeTheCellsSmallerAndAreTheSameOnOneThreadAsOnFour)
     antes.Calcular();
 
     int rondas = 0;
-    const auto uno = Campana(inicio, Opciones(1), {}, [&](const std::vector<CodigoMatriz>&) { ++rondas; });
+    const auto uno = Campana(inicio, Opciones(1), {}, [&](const std::vector<CodigoMatriz>&, int hechas) { EXPECT_EQ(hechas, ++rondas); });
     const auto cuatro = Campana(inicio, Opciones(4), {});
     EXPECT_EQ(rondas, 2);
     ASSERT_EQ(uno.size(), cuatro.size());

@@ -195,7 +195,7 @@ std::vector<CodigoMatriz> Podar(const Biblioteca& inicio, std::vector<CodigoMatr
 
 std::vector<CodigoMatriz> Campana(const Biblioteca& inicio, const OpcionesCampana& o,
                                   const std::function<void(const std::string&)>& progreso,
-                                  const std::function<void(const std::vector<CodigoMatriz>&)>& hecha,
+                                  const std::function<void(const std::vector<CodigoMatriz>&, int)>& hecha,
                                   const std::atomic<bool>* parar)
 {
     std::map<Clave, CodigoMatriz> mejores;
@@ -238,7 +238,7 @@ std::vector<CodigoMatriz> Campana(const Biblioteca& inicio, const OpcionesCampan
         actual = Con(inicio, lista());
         avance(tareas.size());
         if (hecha)
-            hecha(lista());
+            hecha(lista(), ronda + 1);
         if (parar && parar->load())
             break;
         // The next round: the most promising groups of each cell, a budget four

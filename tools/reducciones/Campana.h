@@ -41,12 +41,12 @@ std::vector<Tarea> PlanInicial(const Biblioteca& biblioteca, const OpcionesCampa
 
 // Runs the rounds from the library given (its known codes and bases, before
 // Calcular). progreso gets a line of progress now and then, and ronda the
-// codes kept so far after each round; parar stops the run at the next check,
+// codes kept so far after each round, with the number of rounds done; parar stops the run at the next check,
 // keeping what the finished tasks found. The codes returned are those that make
 // the library smaller, one per cell at most.
 std::vector<CodigoMatriz> Campana(const Biblioteca& inicio, const OpcionesCampana& o,
                                   const std::function<void(const std::string&)>& progreso,
-                                  const std::function<void(const std::vector<CodigoMatriz>&)>& ronda = {},
+                                  const std::function<void(const std::vector<CodigoMatriz>&, int)>& ronda = {},
                                   const std::atomic<bool>* parar = nullptr);
 
 // The sum of the sizes of all 357 systems of the library.

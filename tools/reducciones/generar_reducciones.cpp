@@ -215,13 +215,17 @@ int Matrices(const std::string& archivo, const std::string& bases, int argc, cha
             ultima = ahora;
         }
     };
-    auto guardar = [&](const std::vector<CodigoMatriz>& codigos, bool acabada) {
+    // ronda: the round the codes come from; a file of a run stopped, or of a
+    // round before the last, says so.
+    int ronda = 0;
+    auto guardar = [&](const std::vector<CodigoMatriz>& codigos) {
+        const std::string de = " " + std::to_string(ronda) + " of " + std::to_string(o.rondas) + "\n";
         const std::string cabecera =
             "# The codes of the matrix method of the reduction library (tools/reducciones/Matrices.h):\n"
             "# r d t a b : h_1 .. h_d : g_1 .. g_t : syndromes. Written by\n"
             "#   generar_reducciones --matrices <this file> <bases folder> " +
             std::to_string(o.rondas) + " " + std::to_string(o.trabajo) + "\n" +
-            (acabada ? "" : "# (before the end of its last round)\n");
+            (gParar ? "# stopped in its round" + de : ronda < o.rondas ? "# after its round" + de : std::string());
         if (!EscribirMatrices(archivo, codigos, cabecera)) {
             std::fprintf(stderr, "cannot write %s\n", archivo.c_str());
             return false;
@@ -235,10 +239,13 @@ int Matrices(const std::string& archivo, const std::string& bases, int argc, cha
         return Podar(sin, todos);
     };
     const auto codigos = conCogrupos(Campana(
-        inicio, o, progreso, [&](const std::vector<CodigoMatriz>& c) { guardar(conCogrupos(c), false); }, &gParar));
+        inicio, o, progreso, [&](const std::vector<CodigoMatriz>& c, int r) {
+            ronda = r;
+            guardar(conCogrupos(c));
+        }, &gParar));
     if (terminal)
         std::fprintf(stderr, "\n");
-    if (!guardar(codigos, !gParar))
+    if (!guardar(codigos))
         return 1;
     Biblioteca b = inicio;
     b.Calcular();
