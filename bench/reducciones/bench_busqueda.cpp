@@ -59,12 +59,7 @@ BENCHMARK(BM_PasosBusqueda)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 void BM_RecorridoTabla(benchmark::State& st)
 {
     const Encargo e = Celda(int(st.range(0)));
-    CodigoMatriz c;
-    c.r = e.r;
-    c.d = e.d;
-    c.t = e.t;
-    c.a = e.a;
-    c.b = e.b;
+    CodigoMatriz c = Forma(e);
     for (int i = 0; i < e.d; ++i)
         c.h.push_back(std::uint32_t(1 + i % ((1 << e.a) - 1)));
     std::uint32_t p3 = 1;

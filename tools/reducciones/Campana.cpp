@@ -10,14 +10,6 @@ namespace brovena::reducciones {
 
 namespace {
 
-std::int64_t Potencia(int base, int e)
-{
-    std::int64_t p = 1;
-    for (int i = 0; i < e; ++i)
-        p *= base;
-    return p;
-}
-
 std::uint64_t Mezclar(std::uint64_t x)
 {
     x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;

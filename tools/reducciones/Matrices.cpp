@@ -7,8 +7,6 @@
 
 namespace brovena::reducciones {
 
-namespace {
-
 std::int64_t Potencia(int base, int e)
 {
     std::int64_t p = 1;
@@ -16,6 +14,19 @@ std::int64_t Potencia(int base, int e)
         p *= base;
     return p;
 }
+
+CodigoMatriz Forma(const Encargo& e)
+{
+    CodigoMatriz c;
+    c.r = e.r;
+    c.d = e.d;
+    c.t = e.t;
+    c.a = e.a;
+    c.b = e.b;
+    return c;
+}
+
+namespace {
 
 // splitmix64: small, fast, and the same on every machine.
 struct Azar {
@@ -895,12 +906,7 @@ struct Busqueda::Estado {
 
     CodigoMatriz Codigo() const
     {
-        CodigoMatriz c;
-        c.r = e.r;
-        c.d = e.d;
-        c.t = e.t;
-        c.a = e.a;
-        c.b = e.b;
+        CodigoMatriz c = Forma(e);
         c.h = h;
         c.g = g;
         c.S = ranura;

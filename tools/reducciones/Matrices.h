@@ -26,6 +26,9 @@
 
 namespace brovena::reducciones {
 
+// base^e, exactly, for the sizes of groups and developments.
+std::int64_t Potencia(int base, int e);
+
 struct CodigoMatriz {
     int r = 0, d = 0, t = 0, a = 0, b = 0;
     std::vector<std::uint32_t> h; // d columns of a bits
@@ -61,6 +64,9 @@ struct Encargo {
     std::int64_t pasos = 1000000; // the budget in steps, when trabajo is 0
     std::int64_t trabajo = 0;     // the budget in elements of the group visited, the steps' real work
 };
+
+// A code of the task's cell and group, with no checks nor syndromes yet.
+CodigoMatriz Forma(const Encargo& e);
 
 struct Hallazgo {
     bool hallado = false;    // some K <= kmax covered the group
