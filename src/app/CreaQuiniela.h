@@ -297,10 +297,12 @@ private:
     // window's thread: started when Pronosticar is pressed, so a silent
     // service is waited for beside the forecast's own downloads and not after
     // them, and waited for (the windows painted) before the editor, which
-    // reads them.
+    // reads them. The exchange tells whether the service answered; the
+    // editor says what did not come of a service that did not.
     void PedirDatosPronostico();
     void EsperarDatosPronostico();
-    std::future<void> datosPronostico_;
+    std::future<bool> datosPronostico_;
+    bool datosSinRespuesta_ = false;
     void DescargarPremios(const std::string& ss, const std::string& nombre, const std::string& ruta);
     std::string UrlServicio(const std::string& pagina) const;
 

@@ -18,6 +18,7 @@ void TFCrearQuiniela::PedirDatosPronostico()
     // are fetched from it, and so are the users' forecasts. Without one named
     // the editor opens without them, as offline.
     const ConfiguracionFtp ajustes{AnfitrionFtp, PuertoFtp, UsuarioFtp, ClaveFtp};
+    datosSinRespuesta_ = false;
     if (!HayConexion() || !HayServicioFtp(ajustes))
         return;
     // The odds of the matchday shown, of the game shown.
@@ -32,15 +33,18 @@ void TFCrearQuiniela::PedirDatosPronostico()
     datosPronostico_ = std::async(std::launch::async, [pagina, nombre, ajustes] {
         auto web = std::async(std::launch::async, [pagina] { EnviarPeticionWeb(pagina); });
         std::unique_ptr<ClienteFtp> ftp;
+        bool respondido = true;
         try {
             ftp = AbrirSesionFtp(ajustes);
             const std::string remoto = "//public_ftp//NewDatos//Dat//" + nombre;
             if (const std::string t = CarpetaTemporal(); !t.empty() && ftp->Tamano(remoto) > 0)
                 ftp->Descargar(remoto, t + nombre);
         } catch (const std::exception&) {
+            respondido = false;
         }
         CerrarSesionFtp(ftp);
         web.wait();
+        return respondido;
     });
 }
 
@@ -54,10 +58,12 @@ void TFCrearQuiniela::EsperarDatosPronostico()
         espera.show();
         EnSegundoPlano([this] { datosPronostico_.wait(); });
     }
+    // Without an answer the editor goes without the users' forecasts, and
+    // says so.
     try {
-        datosPronostico_.get();
+        datosSinRespuesta_ = !datosPronostico_.get();
     } catch (const std::exception&) {
-        // Nothing arrived: the editor goes without the users' forecasts.
+        datosSinRespuesta_ = true;
     }
 }
 

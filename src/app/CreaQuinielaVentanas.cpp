@@ -20,6 +20,7 @@ int TFCrearQuiniela::AbrirEditorQuinielaCubrir()
     const std::uint16_t temporada = QuinielaVista ? std::uint16_t(QuinielaVista->Temporada()) : Temporadas.TemporadaVista;
     TFCubrirQuin editor(this, temporada, JornadaElegida, PronosticoPropio.get(), PronosticoPleno.get(),
                         TablaResultados.get(), ConfianzaPronostico.get(), std::int16_t(x()), std::int16_t(y()));
+    editor.Nucleo().SinRespuestaServicio = datosSinRespuesta_;
     return editor.exec();
 }
 int TFCrearQuiniela::AbrirEditorQuiniGolCubrir()
@@ -27,6 +28,7 @@ int TFCrearQuiniela::AbrirEditorQuiniGolCubrir()
     const std::uint16_t temporada = QuiniGolVista ? QuiniGolVista->GetTemporada() : std::uint16_t(Temporadas.TemporadaVista);
     TFCubrirQuiniG editor(this, temporada, JornadaElegida, PronosticoQuiniGol.get(), TablaResultados.get(),
                           ConfianzaPronostico.get(), std::int16_t(x()), std::int16_t(y()));
+    editor.Nucleo().SinRespuestaServicio = datosSinRespuesta_;
     return editor.exec();
 }
 // View and scrutiny open the editor of the game on show.

@@ -141,6 +141,20 @@ protected:
     }
 };
 
+// A caption of an open editor as the player sees it: its text, and whether
+// it stands on the screen with one.
+struct Nota {
+    std::string texto;
+    bool visible = false;
+    template <class Editor>
+    static Nota De(Editor& e, const char* nombre)
+    {
+        e.Sincronizar();
+        const std::string t = e.Nucleo().C(nombre).titulo;
+        return {t, !t.empty() && e.Control(nombre) && e.Control(nombre)->isVisible()};
+    }
+};
+
 class EsperasMudas : public ConEntorno {
 protected:
     ServicioPrueba servicio;
@@ -302,11 +316,13 @@ TEST_F(EsperasMudas, QuinigolPronosticarAbreElEditorEnElTopeConLaVentanaViva)
                    });
     Cuando repinte([&] { return durante.Hecho() && (pintadas.n > antes || QApplication::activeModalWidget()); },
                    [&] { visto.repintada = pintadas.n > antes; });
+    Nota nota;
     Cuando editor([] { return qobject_cast<TFCubrirQuiniG*>(QApplication::activeModalWidget()) != nullptr; },
                   [&] {
                       ++editores;
                       hasta_editor = Segundos(inicio);
                       auto* w = qobject_cast<TFCubrirQuiniG*>(QApplication::activeModalWidget());
+                      nota = Nota::De(*w, "LSinServicio");
                       w->Nucleo().BtSalirClick();
                       w->Sincronizar();
                       w->done(w->Nucleo().ResultadoModal);
@@ -323,6 +339,62 @@ TEST_F(EsperasMudas, QuinigolPronosticarAbreElEditorEnElTopeConLaVentanaViva)
     EXPECT_TRUE(visto.repintada);
     EXPECT_EQ(ventana.Libre, 1);
     EXPECT_FALSE(CursorOcupado());
+    // The editor says what did not come, where the player reads it.
+    EXPECT_TRUE(nota.visible);
+    EXPECT_EQ(nota.texto, "El servicio no ha respondido: sin pronosticos de usuarios.");
+}
+
+// Pronosticar of the Quiniela on a silent service, as of the Quinigol above:
+// the editor says, once it is up, what of the service did not come; with the
+// service answering it says nothing.
+TEST_F(EsperasMudas, PronosticarDiceEnElEditorLoQueNoLlegoDelServicio)
+{
+    struct {
+        bool quiniela;
+        bool mudo;
+        const char* nota; // empty: nothing said
+    } const casos[] = {
+        {true, true, "El servicio no ha respondido: sin cuotas ni pronosticos de usuarios."},
+        {false, false, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.quiniela ? "Quiniela" : "Quinigol") + (c.mudo ? ", silent" : ", answering"));
+        TemporadaQuiniGolEnLinea(entorno, servicio);
+        entorno.Escribir("Dat/T24/Qu2401.prq", ArchivoJornada(FilasSimples()));
+        RelojPrueba reloj;
+        TFCrearQuiniela ventana(nullptr, &reloj);
+        ventana.ArranqueHecho = 1;
+        ventana.RefrescarTemporada();
+        QTest::mouseClick(c.quiniela ? ventana.BotQuiniela : ventana.BotQuiniGol, Qt::LeftButton);
+        ASSERT_EQ(ventana.ModoQuiniela, c.quiniela ? 1 : 0);
+        ventana.PesosDesactivados = 1;
+        ventana.show();
+        ASSERT_TRUE(ventana.BotPronosticar->isEnabled());
+        servicio.Configurar(c.mudo ? R"({"mudo": true})" : R"({"mudo": false})");
+        Nota nota;
+        bool abierto = false;
+        auto salir = [](auto* w) {
+            w->Nucleo().BtSalirClick();
+            w->Sincronizar();
+            w->done(w->Nucleo().ResultadoModal);
+        };
+        Cuando editor([] { return qobject_cast<TDialogoEditor*>(QApplication::activeModalWidget()) != nullptr; },
+                      [&] {
+                          abierto = true;
+                          QWidget* m = QApplication::activeModalWidget();
+                          if (auto* q = qobject_cast<TFCubrirQuin*>(m)) {
+                              nota = Nota::De(*q, "EInfor");
+                              salir(q);
+                          } else if (auto* g = qobject_cast<TFCubrirQuiniG*>(m)) {
+                              nota = Nota::De(*g, "LSinServicio");
+                              salir(g);
+                          }
+                      });
+        QTest::mouseClick(ventana.BotPronosticar, Qt::LeftButton);
+        ASSERT_TRUE(abierto);
+        EXPECT_EQ(nota.texto, c.nota);
+        EXPECT_EQ(nota.visible, *c.nota != 0);
+    }
 }
 
 TEST_F(EsperasMudas, EscrutinioQuinigolOnLineYGananciasAvisanEnElTope)

@@ -215,4 +215,10 @@ bool ClasificarConfianza(float* c)
     return alguna;
 }
 
+std::string TextoSinRespuestaServicio(bool sinCuotas)
+{
+    return sinCuotas ? "El servicio no ha respondido: sin cuotas ni pronosticos de usuarios."
+                     : "El servicio no ha respondido: sin pronosticos de usuarios.";
+}
+
 } // namespace brovena

@@ -50,4 +50,8 @@ std::optional<LecturaLae> LeerPorcentajesLae(std::string_view bytes);
 // value; 0 stays 0. True when some entry is not 0 (the source is offered).
 bool ClasificarConfianza(float* confianza);
 
+// What the cover editor says when the service did not answer Pronosticar:
+// the users' forecasts did not come, nor the odds when they are missing too.
+std::string TextoSinRespuestaServicio(bool sinCuotas);
+
 } // namespace brovena

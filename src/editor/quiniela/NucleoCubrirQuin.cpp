@@ -349,6 +349,8 @@ void NucleoCubrirQuin::FormShow()
         }
         t.MostrarSugerencia(idBtPrAct_, true);
         LSencillaClick();
+        if (SinRespuestaServicio)
+            t.Titulo(idEInfor_, TextoSinRespuestaServicio(!CuotasLeidas));
     } else if (Modo == ModoVer) {
         t.Titulo(lMenu, std::string(38, ' ') + "V E R      Q U I N I E L A S");
         const int on = Id("BtOnLine");

@@ -435,6 +435,9 @@ public:
     brovena::TextosCuotas TextosCuotas{};
     std::int16_t NumUsuarios = 0;
     std::uint8_t CuotasLeidas = 0, LaeLeido = 0, NumFuentes = 0;
+    // Set by Pronosticar before the editor opens: the service did not answer,
+    // so the sources it brings did not come (the information line says so).
+    bool SinRespuestaServicio = false;
     std::uint8_t PlenoProbableL = 4, PlenoProbableF = 4;
     // The source in use in the grid (what BtPrAct's hint names), and the one
     // whose most probable signs are marked.

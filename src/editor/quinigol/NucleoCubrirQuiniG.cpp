@@ -2,6 +2,7 @@
 // common reset of every method view, the click and key dispatch, leaving.
 #include "editor/quinigol/NucleoCubrirQuiniG.h"
 
+#include "editor/common/FuentesPorcentajes.h"
 #include "platform/Notificador.h"
 #include "platform/ProgramDir.h"
 #include "quinigol/Claseapuestasqg.h"
@@ -87,6 +88,10 @@ void NucleoCubrirQuiniG::FormShow()
         t.MostrarSugerencia(idBtEliminar_, true);
         TareaBtEliminar = TareaEliminar::Exportar;
         LSencillaClick();
+        if (SinRespuestaServicio) {
+            t.Titulo(Id("LSinServicio"), TextoSinRespuestaServicio(false));
+            t.Visible(Id("LSinServicio"), true);
+        }
         break;
     case ModoVer:
         t.Titulo(lMenu, "V E R      Q U I N I G O L");

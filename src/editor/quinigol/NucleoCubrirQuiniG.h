@@ -268,6 +268,9 @@ public:
     std::array<std::array<char, 2>, 7> ResultadosOficiales{}, Resultados{};
     std::unique_ptr<Tabla13x4> PronosticoUsuarios;
     std::uint16_t NumUsuarios = 0;
+    // Set by Pronosticar before the editor opens: the service did not answer,
+    // so the users' forecasts did not come (LSinServicio says so).
+    bool SinRespuestaServicio = false;
 
     // Lent by the main window (cover mode).
     TablaResultadosPartidos* TablaResultados = nullptr;

@@ -38,6 +38,8 @@ void NucleoCubrirQuiniG::Disenar()
     const int menu = add(D(K::Panel, "PMenu", -1, 0, 0, 902, 28).Fondo(kColorMarino));
     add(D(K::Etiqueta, "LMenu", menu, 314, 3, 420, 22).Letra(kColorBlanco, 14, true));
     add(D(K::Etiqueta, "LNQui", -1, 62, 40, 260, 14, "QUINIGOL   NUMERO :  ").Oculto().Letra(kColorRojo, 8, true));
+    // Cover mode: what did not come of a service that did not answer.
+    add(D(K::Etiqueta, "LSinServicio", -1, 62, 44, 470, 14).Oculto().Letra(kColorMarino, 8, true));
 
     const int metodos = add(D(K::Grupo, "GMetodos", -1, 540, 38, 300, 30));
     add(D(K::Radio, "RSencilla", metodos, 10, 11, 14, 14));
