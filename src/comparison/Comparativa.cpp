@@ -142,10 +142,10 @@ void TComparativa::CargarPesos()
     ValorFactor = {};
 }
 
-TTemporada TComparativa::Temporada_(std::int16_t liga, int s)
+const TTemporada& TComparativa::Leida(std::int16_t liga, int s)
 {
-    // Every reader gets a copy of the season as read: the standings sort the
-    // teams in place, and a later reader must start from the file's order.
+    // A reader that computes standings takes a copy (Temporada_): they sort
+    // the teams in place, and a later reader must start from the file's order.
     const int clave = int(liga) * 1000 + s;
     auto it = temporadas_.find(clave);
     if (it == temporadas_.end()) {

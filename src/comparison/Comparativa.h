@@ -183,13 +183,15 @@ public:
 private:
     void Preparar();
     void CargarPesos();
-    // A copy of the season as read from its file; each file is read once a run.
-    TTemporada Temporada_(std::int16_t liga, int s);
+    // The season as read from its file (each file is read once a run), and a
+    // copy of it for a reader that computes standings on it.
+    const TTemporada& Leida(std::int16_t liga, int s);
+    TTemporada Temporada_(std::int16_t liga, int s) { return Leida(liga, s); }
     const TBDOTrorneos& Torneos(int s);
     void RecordCampo(int s, const TemporadaEquipo& eL, const TemporadaEquipo& eF);
-    void LigaLocal(TTemporada& T, int s, const TemporadaEquipo& eL, bool& compartida);
-    void LigaForanea(TTemporada& T, int s, const TemporadaEquipo& eF);
-    void Liga(TTemporada& T, int s, int d, bool delLocal, bool& compartida);
+    void LigaLocal(const TTemporada& T, int s, const TemporadaEquipo& eL, bool& compartida);
+    void LigaForanea(const TTemporada& T, int s, const TemporadaEquipo& eF);
+    void Liga(const TTemporada& T, int s, int d, bool delLocal, bool& compartida);
     void FijarJornadas(bool local, int ultima, int equipos, const TEquipo& e);
     void OtrosTorneos(int s, int edad);
     void Enfrentamiento_(int s, const std::string& local, const std::string& visitante, int g, int h,

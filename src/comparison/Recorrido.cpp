@@ -4,8 +4,10 @@
 
 #include "platform/Archivos.h"
 #include "platform/ProgramDir.h"
+#include "platform/Texto.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace brovena {
 
@@ -110,14 +112,10 @@ void TComparativa::RecorrerTemporadas()
         if (edad <= Pesos[7])
             RecordCampo(s, eL, eF);
         bool compartida = false;
-        if (CodigoLigaL != 0 && CodigoLigaL != -1) {
-            TTemporada T = Temporada_(CodigoLigaL, s);
-            LigaLocal(T, s, eL, compartida);
-        }
-        if (CodigoLigaF != 0 && CodigoLigaF != -1 && !compartida) {
-            TTemporada T = Temporada_(CodigoLigaF, s);
-            LigaForanea(T, s, eF);
-        }
+        if (CodigoLigaL != 0 && CodigoLigaL != -1)
+            LigaLocal(Leida(CodigoLigaL, s), s, eL, compartida);
+        if (CodigoLigaF != 0 && CodigoLigaF != -1 && !compartida)
+            LigaForanea(Leida(CodigoLigaF, s), s, eF);
         if (eL.cuenta != 0 || eF.cuenta != 0)
             OtrosTorneos(s, edad);
     }
@@ -158,12 +156,12 @@ void TComparativa::RecordCampo(int s, const TemporadaEquipo& eL, const Temporada
     }
 }
 
-void TComparativa::LigaLocal(TTemporada& T, int s, const TemporadaEquipo& eL, bool& compartida)
+void TComparativa::LigaLocal(const TTemporada& T, int s, const TemporadaEquipo& eL, bool& compartida)
 {
     Liga(T, s, eL.primera ? 1 : eL.segunda ? 2 : 0, true, compartida);
 }
 
-void TComparativa::LigaForanea(TTemporada& T, int s, const TemporadaEquipo& eF)
+void TComparativa::LigaForanea(const TTemporada& T, int s, const TemporadaEquipo& eF)
 {
     bool compartida = false;
     Liga(T, s, eF.primera ? 1 : eF.segunda ? 2 : 0, false, compartida);
@@ -173,27 +171,35 @@ void TComparativa::LigaForanea(TTemporada& T, int s, const TemporadaEquipo& eF)
 // local club's part (delLocal) applies every rule and tells whether the
 // foraneo shares the division; the foraneo's part applies only the foraneo's
 // rules and the meetings.
-void TComparativa::Liga(TTemporada& T, int s, int d, bool delLocal, bool& compartida)
+void TComparativa::Liga(const TTemporada& T, int s, int d, bool delLocal, bool& compartida)
 {
     if (d == 0)
         return;
     const int ultima = std::min<int>(d == 1 ? T.UltimaJornadaJugadaDiv1() : T.UltimaJornadaJugadaDiv2(), 99);
-    d == 1 ? T.CalcularClasificacionDiv1(true) : T.CalcularClasificacionDiv2(true);
     const int t = d == 1 ? T.NumEquiposDiv1() : T.NumEquiposDiv2();
+    const bool actual = s == Temporada;
     TEquipo eqL, eqF;
     bool hayF = false;
-    for (int i = 0; i < t; ++i) {
-        TEquipo e = d == 1 ? T.EquipoDiv1(std::uint16_t(i)) : T.EquipoDiv2(std::uint16_t(i));
-        if (delLocal && e.Nombre() == NombreLocal)
-            eqL = e;
-        if (!hayF && e.Nombre() == NombreForaneo) {
-            eqF = e;
-            hayF = true;
+    if (actual) {
+        // The compared season's standings after each matchday give the
+        // clubs' positions; of an older season only its matches are read,
+        // and whether the foraneo plays in the division.
+        TTemporada C = T;
+        d == 1 ? C.CalcularClasificacionDiv1(true) : C.CalcularClasificacionDiv2(true);
+        for (int i = 0; i < t; ++i) {
+            TEquipo e = d == 1 ? C.EquipoDiv1(std::uint16_t(i)) : C.EquipoDiv2(std::uint16_t(i));
+            if (delLocal && e.Nombre() == NombreLocal)
+                eqL = e;
+            if (!hayF && e.Nombre() == NombreForaneo) {
+                eqF = e;
+                hayF = true;
+            }
         }
+    } else {
+        hayF = d == 1 ? T.ExisteEquipoDiv1(NombreForaneo) : T.ExisteEquipoDiv2(NombreForaneo);
     }
     if (delLocal)
         compartida = hayF;
-    const bool actual = s == Temporada;
     const bool conL = delLocal && calcularL_;
     if (actual && conL) {
         EquipoL = eqL;
@@ -203,6 +209,14 @@ void TComparativa::Liga(TTemporada& T, int s, int d, bool delLocal, bool& compar
         EquipoF = eqF;
         FijarJornadas(false, ultima, t, eqF);
     }
+    // The clubs are found by the bytes the file stores; a name no file can
+    // hold is the name of no club there.
+    const auto enArchivo = [](const std::string& n) -> std::optional<std::string> {
+        std::string cp = HaciaCp1252(n);
+        return DesdeCp1252(cp) == n ? std::optional<std::string>(std::move(cp)) : std::nullopt;
+    };
+    const std::optional<std::string> cpL = enArchivo(NombreLocal), cpF = enArchivo(NombreForaneo);
+    const auto es = [](std::string_view nombre, const std::optional<std::string>& cp) { return cp && nombre == *cp; };
     for (int r = ultima; r >= 1; --r) {
         const TJornada j = d == 1 ? T.JornadaDiv1(std::uint16_t(r)) : T.JornadaDiv2(std::uint16_t(r));
         for (int m = 0; m < t / 2; ++m) {
@@ -210,42 +224,43 @@ void TComparativa::Liga(TTemporada& T, int s, int d, bool delLocal, bool& compar
             const int g = e.GolesLocal(), h = e.GolesVisitante();
             if (g == -1)
                 continue;
-            const std::string local = e.Local(), visitante = e.Visitante();
+            const bool localEsL = es(e.LocalCp1252(), cpL), localEsF = es(e.LocalCp1252(), cpF);
+            const bool visitanteEsL = es(e.VisitanteCp1252(), cpL), visitanteEsF = es(e.VisitanteCp1252(), cpF);
             auto serie = [&](bool deLocal, bool enCasa) {
                 if (actual)
                     (deLocal ? PartidosLigaL : PartidosLigaF)[std::size_t(r)] = {
-                        TextoPartido(local, g, visitante, h), enCasa, enCasa ? Resultado(g, h) : Resultado(h, g)};
+                        TextoPartido(e.Local(), g, e.Visitante(), h), enCasa, enCasa ? Resultado(g, h) : Resultado(h, g)};
             };
             bool enfrentamiento = false;
-            if (local == NombreLocal && conL) {
+            if (localEsL && conL) {
                 serie(true, true);
                 Contar(8, g, h);
                 Contar(12, g, h);
             }
-            if (visitante == NombreForaneo) {
+            if (visitanteEsF) {
                 if (calcularF_) {
                     serie(false, false);
                     Contar(16, g, h);
                     Contar(20, g, h);
                 }
-                if (local == NombreLocal) {
-                    Enfrentamiento_(s, local, visitante, g, h, true);
+                if (localEsL) {
+                    Enfrentamiento_(s, NombreLocal, NombreForaneo, g, h, true);
                     Contar(4, g, h);
                     Contar(0, g, h);
                     enfrentamiento = true;
                 }
             }
-            if (local == NombreForaneo && calcularF_) {
+            if (localEsF && calcularF_) {
                 serie(false, true);
                 Contar(20, g, h);
             }
-            if (visitante == NombreLocal) {
+            if (visitanteEsL) {
                 if (conL) {
                     serie(true, false);
                     Contar(12, g, h);
                 }
-                if (local == NombreForaneo) {
-                    Enfrentamiento_(s, local, visitante, g, h, false);
+                if (localEsF) {
+                    Enfrentamiento_(s, NombreForaneo, NombreLocal, g, h, false);
                     Contar(4, g, h);
                     enfrentamiento = true;
                 }

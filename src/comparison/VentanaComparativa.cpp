@@ -146,26 +146,25 @@ void TFComparativa::FormCreate()
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ProcesarMensajes();
-    GrafiClasificacionL->Anulada();
-    GrafiClasificacionF->Anulada();
     OcultarCuotas();
     if (!m.ModoLibre) {
         ModoEditor();
         MostrarTemporada();
         GenerarEstadistica();
+        // A chart the run did not draw stands greyed.
+        for (bool local : {true, false})
+            if (!graficaDibujada_[local ? 0 : 1])
+                (local ? GrafiClasificacionL : GrafiClasificacionF)->Anulada();
         m.ElegirMarcador();
         if (m.SoloLectura) {
             // The exact score is part of the bet: the results view opens with
             // its grid, whatever view the run left.
             if (VistaEnfrentamientos)
                 LEnfResultClick();
-        } else {
-            for (int i = 0; i < 4; ++i)
-                for (int j = 0; j < 4; ++j)
-                    if (auto* rb = C<QRadioButton>(QStringLiteral("RB%1%2").arg(i).arg(j)))
-                        rb->hide();
         }
     } else {
+        GrafiClasificacionL->Anulada();
+        GrafiClasificacionF->Anulada();
         PArbitro->hide();
         LTemp->hide();
         ElLocal->show();
@@ -190,10 +189,11 @@ void TFComparativa::ModoEditor()
     static const Tope kTopes[] = {{"PEstLigLoc", 372}, {"PEstLigFor", 377}, {"PEnfrent", 444}, {"SEnf", 452},
                                   {"Shape2", 452},     {"StringEnfrent", 472}, {"PEnfreNo", 472}, {"PEnfrenL", 477},
                                   {"PEnfrentF", 477},  {"PResultF", 468},  {"PResultL", 478},   {"PSelR", 487}};
+    // The results view takes its place when it is built.
     for (const Tope& t : kTopes)
-        if (QWidget* w = Control(QLatin1String(t.nombre)))
+        if (QWidget* w = controles_.value(QLatin1String(t.nombre)))
             w->move(w->x(), t.top);
-    if (QWidget* s = Control(QStringLiteral("Shape2")))
+    if (QWidget* s = controles_.value(QStringLiteral("Shape2")))
         s->resize(s->width(), 116);
 }
 
@@ -412,10 +412,6 @@ void TFComparativa::Enlazar()
         for (int k = 0; k < 5; ++k)
             if (auto* c = C<QCheckBox>(QStringLiteral("Ch") + QLatin1String(kFiltros[k]) + (local ? "L" : "F")))
                 connect(c, &QCheckBox::clicked, this, [this, local, k] { CasillaFiltroClick(local, k); });
-    for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j)
-            if (auto* rb = C<QRadioButton>(QStringLiteral("RB%1%2").arg(i).arg(j)))
-                connect(rb, &QRadioButton::clicked, this, [this, i, j] { RB00Click(i, j); });
 }
 
 bool TFComparativa::eventFilter(QObject* o, QEvent* e)
@@ -544,8 +540,10 @@ void TFComparativa::Presentar(const Presentacion& p)
     }
     InhabilitarLeyenda();
     for (bool local : {true, false}) {
-        if (local ? p.AnularL : p.AnularF)
+        if (local ? p.AnularL : p.AnularF) {
             (local ? GrafiClasificacionL : GrafiClasificacionF)->Anulada();
+            graficaDibujada_[local ? 0 : 1] = true;
+        }
         if (!(local ? p.DibujarL : p.DibujarF))
             continue;
         if (local ? p.EscudoL : p.EscudoF)

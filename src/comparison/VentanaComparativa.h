@@ -84,8 +84,9 @@ public:
     TComparativa& Motor() { return *motor_; }
     const TComparativa& Motor() const { return *motor_; }
 
-    // A control of the window by its name (nullptr when none has it).
-    QWidget* Control(const QString& nombre) const { return controles_.value(nombre); }
+    // A control of the window by its name (nullptr when none has it). A
+    // control of the results view is built with it when asked for.
+    QWidget* Control(const QString& nombre) const;
     template <class T>
     T* C(const QString& nombre) const
     {
@@ -241,6 +242,10 @@ private:
     void ConstruirArbitro();
     void ConstruirCuotas();
     void ConstruirFranja();
+    // The results view (both score grids and the exact-score selector) is
+    // built the first time it is shown or one of its controls is asked for:
+    // a comparison shows the meetings first, and most never leave them.
+    void ConstruirResultados();
     void ConstruirRejilla(bool local);
     void ConstruirSelResultado();
     void ConstruirEnfrentamientos(bool local);
@@ -287,6 +292,9 @@ private:
     // Read-outs.
     struct Lectura;
     void ConstruirLecturas();
+    void ConstruirLecturasResultados();
+    // A read-out of the count label nombre, of its class (Lectura::Clase).
+    Lectura& NuevaLectura(const QString& nombre, int clase);
     Lectura* LecturaDe(QWidget* etiqueta);
     void MostrarLectura(Lectura& l);
     void EscribirPorcentaje(Lectura& l, int cuenta, int divisor, int corto, int largo);
@@ -313,6 +321,8 @@ private:
     std::vector<std::unique_ptr<Lectura>> lecturas_;
     QHash<QWidget*, Lectura*> lecturaDe_;
     bool creado_ = false;
+    bool resultadosConstruidos_ = false;
+    std::array<bool, 2> graficaDibujada_{}; // local, foraneo: drawn since the window opened
     bool cerrando_ = false;      // the window closes when the run ends
     bool cerrado_ = false;       // the closing sequence has run
     std::atomic<bool> detener_{false}; // stops the odds wait

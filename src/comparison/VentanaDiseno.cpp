@@ -47,7 +47,10 @@ QLabel* TFComparativa::NuevaEtiqueta(QWidget* padre, const QString& nombre, int 
                                      QColor color, int px, bool negrita)
 {
     auto* l = new QLabel(padre);
-    liga::PonerFuente(l, px, negrita);
+    // Most labels have the letters of the window: they take them from their
+    // holder, one font for all of them, rather than each its own copy.
+    if (const QFont f = liga::Fuente(px, negrita); !(padre->font() == f))
+        l->setFont(f);
     // A label made to show a count ("00" until it is read) keeps its figures
     // apart.
     if (!texto.isEmpty() && std::all_of(texto.begin(), texto.end(), [](QChar ch) { return ch.isDigit(); }))
@@ -412,9 +415,34 @@ void TFComparativa::ConstruirFranja()
     PonerColor(StringEnfrent, kNavy);
     StringEnfrent->hide();
 
+}
+
+QWidget* TFComparativa::Control(const QString& nombre) const
+{
+    if (QWidget* w = controles_.value(nombre); w || resultadosConstruidos_)
+        return w;
+    const_cast<TFComparativa*>(this)->ConstruirResultados();
+    return controles_.value(nombre);
+}
+
+void TFComparativa::ConstruirResultados()
+{
+    if (resultadosConstruidos_)
+        return;
+    resultadosConstruidos_ = true;
     ConstruirRejilla(true);
     ConstruirRejilla(false);
     ConstruirSelResultado();
+    ConstruirLecturasResultados();
+    const TComparativa& m = Motor();
+    if (!m.ModoLibre) {
+        ModoEditor();
+        // The editor's own exact score is chosen only where the bet is read.
+        if (!m.SoloLectura)
+            for (int i = 0; i < 4; ++i)
+                for (int j = 0; j < 4; ++j)
+                    controles_.value(QStringLiteral("RB%1%2").arg(i).arg(j))->hide();
+    }
 }
 
 void TFComparativa::ConstruirEnfrentamientos(bool local)
@@ -529,6 +557,7 @@ void TFComparativa::ConstruirSelResultado()
         Registrar(rb, QStringLiteral("RB") + ij);
         rb->setGeometry(x + 21, 2, 15, 15);
         rb->setEnabled(false);
+        connect(rb, &QRadioButton::clicked, this, [this, i, j] { RB00Click(i, j); });
         liga::PonerFondo(rb, kVerdeClaro);
         NuevaForma(p, QStringLiteral("SE") + ij, QRect(x, 20, 36, 18), kPlata, 1, kBlanco, true);
         NuevaEtiqueta(p, QStringLiteral("RE") + ij, kLeft[k], 22, QStringLiteral("00"), kPlata);

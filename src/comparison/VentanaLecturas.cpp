@@ -22,18 +22,19 @@ const char* const kVen[3] = {"T", "C", "F"};
 
 } // namespace
 
+TFComparativa::Lectura& TFComparativa::NuevaLectura(const QString& nombre, int clase)
+{
+    auto l = std::make_unique<Lectura>();
+    l->etiqueta = C<QLabel>(nombre);
+    l->clase = Lectura::Clase(clase);
+    Lectura& r = *l;
+    lecturaDe_.insert(l->etiqueta, l.get());
+    lecturas_.push_back(std::move(l));
+    return r;
+}
+
 void TFComparativa::ConstruirLecturas()
 {
-    auto nueva = [this](const QString& nombre, Lectura::Clase clase) -> Lectura& {
-        auto l = std::make_unique<Lectura>();
-        l->etiqueta = C<QLabel>(nombre);
-        l->clase = clase;
-        Lectura& r = *l;
-        lecturaDe_.insert(l->etiqueta, l.get());
-        lecturas_.push_back(std::move(l));
-        return r;
-    };
-
     // The referee's record, in the restore's order.
     struct General {
         const char* nombre;
@@ -42,7 +43,7 @@ void TFComparativa::ConstruirLecturas()
     static const General kGeneral[5] = {
         {"AVL", 1, 72, 69}, {"AVF", 2, 99, 97}, {"AEL", 3, 147, 144}, {"ADL", 5, 194, 191}, {"ADF", 6, 222, 219}};
     for (const General& g : kGeneral) {
-        Lectura& l = nueva(QLatin1String(g.nombre), Lectura::Arbitro);
+        Lectura& l = NuevaLectura(QLatin1String(g.nombre), Lectura::Arbitro);
         l.reposo = g.reposo;
         l.reposoAncho = g.ancho;
         const int k = g.indice;
@@ -54,7 +55,7 @@ void TFComparativa::ConstruirLecturas()
         static const char* const kF[3] = {"AFV", "AFE", "AFD"};
         std::vector<Lectura*> panel;
         for (int k = 0; k < 3; ++k) {
-            Lectura& l = nueva(QLatin1String((local ? kL : kF)[k]), Lectura::ArbitroEquipo);
+            Lectura& l = NuevaLectura(QLatin1String((local ? kL : kF)[k]), Lectura::ArbitroEquipo);
             l.local = local;
             l.reposo = 23;
             l.reposoAncho = 20;
@@ -78,7 +79,7 @@ void TFComparativa::ConstruirLecturas()
             for (int f = 0; f < 3; ++f) {
                 const QString n = QStringLiteral("L") + QLatin1String(kRes[f]) + QLatin1String(kVen[c]) +
                                   (local ? QStringLiteral("L") : QStringLiteral("F"));
-                Lectura& l = nueva(n, Lectura::Liga);
+                Lectura& l = NuevaLectura(n, Lectura::Liga);
                 l.local = local;
                 l.i = f;
                 l.j = c;
@@ -103,7 +104,7 @@ void TFComparativa::ConstruirLecturas()
             for (int x = 0; x < 3; ++x) {
                 const QString n = QLatin1String(kRes[x]) + (local ? QStringLiteral("L") : QStringLiteral("F")) +
                                   QLatin1String(kVen[z]);
-                Lectura& l = nueva(n, Lectura::Enfrent);
+                Lectura& l = NuevaLectura(n, Lectura::Enfrent);
                 l.local = local;
                 l.i = x;
                 l.j = z;
@@ -120,15 +121,18 @@ void TFComparativa::ConstruirLecturas()
                 };
             }
     }
+}
 
-    // The three score grids, row by row.
+// The three score grids of the results view, row by row, once it is built.
+void TFComparativa::ConstruirLecturasResultados()
+{
     for (int g = 0; g < 3; ++g)
         for (int i = 0; i < 4; ++i)
             for (int j = 0; j < 4; ++j) {
                 const bool marcador = g == 2;
                 const QString n = marcador ? QStringLiteral("RE%1%2").arg(i).arg(j)
                                            : QStringLiteral("R%1%2%3").arg(i).arg(j).arg(g == 0 ? 'L' : 'F');
-                Lectura& l = nueva(n, marcador ? Lectura::Marcador : Lectura::Final);
+                Lectura& l = NuevaLectura(n, marcador ? Lectura::Marcador : Lectura::Final);
                 l.local = g == 0;
                 l.i = i;
                 l.j = j;
@@ -279,7 +283,8 @@ void TFComparativa::RestaurarPorcentajes()
     TComparativa& m = Motor();
     if (!m.PorcentajeMostrado)
         return;
-    const bool resultados = !Control(QStringLiteral("PSelR"))->isHidden();
+    const QWidget* sel = controles_.value(QStringLiteral("PSelR"));
+    const bool resultados = sel && !sel->isHidden();
     for (auto& p : lecturas_) {
         Lectura& l = *p;
         switch (l.clase) {

@@ -151,6 +151,7 @@ void TFComparativa::DibujarGrafica(bool local)
 {
     const TComparativa& m = Motor();
     TGraficas* g = local ? GrafiClasificacionL : GrafiClasificacionF;
+    graficaDibujada_[local ? 0 : 1] = true;
     // The chart divides its axes by the scale and the count.
     if ((local ? m.NumSerieL : m.NumSerieF) <= 0 || (local ? m.EscalaGraficaL : m.EscalaGraficaF) <= 0) {
         g->Anulada();

@@ -6,11 +6,13 @@
 
 #include <QColor>
 #include <QFontMetrics>
+#include <QHash>
 #include <QLabel>
 #include <QString>
 
 #include <cstdint>
 #include <initializer_list>
+#include <utility>
 
 namespace brovena::comparativa {
 
@@ -57,8 +59,18 @@ inline void PonerTitulo(QLabel* l, const QString& texto)
     if (l->textFormat() == Qt::PlainText && !texto.contains(QLatin1Char('\n')) && l->frameWidth() == 0 &&
         l->margin() == 0 && l->indent() <= 0 && l->contentsMargins().isNull() && l->minimumSize().isNull() &&
         !l->wordWrap()) {
-        const QFontMetrics fm(l->font());
-        l->resize(fm.horizontalAdvance(texto), fm.height());
+        // The same captions and counts ("00") come back label after label:
+        // each is measured once in each font.
+        static QHash<std::pair<QFont, QString>, QSize> medidos;
+        std::pair<QFont, QString> clave{l->font(), texto};
+        auto it = medidos.constFind(clave);
+        if (it == medidos.constEnd()) {
+            if (medidos.size() >= 4096)
+                medidos.clear();
+            const QFontMetrics fm(clave.first);
+            it = medidos.insert(clave, QSize(fm.horizontalAdvance(texto), fm.height()));
+        }
+        l->resize(*it);
         return;
     }
     l->adjustSize();

@@ -33,7 +33,8 @@ QString NombreEnfrent(int x, bool local, int z)
 void TFComparativa::MostrarEnfrentamientos()
 {
     for (const char* n : {"PResultL", "PResultF", "PSelR"})
-        Control(QLatin1String(n))->hide();
+        if (QWidget* w = controles_.value(QLatin1String(n)))
+            w->hide();
     LEnfResult->setText(QStringLiteral("ENFRENTAMIENTOS"));
     VistaEnfrentamientos = true;
     if (Motor().NumEnfrentamientos != 0) {
@@ -217,6 +218,7 @@ int TFComparativa::LeftMarcador(int i, int j)
 
 void TFComparativa::MostrarResultados()
 {
+    ConstruirResultados();
     for (const char* n : {"PEnfrentF", "PEnfrenL", "PEnfreNo", "Shape2"})
         Control(QLatin1String(n))->hide();
     StringEnfrent->hide();

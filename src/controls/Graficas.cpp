@@ -345,8 +345,7 @@ void TGraficas::DividirEjeY()
             }
         }
         c->Linea(OrigenX, y, OrigenX + dx - 1, y - dy);
-        for (int x = OrigenX + dx - 1; x <= FinX - 1; ++x)
-            c->Pixel(x, y - dy + 1, eje);
+        c->Relleno(OrigenX + dx - 1, y - dy + 1, FinX - 1, y - dy + 1, eje);
         c->Linea(FinX - 4, y - dy + 1, FinX + 3, y - dy + 1);
         UltimaGuia = y - dy + 1;
         TopeBloque = y - PasoY;
@@ -461,8 +460,7 @@ void TGraficas::DividirEjeX()
         const int y = OrigenY - 2 - k;
         if (y <= OrigenY - 1 - dy)
             break;
-        for (int x = OrigenX + 1 + k; x <= FinX - (dx - 2) + k - 1; ++x)
-            c->Pixel(x, y, suelo);
+        c->Relleno(OrigenX + 1 + k, y, FinX - (dx - 2) + k - 1, y, suelo);
     }
     Refrescar();
 }
@@ -559,8 +557,7 @@ void TGraficas::BorrarBloque()
     const QColor suelo = ColorBGR(EsEquipo() ? kVerdeAzul : kSalmon);
     int s = cercaPared ? x - 2 : x - 3;
     for (int y = OrigenY - 2; y >= OrigenY - dy; --y) {
-        for (int px = s; px <= x + 11; ++px)
-            c->Pixel(px, y, suelo);
+        c->Relleno(s, y, x + 11, y, suelo);
         ++s;
     }
     c->Linea(cercaPared ? x + 2 : x, OrigenY - dy - 1, x + 16, OrigenY - dy - 1);

@@ -242,6 +242,19 @@ void Lienzo::Texto(int x, int y, const QString& texto)
     textos_.push_back({texto, caja, f});
     // The box in the brush's colour, then the letters' pixels in the font's.
     Relleno(caja.left(), caja.top(), caja.right(), caja.bottom(), colorPincel);
-    for (const QPoint& p : l.tinta)
-        Pixel(x + p.x(), y + p.y(), colorFuente);
+    if (!PalabraPorPixel(imagen_)) {
+        for (const QPoint& p : l.tinta)
+            Pixel(x + p.x(), y + p.y(), colorFuente);
+        return;
+    }
+    // The letters' pixels straight into the image's words, as a line's.
+    const QRgb v = 0xFF000000u | colorFuente.rgb();
+    uchar* bits = imagen_.bits();
+    const qsizetype linea = imagen_.bytesPerLine();
+    const int ancho = imagen_.width(), alto = imagen_.height();
+    for (const QPoint& p : l.tinta) {
+        const int px = x + p.x(), py = y + p.y();
+        if (px >= 0 && py >= 0 && px < ancho && py < alto)
+            reinterpret_cast<QRgb*>(bits + py * linea)[px] = v;
+    }
 }

@@ -50,6 +50,9 @@ public:
     // Line from (x1, y1) to (x2, y2), without the end point.
     void Linea(int x1, int y1, int x2, int y2);
     void Pixel(int x, int y, QColor c);
+    // The pixels from (x1, y1) to (x2, y2), corners included, in colour c
+    // (what lies outside the image left out).
+    void Relleno(int x1, int y1, int x2, int y2, QColor c);
     QColor LeerPixel(int x, int y) const;
     // Rectangle with corners (x1, y1) and (x2, y2), the right and bottom edge
     // excluded: filled with the brush, outlined with the pen.
@@ -73,7 +76,6 @@ public:
 private:
     void Tapar(const QRect& r); // forgets the texts a fill of r covers
     void LineaFina(int x1, int y1, int x2, int y2, int& paso);
-    void Relleno(int x1, int y1, int x2, int y2, QColor c); // inclusive corners
 
     QImage imagen_;
     std::vector<TextoDibujado> textos_;

@@ -21,6 +21,28 @@ std::string TEncuentro::Visitante() const
     return brovena::LeerCampoTexto(reinterpret_cast<const unsigned char*>(visitante_), kAnchoEquipo);
 }
 
+namespace {
+
+std::string_view Campo(const char* campo, std::size_t ancho)
+{
+    std::size_t n = 0;
+    while (n < ancho && campo[n] != 0)
+        ++n;
+    return {campo, n};
+}
+
+} // namespace
+
+std::string_view TEncuentro::LocalCp1252() const
+{
+    return Campo(local_, kAnchoEquipo);
+}
+
+std::string_view TEncuentro::VisitanteCp1252() const
+{
+    return Campo(visitante_, kAnchoEquipo);
+}
+
 std::string TEncuentro::Arbitro() const
 {
     return brovena::LeerCampoTexto(reinterpret_cast<const unsigned char*>(arbitro_), kAnchoArbitro);

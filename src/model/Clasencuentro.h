@@ -3,6 +3,7 @@
 // jornada record of the season file, so the field order and widths are fixed.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class TEncuentro {
 public:
@@ -16,6 +17,10 @@ public:
 
     std::string Local() const;
     std::string Visitante() const;
+    // The names as stored (CP1252, up to the first NUL): a name is looked
+    // for match after match without converting each.
+    std::string_view LocalCp1252() const;
+    std::string_view VisitanteCp1252() const;
     std::int16_t GolesLocal() const { return golesLocal_; }
     std::int16_t GolesVisitante() const { return golesVisitante_; }
     std::string Arbitro() const;
