@@ -414,7 +414,6 @@ void TFComparativa::ConstruirFranja()
     liga::PonerFuente(StringEnfrent, 11, false);
     PonerColor(StringEnfrent, kNavy);
     StringEnfrent->hide();
-
 }
 
 QWidget* TFComparativa::Control(const QString& nombre) const
