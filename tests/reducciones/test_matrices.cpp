@@ -13,10 +13,7 @@ using namespace brovena::reducciones;
 
 namespace {
 
-// The code found by a search of the cell, proven over its group and over the
-// whole development: exactly its count of distinct columns, every column of the
-// development within the radius.
-CodigoMatriz BuscarYProbar(int d, int t, int r, int a, int b, int kmax, int kmin, std::int64_t pasos)
+Encargo Tarea(int d, int t, int r, int a, int b, int kmax, int kmin, std::int64_t pasos, std::uint64_t semilla)
 {
     Encargo e;
     e.d = d;
@@ -27,7 +24,16 @@ CodigoMatriz BuscarYProbar(int d, int t, int r, int a, int b, int kmax, int kmin
     e.kmax = kmax;
     e.kmin = kmin;
     e.pasos = pasos;
-    e.semilla = 7;
+    e.semilla = semilla;
+    return e;
+}
+
+// The code found by a search of the cell, proven over its group and over the
+// whole development: exactly its count of distinct columns, every column of the
+// development within the radius.
+CodigoMatriz BuscarYProbar(int d, int t, int r, int a, int b, int kmax, int kmin, std::int64_t pasos)
+{
+    const Encargo e = Tarea(d, t, r, a, b, kmax, kmin, pasos, 7);
     const Hallazgo h = Buscar(e);
     EXPECT_TRUE(h.hallado) << "D" << d << "T" << t << " r" << r;
     if (!h.hallado)
@@ -97,16 +103,7 @@ TEST(Matrices, EveryCountKeptStepByStepIsWhatARecountGives)
 
 TEST(Matrices, TheSameSeedGivesTheSameCode)
 {
-    Encargo e;
-    e.d = 3;
-    e.t = 3;
-    e.r = 1;
-    e.a = 3;
-    e.b = 2;
-    e.kmax = 9;
-    e.kmin = 1;
-    e.pasos = 50000;
-    e.semilla = 11;
+    const Encargo e = Tarea(3, 3, 1, 3, 2, 9, 1, 50000, 11);
     const Hallazgo x = Buscar(e), y = Buscar(e);
     ASSERT_TRUE(x.hallado);
     EXPECT_EQ(Escribir(x.codigo), Escribir(y.codigo));

@@ -652,17 +652,13 @@ bool EscribirMatrices(const std::string& ruta, const std::vector<CodigoMatriz>& 
     return GuardarArchivo(ruta, texto);
 }
 
-namespace {
-
-bool Escribir(const std::string& ruta, const std::vector<std::uint8_t>& datos)
+bool EscribirDatos(const std::string& ruta, const std::vector<std::uint8_t>& datos)
 {
     if (GuardarArchivo(ruta, datos))
         return true;
     std::fprintf(stderr, "cannot write %s\n", ruta.c_str());
     return false;
 }
-
-} // namespace
 
 bool Cargar(Biblioteca& b, const std::string& bases, const std::string& matrices)
 {
@@ -702,14 +698,14 @@ int GenerarBiblioteca(const std::string& dir, const std::string& bases, const st
                     std::fprintf(stderr, "D%dT%d does not cover at radius %d\n", d, t, r);
                     return 2;
                 }
-                if (!Escribir(carpeta + NombreReduccion(nivel, d, t), Letras(c)))
+                if (!EscribirDatos(carpeta + NombreReduccion(nivel, d, t), Letras(c)))
                     return 1;
                 indice[std::size_t(15 * d + t)] = c.n;
             }
-        if (!Escribir(carpeta + NombreIndice(nivel), BytesIndice(indice)))
+        if (!EscribirDatos(carpeta + NombreIndice(nivel), BytesIndice(indice)))
             return 1;
         const std::string usuario = carpeta + NombreIndiceUsuario(nivel);
-        if (!ExisteArchivo(usuario) && !Escribir(usuario, BytesIndice(IndiceReducciones{})))
+        if (!ExisteArchivo(usuario) && !EscribirDatos(usuario, BytesIndice(IndiceReducciones{})))
             return 1;
     }
     return GuardarArchivo(dir + "/Rdc/.reducciones", std::string("ok\n")) ? 0 : 1;

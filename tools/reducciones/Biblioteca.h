@@ -60,6 +60,9 @@ std::vector<std::uint8_t> Letras(const Codigo& c);
 bool LeerMatrices(const std::string& ruta, std::vector<CodigoMatriz>& codigos, std::string* error = nullptr);
 bool EscribirMatrices(const std::string& ruta, const std::vector<CodigoMatriz>& codigos,
                       const std::string& cabecera);
+// Writes a file of the library or of bases/ (to a temporary name renamed into
+// place); false, said on stderr, when it cannot.
+bool EscribirDatos(const std::string& ruta, const std::vector<std::uint8_t>& datos);
 
 using Clave = std::tuple<int, int, int>; // d, t, r
 

@@ -55,14 +55,6 @@ using namespace brovena::reducciones;
 
 namespace {
 
-bool EscribirBase(const std::string& ruta, const std::vector<std::uint8_t>& datos)
-{
-    if (GuardarArchivo(ruta, datos))
-        return true;
-    std::fprintf(stderr, "cannot write %s\n", ruta.c_str());
-    return false;
-}
-
 // --- The searches ------------------------------------------------------------
 
 // Moves allowed to one attempt at one target.
@@ -114,7 +106,7 @@ int Buscar(const std::string& bases, int r, std::int64_t tope)
                     break;
                 }
             }
-            if (!hallado.empty() && !EscribirBase(bases + "/" + NombreBase(r, d, t), hallado))
+            if (!hallado.empty() && !EscribirDatos(bases + "/" + NombreBase(r, d, t), hallado))
                 return 1;
         }
     return 0;
@@ -295,7 +287,7 @@ int Encargos(const std::string& bases)
             for (int j = 1; j <= e.d + e.t; ++j)
                 hallado.push_back(std::uint8_t(m.LeerSigno(k, short(j))));
         std::printf("D%dT%d r%d: %d\n", e.d, e.t, e.r, e.objetivo);
-        if (!EscribirBase(ruta, hallado))
+        if (!EscribirDatos(ruta, hallado))
             return 1;
     }
     return 0;
