@@ -21,6 +21,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -438,6 +439,14 @@ bool TFComparativa::eventFilter(QObject* o, QEvent* e)
             it.value()(w, static_cast<QMouseEvent*>(e)->button());
         return false;
     }
+    case QEvent::FocusIn:
+        // An edit that takes the focus by the keyboard or from the window holds
+        // its text selected, so that what is typed replaces "LOCAL", "FORANEO"
+        // or "Arbitro" (a click selects it below).
+        if ((w == ElLocal || w == ElForaneo || w == EAr) &&
+            static_cast<QFocusEvent*>(e)->reason() != Qt::MouseFocusReason)
+            static_cast<QLineEdit*>(w)->selectAll();
+        return false;
     case QEvent::MouseButtonPress:
         if (w == ElLocal || w == ElForaneo || w == EAr) {
             auto* edit = static_cast<QLineEdit*>(w);

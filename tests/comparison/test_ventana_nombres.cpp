@@ -79,6 +79,21 @@ TEST_F(Nombres, TypingCompletesFromTheStoredNames)
     EXPECT_EQ(v->Motor().IndiceLocal, -1);
 }
 
+TEST_F(Nombres, WhatIsTypedInAnEditThatTakesTheFocusReplacesItsText)
+{
+    // The window opens with the focus on the home side, its text offered.
+    ASSERT_EQ(QApplication::focusWidget(), v->ElLocal);
+    EXPECT_EQ(v->ElLocal->selectedText(), "LOCAL");
+    Escribir(v->ElLocal, "b");
+    EXPECT_EQ(v->ElLocal->text(), "BARCELONA");
+    // Settling sends the focus to the other side, whose text is offered too.
+    Tecla(v->ElLocal, Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), v->ElForaneo);
+    EXPECT_EQ(v->ElForaneo->selectedText(), "FORANEO");
+    Escribir(v->ElForaneo, "c");
+    EXPECT_EQ(v->ElForaneo->text(), "CELTA");
+}
+
 TEST_F(Nombres, KeysOfTheEdits)
 {
     QLineEdit* e = v->ElLocal;
