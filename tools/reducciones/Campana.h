@@ -1,14 +1,14 @@
 #pragma once
 // The search for the library: the matrix method run over every cell (d, t, r)
-// of the library, in rounds. Round 0 tries every group Z_2^a x Z_3^b of a cell
-// that could beat the library's system (its sphere bound times the columns each
-// syndrome stands for is below the system's size) with a short budget; each
-// later round gives the most promising groups of every cell (half as many each
-// round, at least one) four times the budget of the round before, from new seeds, against the library as the
-// rounds before left it (the codes found, combined with the rest). Every result
-// follows from the options alone: the tasks of a round do not depend on each
-// other, and a round starts from the results of the one before it, whatever
-// the order the threads finish in.
+// of the library, in rounds. The first round tries every group Z_2^a x Z_3^b
+// of a cell that could beat the library's system (its sphere bound times the
+// columns each syndrome stands for is below the system's size) with a short
+// budget; each later round gives the most promising groups of every cell (half
+// as many each round, at least one) four times the budget of the round before,
+// from new seeds, against the library as the rounds before left it (the codes
+// found, combined with the rest). Every result follows from the options alone:
+// the tasks of a round do not depend on each other, and a round starts from
+// the results of the one before it, whatever the order the threads finish in.
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -22,7 +22,7 @@ namespace brovena::reducciones {
 
 struct OpcionesCampana {
     int rondas = 4;
-    std::int64_t trabajo = 100000000; // a round-0 task's budget, in elements of the group visited
+    std::int64_t trabajo = 100000000; // a first-round task's budget, in elements of the group visited
     int hilos = 0;                    // 0: every core
     std::uint32_t maxGrupo[4] = {0, 131072, 65536, 32768}; // the largest group tried at each radius
     int maxK = 20000;                 // the most syndromes a task may keep
