@@ -36,7 +36,7 @@ struct Tarea {
     std::int64_t multiplo = 1; // the columns each syndrome stands for, 2^(d-a) 3^(t-b)
 };
 
-// The tasks of round 0 against the library's sizes.
+// The tasks of the first round against the library's sizes.
 std::vector<Tarea> PlanInicial(const Biblioteca& biblioteca, const OpcionesCampana& o);
 
 // Runs the rounds from the library given (its known codes and bases, before
