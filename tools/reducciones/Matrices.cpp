@@ -101,14 +101,17 @@ Movimientos Mover(const Grupo& G, const std::vector<std::uint32_t>& h, const std
 {
     Movimientos m;
     for (std::uint32_t x : h)
-        m.dobles.push_back(Grupo::DeDoble(x));
+        m.dobles.push_back(G.Empaquetar(x));
     for (std::uint32_t x : g)
         m.triples.push_back(G.DeTriple(x));
     return m;
 }
 
-// The distinct elements of the ball of radius r, packed.
-std::vector<std::uint64_t> BolaEmpaquetada(const Grupo& G, const Movimientos& m, int r)
+// The distinct elements of the ball of radius r, packed. A double whose bit is
+// set in `desde1` stands at 1: its change moves the syndrome back by its
+// column (which differs from moving forward only where the column has a
+// ternary part).
+std::vector<std::uint64_t> BolaEmpaquetada(const Grupo& G, const Movimientos& m, int r, std::uint32_t desde1 = 0)
 {
     std::vector<char> visto(G.N(), 0);
     std::vector<std::uint64_t> bola;
@@ -136,7 +139,8 @@ std::vector<std::uint64_t> BolaEmpaquetada(const Grupo& G, const Movimientos& m,
             continue;
         for (int j = n.desde; j < L; ++j) {
             if (j < int(m.dobles.size())) {
-                pila.push_back({j + 1, Grupo::Suma(n.suma, m.dobles[std::size_t(j)]), n.resto - 1});
+                const std::uint64_t x = m.dobles[std::size_t(j)];
+                pila.push_back({j + 1, Grupo::Suma(n.suma, (desde1 >> j) & 1 ? Grupo::Opuesto(x) : x), n.resto - 1});
             } else {
                 const std::uint64_t x = m.triples[std::size_t(j) - m.dobles.size()];
                 pila.push_back({j + 1, Grupo::Suma(n.suma, x), n.resto - 1});
@@ -214,6 +218,28 @@ std::string Escribir(const CodigoMatriz& c)
     return o.str();
 }
 
+namespace {
+
+// A whole word of decimal digits that fits 32 bits: "3x", "1x" or "2," are no
+// numbers, nor is "+3" or "-1".
+bool Numero(const std::string& w, std::uint32_t& n)
+{
+    if (w.empty() || w.size() > 10)
+        return false;
+    std::uint64_t v = 0;
+    for (char c : w) {
+        if (c < '0' || c > '9')
+            return false;
+        v = 10 * v + std::uint64_t(c - '0');
+    }
+    if (v > 0xFFFFFFFFull)
+        return false;
+    n = std::uint32_t(v);
+    return true;
+}
+
+} // namespace
+
 bool Leer(const std::string& linea, CodigoMatriz& c, std::string* error)
 {
     auto fallo = [error](const char* por) {
@@ -223,28 +249,29 @@ bool Leer(const std::string& linea, CodigoMatriz& c, std::string* error)
     };
     std::istringstream in(linea);
     CodigoMatriz x;
-    std::string sep;
-    if (!(in >> x.r >> x.d >> x.t >> x.a >> x.b >> sep) || sep != ":")
+    std::string w;
+    std::uint32_t cabecera[5];
+    for (std::uint32_t& v : cabecera)
+        if (!(in >> w) || !Numero(w, v) || v > 99)
+            return fallo("no header");
+    if (!(in >> w) || w != ":")
         return fallo("no header");
-    if (x.r < 1 || x.r > 3 || x.d < 0 || x.t < 0 || x.d + x.t < 1 || x.d + x.t > 14 || x.a < 0 || x.a > x.d ||
-        x.b < 0 || x.b > x.t)
+    x.r = int(cabecera[0]);
+    x.d = int(cabecera[1]);
+    x.t = int(cabecera[2]);
+    x.a = int(cabecera[3]);
+    x.b = int(cabecera[4]);
+    if (x.r < 1 || x.r > 3 || x.d + x.t < 1 || x.d + x.t > 14 || x.a > x.d || x.b > x.t)
         return fallo("sizes out of range");
     const std::uint32_t N = std::uint32_t(Potencia(2, x.a) * Potencia(3, x.b));
     auto lista = [&](std::vector<std::uint32_t>& v, bool ultima) {
-        std::string w;
         while (in >> w) {
             if (w == ":")
                 return !ultima;
-            std::size_t usados = 0;
-            unsigned long long n = 0;
-            try {
-                n = std::stoull(w, &usados);
-            } catch (...) {
+            std::uint32_t n = 0;
+            if (!Numero(w, n))
                 return false;
-            }
-            if (usados != w.size() || n > 0xFFFFFFFFull)
-                return false;
-            v.push_back(std::uint32_t(n));
+            v.push_back(n);
         }
         return ultima;
     };
@@ -253,8 +280,8 @@ bool Leer(const std::string& linea, CodigoMatriz& c, std::string* error)
     if (int(x.h.size()) != x.d || int(x.g.size()) != x.t)
         return fallo("not one check column a match");
     for (auto v : x.h)
-        if (v >= (1u << x.a))
-            return fallo("a double's column outside GF(2)^a");
+        if (v >= N)
+            return fallo("a double's column outside the group");
     for (auto v : x.g)
         if (v >= std::uint32_t(Potencia(3, x.b)))
             return fallo("a triple's column outside GF(3)^b");
@@ -269,7 +296,15 @@ bool Leer(const std::string& linea, CodigoMatriz& c, std::string* error)
 
 bool RangoCompleto(const CodigoMatriz& c)
 {
-    return RangoBinario(c.h) == c.a && RangoTernario(c.g, c.b) == c.b;
+    std::vector<std::uint32_t> u;
+    for (std::uint32_t h : c.h)
+        u.push_back(h & ((1u << c.a) - 1));
+    return RangoBinario(u) == c.a && RangoTernario(c.g, c.b) == c.b;
+}
+
+bool Acoplado(const CodigoMatriz& c)
+{
+    return std::any_of(c.h.begin(), c.h.end(), [&c](std::uint32_t h) { return (h >> c.a) != 0; });
 }
 
 std::vector<std::uint32_t> Bola(const CodigoMatriz& c)
@@ -284,14 +319,48 @@ std::vector<std::uint32_t> Bola(const CodigoMatriz& c)
 bool CubreGrupo(const CodigoMatriz& c)
 {
     const Grupo G(c.a, c.b);
-    const auto bola = BolaEmpaquetada(G, Mover(G, c.h, c.g), c.r);
-    std::vector<char> cubierto(G.N(), 0);
-    for (std::uint32_t s : c.S) {
-        const std::uint64_t ps = G.Empaquetar(s);
-        for (std::uint64_t x : bola)
-            cubierto[G.Indice(Grupo::Suma(ps, x))] = 1;
+    const Movimientos m = Mover(G, c.h, c.g);
+    const std::uint32_t mascara = (1u << c.a) - 1;
+    // The doubles coupled into the ternary part and the binary parts the others
+    // reach (their span).
+    std::vector<int> acoplados;
+    std::vector<char> alcance(std::size_t(1) << c.a, 0);
+    alcance[0] = 1;
+    for (int i = 0; i < c.d; ++i) {
+        if (c.h[std::size_t(i)] >> c.a) {
+            acoplados.push_back(i);
+            continue;
+        }
+        const std::uint32_t u = c.h[std::size_t(i)] & mascara;
+        for (std::uint32_t x = 0; x <= mascara; ++x)
+            if (alcance[x] == 1)
+                alcance[x ^ u] = alcance[x ^ u] ? alcance[x ^ u] : 2;
+        for (char& x : alcance)
+            x = x ? 1 : 0;
     }
-    return std::all_of(cubierto.begin(), cubierto.end(), [](char x) { return x != 0; });
+    // Each way the coupled doubles stand is checked apart: the columns standing
+    // so have their binary part in u0 + that span, and their ball moves each of
+    // those doubles one way only.
+    std::vector<char> cubierto(G.N());
+    for (std::uint32_t x = 0; x < (1u << acoplados.size()); ++x) {
+        std::uint32_t desde1 = 0, u0 = 0;
+        for (std::size_t k = 0; k < acoplados.size(); ++k)
+            if ((x >> k) & 1) {
+                desde1 |= 1u << acoplados[k];
+                u0 ^= c.h[std::size_t(acoplados[k])] & mascara;
+            }
+        const auto bola = BolaEmpaquetada(G, m, c.r, desde1);
+        std::fill(cubierto.begin(), cubierto.end(), 0);
+        for (std::uint32_t s : c.S) {
+            const std::uint64_t ps = G.Empaquetar(s);
+            for (std::uint64_t y : bola)
+                cubierto[G.Indice(Grupo::Suma(ps, Grupo::Opuesto(y)))] = 1;
+        }
+        for (std::uint32_t i = 0; i < G.N(); ++i)
+            if (!cubierto[i] && alcance[(i & mascara) ^ u0])
+                return false;
+    }
+    return true;
 }
 
 std::vector<std::uint8_t> Expandir(const CodigoMatriz& c)
@@ -308,13 +377,17 @@ std::vector<std::uint8_t> Expandir(const CodigoMatriz& c)
         if (en[G.Indice(sindrome)])
             r.insert(r.end(), x.begin(), x.end());
         // The next column: the last digit fastest; each digit's change adds its
-        // move (a double's 1 -> 0 adds h again, a triple's 2 -> 0 adds g again).
+        // move (a double's 1 -> 0 takes h away, a triple's 2 -> 0 adds g again).
         int j = L - 1;
         for (; j >= 0; --j) {
             const bool doble = j < c.d;
-            sindrome = Grupo::Suma(sindrome, doble ? m.dobles[std::size_t(j)] : m.triples[std::size_t(j - c.d)]);
-            if (++x[std::size_t(j)] < (doble ? 2 : 3))
+            const std::uint64_t mov = doble ? m.dobles[std::size_t(j)] : m.triples[std::size_t(j - c.d)];
+            const bool vuelta = x[std::size_t(j)] + 1 == (doble ? 2 : 3);
+            sindrome = Grupo::Suma(sindrome, doble && vuelta ? Grupo::Opuesto(mov) : mov);
+            if (!vuelta) {
+                ++x[std::size_t(j)];
                 break;
+            }
             x[std::size_t(j)] = 0;
         }
         if (j < 0)
