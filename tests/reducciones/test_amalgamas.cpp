@@ -190,3 +190,42 @@ TEST(Amalgamas, ACodeKeptAsItsColumnsReadsBackAndACutFileIsRefused)
     EXPECT_FALSE(LeerColumnas(ruta, x, r));
     std::remove(ruta.c_str());
 }
+
+TEST(Amalgamas, ThePartitionedSumWithTheHammingCodeAddsThreeTriplesAndOneToTheRadius)
+{
+    // 5 triples al 13 (27 columns) split in three classes each within 2 of
+    // every column: 81 columns within 2 of every column of 8 triples, the
+    // published size. A split that leaves a class short is not one: its sum
+    // does not cover.
+    Biblioteca b;
+    b.BasesConocidas();
+    b.Calcular();
+    const Codigo a = b.Construir(0, 5, 1);
+    ASSERT_EQ(a.n, 27);
+    std::vector<std::uint8_t> clases;
+    ASSERT_TRUE(Tricolorear(a, 2, 1, 200000, clases));
+    const Codigo w = SumaParticion(a, clases);
+    EXPECT_EQ(w.t, 8);
+    EXPECT_EQ(w.n, 81);
+    EXPECT_TRUE(Cubre(w, 2));
+    std::vector<std::uint8_t> mal(std::size_t(a.n), 0);
+    mal[0] = 1;
+    mal[1] = 2;
+    EXPECT_FALSE(Cubre(SumaParticion(a, mal), 2));
+
+    // Its line, and the library taking it.
+    const LineaParticion l{2, 0, 8, 1, clases};
+    LineaParticion x;
+    ASSERT_TRUE(Leer(Escribir(l), x));
+    EXPECT_EQ(x.clases, clases);
+    for (const char* m : {"2 0 8 : 0 5 1 : 0123", "2 0 8 : 0 4 1 : 012", "3 0 8 : 0 5 1 : 012", "2 0 8 : 0 5 1"})
+        EXPECT_FALSE(Leer(m, x)) << m;
+    Biblioteca c;
+    c.BasesConocidas();
+    c.Calcular();
+    const std::int64_t antes = c.Tam(0, 8, 2);
+    ASSERT_GE(antes, 81);
+    EXPECT_EQ(c.PonerParticiones({l}), 1);
+    EXPECT_EQ(c.Tam(0, 8, 2), 81);
+    EXPECT_EQ(c.PonerParticiones({LineaParticion{2, 0, 8, 1, mal}}), 0); // proven, refused
+}

@@ -308,6 +308,199 @@ bool EscribirAmalgamas(const std::string& ruta, const std::vector<LineaAmalgama>
     return GuardarArchivo(ruta, texto);
 }
 
+// --- The partitioned sum with the [4, 2] Hamming code ------------------------
+
+bool Tricolorear(const Codigo& a, int radio, std::uint64_t semilla, std::int64_t pasos,
+                 std::vector<std::uint8_t>& clases, const std::atomic<bool>* parar)
+{
+    const EspacioColumnas e(a.d, a.t, radio);
+    const std::uint32_t V = e.Elementos();
+    std::vector<std::int32_t> columna(V, -1); // the column of the code at each index
+    std::vector<std::uint32_t> idx(std::size_t(a.n));
+    for (int k = 0; k < a.n; ++k) {
+        idx[std::size_t(k)] = IndiceDe(e, a, k);
+        columna[idx[std::size_t(k)]] = k;
+    }
+    std::uint64_t z = semilla * 0x9E3779B97F4A7C15ull + 11;
+    auto azar = [&z](std::uint32_t n) {
+        z ^= z << 13;
+        z ^= z >> 7;
+        z ^= z << 17;
+        return std::uint32_t((z >> 32) * n >> 32);
+    };
+    clases.assign(std::size_t(a.n), 0);
+    for (auto& c : clases)
+        c = std::uint8_t(azar(3));
+    // cuenta[s][x]: the columns of class s within radio of x; the cost is the
+    // pairs (s, x) with none.
+    std::vector<std::vector<std::int32_t>> cuenta(3, std::vector<std::int32_t>(V, 0));
+    std::vector<std::uint32_t> bola;
+    for (int k = 0; k < a.n; ++k) {
+        e.Cubre(idx[std::size_t(k)], bola);
+        for (std::uint32_t x : bola)
+            ++cuenta[clases[std::size_t(k)]][x];
+    }
+    std::vector<std::uint32_t> faltan; // s * V + x
+    std::vector<std::int32_t> pos(std::size_t(3) * V, -1);
+    auto quitar = [&](std::uint32_t i) {
+        const std::int32_t p = pos[i];
+        pos[faltan.back()] = p;
+        faltan[std::size_t(p)] = faltan.back();
+        faltan.pop_back();
+        pos[i] = -1;
+    };
+    auto poner = [&](std::uint32_t i) {
+        pos[i] = std::int32_t(faltan.size());
+        faltan.push_back(i);
+    };
+    for (std::uint32_t s = 0; s < 3; ++s)
+        for (std::uint32_t x = 0; x < V; ++x)
+            if (cuenta[s][x] == 0)
+                poner(s * V + x);
+    std::vector<std::int64_t> movido(std::size_t(a.n), -100);
+    auto cambio = [&](int k, int b) { // the cost a move of column k into class b adds
+        const int s = clases[std::size_t(k)];
+        e.Cubre(idx[std::size_t(k)], bola);
+        int d = 0;
+        for (std::uint32_t x : bola)
+            d += (cuenta[s][x] == 1) - (cuenta[b][x] == 0);
+        return d;
+    };
+    auto mover = [&](int k, int b) {
+        const int s = clases[std::size_t(k)];
+        e.Cubre(idx[std::size_t(k)], bola);
+        for (std::uint32_t x : bola) {
+            if (--cuenta[s][x] == 0)
+                poner(std::uint32_t(s) * V + x);
+            if (cuenta[b][x]++ == 0)
+                quitar(std::uint32_t(b) * V + x);
+        }
+        clases[std::size_t(k)] = std::uint8_t(b);
+    };
+    std::vector<std::uint32_t> cerca;
+    for (std::int64_t paso = 0; paso < pasos && !faltan.empty(); ++paso) {
+        if ((paso & 1023) == 0 && parar && parar->load())
+            return false;
+        // An uncovered pair (s, x): one of the columns near x moves into class s.
+        const std::uint32_t i = faltan[azar(std::uint32_t(faltan.size()))];
+        const int s = int(i / V);
+        e.Cubre(i % V, cerca);
+        int mejor = -1, menor = 1 << 30;
+        for (std::uint32_t y : cerca) {
+            const int k = columna[y];
+            if (k < 0 || clases[std::size_t(k)] == s || movido[std::size_t(k)] > paso - 4)
+                continue;
+            const int d = cambio(k, s) * 16 + int(azar(16));
+            if (d < menor) {
+                menor = d;
+                mejor = k;
+            }
+        }
+        if (mejor >= 0) {
+            mover(mejor, s);
+            movido[std::size_t(mejor)] = paso;
+        }
+    }
+    return faltan.empty();
+}
+
+Codigo SumaParticion(const Codigo& a, const std::vector<std::uint8_t>& clases)
+{
+    Codigo c;
+    c.d = a.d;
+    c.t = a.t + 3;
+    for (int k = 0; k < a.n; ++k) {
+        const std::uint8_t* u = a.v.data() + std::size_t(k) * std::size_t(a.L());
+        const int s = clases[std::size_t(k)];
+        for (int y = 0; y < 3; ++y) {
+            c.v.insert(c.v.end(), u, u + a.L());
+            c.v.push_back(std::uint8_t(y));
+            c.v.push_back(std::uint8_t((s + y) % 3));
+            c.v.push_back(std::uint8_t((s + 2 * y) % 3));
+            ++c.n;
+        }
+    }
+    Normalizar(c);
+    return c;
+}
+
+std::string Escribir(const LineaParticion& l)
+{
+    std::string s = std::to_string(l.r) + " " + std::to_string(l.d) + " " + std::to_string(l.t) + " : " +
+                    std::to_string(l.d) + " " + std::to_string(l.t - 3) + " " + std::to_string(l.r1) + " : ";
+    for (std::uint8_t c : l.clases)
+        s += char('0' + c);
+    return s;
+}
+
+bool Leer(const std::string& linea, LineaParticion& l, std::string* error)
+{
+    auto fallo = [error](const char* por) {
+        if (error)
+            *error = por;
+        return false;
+    };
+    std::istringstream in(linea);
+    std::string w[9];
+    for (auto& x : w)
+        if (!(in >> x))
+            return fallo("not r d t : d1 t1 r1 : classes");
+    std::string resto;
+    if (in >> resto || w[3] != ":" || w[7] != ":")
+        return fallo("not r d t : d1 t1 r1 : classes");
+    int v[6];
+    const int donde[6] = {0, 1, 2, 4, 5, 6};
+    for (int k = 0; k < 6; ++k) {
+        const std::string& x = w[donde[k]];
+        if (x.size() > 2 || !std::all_of(x.begin(), x.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return fallo("not a number");
+        v[k] = std::stoi(x);
+    }
+    LineaParticion x;
+    x.r = v[0];
+    x.d = v[1];
+    x.t = v[2];
+    x.r1 = v[5];
+    if (v[3] != x.d || v[4] + 3 != x.t || x.r != x.r1 + 1 || x.r1 < 1 || x.r > 3 || x.d + x.t > 14)
+        return fallo("the cell is not the sum's");
+    for (char c : w[8]) {
+        if (c < '0' || c > '2')
+            return fallo("a class that is not 0, 1 or 2");
+        x.clases.push_back(std::uint8_t(c - '0'));
+    }
+    l = x;
+    return true;
+}
+
+bool LeerParticiones(const std::string& ruta, std::vector<LineaParticion>& v, std::string* error)
+{
+    v.clear();
+    std::ifstream in(ruta);
+    if (!in)
+        return true; // no file: no sums
+    std::string linea, fallo;
+    for (int n = 1; std::getline(in, linea); ++n) {
+        if (linea.empty() || linea[0] == '#')
+            continue;
+        LineaParticion l;
+        if (!Leer(linea, l, &fallo)) {
+            if (error)
+                *error = ruta + ":" + std::to_string(n) + ": " + fallo;
+            return false;
+        }
+        v.push_back(l);
+    }
+    return true;
+}
+
+bool EscribirParticiones(const std::string& ruta, const std::vector<LineaParticion>& v, const std::string& cabecera)
+{
+    std::string texto = cabecera;
+    for (const auto& l : v)
+        texto += Escribir(l) + "\n";
+    return GuardarArchivo(ruta, texto);
+}
+
 // --- Codes kept as their columns ---------------------------------------------
 
 std::string NombreColumnas(int r, int d, int t)

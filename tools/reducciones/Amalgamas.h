@@ -18,6 +18,7 @@
 // largest sum over c of d(x, A_c) over every column x; when the norms of A and
 // B add up to at most q (R_A + R_B) + 2q - 2 the sum is within R_A + R_B.
 // B's signs of coordinate j may be renamed first (a permutation of them).
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -64,6 +65,32 @@ std::string Escribir(const LineaAmalgama& l);
 bool Leer(const std::string& linea, LineaAmalgama& l, std::string* error = nullptr);
 bool LeerAmalgamas(const std::string& ruta, std::vector<LineaAmalgama>& v, std::string* error = nullptr);
 bool EscribirAmalgamas(const std::string& ruta, const std::vector<LineaAmalgama>& v, const std::string& cabecera);
+
+// The partitioned sum with the ternary [4, 2] Hamming code. A code A at radius
+// R whose columns are split into three classes A_0, A_1, A_2, each within R + 1
+// of every column of A's development, gives the code
+//   W = union over a of A_a x H_a,  H_a = {(y, a + y, a + 2y) : y in GF(3)}
+// (H_a the words of the Hamming code whose first sign is a, that sign left
+// out) of three triples more, 3 |A| columns and radius R + 1: a column (x, z)
+// has z within 0 of one H_a and 2 of the others, or within 1 of all three, so
+// it lies within R + 1 of the class its z needs. Tricolorear looks for such a
+// split (a local search over the classes of the columns, from the seed); false
+// when the budget ends first.
+bool Tricolorear(const Codigo& a, int radio, std::uint64_t semilla, std::int64_t pasos,
+                 std::vector<std::uint8_t>& clases, const std::atomic<bool>* parar = nullptr);
+Codigo SumaParticion(const Codigo& a, const std::vector<std::uint8_t>& clases);
+
+// One line of the file of partitioned sums:  r d t : d1 t1 r1 : classes
+// the classes a string of one digit 0, 1 or 2 for each column of the library's
+// system of (d1, t1, r1) in its order; the cell is (d1, t1 + 3, r1 + 1).
+struct LineaParticion {
+    int r = 0, d = 0, t = 0, r1 = 0;
+    std::vector<std::uint8_t> clases;
+};
+std::string Escribir(const LineaParticion& l);
+bool Leer(const std::string& linea, LineaParticion& l, std::string* error = nullptr);
+bool LeerParticiones(const std::string& ruta, std::vector<LineaParticion>& v, std::string* error = nullptr);
+bool EscribirParticiones(const std::string& ruta, const std::vector<LineaParticion>& v, const std::string& cabecera);
 
 // A code kept as its columns, compressed: a text line of what made it, a line
 // "r d t n", then the sorted indices of its columns in the development, each

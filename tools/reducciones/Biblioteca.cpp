@@ -553,6 +553,30 @@ int Biblioteca::PonerAmalgamas(const std::vector<LineaAmalgama>& lineas)
     return puestas;
 }
 
+int Biblioteca::PonerParticiones(const std::vector<LineaParticion>& lineas)
+{
+    int puestas = 0;
+    for (const LineaParticion& l : lineas) {
+        const Codigo a = Construir(l.d, l.t - 3, l.r1);
+        const std::string celda = "D" + std::to_string(l.d) + "T" + std::to_string(l.t - 3) + " al " + std::to_string(14 - l.r1);
+        if (std::size_t(a.n) != l.clases.size()) {
+            std::fprintf(stderr, "the partitioned sum of %s has %zu classes for %d columns\n", celda.c_str(),
+                         l.clases.size(), a.n);
+            continue;
+        }
+        Codigo c = SumaParticion(a, l.clases);
+        c.origen = "partitioned sum of " + celda + " in three classes and the ternary Hamming code [4, 2]";
+        if (!Poner(c, l.r)) {
+            std::fprintf(stderr, "the partitioned sum of %s does not cover\n", celda.c_str());
+            continue;
+        }
+        ++puestas;
+        Calcular();
+        Olvidar();
+    }
+    return puestas;
+}
+
 bool Biblioteca::PonerMatrices(const std::vector<CodigoMatriz>& codigos)
 {
     for (const auto& m : codigos)
@@ -729,11 +753,14 @@ bool Cargar(Biblioteca& b, const std::string& bases, const std::string& matrices
     if (!b.PonerMatrices(codigos) || !b.LeerColumnas(CarpetaDe(matrices) + "/columnas"))
         return false;
     b.Calcular();
+    std::vector<LineaParticion> particiones;
     std::vector<LineaAmalgama> sumas;
-    if (!LeerAmalgamas(CarpetaDe(matrices) + "/amalgamas.txt", sumas, &error)) {
+    if (!LeerParticiones(CarpetaDe(matrices) + "/particiones.txt", particiones, &error) ||
+        !LeerAmalgamas(CarpetaDe(matrices) + "/amalgamas.txt", sumas, &error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return false;
     }
+    b.PonerParticiones(particiones);
     b.PonerAmalgamas(sumas);
     return true;
 }

@@ -67,6 +67,7 @@ bool EscribirDatos(const std::string& ruta, const std::vector<std::uint8_t>& dat
 using Clave = std::tuple<int, int, int>; // d, t, r
 
 struct LineaAmalgama; // Amalgamas.h
+struct LineaParticion;
 
 struct Receta {
     enum Tipo { Ninguna, Completa, UnaColumna, Base, Menor, Sum, Binar, PerfD, PerfT } tipo = Ninguna;
@@ -101,6 +102,8 @@ public:
     // computes the library again. A sum that does not cover is not taken (told
     // on stderr); the number taken.
     int PonerAmalgamas(const std::vector<LineaAmalgama>& lineas);
+    // Likewise the partitioned sums with the [4, 2] Hamming code (Amalgamas.h).
+    int PonerParticiones(const std::vector<LineaParticion>& lineas);
     std::int64_t Tam(int d, int t, int r) const { return R[d][t][r].tam; }
     // The system of (d, t, r), made as its recipe says.
     const Codigo& Construir(int d, int t, int r);
@@ -117,9 +120,10 @@ private:
 
 // The library with every code it is made of: the known ones, the annealing
 // results of the bases folder, the matrix codes of the matrices file, the codes
-// kept as columns in the folder columnas/ beside it and the amalgamated sums
-// of amalgamas.txt beside it, each proven before it is taken; false (told on
-// stderr) when one does not read or does not cover.
+// kept as columns in the folder columnas/ beside it, the partitioned sums of
+// particiones.txt and the amalgamated sums of amalgamas.txt beside it, each
+// proven before it is taken; false (told on stderr) when one does not read or
+// does not cover.
 bool Cargar(Biblioteca& b, const std::string& bases, const std::string& matrices);
 // Writes the library into the program folder dir: Rdc/AlXIII, Rdc/AlXII,
 // Rdc/AlXI with every system (each proven again before it is written), the

@@ -191,9 +191,11 @@ private:
         const std::uint32_t x0 = faltan_[azar_.Menor(std::uint32_t(faltan_.size()))];
         p_.Cubridores(x0, cand_);
         hecho_ += std::int64_t(cand_.size());
-        const bool todos = cand_.size() <= std::size_t(kCandidatos);
-        const int n = todos ? int(cand_.size()) : kCandidatos;
-        const bool pocos = 2 * faltan_.size() < std::size_t(n);
+        // Large balls: fewer candidates weighed, so that a step stays cheap.
+        const int tope = cand_.size() > 256 ? kCandidatos / 4 : kCandidatos;
+        const bool todos = cand_.size() <= std::size_t(tope);
+        const int n = todos ? int(cand_.size()) : tope;
+        const bool pocos = faltan_.size() <= std::size_t(n);
         if (pocos)
             for (std::uint32_t z : faltan_) {
                 p_.Cubridores(z, tmp2_);

@@ -35,7 +35,7 @@ std::string Celda(int d, int t, int r)
 }
 
 struct Trabajo {
-    enum Tipo { Columnas, Acoplado, Suma } tipo = Columnas;
+    enum Tipo { Columnas, Acoplado, Suma, Particion } tipo = Columnas;
     int d = 0, t = 0, r = 0;
     int a = 0, b = 0, c = 0;         // a coupled code's group and coupled doubles
     std::int64_t kmax = 0, kmin = 0; // a search's sizes (columns or syndromes)
@@ -54,6 +54,7 @@ struct Fruto {
     Codigo columnas;
     CodigoMatriz matriz;
     LineaAmalgama linea;
+    LineaParticion particion;
 };
 
 Fruto Hacer(const Trabajo& x, const std::atomic<bool>* parar)
@@ -154,6 +155,15 @@ Fruto Hacer(const Trabajo& x, const std::atomic<bool>* parar)
             f.hay = true;
             f.tam = m.Columnas();
             f.matriz = m;
+        }
+        break;
+    }
+    case Trabajo::Particion: {
+        std::vector<std::uint8_t> clases;
+        if (Tricolorear(*x.A, x.r, x.semilla, x.trabajo, clases, parar)) {
+            f.hay = true;
+            f.tam = 3 * std::int64_t(x.A->n);
+            f.particion = LineaParticion{x.r, x.d, x.t, x.r - 1, clases};
         }
         break;
     }
@@ -374,6 +384,18 @@ Mejoras Mejorar(Biblioteca& b, const std::vector<Cota>& cotas, const OpcionesMej
                     tareas.push_back(x);
                 }
             }
+            if (o.particiones && r >= 2 && t >= 3 && 3 * b.Tam(d, t - 3, r - 1) < tam) {
+                Trabajo x;
+                x.tipo = Trabajo::Particion;
+                x.d = d;
+                x.t = t;
+                x.r = r;
+                x.tam = tam;
+                x.A = sistema(d, t - 3, r - 1);
+                x.semilla = Semilla(o.semilla, {2, d, t, r, ronda});
+                x.trabajo = std::max<std::int64_t>(100000, trabajo / 10000); // steps of the split
+                tareas.push_back(x);
+            }
             if (o.amalgamas && ronda == 0 && r >= 2)
                 for (int r1 = 1; r1 < r; ++r1)
                     for (int doble = 0; doble <= 1; ++doble)
@@ -444,6 +466,11 @@ Mejoras Mejorar(Biblioteca& b, const std::vector<Cota>& cotas, const OpcionesMej
                 if (tomado)
                     m.amalgamas.push_back(f.linea);
                 break;
+            case Trabajo::Particion:
+                tomado = b.PonerParticiones({f.particion}) == 1;
+                if (tomado)
+                    m.particiones.push_back(f.particion);
+                break;
             }
             if (tomado) {
                 b.Calcular();
@@ -453,9 +480,10 @@ Mejoras Mejorar(Biblioteca& b, const std::vector<Cota>& cotas, const OpcionesMej
                     char linea[200];
                     std::snprintf(linea, sizeof linea, "%s: %lld (%s), published %lld", Celda(x.d, x.t, x.r).c_str(),
                                   (long long)f.tam,
-                                  x.tipo == Trabajo::Columnas ? "whole columns"
+                                  x.tipo == Trabajo::Columnas   ? "whole columns"
                                   : x.tipo == Trabajo::Acoplado ? "coupled matrix code"
-                                                              : "amalgamated sum",
+                                  : x.tipo == Trabajo::Suma     ? "amalgamated sum"
+                                                                : "partitioned sum",
                                   (long long)(c ? c->arriba : 0));
                     progreso(linea);
                 }

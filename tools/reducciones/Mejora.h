@@ -8,7 +8,9 @@
 //     make the cell smaller, the checks drawn from the task's seed, the groups
 //     whose size divides the published bound first;
 //   - in the first round, the amalgamated sums (Amalgamas.h) of every pair of
-//     the library's systems that could make the cell at radius 2 or 3.
+//     the library's systems that could make the cell at radius 2 or 3;
+//   - the partitioned sum with the [4, 2] Hamming code of the system three
+//     triples and one radius smaller, where three times its size is smaller.
 // The results are taken in the order of the tasks, each where it makes its
 // cell smaller (proven over the whole development first), so a round gives the
 // same codes whatever the cores and the order they finish in; each later round
@@ -43,14 +45,15 @@ struct OpcionesMejora {
     std::uint64_t semilla = 1;
     std::vector<Clave> celdas;        // only these (d, t, r); empty: every cell above its bound
     int porCelda = 6;                 // coupled groups a cell each round
-    bool columnas = true, acoplados = true, amalgamas = true;
+    bool columnas = true, acoplados = true, amalgamas = true, particiones = true;
 };
 
 struct Mejoras {
     std::vector<CodigoMatriz> matrices;   // coupled matrix codes found
     std::map<Clave, Codigo> columnas;     // codes of the whole-column search, one a cell
     std::vector<LineaAmalgama> amalgamas; // amalgamated sums taken
-    int Total() const { return int(matrices.size() + columnas.size() + amalgamas.size()); }
+    std::vector<LineaParticion> particiones; // partitioned sums taken
+    int Total() const { return int(matrices.size() + columnas.size() + amalgamas.size() + particiones.size()); }
 };
 
 // The cells the search works on: above their published bound, or those asked for.

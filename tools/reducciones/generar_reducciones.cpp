@@ -279,6 +279,8 @@ int Mejorar(const std::string& carpeta, int argc, char** argv)
             o.acoplados = false;
         else if (w == "--sin-sumas")
             o.amalgamas = false;
+        else if (w == "--sin-particiones")
+            o.particiones = false;
         else if (w.rfind("--semilla=", 0) == 0)
             o.semilla = std::strtoull(w.c_str() + 10, nullptr, 10);
         else if (w.rfind("--por-celda=", 0) == 0)
@@ -308,6 +310,9 @@ int Mejorar(const std::string& carpeta, int argc, char** argv)
     }
     std::vector<LineaAmalgama> previas;
     LeerAmalgamas(sumas, previas);
+    const std::string partes = carpeta + "/particiones.txt";
+    std::vector<LineaParticion> partesPrevias;
+    LeerParticiones(partes, partesPrevias);
     std::signal(SIGINT, [](int) { gParar = true; });
     std::signal(SIGTERM, [](int) { gParar = true; });
     auto progreso = [](const std::string& s) {
@@ -334,6 +339,12 @@ int Mejorar(const std::string& carpeta, int argc, char** argv)
             bien = EscribirAmalgamas(sumas, todas,
                                      "# The amalgamated sums of the reduction library (tools/reducciones/Amalgamas.h):\n"
                                      "# r d t : d1 t1 r1 i : d2 t2 r2 j : renaming. Written by\n" + orden + "\n") && bien;
+        std::vector<LineaParticion> todasP = partesPrevias;
+        todasP.insert(todasP.end(), m.particiones.begin(), m.particiones.end());
+        if (!todasP.empty())
+            bien = EscribirParticiones(partes, todasP,
+                                       "# The partitioned sums of the reduction library with the ternary Hamming code [4, 2]\n"
+                                       "# (tools/reducciones/Amalgamas.h): r d t : d1 t1 r1 : classes. Written by\n" + orden + "\n") && bien;
         if (!bien)
             std::fprintf(stderr, "cannot write the files of %s\n", carpeta.c_str());
         return bien;
