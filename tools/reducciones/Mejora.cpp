@@ -396,7 +396,7 @@ Mejoras Mejorar(Biblioteca& b, const std::vector<Cota>& cotas, const OpcionesMej
                 x.trabajo = std::max<std::int64_t>(100000, trabajo / 10000); // steps of the split
                 tareas.push_back(x);
             }
-            if (o.amalgamas && ronda == 0 && r >= 2)
+            if (o.amalgamas && r >= 2)
                 for (int r1 = 1; r1 < r; ++r1)
                     for (int doble = 0; doble <= 1; ++doble)
                         for (int d1 = 0; d1 <= d + doble; ++d1)
@@ -409,8 +409,10 @@ Mejoras Mejorar(Biblioteca& b, const std::vector<Cota>& cotas, const OpcionesMej
                                 if (r1 > r2 || (r1 == r2 && std::make_pair(d1, t1) > std::make_pair(d2, t2)))
                                     continue;
                                 const std::int64_t na = b.Tam(d1, t1, r1), nb = b.Tam(d2, t2, r2);
-                                if (Volumen(d1, t1) > 1594323 || Volumen(d2, t2) > 1594323 || na > 200000 ||
-                                    nb > 200000 || double(na) * double(nb) > 1.5 * double(doble ? 2 : 3) * double(tam))
+                                // One term small (a short normal code, as the repetition and
+                                // Hamming codes are), the sum about the size of the cell.
+                                if (Volumen(d1, t1) > 531441 || Volumen(d2, t2) > 531441 || std::min(na, nb) > 64 ||
+                                    double(na) * double(nb) > 1.5 * double(doble ? 2 : 3) * double(tam))
                                     continue;
                                 Trabajo x;
                                 x.tipo = Trabajo::Suma;
