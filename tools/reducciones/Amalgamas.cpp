@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "Cubiertas.h"
+#include "Lineas.h"
 #include "platform/Archivos.h"
 
 namespace brovena::reducciones {
@@ -281,31 +282,12 @@ bool Leer(const std::string& linea, LineaAmalgama& l, std::string* error)
 
 bool LeerAmalgamas(const std::string& ruta, std::vector<LineaAmalgama>& v, std::string* error)
 {
-    v.clear();
-    std::ifstream in(ruta);
-    if (!in)
-        return true; // no file: no sums
-    std::string linea, fallo;
-    for (int n = 1; std::getline(in, linea); ++n) {
-        if (linea.empty() || linea[0] == '#')
-            continue;
-        LineaAmalgama l;
-        if (!Leer(linea, l, &fallo)) {
-            if (error)
-                *error = ruta + ":" + std::to_string(n) + ": " + fallo;
-            return false;
-        }
-        v.push_back(l);
-    }
-    return true;
+    return LeerLineas(ruta, v, error, true); // no file: no sums
 }
 
 bool EscribirAmalgamas(const std::string& ruta, const std::vector<LineaAmalgama>& v, const std::string& cabecera)
 {
-    std::string texto = cabecera;
-    for (const auto& l : v)
-        texto += Escribir(l) + "\n";
-    return GuardarArchivo(ruta, texto);
+    return EscribirLineas(ruta, v, cabecera);
 }
 
 // --- The partitioned sum with the [4, 2] Hamming code ------------------------
@@ -474,31 +456,12 @@ bool Leer(const std::string& linea, LineaParticion& l, std::string* error)
 
 bool LeerParticiones(const std::string& ruta, std::vector<LineaParticion>& v, std::string* error)
 {
-    v.clear();
-    std::ifstream in(ruta);
-    if (!in)
-        return true; // no file: no sums
-    std::string linea, fallo;
-    for (int n = 1; std::getline(in, linea); ++n) {
-        if (linea.empty() || linea[0] == '#')
-            continue;
-        LineaParticion l;
-        if (!Leer(linea, l, &fallo)) {
-            if (error)
-                *error = ruta + ":" + std::to_string(n) + ": " + fallo;
-            return false;
-        }
-        v.push_back(l);
-    }
-    return true;
+    return LeerLineas(ruta, v, error, true); // no file: no sums
 }
 
 bool EscribirParticiones(const std::string& ruta, const std::vector<LineaParticion>& v, const std::string& cabecera)
 {
-    std::string texto = cabecera;
-    for (const auto& l : v)
-        texto += Escribir(l) + "\n";
-    return GuardarArchivo(ruta, texto);
+    return EscribirLineas(ruta, v, cabecera);
 }
 
 // --- Codes kept as their columns ---------------------------------------------

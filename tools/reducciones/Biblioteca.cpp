@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "Amalgamas.h"
+#include "Lineas.h"
 #include "generation/Desarrollo.h"
 #include "generation/Reducciones.h"
 #include "generation/Signos.h"
@@ -702,34 +703,12 @@ Codigo DeMatriz(const CodigoMatriz& m)
 
 bool LeerMatrices(const std::string& ruta, std::vector<CodigoMatriz>& codigos, std::string* error)
 {
-    std::ifstream in(ruta);
-    if (!in) {
-        if (error)
-            *error = "cannot read " + ruta;
-        return false;
-    }
-    codigos.clear();
-    std::string linea, fallo;
-    for (int n = 1; std::getline(in, linea); ++n) {
-        if (linea.empty() || linea[0] == '#')
-            continue;
-        CodigoMatriz c;
-        if (!Leer(linea, c, &fallo)) {
-            if (error)
-                *error = ruta + ":" + std::to_string(n) + ": " + fallo;
-            return false;
-        }
-        codigos.push_back(std::move(c));
-    }
-    return true;
+    return LeerLineas(ruta, codigos, error, false);
 }
 
 bool EscribirMatrices(const std::string& ruta, const std::vector<CodigoMatriz>& codigos, const std::string& cabecera)
 {
-    std::string texto = cabecera;
-    for (const auto& c : codigos)
-        texto += Escribir(c) + "\n";
-    return GuardarArchivo(ruta, texto);
+    return EscribirLineas(ruta, codigos, cabecera);
 }
 
 bool EscribirDatos(const std::string& ruta, const std::vector<std::uint8_t>& datos)

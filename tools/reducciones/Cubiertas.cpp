@@ -1,5 +1,8 @@
 #include "Cubiertas.h"
 
+#include "Cobertura.h"
+#include "Hilos.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -7,72 +10,59 @@ namespace brovena::reducciones {
 
 namespace {
 
-// splitmix64, as the matrix search draws.
-struct Azar {
-    std::uint64_t s;
-    std::uint64_t operator()()
-    {
-        std::uint64_t z = (s += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    std::uint32_t Menor(std::uint32_t n) { return std::uint32_t(((*this)() >> 32) * n >> 32); }
-};
-
 constexpr int kMuestras = 24, kCandidatos = 64;
 constexpr std::int32_t kNoRequerido = 1 << 30;
 
-class Busca {
+class Busca : public Cobertura<Busca> {
 public:
     Busca(const Problema& p, const OpcionesCubierta& o) : p_(p), o_(o), azar_{o.semilla * 0x2545F4914F6CDD1Dull + 7}
     {
         const std::uint32_t M = p.Elementos(), C = p.Candidatos();
-        el_.assign(M, Elemento{1, 0, 0});
+        el.assign(M, Elemento{1, 0, 0});
         for (std::uint32_t e = 0; e < M; ++e)
             if (!p.Requerido(e))
-                el_[e].cob = kNoRequerido;
-        posF_.assign(M, -1);
-        enS_.assign(C, 0);
-        quitado_.assign(C, std::numeric_limits<std::int64_t>::min() / 2);
+                el[e].cob = kNoRequerido;
+        posF.assign(M, -1);
+        enS.assign(C, 0);
+        quitado.assign(C, std::numeric_limits<std::int64_t>::min() / 2);
         acumulado_.assign(C, 0);
-        K_ = std::max(1, std::min<int>(o.kmax, int(C)));
+        K = std::max(1, std::min<int>(o.kmax, int(C)));
         for (std::uint32_t c : o.inicio)
-            if (int(ranura_.size()) < K_ && c < C && !enS_[c]) {
-                enS_[c] = int(ranura_.size()) + 1;
-                ranura_.push_back(c);
+            if (int(ranura.size()) < K && c < C && !enS[c]) {
+                enS[c] = int(ranura.size()) + 1;
+                ranura.push_back(c);
             }
-        while (int(ranura_.size()) < K_) {
+        while (int(ranura.size()) < K) {
             const std::uint32_t c = azar_.Menor(C);
-            if (!enS_[c]) {
-                enS_[c] = int(ranura_.size()) + 1;
-                ranura_.push_back(c);
+            if (!enS[c]) {
+                enS[c] = int(ranura.size()) + 1;
+                ranura.push_back(c);
             }
         }
-        perdida_.assign(std::size_t(K_), 0);
-        puesto_.assign(std::size_t(K_), -1);
-        for (int r = 0; r < K_; ++r)
-            Recorrer(ranura_[std::size_t(r)], [&](std::uint32_t x) {
-                ++el_[x].cob;
-                el_[x].xo ^= r;
+        perdida.assign(std::size_t(K), 0);
+        puesto.assign(std::size_t(K), -1);
+        for (int r = 0; r < K; ++r)
+            Recorrer(ranura[std::size_t(r)], [&](std::uint32_t x) {
+                ++el[x].cob;
+                el[x].xo ^= r;
             });
         for (std::uint32_t x = 0; x < M; ++x) {
-            if (el_[x].cob == 0) {
-                posF_[x] = int(faltan_.size());
-                faltan_.push_back(x);
-                el_[x].peso -= paso_;
-            } else if (el_[x].cob == 1) {
-                perdida_[std::size_t(el_[x].xo)] += el_[x].peso;
+            if (el[x].cob == 0) {
+                posF[x] = int(faltan.size());
+                faltan.push_back(x);
+                el[x].peso -= paso;
+            } else if (el[x].cob == 1) {
+                perdida[std::size_t(el[x].xo)] += el[x].peso;
             }
         }
         hecho_ += M;
-        r_.faltan = int(faltan_.size());
+        r_.faltan = int(faltan.size());
     }
 
     Cubierta Correr(const std::atomic<bool>* parar)
     {
         for (;;) {
-            if (faltan_.empty()) {
+            if (faltan.empty()) {
                 Anotar();
                 if (fin_)
                     break;
@@ -80,24 +70,19 @@ public:
             }
             if (hecho_ >= o_.trabajo)
                 break;
-            if ((paso_ & 1023) == 0 && parar && parar->load(std::memory_order_relaxed))
+            if ((paso & 1023) == 0 && parar && parar->load(std::memory_order_relaxed))
                 break;
             Paso();
-            ++paso_;
-            r_.faltan = std::min(r_.faltan, int(faltan_.size()));
+            ++paso;
+            r_.faltan = std::min(r_.faltan, int(faltan.size()));
         }
-        r_.pasos = paso_;
+        r_.pasos = paso;
         r_.trabajo = hecho_;
         return r_;
     }
 
 private:
-    struct Elemento {
-        std::int64_t peso;
-        std::int32_t cob;
-        std::int32_t xo;
-    };
-
+    friend struct Cobertura<Busca>;
     template <class F> void Recorrer(std::uint32_t c, F&& f)
     {
         p_.Cubre(c, tmp_);
@@ -106,64 +91,12 @@ private:
             f(x);
     }
 
-    std::int64_t Descubrir(std::uint32_t x, int r)
-    {
-        const int c = --el_[x].cob;
-        el_[x].xo ^= r;
-        if (c == 0) {
-            const std::int64_t w = el_[x].peso;
-            perdida_[std::size_t(r)] -= w;
-            posF_[x] = int(faltan_.size());
-            faltan_.push_back(x);
-            el_[x].peso = w - paso_;
-            return w;
-        }
-        if (c == 1)
-            perdida_[std::size_t(el_[x].xo)] += el_[x].peso;
-        return 0;
-    }
-
-    void Cubrir(std::uint32_t x, int r)
-    {
-        const int c = el_[x].cob++;
-        if (c == 0) {
-            const int i = posF_[x];
-            const std::uint32_t ultimo = faltan_.back();
-            faltan_[std::size_t(i)] = ultimo;
-            posF_[ultimo] = i;
-            faltan_.pop_back();
-            posF_[x] = -1;
-            perdida_[std::size_t(r)] += el_[x].peso += paso_;
-        } else if (c == 1) {
-            perdida_[std::size_t(el_[x].xo)] -= el_[x].peso;
-        }
-        el_[x].xo ^= r;
-    }
-
-    void Quitar(int r)
-    {
-        const std::uint32_t s = ranura_[std::size_t(r)];
-        Recorrer(s, [&](std::uint32_t x) { Descubrir(x, r); });
-        perdida_[std::size_t(r)] = 0;
-        enS_[s] = 0;
-        quitado_[s] = paso_;
-    }
-
-    void Poner(int r, std::uint32_t s)
-    {
-        perdida_[std::size_t(r)] = 0;
-        Recorrer(s, [&](std::uint32_t x) { Cubrir(x, r); });
-        ranura_[std::size_t(r)] = s;
-        enS_[s] = r + 1;
-        puesto_[std::size_t(r)] = paso_;
-    }
-
     std::int64_t Ganancia(std::uint32_t s)
     {
         std::int64_t g = 0;
         Recorrer(s, [&](std::uint32_t x) {
-            if (el_[x].cob == 0)
-                g += el_[x].peso + paso_;
+            if (el[x].cob == 0)
+                g += el[x].peso + paso;
         });
         return g;
     }
@@ -171,64 +104,64 @@ private:
     void Paso()
     {
         int r = 0;
-        if (K_ > 1) {
-            const bool todas = K_ <= kMuestras;
-            const int muestras = todas ? K_ : kMuestras;
+        if (K > 1) {
+            const bool todas = K <= kMuestras;
+            const int muestras = todas ? K : kMuestras;
             std::int64_t menor = std::numeric_limits<std::int64_t>::max(), edad = 0;
             for (int i = 0; i < muestras; ++i) {
-                const int c = todas ? i : int(azar_.Menor(std::uint32_t(K_)));
-                if (puesto_[std::size_t(c)] >= paso_ - 1 && K_ > 2)
+                const int c = todas ? i : int(azar_.Menor(std::uint32_t(K)));
+                if (puesto[std::size_t(c)] >= paso - 1 && K > 2)
                     continue;
-                const std::int64_t l = perdida_[std::size_t(c)];
-                if (l < menor || (l == menor && puesto_[std::size_t(c)] < edad)) {
+                const std::int64_t l = perdida[std::size_t(c)];
+                if (l < menor || (l == menor && puesto[std::size_t(c)] < edad)) {
                     menor = l;
-                    edad = puesto_[std::size_t(c)];
+                    edad = puesto[std::size_t(c)];
                     r = c;
                 }
             }
         }
         Quitar(r);
-        const std::uint32_t x0 = faltan_[azar_.Menor(std::uint32_t(faltan_.size()))];
+        const std::uint32_t x0 = faltan[azar_.Menor(std::uint32_t(faltan.size()))];
         p_.Cubridores(x0, cand_);
         hecho_ += std::int64_t(cand_.size());
         // Large balls: fewer candidates weighed, so that a step stays cheap.
         const int tope = cand_.size() > 256 ? kCandidatos / 4 : kCandidatos;
         const bool todos = cand_.size() <= std::size_t(tope);
         const int n = todos ? int(cand_.size()) : tope;
-        const bool pocos = faltan_.size() <= std::size_t(n);
+        const bool pocos = faltan.size() <= std::size_t(n);
         if (pocos)
-            for (std::uint32_t z : faltan_) {
+            for (std::uint32_t z : faltan) {
                 p_.Cubridores(z, tmp2_);
                 hecho_ += std::int64_t(tmp2_.size());
                 for (std::uint32_t y : tmp2_)
-                    acumulado_[y] += el_[z].peso + paso_;
+                    acumulado_[y] += el[z].peso + paso;
             }
         std::int64_t mas = -1, edad = 0;
         std::uint32_t elegido = cand_.empty() ? 0 : cand_[0];
         bool alguno = false;
         for (int i = 0; i < n; ++i) {
             const std::uint32_t y = cand_[todos ? std::size_t(i) : azar_.Menor(std::uint32_t(cand_.size()))];
-            if (enS_[y] || quitado_[y] > paso_ - o_.tenencia)
+            if (enS[y] || quitado[y] > paso - o_.tenencia)
                 continue;
             const std::int64_t g = pocos ? acumulado_[y] : Ganancia(y);
-            if (g > mas || (g == mas && quitado_[y] < edad)) {
+            if (g > mas || (g == mas && quitado[y] < edad)) {
                 mas = g;
-                edad = quitado_[y];
+                edad = quitado[y];
                 elegido = y;
                 alguno = true;
             }
         }
         if (pocos)
-            for (std::uint32_t z : faltan_) {
+            for (std::uint32_t z : faltan) {
                 p_.Cubridores(z, tmp2_);
                 for (std::uint32_t y : tmp2_)
                     acumulado_[y] = 0;
             }
         if (!alguno) // every candidate near x0 is tabu or in use: the one just taken out comes back
-            elegido = ranura_.size() > std::size_t(r) && !enS_[ranura_[std::size_t(r)]] ? ranura_[std::size_t(r)] : elegido;
-        if (enS_[elegido]) {
+            elegido = ranura.size() > std::size_t(r) && !enS[ranura[std::size_t(r)]] ? ranura[std::size_t(r)] : elegido;
+        if (enS[elegido]) {
             // Nothing free covers x0 (all in use): the slot keeps its candidate.
-            Poner(r, ranura_[std::size_t(r)]);
+            Poner(r, ranura[std::size_t(r)]);
             return;
         }
         Poner(r, elegido);
@@ -237,42 +170,22 @@ private:
     void Anotar()
     {
         r_.hallada = true;
-        r_.mejor = ranura_;
+        r_.mejor = ranura;
         std::sort(r_.mejor.begin(), r_.mejor.end());
         r_.faltan = std::numeric_limits<int>::max();
-        if (K_ <= o_.kmin || K_ == 1) {
+        if (K <= o_.kmin || K == 1) {
             fin_ = true;
             return;
         }
-        int r = 0;
-        for (int i = 1; i < K_; ++i)
-            if (perdida_[std::size_t(i)] < perdida_[std::size_t(r)])
-                r = i;
-        Quitar(r);
-        const int ultimo = K_ - 1;
-        if (r != ultimo) {
-            const std::uint32_t s = ranura_[std::size_t(ultimo)];
-            Recorrer(s, [&](std::uint32_t x) { el_[x].xo ^= ultimo ^ r; });
-            ranura_[std::size_t(r)] = s;
-            enS_[s] = r + 1;
-            perdida_[std::size_t(r)] = perdida_[std::size_t(ultimo)];
-            puesto_[std::size_t(r)] = puesto_[std::size_t(ultimo)];
-        }
-        --K_;
-        ranura_.resize(std::size_t(K_));
-        perdida_.resize(std::size_t(K_));
-        puesto_.resize(std::size_t(K_));
+        SoltarMenor();
     }
 
     const Problema& p_;
     OpcionesCubierta o_;
     Azar azar_;
-    int K_ = 0;
-    std::vector<Elemento> el_;
-    std::vector<std::int32_t> posF_, enS_;
-    std::vector<std::uint32_t> faltan_, ranura_, tmp_, tmp2_, cand_;
-    std::vector<std::int64_t> perdida_, puesto_, quitado_, acumulado_;
-    std::int64_t paso_ = 0, hecho_ = 0;
+    std::vector<std::uint32_t> tmp_, tmp2_, cand_;
+    std::vector<std::int64_t> acumulado_;
+    std::int64_t hecho_ = 0;
     bool fin_ = false;
     Cubierta r_;
 };
@@ -441,12 +354,13 @@ CodigoMatriz ChecksAcoplados(int d, int t, int r, int a, int b, int acoplados, s
     Azar azar{semilla * 0x9E3779B97F4A7C15ull + 3};
     const std::uint32_t N3 = std::uint32_t(Potencia(3, b));
     for (int intento = 0; intento < 1000; ++intento) {
-        CodigoMatriz c;
-        c.r = r;
-        c.d = d;
-        c.t = t;
-        c.a = a;
-        c.b = b;
+        Encargo e;
+        e.d = d;
+        e.t = t;
+        e.r = r;
+        e.a = a;
+        e.b = b;
+        CodigoMatriz c = Forma(e);
         c.S = {0};
         for (int i = 0; i < d; ++i) {
             const std::uint32_t u = a > 0 ? azar.Menor(1u << a) : 0;

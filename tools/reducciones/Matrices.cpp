@@ -1,5 +1,8 @@
 #include "Matrices.h"
 
+#include "Cobertura.h"
+#include "Hilos.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
@@ -27,20 +30,6 @@ CodigoMatriz Forma(const Encargo& e)
 }
 
 namespace {
-
-// splitmix64: small, fast, and the same on every machine.
-struct Azar {
-    std::uint64_t s;
-    std::uint64_t operator()()
-    {
-        std::uint64_t z = (s += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    // Uniform in [0, n).
-    std::uint32_t Menor(std::uint32_t n) { return std::uint32_t(((*this)() >> 32) * n >> 32); }
-};
 
 int RangoBinario(std::vector<std::uint32_t> v)
 {
@@ -412,7 +401,7 @@ constexpr int kMuestras = 24, kCandidatos = 48;
 // more after each step, a step swaps one syndrome for one that covers a drawn
 // uncovered element, and now and then a check column is changed, kept when the
 // weight left uncovered does not grow.
-struct Busqueda::Estado {
+struct Busqueda::Estado : Cobertura<Busqueda::Estado> {
     Encargo e;
     Grupo G;
     Azar azar;
@@ -425,27 +414,8 @@ struct Busqueda::Estado {
     std::vector<std::int32_t> multB, posB;
     std::vector<std::uint64_t> bola;
     std::vector<std::uint32_t> vecinos; // s + B of every s, where it fits in memory
-    int K = 0;
-    std::vector<std::uint32_t> ranura;  // the K syndromes
-    std::vector<std::int32_t> enS;      // slot + 1, or 0
-    // What a step reads and writes of an element, on one cache line: how many
-    // syndromes cover it, the xor of the slots that do, and its weight: that of
-    // a covered element, or for an uncovered one its weight less the step it
-    // was left uncovered at (an uncovered element weighs one more after each
-    // step).
-    struct Elemento {
-        std::int64_t peso;
-        std::int32_t cob;
-        std::int32_t xo;
-    };
-    std::vector<Elemento> el;
-    std::vector<std::int32_t> posF;     // place in faltan, or -1
-    std::vector<std::uint32_t> faltan;  // the uncovered elements
-    std::vector<std::int64_t> perdida;  // per slot: weight only it covers
-    std::vector<std::int64_t> quitado;  // per element: step it last left S
-    std::vector<std::int64_t> puesto;   // per slot: step it was last filled
+    // el, posF, faltan, perdida, paso and the slots: Cobertura.h.
     std::vector<std::int64_t> acumulado; // per element: weight it would cover (scratch, 0 between steps)
-    std::int64_t paso = 0;
     mutable std::int64_t hecho = 0;     // elements visited so far
     std::int64_t periodoH = 1;          // steps between changes of a check column
     bool fin = false;
@@ -693,63 +663,6 @@ struct Busqueda::Estado {
                 perdida[std::size_t(el[x].xo)] += el[x].peso;
     }
 
-    // One element x less covered by slot r (x uncovered, or covered by one
-    // slot only, keeps its loss right); the weight it leaves uncovered.
-    std::int64_t Descubrir(std::uint32_t x, int r)
-    {
-        const int c = --el[x].cob;
-        el[x].xo ^= r;
-        if (c == 0) {
-            const std::int64_t w = el[x].peso;
-            perdida[std::size_t(r)] -= w;
-            posF[x] = int(faltan.size());
-            faltan.push_back(x);
-            el[x].peso = w - paso;
-            return w;
-        }
-        if (c == 1)
-            perdida[std::size_t(el[x].xo)] += el[x].peso;
-        return 0;
-    }
-    // One element x more covered by slot r; the weight it covers.
-    std::int64_t Cubrir(std::uint32_t x, int r)
-    {
-        const int c = el[x].cob++;
-        std::int64_t cubierto = 0;
-        if (c == 0) {
-            const int i = posF[x];
-            const std::uint32_t ultimo = faltan.back();
-            faltan[std::size_t(i)] = ultimo;
-            posF[ultimo] = i;
-            faltan.pop_back();
-            posF[x] = -1;
-            cubierto = el[x].peso += paso;
-            perdida[std::size_t(r)] += cubierto;
-        } else if (c == 1) {
-            perdida[std::size_t(el[x].xo)] -= el[x].peso;
-        }
-        el[x].xo ^= r;
-        return cubierto;
-    }
-
-    void Quitar(int r)
-    {
-        const std::uint32_t s = ranura[std::size_t(r)];
-        Recorrer(s, [&](std::uint32_t x) { Descubrir(x, r); });
-        perdida[std::size_t(r)] = 0;
-        enS[s] = 0;
-        quitado[s] = paso;
-    }
-
-    void Poner(int r, std::uint32_t s)
-    {
-        perdida[std::size_t(r)] = 0;
-        Recorrer(s, [&](std::uint32_t x) { Cubrir(x, r); });
-        ranura[std::size_t(r)] = s;
-        enS[s] = r + 1;
-        puesto[std::size_t(r)] = paso;
-    }
-
     std::int64_t Ganancia(std::uint32_t s) const
     {
         std::int64_t gan = 0;
@@ -914,25 +827,8 @@ struct Busqueda::Estado {
             fin = true;
             return;
         }
-        int r = 0;
-        for (int i = 1; i < K; ++i)
-            if (perdida[std::size_t(i)] < perdida[std::size_t(r)])
-                r = i;
         hecho += K;
-        Quitar(r);
-        const int ultimo = K - 1;
-        if (r != ultimo) {
-            const std::uint32_t s = ranura[std::size_t(ultimo)];
-            Recorrer(s, [&](std::uint32_t x) { el[x].xo ^= ultimo ^ r; });
-            ranura[std::size_t(r)] = s;
-            enS[s] = r + 1;
-            perdida[std::size_t(r)] = perdida[std::size_t(ultimo)];
-            puesto[std::size_t(r)] = puesto[std::size_t(ultimo)];
-        }
-        --K;
-        ranura.resize(std::size_t(K));
-        perdida.resize(std::size_t(K));
-        puesto.resize(std::size_t(K));
+        SoltarMenor();
         Periodo();
     }
 

@@ -9,25 +9,11 @@
 
 #include "Campana.h"
 #include "Cubiertas.h"
+#include "Hilos.h"
 
 namespace brovena::reducciones {
 
 namespace {
-
-std::uint64_t Mezclar(std::uint64_t x)
-{
-    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-    return x ^ (x >> 31);
-}
-
-std::uint64_t Semilla(std::uint64_t base, std::initializer_list<int> v)
-{
-    std::uint64_t s = Mezclar(base);
-    for (int x : v)
-        s = Mezclar(s ^ std::uint64_t(x + 1));
-    return s;
-}
 
 std::string Celda(int d, int t, int r)
 {
@@ -185,37 +171,9 @@ Fruto Hacer(const Trabajo& x, const std::atomic<bool>* parar)
 std::vector<Fruto> Ejecutar(const std::vector<Trabajo>& tareas, int hilos, const std::atomic<bool>* parar,
                             const std::function<void(std::size_t)>& avance)
 {
-    std::vector<Fruto> r(tareas.size());
-    std::vector<std::size_t> orden(tareas.size());
-    for (std::size_t i = 0; i < orden.size(); ++i)
-        orden[i] = i;
-    std::stable_sort(orden.begin(), orden.end(),
-                     [&](std::size_t a, std::size_t b) { return tareas[a].trabajo > tareas[b].trabajo; });
-    std::atomic<std::size_t> siguiente{0}, hechas{0};
-    auto trabajar = [&] {
-        for (;;) {
-            const std::size_t k = siguiente.fetch_add(1);
-            if (k >= orden.size() || (parar && parar->load()))
-                return;
-            r[orden[k]] = Hacer(tareas[orden[k]], parar);
-            hechas.fetch_add(1);
-        }
-    };
-    if (hilos <= 0)
-        hilos = int(std::max(1u, std::thread::hardware_concurrency()));
-    std::vector<std::thread> th;
-    for (int i = 0; i < hilos; ++i)
-        th.emplace_back(trabajar);
-    while (hechas.load() < orden.size()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        if (avance)
-            avance(hechas.load());
-        if (parar && parar->load())
-            break;
-    }
-    for (auto& x : th)
-        x.join();
-    return r;
+    return EnHilos<Fruto>(
+        tareas, hilos, parar, avance, [](const Trabajo& x) { return x.trabajo; },
+        [parar](const Trabajo& x) { return Hacer(x, parar); });
 }
 
 const Cota* Buscada(const std::vector<Cota>& cotas, int d, int t, int r)
@@ -324,16 +282,20 @@ Mejoras Mejorar(Biblioteca& b, const std::vector<Cota>& cotas, const OpcionesMej
             const Cota* cota = Buscada(cotas, d, t, r);
             if (tam <= abajo)
                 continue;
-            if (o.columnas && Volumen(d, t) <= 4782969 && tam <= 20000) {
+            auto nueva = [&](Trabajo::Tipo tipo) {
                 Trabajo x;
-                x.tipo = Trabajo::Columnas;
+                x.tipo = tipo;
                 x.d = d;
                 x.t = t;
                 x.r = r;
-                x.kmax = tam;
-                x.kmin = abajo;
                 x.tam = tam;
                 x.trabajo = trabajo;
+                return x;
+            };
+            if (o.columnas && Volumen(d, t) <= 4782969 && tam <= 20000) {
+                Trabajo x = nueva(Trabajo::Columnas);
+                x.kmax = tam;
+                x.kmin = abajo;
                 x.semilla = Semilla(o.semilla, {0, d, t, r, ronda});
                 x.inicio = sistema(d, t, r);
                 tareas.push_back(x);
@@ -368,29 +330,18 @@ Mejoras Mejorar(Biblioteca& b, const std::vector<Cota>& cotas, const OpcionesMej
                     return x.c > y.c;
                 });
                 for (std::size_t k = 0; k < grupos.size() && int(k) < o.porCelda; ++k) {
-                    Trabajo x;
-                    x.tipo = Trabajo::Acoplado;
-                    x.d = d;
-                    x.t = t;
-                    x.r = r;
+                    Trabajo x = nueva(Trabajo::Acoplado);
                     x.a = grupos[k].a;
                     x.b = grupos[k].b;
                     x.c = grupos[k].c;
                     x.kmax = grupos[k].kmax;
                     x.kmin = grupos[k].kmin;
-                    x.tam = tam;
-                    x.trabajo = trabajo;
                     x.semilla = Semilla(o.semilla, {1, d, t, r, x.a, x.b, x.c, ronda});
                     tareas.push_back(x);
                 }
             }
             if (o.particiones && r >= 2 && t >= 3 && 3 * b.Tam(d, t - 3, r - 1) < tam) {
-                Trabajo x;
-                x.tipo = Trabajo::Particion;
-                x.d = d;
-                x.t = t;
-                x.r = r;
-                x.tam = tam;
+                Trabajo x = nueva(Trabajo::Particion);
                 x.A = sistema(d, t - 3, r - 1);
                 x.semilla = Semilla(o.semilla, {2, d, t, r, ronda});
                 x.trabajo = std::max<std::int64_t>(100000, trabajo / 10000); // steps of the split
@@ -414,12 +365,7 @@ Mejoras Mejorar(Biblioteca& b, const std::vector<Cota>& cotas, const OpcionesMej
                                 if (Volumen(d1, t1) > 531441 || Volumen(d2, t2) > 531441 || std::min(na, nb) > 64 ||
                                     double(na) * double(nb) > 1.5 * double(doble ? 2 : 3) * double(tam))
                                     continue;
-                                Trabajo x;
-                                x.tipo = Trabajo::Suma;
-                                x.d = d;
-                                x.t = t;
-                                x.r = r;
-                                x.tam = tam;
+                                Trabajo x = nueva(Trabajo::Suma);
                                 x.linea = LineaAmalgama{r, d, t, d1, t1, r1, d2, t2, r2, {}};
                                 x.A = sistema(d1, t1, r1);
                                 x.B = sistema(d2, t2, r2);
