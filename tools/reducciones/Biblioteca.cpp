@@ -578,6 +578,33 @@ int Biblioteca::PonerParticiones(const std::vector<LineaParticion>& lineas)
     return puestas;
 }
 
+int Biblioteca::Asentar()
+{
+    int tomados = 0;
+    for (bool cambio = true; cambio;) {
+        cambio = false;
+        for (int r = 1; r <= 3; ++r)
+            for (int d = 0; d <= 14; ++d)
+                for (int t = 0; d + t <= 14; ++t) {
+                    if (d + t == 0)
+                        continue;
+                    Codigo c = Construir(d, t, r);
+                    if (c.n >= Tam(d, t, r))
+                        continue;
+                    c.origen = Construccion(d, t, r) + ", its repeated columns dropped";
+                    if (Poner(c, r)) {
+                        cambio = true;
+                        ++tomados;
+                    }
+                }
+        if (cambio) {
+            Calcular();
+            Olvidar();
+        }
+    }
+    return tomados;
+}
+
 bool Biblioteca::PonerMatrices(const std::vector<CodigoMatriz>& codigos)
 {
     for (const auto& m : codigos)
@@ -741,6 +768,7 @@ bool Cargar(Biblioteca& b, const std::string& bases, const std::string& matrices
     }
     b.PonerParticiones(particiones);
     b.PonerAmalgamas(sumas);
+    b.Asentar();
     return true;
 }
 

@@ -111,6 +111,11 @@ public:
     // D3T4 al 12", "matrix code ...").
     std::string Construccion(int d, int t, int r) const;
 
+    // A system can come out smaller than its recipe's count (a sum, a triple
+    // read as a double or a match dropped can give the same column twice, and
+    // the copies go): each such system is taken as a base of its cell, proven,
+    // and the library computed again, until none is; the number taken.
+    int Asentar();
     // Forgets the systems built, after the bases changed.
     void Olvidar() { hechos_.clear(); }
 

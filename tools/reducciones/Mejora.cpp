@@ -267,6 +267,9 @@ Mejoras Mejorar(Biblioteca& b, const std::vector<Cota>& cotas, const OpcionesMej
         }
     const std::uint32_t maxGrupo[4] = {0, 19683, 6561, 2187};
     const auto comienzo = std::chrono::steady_clock::now();
+    // The sums are tried again only after a round that changed the library
+    // (the same systems give the same sums).
+    bool cambio = true;
     for (int ronda = 0; ronda < o.rondas; ++ronda) {
         std::map<Clave, Codigo> sistemas; // the library's systems the tasks read
         auto sistema = [&](int d, int t, int r) -> const Codigo* {
@@ -347,7 +350,7 @@ Mejoras Mejorar(Biblioteca& b, const std::vector<Cota>& cotas, const OpcionesMej
                 x.trabajo = std::max<std::int64_t>(100000, trabajo / 10000); // steps of the split
                 tareas.push_back(x);
             }
-            if (o.amalgamas && r >= 2)
+            if (o.amalgamas && r >= 2 && cambio)
                 for (int r1 = 1; r1 < r; ++r1)
                     for (int doble = 0; doble <= 1; ++doble)
                         for (int d1 = 0; d1 <= d + doble; ++d1)
@@ -390,6 +393,7 @@ Mejoras Mejorar(Biblioteca& b, const std::vector<Cota>& cotas, const OpcionesMej
                           (long long)s / 3600, (long long)s / 60 % 60, (long long)s % 60);
             progreso(linea);
         };
+        const int encontrados = m.Total();
         const std::vector<Fruto> frutos = Ejecutar(tareas, o.hilos, parar, avance);
         // Taken in the order of the tasks, each where it still makes its cell smaller.
         for (std::size_t i = 0; i < frutos.size(); ++i) {
@@ -437,6 +441,7 @@ Mejoras Mejorar(Biblioteca& b, const std::vector<Cota>& cotas, const OpcionesMej
                 }
             }
         }
+        cambio = m.Total() > encontrados;
         avance(tareas.size());
         if (hecha)
             hecha(m, ronda + 1);
