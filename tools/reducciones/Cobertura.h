@@ -4,7 +4,10 @@
 // every slot, and how a slot's candidate leaves and comes in. D, the search,
 // gives Recorrer(candidate, f): f(x) for every element x the candidate covers.
 #include <cstdint>
+#include <limits>
 #include <vector>
+
+#include "Hilos.h"
 
 namespace brovena::reducciones {
 
@@ -84,6 +87,29 @@ template <class D> struct Cobertura {
         ranura[std::size_t(r)] = s;
         enS[s] = r + 1;
         puesto[std::size_t(r)] = paso;
+    }
+
+    // The slot to take out: the one whose candidate loses least of `muestras`
+    // drawn (every slot in order where todas), not one filled the step before
+    // (with more than two slots); the oldest of equal losses.
+    int Saliente(Azar& azar, int muestras, bool todas)
+    {
+        int r = 0;
+        if (K <= 1)
+            return r;
+        std::int64_t menor = std::numeric_limits<std::int64_t>::max(), edad = 0;
+        for (int i = 0; i < muestras; ++i) {
+            const int c = todas ? i : int(azar.Menor(std::uint32_t(K)));
+            if (puesto[std::size_t(c)] == paso - 1 && K > 2)
+                continue;
+            const std::int64_t l = perdida[std::size_t(c)];
+            if (l < menor || (l == menor && puesto[std::size_t(c)] < edad)) {
+                menor = l;
+                edad = puesto[std::size_t(c)];
+                r = c;
+            }
+        }
+        return r;
     }
 
     // Once everything is covered: the slot that loses least leaves and the

@@ -103,23 +103,7 @@ private:
 
     void Paso()
     {
-        int r = 0;
-        if (K > 1) {
-            const bool todas = K <= kMuestras;
-            const int muestras = todas ? K : kMuestras;
-            std::int64_t menor = std::numeric_limits<std::int64_t>::max(), edad = 0;
-            for (int i = 0; i < muestras; ++i) {
-                const int c = todas ? i : int(azar_.Menor(std::uint32_t(K)));
-                if (puesto[std::size_t(c)] >= paso - 1 && K > 2)
-                    continue;
-                const std::int64_t l = perdida[std::size_t(c)];
-                if (l < menor || (l == menor && puesto[std::size_t(c)] < edad)) {
-                    menor = l;
-                    edad = puesto[std::size_t(c)];
-                    r = c;
-                }
-            }
-        }
+        const int r = Saliente(azar_, std::min(K, kMuestras), K <= kMuestras);
         Quitar(r);
         const std::uint32_t x0 = faltan[azar_.Menor(std::uint32_t(faltan.size()))];
         p_.Cubridores(x0, cand_);

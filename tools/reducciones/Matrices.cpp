@@ -677,22 +677,7 @@ struct Busqueda::Estado : Cobertura<Busqueda::Estado> {
     // (of those near it not just taken out) comes in.
     void PasoSindromes()
     {
-        int r = 0;
-        if (K > 1) {
-            const int muestras = std::min(K, kMuestras);
-            std::int64_t menor = std::numeric_limits<std::int64_t>::max(), edad = 0;
-            for (int i = 0; i < muestras; ++i) {
-                const int c = int(azar.Menor(std::uint32_t(K)));
-                if (puesto[std::size_t(c)] == paso - 1 && K > 2)
-                    continue;
-                const std::int64_t l = perdida[std::size_t(c)];
-                if (l < menor || (l == menor && puesto[std::size_t(c)] < edad)) {
-                    menor = l;
-                    edad = puesto[std::size_t(c)];
-                    r = c;
-                }
-            }
-        }
+        const int r = Saliente(azar, std::min(K, kMuestras), false);
         Quitar(r);
         const std::uint32_t x0 = faltan[azar.Menor(std::uint32_t(faltan.size()))];
         const std::size_t nb = bola.size();
