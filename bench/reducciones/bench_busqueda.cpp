@@ -2,9 +2,10 @@
 // program:
 // - the steps of the search over a group, against a plain loop reading the same
 //   table of translates as often (the same cover counts summed, nothing decided);
-// - the library made from its codes (bases/ and matrices.txt, each proven,
-//   every system proven again and written), against writing the same files'
-//   bytes as they stand.
+// - the library made from its codes (bases/, matrices.txt, columnas/ and the
+//   sums of particiones.txt and amalgamas.txt, each proven, every system
+//   proven again and written), against writing the same files' bytes as they
+//   stand.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>

@@ -8,6 +8,8 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "generation/Reducciones.h"
 #include "platform/Archivos.h"
@@ -112,4 +114,42 @@ TEST(BibliotecaReducciones, NoSystemIsLargerThanOneAShortSearchOrAPublishedCodeG
     for (const auto& c : casos)
         EXPECT_LE(LeerColumnasReduccion(c.nivel, c.d, c.t, kPrograma), c.columnas)
             << c.nivel << " D" << c.d << "T" << c.t;
+}
+
+// The table of published bounds kept beside the library's codes: every cell of
+// every level is in it once, and no shipped system is larger than the size the
+// table holds the cell to (the library's size when the table was last lowered,
+// at or below the published upper bound wherever the library has reached it).
+TEST(BibliotecaReducciones, NoCellIsLargerThanTheTableOfBoundsHoldsItTo)
+{
+    std::vector<std::uint8_t> bytes;
+    ASSERT_TRUE(LeerArchivo(std::string(BROVENA_SOURCE_DIR) + "/tools/reducciones/cotas.tsv", bytes));
+    const std::string texto(bytes.begin(), bytes.end());
+    std::set<std::tuple<int, int, int>> vistas;
+    std::size_t p = 0;
+    int alcanzadas = 0;
+    while (p < texto.size()) {
+        const std::size_t fin = std::min(texto.find('\n', p), texto.size());
+        const std::string linea = texto.substr(p, fin - p);
+        p = fin + 1;
+        if (linea.empty() || linea[0] == '#')
+            continue;
+        // level, d, t, upper, lower (may be empty), shipped: separated by tabs.
+        std::vector<std::string> c(1);
+        for (char x : linea) {
+            if (x == '\t')
+                c.emplace_back();
+            else
+                c.back().push_back(x);
+        }
+        ASSERT_EQ(c.size(), 6u) << linea;
+        const int nivel = std::stoi(c[0]), d = std::stoi(c[1]), t = std::stoi(c[2]);
+        const long long arriba = std::stoll(c[3]), tope = std::stoll(c[5]);
+        ASSERT_TRUE(vistas.insert({nivel, d, t}).second) << linea;
+        EXPECT_LE(LeerColumnasReduccion(nivel, d, t, kPrograma), tope) << nivel << " D" << d << "T" << t;
+        if (tope <= arriba)
+            ++alcanzadas;
+    }
+    EXPECT_EQ(vistas.size(), 357u);
+    EXPECT_GE(alcanzadas, 225); // the cells at their published bound when the table was made
 }

@@ -131,7 +131,7 @@ TEST(Matrices, TheCompactFormReadsBackAndRefusesWhatIsNoCode)
         "",                            // nothing
         "1 1 2 1 1 : 1 : 1 2 :",       // no syndromes
         "1 1 2 1 1 : 1 : 1 : 0",       // a triple without its column
-        "1 1 2 1 1 : 2 : 1 2 : 0",     // a double's column outside GF(2)^1
+        "1 1 2 1 1 : 6 : 1 2 : 0",     // a double's column outside the group of 6
         "1 1 2 1 1 : 1 : 1 3 : 0",     // a triple's column outside GF(3)^1
         "1 1 2 1 1 : 1 : 1 2 : 6",     // a syndrome outside the group of 6
         "1 1 2 1 1 : 1 : 1 2 : 3 0",   // syndromes out of order
@@ -163,4 +163,65 @@ TEST(Matrices, ACodeThatDoesNotCoverIsRefused)
     Biblioteca c;
     EXPECT_FALSE(c.PonerMatrices({mala}));
     EXPECT_TRUE(c.bases.empty());
+}
+
+TEST(Matrices, TheReaderTakesOnlyWholeNumbers)
+{
+    // A number with something glued to it is no number, in every field.
+    const char* malas[] = {
+        "1x 1 2 1 1 : 1 : 1 2 : 0", "1 1 2 1 1x : 1 : 1 2 : 0", "1 1 2 1 1: 1 : 1 2 : 0",
+        "1 1 2 1 1 : 1x : 1 2 : 0", "1 1 2 1 1 : 1 : 1 2, : 0", "1 1 2 1 1 : 1 : 1 2 : 0 3x",
+        "1 1 2 1 1 : 1 : 1 2 : 2, 3", "1 1 2 1 1 : 1 : +1 2 : 0", "1 1 2 1 1 : 1 : 1 2 : -0",
+    };
+    CodigoMatriz x;
+    for (const char* m : malas)
+        EXPECT_FALSE(Leer(m, x)) << m;
+    EXPECT_TRUE(Leer("1 1 2 1 1 : 1 : 1 2 : 0 3", x));
+}
+
+TEST(Matrices, ACoupledCodeCoversExactlyWhenItsGroupSaysSo)
+{
+    // Random checks and syndromes on small cells, doubles coupled into the
+    // ternary part or not: the group's verdict is the whole development's, and
+    // the expansion holds the count of columns the compact form gives, none twice.
+    std::uint64_t z = 12345;
+    auto azar = [&z](std::uint32_t n) {
+        z = z * 6364136223846793005ull + 1442695040888963407ull;
+        return std::uint32_t((z >> 33) % n);
+    };
+    int cubren = 0, no = 0;
+    for (int caso = 0; caso < 300; ++caso) {
+        CodigoMatriz c;
+        c.d = 1 + int(azar(3));
+        c.t = 1 + int(azar(3));
+        c.r = 1 + int(azar(2));
+        c.a = int(azar(std::uint32_t(c.d + 1)));
+        c.b = 1 + int(azar(std::uint32_t(c.t)));
+        const std::uint32_t N = std::uint32_t(Potencia(2, c.a) * Potencia(3, c.b));
+        for (int i = 0; i < c.d; ++i)
+            c.h.push_back(azar(N));
+        for (int j = 0; j < c.t; ++j)
+            c.g.push_back(azar(std::uint32_t(Potencia(3, c.b))));
+        if (!RangoCompleto(c))
+            continue;
+        const std::uint32_t K = 1 + azar(std::max<std::uint32_t>(1, N / 3));
+        while (c.S.size() < K) {
+            const std::uint32_t s = azar(N);
+            if (std::find(c.S.begin(), c.S.end(), s) == c.S.end())
+                c.S.push_back(s);
+        }
+        std::sort(c.S.begin(), c.S.end());
+        const Codigo x = DeMatriz(c);
+        ASSERT_EQ(x.n, c.Columnas()) << Escribir(c);
+        Codigo y = x;
+        Normalizar(y);
+        ASSERT_EQ(y.n, x.n) << Escribir(c);
+        const bool grupo = CubreGrupo(c);
+        EXPECT_EQ(grupo, Cubre(x, c.r)) << Escribir(c);
+        (grupo ? cubren : no) += 1;
+        CodigoMatriz leido;
+        ASSERT_TRUE(Leer(Escribir(c), leido)) << Escribir(c);
+    }
+    EXPECT_GT(cubren, 10);
+    EXPECT_GT(no, 10);
 }

@@ -7,6 +7,8 @@
 #include <random>
 #include <sstream>
 
+#include "Amalgamas.h"
+#include "Lineas.h"
 #include "generation/Desarrollo.h"
 #include "generation/Reducciones.h"
 #include "generation/Signos.h"
@@ -503,6 +505,106 @@ void Biblioteca::LeerBases(const std::string& carpeta)
             }
 }
 
+bool Biblioteca::LeerColumnas(const std::string& carpeta)
+{
+    for (int r = 1; r <= 3; ++r)
+        for (int d = 0; d <= 14; ++d)
+            for (int t = 0; d + t <= 14; ++t) {
+                const std::string ruta = carpeta + "/" + NombreColumnas(r, d, t);
+                if (d + t < 1 || !ExisteArchivo(ruta))
+                    continue;
+                Codigo c;
+                int rr = 0;
+                if (!reducciones::LeerColumnas(ruta, c, rr) || rr != r || c.d != d || c.t != t) {
+                    std::fprintf(stderr, "%s is not a code of D%dT%d at radius %d\n", ruta.c_str(), d, t, r);
+                    return false;
+                }
+                if (!Poner(c, r)) {
+                    std::fprintf(stderr, "the code of %s does not cover\n", ruta.c_str());
+                    return false;
+                }
+            }
+    return true;
+}
+
+int Biblioteca::PonerAmalgamas(const std::vector<LineaAmalgama>& lineas)
+{
+    auto celda = [](int d, int t, int r) {
+        return "D" + std::to_string(d) + "T" + std::to_string(t) + " al " + std::to_string(14 - r);
+    };
+    int puestas = 0;
+    for (const LineaAmalgama& l : lineas) {
+        const Codigo a = Construir(l.d1, l.t1, l.r1), b = Construir(l.d2, l.t2, l.r2);
+        if (l.m.i >= a.L() || l.m.j >= b.L() || RadioAmalgama(a, b, l.m, l.r) > l.r) {
+            std::fprintf(stderr, "the amalgamated sum of %s and %s is not within radius %d\n",
+                         celda(l.d1, l.t1, l.r1).c_str(), celda(l.d2, l.t2, l.r2).c_str(), l.r);
+            continue;
+        }
+        Codigo c = Amalgamar(a, b, l.m);
+        c.origen = "amalgamated sum of " + celda(l.d1, l.t1, l.r1) + " and " + celda(l.d2, l.t2, l.r2) +
+                   (l.m.i < l.d1 ? " on a double" : " on a triple");
+        if (c.d != l.d || c.t != l.t || !Poner(c, l.r)) {
+            std::fprintf(stderr, "the amalgamated sum for %s does not cover\n", celda(l.d, l.t, l.r).c_str());
+            continue;
+        }
+        ++puestas;
+        Calcular();
+        Olvidar();
+    }
+    return puestas;
+}
+
+int Biblioteca::PonerParticiones(const std::vector<LineaParticion>& lineas)
+{
+    int puestas = 0;
+    for (const LineaParticion& l : lineas) {
+        const Codigo a = Construir(l.d, l.t - 3, l.r1);
+        const std::string celda = "D" + std::to_string(l.d) + "T" + std::to_string(l.t - 3) + " al " + std::to_string(14 - l.r1);
+        if (std::size_t(a.n) != l.clases.size()) {
+            std::fprintf(stderr, "the partitioned sum of %s has %zu classes for %d columns\n", celda.c_str(),
+                         l.clases.size(), a.n);
+            continue;
+        }
+        Codigo c = SumaParticion(a, l.clases);
+        c.origen = "partitioned sum of " + celda + " in three classes and the ternary Hamming code [4, 2]";
+        if (!Poner(c, l.r)) {
+            std::fprintf(stderr, "the partitioned sum of %s does not cover\n", celda.c_str());
+            continue;
+        }
+        ++puestas;
+        Calcular();
+        Olvidar();
+    }
+    return puestas;
+}
+
+int Biblioteca::Asentar()
+{
+    int tomados = 0;
+    for (bool cambio = true; cambio;) {
+        cambio = false;
+        for (int r = 1; r <= 3; ++r)
+            for (int d = 0; d <= 14; ++d)
+                for (int t = 0; d + t <= 14; ++t) {
+                    if (d + t == 0)
+                        continue;
+                    Codigo c = Construir(d, t, r);
+                    if (c.n >= Tam(d, t, r))
+                        continue;
+                    c.origen = Construccion(d, t, r) + ", its repeated columns dropped";
+                    if (Poner(c, r)) {
+                        cambio = true;
+                        ++tomados;
+                    }
+                }
+        if (cambio) {
+            Calcular();
+            Olvidar();
+        }
+    }
+    return tomados;
+}
+
 bool Biblioteca::PonerMatrices(const std::vector<CodigoMatriz>& codigos)
 {
     for (const auto& m : codigos)
@@ -615,41 +717,25 @@ Codigo DeMatriz(const CodigoMatriz& m)
     c.t = m.t;
     c.v = Expandir(m);
     c.n = int(c.v.size() / std::size_t(m.d + m.t));
+    int acoplados = 0;
+    for (std::uint32_t h : m.h)
+        acoplados += (h >> m.a) != 0;
     c.origen = "matrix code over Z2^" + std::to_string(m.a) + " x Z3^" + std::to_string(m.b) + ", " +
-               std::to_string(m.S.size()) + (m.S.size() == 1 ? " syndrome" : " syndromes");
+               std::to_string(m.S.size()) + (m.S.size() == 1 ? " syndrome" : " syndromes") +
+               (acoplados == 0 ? std::string()
+                               : ", " + std::to_string(acoplados) + (acoplados == 1 ? " double" : " doubles") +
+                                     " coupled into the ternary part");
     return c;
 }
 
 bool LeerMatrices(const std::string& ruta, std::vector<CodigoMatriz>& codigos, std::string* error)
 {
-    std::ifstream in(ruta);
-    if (!in) {
-        if (error)
-            *error = "cannot read " + ruta;
-        return false;
-    }
-    codigos.clear();
-    std::string linea, fallo;
-    for (int n = 1; std::getline(in, linea); ++n) {
-        if (linea.empty() || linea[0] == '#')
-            continue;
-        CodigoMatriz c;
-        if (!Leer(linea, c, &fallo)) {
-            if (error)
-                *error = ruta + ":" + std::to_string(n) + ": " + fallo;
-            return false;
-        }
-        codigos.push_back(std::move(c));
-    }
-    return true;
+    return LeerLineas(ruta, codigos, error, false);
 }
 
 bool EscribirMatrices(const std::string& ruta, const std::vector<CodigoMatriz>& codigos, const std::string& cabecera)
 {
-    std::string texto = cabecera;
-    for (const auto& c : codigos)
-        texto += Escribir(c) + "\n";
-    return GuardarArchivo(ruta, texto);
+    return EscribirLineas(ruta, codigos, cabecera);
 }
 
 bool EscribirDatos(const std::string& ruta, const std::vector<std::uint8_t>& datos)
@@ -670,11 +756,22 @@ bool Cargar(Biblioteca& b, const std::string& bases, const std::string& matrices
         std::fprintf(stderr, "%s\n", error.c_str());
         return false;
     }
-    if (!b.PonerMatrices(codigos))
+    if (!b.PonerMatrices(codigos) || !b.LeerColumnas(CarpetaDe(matrices) + "/columnas"))
         return false;
     b.Calcular();
+    std::vector<LineaParticion> particiones;
+    std::vector<LineaAmalgama> sumas;
+    if (!LeerParticiones(CarpetaDe(matrices) + "/particiones.txt", particiones, &error) ||
+        !LeerAmalgamas(CarpetaDe(matrices) + "/amalgamas.txt", sumas, &error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return false;
+    }
+    b.PonerParticiones(particiones);
+    b.PonerAmalgamas(sumas);
+    b.Asentar();
     return true;
 }
+
 
 int GenerarBiblioteca(const std::string& dir, const std::string& bases, const std::string& matrices)
 {

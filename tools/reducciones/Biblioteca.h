@@ -66,6 +66,9 @@ bool EscribirDatos(const std::string& ruta, const std::vector<std::uint8_t>& dat
 
 using Clave = std::tuple<int, int, int>; // d, t, r
 
+struct LineaAmalgama; // Amalgamas.h
+struct LineaParticion;
+
 struct Receta {
     enum Tipo { Ninguna, Completa, UnaColumna, Base, Menor, Sum, Binar, PerfD, PerfT } tipo = Ninguna;
     int d1 = 0, t1 = 0, r1 = 0; // first term of a sum
@@ -88,8 +91,19 @@ public:
     // The codes of the matrix method, each proven before it is taken; false
     // when one does not cover (its cell is named on stderr).
     bool PonerMatrices(const std::vector<CodigoMatriz>& codigos);
+    // The codes kept as their columns (Col<r>D<d>T<t>.bin of the folder), each
+    // proven before it is taken; false when one does not read or cover.
+    bool LeerColumnas(const std::string& carpeta);
     // The smallest system of every (d, t, r) from the bases.
     void Calcular();
+    // Takes the amalgamated sums of the lines, in their order, each of the
+    // systems the library makes at that point, its radius checked from the
+    // profiles of its two terms and proven over the whole development, then
+    // computes the library again. A sum that does not cover is not taken (told
+    // on stderr); the number taken.
+    int PonerAmalgamas(const std::vector<LineaAmalgama>& lineas);
+    // Likewise the partitioned sums with the [4, 2] Hamming code (Amalgamas.h).
+    int PonerParticiones(const std::vector<LineaParticion>& lineas);
     std::int64_t Tam(int d, int t, int r) const { return R[d][t][r].tam; }
     // The system of (d, t, r), made as its recipe says.
     const Codigo& Construir(int d, int t, int r);
@@ -97,12 +111,22 @@ public:
     // D3T4 al 12", "matrix code ...").
     std::string Construccion(int d, int t, int r) const;
 
+    // A system can come out smaller than its recipe's count (a sum, a triple
+    // read as a double or a match dropped can give the same column twice, and
+    // the copies go): each such system is taken as a base of its cell, proven,
+    // and the library computed again, until none is; the number taken.
+    int Asentar();
+    // Forgets the systems built, after the bases changed.
+    void Olvidar() { hechos_.clear(); }
+
 private:
     std::map<Clave, Codigo> hechos_;
 };
 
 // The library with every code it is made of: the known ones, the annealing
-// results of the bases folder and the matrix codes of the matrices file, each
+// results of the bases folder, the matrix codes of the matrices file, the codes
+// kept as columns in the folder columnas/ beside it, the partitioned sums of
+// particiones.txt and the amalgamated sums of amalgamas.txt beside it, each
 // proven before it is taken; false (told on stderr) when one does not read or
 // does not cover.
 bool Cargar(Biblioteca& b, const std::string& bases, const std::string& matrices);

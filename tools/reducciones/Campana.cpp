@@ -1,5 +1,7 @@
 #include "Campana.h"
 
+#include "Hilos.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -10,19 +12,9 @@ namespace brovena::reducciones {
 
 namespace {
 
-std::uint64_t Mezclar(std::uint64_t x)
-{
-    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-    return x ^ (x >> 31);
-}
-
 std::uint64_t Semilla(const OpcionesCampana& o, const Encargo& e, int ronda)
 {
-    std::uint64_t s = Mezclar(o.semilla);
-    for (int v : {e.d, e.t, e.r, e.a, e.b, ronda})
-        s = Mezclar(s ^ std::uint64_t(v + 1));
-    return s;
+    return reducciones::Semilla(o.semilla, {e.d, e.t, e.r, e.a, e.b, ronda});
 }
 
 // The largest ball a group can have: the cell's sphere, or the whole group.
@@ -97,38 +89,9 @@ std::string Miles(std::int64_t n)
 std::vector<Hallazgo> Ejecutar(const std::vector<Tarea>& tareas, int hilos, const std::atomic<bool>* parar,
                                const std::function<void(std::size_t)>& avance)
 {
-    std::vector<Hallazgo> r(tareas.size());
-    std::vector<std::size_t> orden(tareas.size());
-    for (std::size_t i = 0; i < orden.size(); ++i)
-        orden[i] = i;
-    // The longest first, so that the cores end together.
-    auto coste = [&](std::size_t i) { return tareas[i].encargo.trabajo; };
-    std::stable_sort(orden.begin(), orden.end(), [&](std::size_t a, std::size_t b) { return coste(a) > coste(b); });
-    std::atomic<std::size_t> siguiente{0}, hechas{0};
-    auto trabajar = [&] {
-        for (;;) {
-            const std::size_t k = siguiente.fetch_add(1);
-            if (k >= orden.size() || (parar && parar->load()))
-                return;
-            r[orden[k]] = Buscar(tareas[orden[k]].encargo, parar);
-            hechas.fetch_add(1);
-        }
-    };
-    if (hilos <= 0)
-        hilos = int(std::max(1u, std::thread::hardware_concurrency()));
-    std::vector<std::thread> th;
-    for (int i = 0; i < hilos; ++i)
-        th.emplace_back(trabajar);
-    while (hechas.load() < orden.size() && !(parar && parar->load() && siguiente.load() >= orden.size())) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        if (avance)
-            avance(hechas.load());
-        if (parar && parar->load())
-            break;
-    }
-    for (auto& x : th)
-        x.join();
-    return r;
+    return EnHilos<Hallazgo>(
+        tareas, hilos, parar, avance, [](const Tarea& x) { return x.encargo.trabajo; },
+        [parar](const Tarea& x) { return Buscar(x.encargo, parar); });
 }
 
 } // namespace

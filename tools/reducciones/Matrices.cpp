@@ -1,5 +1,8 @@
 #include "Matrices.h"
 
+#include "Cobertura.h"
+#include "Hilos.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
@@ -27,20 +30,6 @@ CodigoMatriz Forma(const Encargo& e)
 }
 
 namespace {
-
-// splitmix64: small, fast, and the same on every machine.
-struct Azar {
-    std::uint64_t s;
-    std::uint64_t operator()()
-    {
-        std::uint64_t z = (s += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    // Uniform in [0, n).
-    std::uint32_t Menor(std::uint32_t n) { return std::uint32_t(((*this)() >> 32) * n >> 32); }
-};
 
 int RangoBinario(std::vector<std::uint32_t> v)
 {
@@ -101,14 +90,17 @@ Movimientos Mover(const Grupo& G, const std::vector<std::uint32_t>& h, const std
 {
     Movimientos m;
     for (std::uint32_t x : h)
-        m.dobles.push_back(Grupo::DeDoble(x));
+        m.dobles.push_back(G.Empaquetar(x));
     for (std::uint32_t x : g)
         m.triples.push_back(G.DeTriple(x));
     return m;
 }
 
-// The distinct elements of the ball of radius r, packed.
-std::vector<std::uint64_t> BolaEmpaquetada(const Grupo& G, const Movimientos& m, int r)
+// The distinct elements of the ball of radius r, packed. A double whose bit is
+// set in `desde1` stands at 1: its change moves the syndrome back by its
+// column (which differs from moving forward only where the column has a
+// ternary part).
+std::vector<std::uint64_t> BolaEmpaquetada(const Grupo& G, const Movimientos& m, int r, std::uint32_t desde1 = 0)
 {
     std::vector<char> visto(G.N(), 0);
     std::vector<std::uint64_t> bola;
@@ -136,7 +128,8 @@ std::vector<std::uint64_t> BolaEmpaquetada(const Grupo& G, const Movimientos& m,
             continue;
         for (int j = n.desde; j < L; ++j) {
             if (j < int(m.dobles.size())) {
-                pila.push_back({j + 1, Grupo::Suma(n.suma, m.dobles[std::size_t(j)]), n.resto - 1});
+                const std::uint64_t x = m.dobles[std::size_t(j)];
+                pila.push_back({j + 1, Grupo::Suma(n.suma, (desde1 >> j) & 1 ? Grupo::Opuesto(x) : x), n.resto - 1});
             } else {
                 const std::uint64_t x = m.triples[std::size_t(j) - m.dobles.size()];
                 pila.push_back({j + 1, Grupo::Suma(n.suma, x), n.resto - 1});
@@ -214,6 +207,28 @@ std::string Escribir(const CodigoMatriz& c)
     return o.str();
 }
 
+namespace {
+
+// A whole word of decimal digits that fits 32 bits: "3x", "1x" or "2," are no
+// numbers, nor is "+3" or "-1".
+bool Numero(const std::string& w, std::uint32_t& n)
+{
+    if (w.empty() || w.size() > 10)
+        return false;
+    std::uint64_t v = 0;
+    for (char c : w) {
+        if (c < '0' || c > '9')
+            return false;
+        v = 10 * v + std::uint64_t(c - '0');
+    }
+    if (v > 0xFFFFFFFFull)
+        return false;
+    n = std::uint32_t(v);
+    return true;
+}
+
+} // namespace
+
 bool Leer(const std::string& linea, CodigoMatriz& c, std::string* error)
 {
     auto fallo = [error](const char* por) {
@@ -223,28 +238,29 @@ bool Leer(const std::string& linea, CodigoMatriz& c, std::string* error)
     };
     std::istringstream in(linea);
     CodigoMatriz x;
-    std::string sep;
-    if (!(in >> x.r >> x.d >> x.t >> x.a >> x.b >> sep) || sep != ":")
+    std::string w;
+    std::uint32_t cabecera[5];
+    for (std::uint32_t& v : cabecera)
+        if (!(in >> w) || !Numero(w, v) || v > 99)
+            return fallo("no header");
+    if (!(in >> w) || w != ":")
         return fallo("no header");
-    if (x.r < 1 || x.r > 3 || x.d < 0 || x.t < 0 || x.d + x.t < 1 || x.d + x.t > 14 || x.a < 0 || x.a > x.d ||
-        x.b < 0 || x.b > x.t)
+    x.r = int(cabecera[0]);
+    x.d = int(cabecera[1]);
+    x.t = int(cabecera[2]);
+    x.a = int(cabecera[3]);
+    x.b = int(cabecera[4]);
+    if (x.r < 1 || x.r > 3 || x.d + x.t < 1 || x.d + x.t > 14 || x.a > x.d || x.b > x.t)
         return fallo("sizes out of range");
     const std::uint32_t N = std::uint32_t(Potencia(2, x.a) * Potencia(3, x.b));
     auto lista = [&](std::vector<std::uint32_t>& v, bool ultima) {
-        std::string w;
         while (in >> w) {
             if (w == ":")
                 return !ultima;
-            std::size_t usados = 0;
-            unsigned long long n = 0;
-            try {
-                n = std::stoull(w, &usados);
-            } catch (...) {
+            std::uint32_t n = 0;
+            if (!Numero(w, n))
                 return false;
-            }
-            if (usados != w.size() || n > 0xFFFFFFFFull)
-                return false;
-            v.push_back(std::uint32_t(n));
+            v.push_back(n);
         }
         return ultima;
     };
@@ -253,8 +269,8 @@ bool Leer(const std::string& linea, CodigoMatriz& c, std::string* error)
     if (int(x.h.size()) != x.d || int(x.g.size()) != x.t)
         return fallo("not one check column a match");
     for (auto v : x.h)
-        if (v >= (1u << x.a))
-            return fallo("a double's column outside GF(2)^a");
+        if (v >= N)
+            return fallo("a double's column outside the group");
     for (auto v : x.g)
         if (v >= std::uint32_t(Potencia(3, x.b)))
             return fallo("a triple's column outside GF(3)^b");
@@ -269,7 +285,15 @@ bool Leer(const std::string& linea, CodigoMatriz& c, std::string* error)
 
 bool RangoCompleto(const CodigoMatriz& c)
 {
-    return RangoBinario(c.h) == c.a && RangoTernario(c.g, c.b) == c.b;
+    std::vector<std::uint32_t> u;
+    for (std::uint32_t h : c.h)
+        u.push_back(h & ((1u << c.a) - 1));
+    return RangoBinario(u) == c.a && RangoTernario(c.g, c.b) == c.b;
+}
+
+bool Acoplado(const CodigoMatriz& c)
+{
+    return std::any_of(c.h.begin(), c.h.end(), [&c](std::uint32_t h) { return (h >> c.a) != 0; });
 }
 
 std::vector<std::uint32_t> Bola(const CodigoMatriz& c)
@@ -284,14 +308,48 @@ std::vector<std::uint32_t> Bola(const CodigoMatriz& c)
 bool CubreGrupo(const CodigoMatriz& c)
 {
     const Grupo G(c.a, c.b);
-    const auto bola = BolaEmpaquetada(G, Mover(G, c.h, c.g), c.r);
-    std::vector<char> cubierto(G.N(), 0);
-    for (std::uint32_t s : c.S) {
-        const std::uint64_t ps = G.Empaquetar(s);
-        for (std::uint64_t x : bola)
-            cubierto[G.Indice(Grupo::Suma(ps, x))] = 1;
+    const Movimientos m = Mover(G, c.h, c.g);
+    const std::uint32_t mascara = (1u << c.a) - 1;
+    // The doubles coupled into the ternary part and the binary parts the others
+    // reach (their span).
+    std::vector<int> acoplados;
+    std::vector<char> alcance(std::size_t(1) << c.a, 0);
+    alcance[0] = 1;
+    for (int i = 0; i < c.d; ++i) {
+        if (c.h[std::size_t(i)] >> c.a) {
+            acoplados.push_back(i);
+            continue;
+        }
+        const std::uint32_t u = c.h[std::size_t(i)] & mascara;
+        for (std::uint32_t x = 0; x <= mascara; ++x)
+            if (alcance[x] == 1)
+                alcance[x ^ u] = alcance[x ^ u] ? alcance[x ^ u] : 2;
+        for (char& x : alcance)
+            x = x ? 1 : 0;
     }
-    return std::all_of(cubierto.begin(), cubierto.end(), [](char x) { return x != 0; });
+    // Each way the coupled doubles stand is checked apart: the columns standing
+    // so have their binary part in u0 + that span, and their ball moves each of
+    // those doubles one way only.
+    std::vector<char> cubierto(G.N());
+    for (std::uint32_t x = 0; x < (1u << acoplados.size()); ++x) {
+        std::uint32_t desde1 = 0, u0 = 0;
+        for (std::size_t k = 0; k < acoplados.size(); ++k)
+            if ((x >> k) & 1) {
+                desde1 |= 1u << acoplados[k];
+                u0 ^= c.h[std::size_t(acoplados[k])] & mascara;
+            }
+        const auto bola = BolaEmpaquetada(G, m, c.r, desde1);
+        std::fill(cubierto.begin(), cubierto.end(), 0);
+        for (std::uint32_t s : c.S) {
+            const std::uint64_t ps = G.Empaquetar(s);
+            for (std::uint64_t y : bola)
+                cubierto[G.Indice(Grupo::Suma(ps, Grupo::Opuesto(y)))] = 1;
+        }
+        for (std::uint32_t i = 0; i < G.N(); ++i)
+            if (!cubierto[i] && alcance[(i & mascara) ^ u0])
+                return false;
+    }
+    return true;
 }
 
 std::vector<std::uint8_t> Expandir(const CodigoMatriz& c)
@@ -308,13 +366,17 @@ std::vector<std::uint8_t> Expandir(const CodigoMatriz& c)
         if (en[G.Indice(sindrome)])
             r.insert(r.end(), x.begin(), x.end());
         // The next column: the last digit fastest; each digit's change adds its
-        // move (a double's 1 -> 0 adds h again, a triple's 2 -> 0 adds g again).
+        // move (a double's 1 -> 0 takes h away, a triple's 2 -> 0 adds g again).
         int j = L - 1;
         for (; j >= 0; --j) {
             const bool doble = j < c.d;
-            sindrome = Grupo::Suma(sindrome, doble ? m.dobles[std::size_t(j)] : m.triples[std::size_t(j - c.d)]);
-            if (++x[std::size_t(j)] < (doble ? 2 : 3))
+            const std::uint64_t mov = doble ? m.dobles[std::size_t(j)] : m.triples[std::size_t(j - c.d)];
+            const bool vuelta = x[std::size_t(j)] + 1 == (doble ? 2 : 3);
+            sindrome = Grupo::Suma(sindrome, doble && vuelta ? Grupo::Opuesto(mov) : mov);
+            if (!vuelta) {
+                ++x[std::size_t(j)];
                 break;
+            }
             x[std::size_t(j)] = 0;
         }
         if (j < 0)
@@ -339,7 +401,7 @@ constexpr int kMuestras = 24, kCandidatos = 48;
 // more after each step, a step swaps one syndrome for one that covers a drawn
 // uncovered element, and now and then a check column is changed, kept when the
 // weight left uncovered does not grow.
-struct Busqueda::Estado {
+struct Busqueda::Estado : Cobertura<Busqueda::Estado> {
     Encargo e;
     Grupo G;
     Azar azar;
@@ -352,27 +414,8 @@ struct Busqueda::Estado {
     std::vector<std::int32_t> multB, posB;
     std::vector<std::uint64_t> bola;
     std::vector<std::uint32_t> vecinos; // s + B of every s, where it fits in memory
-    int K = 0;
-    std::vector<std::uint32_t> ranura;  // the K syndromes
-    std::vector<std::int32_t> enS;      // slot + 1, or 0
-    // What a step reads and writes of an element, on one cache line: how many
-    // syndromes cover it, the xor of the slots that do, and its weight: that of
-    // a covered element, or for an uncovered one its weight less the step it
-    // was left uncovered at (an uncovered element weighs one more after each
-    // step).
-    struct Elemento {
-        std::int64_t peso;
-        std::int32_t cob;
-        std::int32_t xo;
-    };
-    std::vector<Elemento> el;
-    std::vector<std::int32_t> posF;     // place in faltan, or -1
-    std::vector<std::uint32_t> faltan;  // the uncovered elements
-    std::vector<std::int64_t> perdida;  // per slot: weight only it covers
-    std::vector<std::int64_t> quitado;  // per element: step it last left S
-    std::vector<std::int64_t> puesto;   // per slot: step it was last filled
+    // el, posF, faltan, perdida, paso and the slots: Cobertura.h.
     std::vector<std::int64_t> acumulado; // per element: weight it would cover (scratch, 0 between steps)
-    std::int64_t paso = 0;
     mutable std::int64_t hecho = 0;     // elements visited so far
     std::int64_t periodoH = 1;          // steps between changes of a check column
     bool fin = false;
@@ -620,63 +663,6 @@ struct Busqueda::Estado {
                 perdida[std::size_t(el[x].xo)] += el[x].peso;
     }
 
-    // One element x less covered by slot r (x uncovered, or covered by one
-    // slot only, keeps its loss right); the weight it leaves uncovered.
-    std::int64_t Descubrir(std::uint32_t x, int r)
-    {
-        const int c = --el[x].cob;
-        el[x].xo ^= r;
-        if (c == 0) {
-            const std::int64_t w = el[x].peso;
-            perdida[std::size_t(r)] -= w;
-            posF[x] = int(faltan.size());
-            faltan.push_back(x);
-            el[x].peso = w - paso;
-            return w;
-        }
-        if (c == 1)
-            perdida[std::size_t(el[x].xo)] += el[x].peso;
-        return 0;
-    }
-    // One element x more covered by slot r; the weight it covers.
-    std::int64_t Cubrir(std::uint32_t x, int r)
-    {
-        const int c = el[x].cob++;
-        std::int64_t cubierto = 0;
-        if (c == 0) {
-            const int i = posF[x];
-            const std::uint32_t ultimo = faltan.back();
-            faltan[std::size_t(i)] = ultimo;
-            posF[ultimo] = i;
-            faltan.pop_back();
-            posF[x] = -1;
-            cubierto = el[x].peso += paso;
-            perdida[std::size_t(r)] += cubierto;
-        } else if (c == 1) {
-            perdida[std::size_t(el[x].xo)] -= el[x].peso;
-        }
-        el[x].xo ^= r;
-        return cubierto;
-    }
-
-    void Quitar(int r)
-    {
-        const std::uint32_t s = ranura[std::size_t(r)];
-        Recorrer(s, [&](std::uint32_t x) { Descubrir(x, r); });
-        perdida[std::size_t(r)] = 0;
-        enS[s] = 0;
-        quitado[s] = paso;
-    }
-
-    void Poner(int r, std::uint32_t s)
-    {
-        perdida[std::size_t(r)] = 0;
-        Recorrer(s, [&](std::uint32_t x) { Cubrir(x, r); });
-        ranura[std::size_t(r)] = s;
-        enS[s] = r + 1;
-        puesto[std::size_t(r)] = paso;
-    }
-
     std::int64_t Ganancia(std::uint32_t s) const
     {
         std::int64_t gan = 0;
@@ -691,22 +677,7 @@ struct Busqueda::Estado {
     // (of those near it not just taken out) comes in.
     void PasoSindromes()
     {
-        int r = 0;
-        if (K > 1) {
-            const int muestras = std::min(K, kMuestras);
-            std::int64_t menor = std::numeric_limits<std::int64_t>::max(), edad = 0;
-            for (int i = 0; i < muestras; ++i) {
-                const int c = int(azar.Menor(std::uint32_t(K)));
-                if (puesto[std::size_t(c)] == paso - 1 && K > 2)
-                    continue;
-                const std::int64_t l = perdida[std::size_t(c)];
-                if (l < menor || (l == menor && puesto[std::size_t(c)] < edad)) {
-                    menor = l;
-                    edad = puesto[std::size_t(c)];
-                    r = c;
-                }
-            }
-        }
+        const int r = Saliente(azar, std::min(K, kMuestras), false);
         Quitar(r);
         const std::uint32_t x0 = faltan[azar.Menor(std::uint32_t(faltan.size()))];
         const std::size_t nb = bola.size();
@@ -841,25 +812,8 @@ struct Busqueda::Estado {
             fin = true;
             return;
         }
-        int r = 0;
-        for (int i = 1; i < K; ++i)
-            if (perdida[std::size_t(i)] < perdida[std::size_t(r)])
-                r = i;
         hecho += K;
-        Quitar(r);
-        const int ultimo = K - 1;
-        if (r != ultimo) {
-            const std::uint32_t s = ranura[std::size_t(ultimo)];
-            Recorrer(s, [&](std::uint32_t x) { el[x].xo ^= ultimo ^ r; });
-            ranura[std::size_t(r)] = s;
-            enS[s] = r + 1;
-            perdida[std::size_t(r)] = perdida[std::size_t(ultimo)];
-            puesto[std::size_t(r)] = puesto[std::size_t(ultimo)];
-        }
-        --K;
-        ranura.resize(std::size_t(K));
-        perdida.resize(std::size_t(K));
-        puesto.resize(std::size_t(K));
+        SoltarMenor();
         Periodo();
     }
 

@@ -12,9 +12,19 @@
 // sums of at most r of those moves taken on distinct matches (the ball of radius
 // r of G). K = 1 is a linear code; a = 0 or b = 0 a pure ternary or binary code.
 //
+// A double may also be coupled into the ternary part: its column is then an
+// element (u_i, v_i) of G with v_i != 0, and its 1 adds (u_i, v_i) to the
+// syndrome (the double is a triple of column v_i limited to its signs 0 and 1).
+// Changing it moves the syndrome by (u_i, v_i) from 0 and by (u_i, -v_i) from 1,
+// so the ball depends on how the coupled doubles stand, and the code covers
+// when, for each way they stand, every syndrome the columns standing so can
+// have is within that ball of S. With the u_i spanning GF(2)^a and the
+// triples' g_j spanning GF(3)^b the code still has K 2^(d-a) 3^(t-b) columns.
+//
 // The compact form of a code is a line of text,
 //   r d t a b : h_1 .. h_d : g_1 .. g_t : s_1 .. s_K
-// h_i an integer of a bits (bit k = row k), g_j an integer whose base-3 digit k
+// h_i an element of G written as a syndrome is (below; an integer of a bits
+// for a double not coupled, bit k = row k), g_j an integer whose base-3 digit k
 // is row k, s = u + 2^a v for the binary part u and the ternary part v (base 3,
 // digit k row k). Expanded, the columns are d + t digits, the doubles first,
 // each column's last digit varying fastest, as the library files lay them out.
@@ -31,7 +41,7 @@ std::int64_t Potencia(int base, int e);
 
 struct CodigoMatriz {
     int r = 0, d = 0, t = 0, a = 0, b = 0;
-    std::vector<std::uint32_t> h; // d columns of a bits
+    std::vector<std::uint32_t> h; // d columns, elements of G (of a bits unless coupled)
     std::vector<std::uint32_t> g; // t columns of b trits
     std::vector<std::uint32_t> S; // the syndromes kept, sorted
 
@@ -44,9 +54,13 @@ struct CodigoMatriz {
 std::string Escribir(const CodigoMatriz& c);
 bool Leer(const std::string& linea, CodigoMatriz& c, std::string* error = nullptr);
 
-// Whether the checks are of full rank (rank a over GF(2), rank b over GF(3)).
+// Whether the checks are of full rank (the doubles' binary parts of rank a over
+// GF(2), the triples' columns of rank b over GF(3)).
 bool RangoCompleto(const CodigoMatriz& c);
-// Whether S + B = G, checked element by element over the group.
+// Whether some double is coupled into the ternary part.
+bool Acoplado(const CodigoMatriz& c);
+// Whether the code covers the development: S + B = G, checked element by
+// element over the group (for each way the coupled doubles stand, when some are).
 bool CubreGrupo(const CodigoMatriz& c);
 // The columns of the code, d + t digits each (0, 1 for a double; 0, 1, 2 for a
 // triple), in the order of the development.

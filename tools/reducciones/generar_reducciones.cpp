@@ -17,6 +17,12 @@
 //       finds that make the library smaller. It prints a line of progress;
 //       Ctrl-C stops it and keeps what the finished tasks found. Its results
 //       follow from its arguments alone.
+//   generar_reducciones --mejorar <folder> [rounds [work [threads]]] [d:t:r ...]
+//       the search for the cells above their published bound (cotas.tsv of
+//       the folder), from everything the library ships: the whole-column
+//       search, coupled matrix codes and amalgamated sums (Mejora.h). It says
+//       which cells it works on and how far each is from its bound, and writes
+//       what it finds into the folder after every round.
 //   generar_reducciones --buscar <bases folder> <radius> [<max universe>]
 //       runs the annealing search over the columns from fixed seeds for the
 //       small developments of that radius and writes every system it reaches
@@ -33,6 +39,7 @@
 //
 // A column holds d + t letters, the doubles first ('a', 'b') then the triples
 // ('a', 'b', 'c'), as the library files do.
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -46,6 +53,7 @@
 
 #include "Biblioteca.h"
 #include "Campana.h"
+#include "Mejora.h"
 #include "generation/CoceReduccion.h"
 #include "generation/Reducciones.h"
 #include "platform/Archivos.h"
@@ -113,33 +121,17 @@ int Buscar(const std::string& bases, int r, std::int64_t tope)
 }
 
 
-// The best upper bounds published for the pure cells, binary (d doubles) and
-// ternary (t triples), at radius 1, 2 and 3 (index n - 1).
-constexpr std::int64_t kBinario[3][14] = {
-    {1, 2, 2, 4, 7, 12, 16, 32, 62, 120, 192, 380, 704, 1408},
-    {1, 1, 2, 2, 2, 4, 7, 12, 16, 30, 44, 78, 128, 248},
-    {1, 1, 1, 2, 2, 2, 2, 4, 7, 12, 16, 28, 42, 64},
-};
-constexpr std::int64_t kTernario[3][14] = {
-    {1, 3, 5, 9, 27, 73, 186, 486, 1269, 3645, 9477, 27702, 59049, 177147},
-    {1, 1, 3, 3, 8, 17, 34, 81, 219, 555, 729, 2187, 6561, 19683},
-    {1, 1, 1, 3, 3, 6, 12, 27, 54, 105, 243, 657, 1215, 2187},
-};
-
-// The published bound of a pure cell; 0 for a mixed one.
-std::int64_t Publicado(int d, int t, int r)
-{
-    if (t == 0)
-        return kBinario[r - 1][d - 1];
-    if (d == 0)
-        return kTernario[r - 1][t - 1];
-    return 0;
-}
-
-// The tables of docs/reductions.md, one a level.
+// The tables of docs/reductions.md, one a level: the size shipped, the
+// published bounds of cotas.tsv, the sphere bound and how the system is made.
 int Tabla(const std::string& dir, const std::string& bases, const std::string& matrices)
 {
     Biblioteca b;
+    std::vector<Cota> cotas;
+    std::string error;
+    if (!LeerCotas(CarpetaDe(matrices) + "/cotas.tsv", cotas, &error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
     if (!Cargar(b, bases, matrices))
         return 2;
     for (int nivel = 13; nivel >= 11; --nivel) {
@@ -150,22 +142,25 @@ int Tabla(const std::string& dir, const std::string& bases, const std::string& m
             return 1;
         }
         std::printf("### Al %d\n\n", nivel);
-        std::printf("| d | t | shipped | best published | sphere bound | how it is made |\n");
-        std::printf("|---|---|---|---|---|---|\n");
+        std::printf("| d | t | shipped | published upper | published lower | sphere bound | how it is made |\n");
+        std::printf("|---|---|---|---|---|---|---|\n");
         for (int d = 0; d <= 14; ++d)
             for (int t = 0; d + t <= 14; ++t) {
                 if (d + t == 0)
                     continue;
                 const std::int64_t n = ind[std::size_t(15 * d + t)];
-                const std::int64_t p = Publicado(d, t, r);
                 if (n != b.Tam(d, t, r)) {
                     std::fprintf(stderr, "D%dT%d al %d: the index says %lld, the library makes %lld\n", d, t, nivel,
                                  (long long)n, (long long)b.Tam(d, t, r));
                     return 1;
                 }
-                std::printf("| %d | %d | %lld | %s | %lld | %s |\n", d, t, (long long)n,
-                            p > 0 ? std::to_string(p).c_str() : "not published", (long long)CotaEsferas(d, t, r),
-                            b.Construccion(d, t, r).c_str());
+                const auto c = std::find_if(cotas.begin(), cotas.end(),
+                                            [&](const Cota& x) { return x.nivel == nivel && x.d == d && x.t == t; });
+                const std::string arriba = c == cotas.end() ? "-" : std::to_string(c->arriba);
+                const std::string abajo = c == cotas.end() || c->abajo == 0 ? "-" : std::to_string(c->abajo);
+                const char* marca = c != cotas.end() && n < c->arriba ? " (below)" : c != cotas.end() && n > c->arriba ? " (above)" : "";
+                std::printf("| %d | %d | %lld%s | %s | %s | %lld | %s |\n", d, t, (long long)n, marca, arriba.c_str(),
+                            abajo.c_str(), (long long)CotaEsferas(d, t, r), b.Construccion(d, t, r).c_str());
             }
         std::printf("\n");
     }
@@ -183,13 +178,23 @@ int Matrices(const std::string& archivo, const std::string& bases, int argc, cha
         o.trabajo = std::atoll(argv[5]);
     if (argc >= 7)
         o.hilos = std::atoi(argv[6]);
-    // The search starts from the library without any matrix code but the
-    // unions of cosets of its own short searches, so that it gives the same
-    // codes whatever the file held before.
+    // The search starts from the codes shipped: the library's bases, the
+    // codes kept as columns and the matrix codes the file already holds (with
+    // the unions of cosets of the generator's own short searches), so that a
+    // run goes on from the one before it. Its result follows from the file and
+    // the arguments.
     Biblioteca sin;
     sin.BasesConocidas();
     sin.LeerBases(bases);
-    const std::vector<CodigoMatriz> cogrupos = CodigosCogrupos();
+    if (!sin.LeerColumnas(CarpetaDe(archivo) + "/columnas"))
+        return 2;
+    std::vector<CodigoMatriz> cogrupos = CodigosCogrupos(), previos;
+    std::string error;
+    if (ExisteArchivo(archivo) && !LeerMatrices(archivo, previos, &error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
+    cogrupos.insert(cogrupos.end(), previos.begin(), previos.end());
     Biblioteca inicio = sin;
     if (!inicio.PonerMatrices(cogrupos))
         return 2;
@@ -250,6 +255,107 @@ int Matrices(const std::string& archivo, const std::string& bases, int argc, cha
     return 0;
 }
 
+// The search for the cells above their published bound (Mejora.h), from
+// everything the library ships: the folder holds bases/, matrices.txt,
+// columnas/, amalgamas.txt and cotas.tsv, and gets what each round finds (the
+// coupled matrix codes added to matrices.txt, the whole-column codes into
+// columnas/, the sums into amalgamas.txt).
+int Mejorar(const std::string& carpeta, int argc, char** argv)
+{
+    OpcionesMejora o;
+    int k = 3;
+    if (argc > k && argv[k][0] != '-')
+        o.rondas = std::atoi(argv[k++]);
+    if (argc > k && argv[k][0] != '-')
+        o.trabajo = std::atoll(argv[k++]);
+    if (argc > k && argv[k][0] != '-')
+        o.hilos = std::atoi(argv[k++]);
+    for (; k < argc; ++k) {
+        const std::string w = argv[k];
+        int d = 0, t = 0, r = 0;
+        if (w == "--sin-columnas")
+            o.columnas = false;
+        else if (w == "--sin-acoplados")
+            o.acoplados = false;
+        else if (w == "--sin-sumas")
+            o.amalgamas = false;
+        else if (w == "--sin-particiones")
+            o.particiones = false;
+        else if (w.rfind("--semilla=", 0) == 0)
+            o.semilla = std::strtoull(w.c_str() + 10, nullptr, 10);
+        else if (w.rfind("--por-celda=", 0) == 0)
+            o.porCelda = std::atoi(w.c_str() + 12);
+        else if (std::sscanf(w.c_str(), "%d:%d:%d", &d, &t, &r) == 3)
+            o.celdas.push_back({d, t, r});
+        else {
+            std::fprintf(stderr, "not an option: %s\n", w.c_str());
+            return 1;
+        }
+    }
+    const std::string matrices = carpeta + "/matrices.txt", sumas = carpeta + "/amalgamas.txt";
+    std::vector<Cota> cotas;
+    std::string error;
+    if (!LeerCotas(carpeta + "/cotas.tsv", cotas, &error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
+    Biblioteca b;
+    if (!Cargar(b, carpeta + "/bases", matrices))
+        return 2;
+    std::string texto;
+    {
+        std::vector<std::uint8_t> x;
+        LeerArchivo(matrices, x);
+        texto.assign(x.begin(), x.end());
+    }
+    std::vector<LineaAmalgama> previas;
+    LeerAmalgamas(sumas, previas);
+    const std::string partes = carpeta + "/particiones.txt";
+    std::vector<LineaParticion> partesPrevias;
+    LeerParticiones(partes, partesPrevias);
+    std::signal(SIGINT, [](int) { gParar = true; });
+    std::signal(SIGTERM, [](int) { gParar = true; });
+    auto progreso = [](const std::string& s) {
+        std::fprintf(stderr, "%s\n", s.c_str());
+        std::fflush(stderr);
+    };
+    const std::string orden = "#   generar_reducciones --mejorar <folder> " + std::to_string(o.rondas) + " " +
+                              std::to_string(o.trabajo) + " (seed " + std::to_string(o.semilla) + ")";
+    auto guardar = [&](const Mejoras& m, int ronda) {
+        std::string nuevo = texto;
+        if (!m.matrices.empty()) {
+            nuevo += "# Coupled codes written by\n" + orden + ", round " + std::to_string(ronda) + "\n";
+            for (const auto& c : m.matrices)
+                nuevo += Escribir(c) + "\n";
+        }
+        bool bien = GuardarArchivo(matrices, nuevo);
+        CrearCarpetas(carpeta + "/columnas");
+        for (const auto& [clave, c] : m.columnas)
+            bien = GuardarColumnas(carpeta + "/columnas/" + NombreColumnas(std::get<2>(clave), c.d, c.t), c,
+                                   std::get<2>(clave)) && bien;
+        std::vector<LineaAmalgama> todas = previas;
+        todas.insert(todas.end(), m.amalgamas.begin(), m.amalgamas.end());
+        if (!todas.empty())
+            bien = EscribirAmalgamas(sumas, todas,
+                                     "# The amalgamated sums of the reduction library (tools/reducciones/Amalgamas.h):\n"
+                                     "# r d t : d1 t1 r1 i : d2 t2 r2 j : renaming. Written by\n" + orden + "\n") && bien;
+        std::vector<LineaParticion> todasP = partesPrevias;
+        todasP.insert(todasP.end(), m.particiones.begin(), m.particiones.end());
+        if (!todasP.empty())
+            bien = EscribirParticiones(partes, todasP,
+                                       "# The partitioned sums of the reduction library with the ternary Hamming code [4, 2]\n"
+                                       "# (tools/reducciones/Amalgamas.h): r d t : d1 t1 r1 : classes. Written by\n" + orden + "\n") && bien;
+        if (!bien)
+            std::fprintf(stderr, "cannot write the files of %s\n", carpeta.c_str());
+        return bien;
+    };
+    const std::int64_t antes = TotalColumnas(b);
+    const Mejoras m = Mejorar(b, cotas, o, progreso, [&](const Mejoras& x, int r) { guardar(x, r); }, &gParar);
+    std::printf("%d codes; the library's columns %lld -> %lld\n", m.Total(), (long long)antes,
+                (long long)TotalColumnas(b));
+    return guardar(m, o.rondas) ? 0 : 1;
+}
+
 // Longer runs for developments where the general search above stops short:
 // each is one search at one target from its own seed and settings.
 struct EncargoBase {
@@ -302,6 +408,8 @@ int main(int argc, char** argv)
         return Encargos(argv[2]);
     if (argc == 5 && modo == "--tabla")
         return Tabla(argv[2], argv[3], argv[4]);
+    if (argc >= 3 && modo == "--mejorar")
+        return Mejorar(argv[2], argc, argv);
     if (argc >= 4 && modo == "--matrices")
         return Matrices(argv[2], argv[3], argc, argv);
     if (argc >= 4 && modo == "--buscar")
@@ -310,6 +418,7 @@ int main(int argc, char** argv)
         return GenerarBiblioteca(argv[1], argv[2], argv[3]);
     std::fprintf(stderr, "usage: generar_reducciones <program folder> <bases folder> <matrices file>\n"
                          "       generar_reducciones --matrices <matrices file> <bases folder> [rounds [work [threads]]]\n"
+                         "       generar_reducciones --mejorar <folder> [rounds [work [threads]]] [d:t:r ...]\n"
                          "       generar_reducciones --buscar <bases folder> <radius> [<max universe>]\n"
                          "       generar_reducciones --encargos <bases folder>\n"
                          "       generar_reducciones --tabla <program folder> <bases folder> <matrices file>\n");

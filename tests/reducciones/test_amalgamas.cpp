@@ -1,0 +1,231 @@
+// The amalgamated direct sum: its radius read from the profiles of its two
+// terms against an exhaustive cover check, the norm of known codes, its line
+// in the library's file, and the compact file of a code kept as its columns.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <unistd.h>
+
+#include "Amalgamas.h"
+#include "Biblioteca.h"
+#include "platform/Archivos.h"
+
+using namespace brovena::reducciones;
+
+namespace {
+
+Codigo Columnas(int d, int t, const std::vector<std::vector<std::uint8_t>>& filas)
+{
+    Codigo c;
+    c.d = d;
+    c.t = t;
+    for (const auto& f : filas) {
+        c.v.insert(c.v.end(), f.begin(), f.end());
+        ++c.n;
+    }
+    return c;
+}
+
+// The exact radius of a code, by trying every radius up to 3.
+int Radio(const Codigo& c)
+{
+    for (int r = 0; r <= 3; ++r)
+        if (Cubre(c, r))
+            return r;
+    return 4;
+}
+
+// The ternary Hamming code of length 4 (generator rows 1011 and 0112).
+Codigo Hamming4()
+{
+    Codigo c;
+    c.t = 4;
+    for (int x = 0; x < 3; ++x)
+        for (int y = 0; y < 3; ++y) {
+            const std::uint8_t w[4] = {std::uint8_t(x), std::uint8_t(y), std::uint8_t((x + y) % 3),
+                                       std::uint8_t((x + 2 * y) % 3)};
+            c.v.insert(c.v.end(), w, w + 4);
+            ++c.n;
+        }
+    return c;
+}
+
+} // namespace
+
+TEST(Amalgamas, TheRadiusFromTheProfilesIsTheRadiusOfTheColumns)
+{
+    const Codigo rep3 = Columnas(3, 0, {{0, 0, 0}, {1, 1, 1}});
+    const Codigo ham7 = [] {
+        Codigo c;
+        c.d = 7;
+        for (int x = 0; x < 128; ++x) {
+            int s = 0;
+            for (int k = 0; k < 7; ++k)
+                if ((x >> k) & 1)
+                    s ^= k + 1;
+            if (s == 0) {
+                for (int k = 0; k < 7; ++k)
+                    c.v.push_back(std::uint8_t((x >> k) & 1));
+                ++c.n;
+            }
+        }
+        return c;
+    }();
+    const Codigo h4 = Hamming4();
+    // A code of 2 doubles and 2 triples al 13 whose double is not acceptable.
+    const Codigo mixto = Columnas(1, 2, {{0, 0, 0}, {0, 1, 1}, {0, 2, 2}, {1, 0, 1}, {1, 1, 2}, {1, 2, 0}});
+    ASSERT_EQ(Radio(rep3), 1);
+    ASSERT_EQ(Radio(ham7), 1);
+    ASSERT_EQ(Radio(h4), 1);
+    struct Caso {
+        const Codigo* a;
+        int ra;
+        const Codigo* b;
+        int rb;
+        int i, j;
+        std::vector<int> renombre;
+        std::int64_t tam;
+    };
+    const Caso casos[] = {
+        {&rep3, 1, &rep3, 1, 2, 0, {0, 1}, 2},       // the repetition code of length 5
+        {&rep3, 1, &rep3, 1, 2, 0, {1, 0}, 2},       // signs crossed: 00011 and 11100
+        {&ham7, 1, &rep3, 1, 6, 0, {0, 1}, 16},      // 9 doubles al 12 from the Hamming code
+        {&h4, 1, &h4, 1, 3, 0, {0, 1, 2}, 27},       // [4, 2] is not normal: radius 3
+        {&h4, 1, &h4, 1, 3, 0, {1, 2, 0}, 27},
+        {&mixto, 1, &rep3, 1, 0, 0, {0, 1}, 6},
+        {&mixto, 1, &h4, 1, 2, 1, {0, 2, 1}, 18},
+    };
+    for (const Caso& c : casos) {
+        const Amalgama m{c.i, c.j, c.renombre};
+        const Codigo s = Amalgamar(*c.a, *c.b, m);
+        EXPECT_EQ(TamAmalgama(*c.a, *c.b, m), c.tam);
+        ASSERT_EQ(s.n, c.tam);
+        if (s.n == 0)
+            continue;
+        const int exacto = Radio(s);
+        const int tope = c.ra + c.rb;
+        const int perfiles = RadioAmalgama(*c.a, *c.b, m, tope);
+        // Within the bound the two agree exactly; above it the profiles say so.
+        EXPECT_EQ(std::min(exacto, tope + 1), perfiles) << "i " << c.i << " j " << c.j;
+    }
+}
+
+TEST(Amalgamas, TheNormOfKnownCodes)
+{
+    // The repetition code of length 3 has norm 3 at every coordinate; the
+    // ternary [4, 2] Hamming code 6 (above 3R + 2 = 5: not normal).
+    const Codigo rep3 = Columnas(3, 0, {{0, 0, 0}, {1, 1, 1}});
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Norma(rep3, i, 4), 3);
+    const Codigo h4 = Hamming4();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(Norma(h4, i, 4), 6);
+}
+
+TEST(Amalgamas, TheBestSumOfTwoCodesIsFoundAndProven)
+{
+    // The Hamming code of 7 doubles with the repetition code: 16 columns within
+    // 2 of every column of 9 doubles (the sphere bound is 12).
+    Biblioteca b;
+    b.BasesConocidas();
+    b.Calcular();
+    const Codigo a = b.Construir(7, 0, 1), c = b.Construir(3, 0, 1);
+    Amalgama m;
+    std::int64_t tam = 0;
+    ASSERT_TRUE(MejorAmalgama(a, 1, c, 1, true, 100, m, tam));
+    EXPECT_EQ(tam, 16);
+    const Codigo s = Amalgamar(a, c, m);
+    EXPECT_EQ(s.d, 9);
+    EXPECT_TRUE(Cubre(s, 2));
+    // Nothing smaller than what is asked for: none.
+    EXPECT_FALSE(MejorAmalgama(a, 1, c, 1, true, 16, m, tam));
+}
+
+TEST(Amalgamas, TheLineOfASumReadsBackAndRefusesWhatIsNoSum)
+{
+    LineaAmalgama l{2, 9, 0, 7, 0, 1, 3, 0, 1, {6, 0, {0, 1}}};
+    const std::string s = Escribir(l);
+    EXPECT_EQ(s, "2 9 0 : 7 0 1 6 : 3 0 1 0 : 0 1");
+    LineaAmalgama x;
+    ASSERT_TRUE(Leer(s, x));
+    EXPECT_EQ(Escribir(x), s);
+    const char* malas[] = {
+        "2 9 0 : 7 0 1 6 : 3 0 1 0",         // no renaming
+        "2 9 0 : 7 0 1 6 : 3 0 1 0 : 0 0",   // a renaming that is no permutation
+        "2 9 0 : 7 0 1 6 : 3 0 1 0 : 0 1 2", // three signs for a double
+        "3 9 0 : 7 0 1 6 : 3 0 1 0 : 0 1",   // radii that do not add up
+        "2 8 0 : 7 0 1 6 : 3 0 1 0 : 0 1",   // not the sum's cell
+        "2 9 0 : 7 0 1 7 : 3 0 1 0 : 0 1",   // a coordinate outside the code
+        "2 9 0 : 7 0 1 6x : 3 0 1 0 : 0 1",  // not a number
+        "2 8 1 : 7 0 1 6 : 2 2 1 2 : 0 1",   // a double merged with a triple
+    };
+    for (const char* m : malas)
+        EXPECT_FALSE(Leer(m, x)) << m;
+}
+
+TEST(Amalgamas, ACodeKeptAsItsColumnsReadsBackAndACutFileIsRefused)
+{
+    const std::string ruta = "/tmp/brovena_columnas_" + std::to_string(getpid()) + ".bin";
+    Codigo c = Hamming4();
+    c.origen = "a test";
+    Normalizar(c);
+    ASSERT_TRUE(GuardarColumnas(ruta, c, 1));
+    Codigo x;
+    int r = 0;
+    ASSERT_TRUE(LeerColumnas(ruta, x, r));
+    EXPECT_EQ(r, 1);
+    EXPECT_EQ(x.origen, "a test");
+    EXPECT_EQ(x.t, 4);
+    EXPECT_EQ(x.v, c.v);
+    std::vector<std::uint8_t> bytes;
+    ASSERT_TRUE(brovena::LeerArchivo(ruta, bytes));
+    // Cut short, one byte more, a count larger than the development.
+    for (std::size_t n : {bytes.size() - 1, bytes.size() + 1}) {
+        std::vector<std::uint8_t> otro = bytes;
+        otro.resize(n, 5);
+        ASSERT_TRUE(brovena::GuardarArchivo(ruta, otro));
+        EXPECT_FALSE(LeerColumnas(ruta, x, r)) << n;
+    }
+    ASSERT_TRUE(brovena::GuardarArchivo(ruta, std::string("x\n1 0 4 82\n")));
+    EXPECT_FALSE(LeerColumnas(ruta, x, r));
+    std::remove(ruta.c_str());
+}
+
+TEST(Amalgamas, ThePartitionedSumWithTheHammingCodeAddsThreeTriplesAndOneToTheRadius)
+{
+    // 5 triples al 13 (27 columns) split in three classes each within 2 of
+    // every column: 81 columns within 2 of every column of 8 triples, the
+    // published size. A split that leaves a class short is not one: its sum
+    // does not cover.
+    Biblioteca b;
+    b.BasesConocidas();
+    b.Calcular();
+    const Codigo a = b.Construir(0, 5, 1);
+    ASSERT_EQ(a.n, 27);
+    std::vector<std::uint8_t> clases;
+    ASSERT_TRUE(Tricolorear(a, 2, 1, 200000, clases));
+    const Codigo w = SumaParticion(a, clases);
+    EXPECT_EQ(w.t, 8);
+    EXPECT_EQ(w.n, 81);
+    EXPECT_TRUE(Cubre(w, 2));
+    std::vector<std::uint8_t> mal(std::size_t(a.n), 0);
+    mal[0] = 1;
+    mal[1] = 2;
+    EXPECT_FALSE(Cubre(SumaParticion(a, mal), 2));
+
+    // Its line, and the library taking it.
+    const LineaParticion l{2, 0, 8, 1, clases};
+    LineaParticion x;
+    ASSERT_TRUE(Leer(Escribir(l), x));
+    EXPECT_EQ(x.clases, clases);
+    for (const char* m : {"2 0 8 : 0 5 1 : 0123", "2 0 8 : 0 4 1 : 012", "3 0 8 : 0 5 1 : 012", "2 0 8 : 0 5 1"})
+        EXPECT_FALSE(Leer(m, x)) << m;
+    Biblioteca c;
+    c.BasesConocidas();
+    c.Calcular();
+    const std::int64_t antes = c.Tam(0, 8, 2);
+    ASSERT_GE(antes, 81);
+    EXPECT_EQ(c.PonerParticiones({l}), 1);
+    EXPECT_EQ(c.Tam(0, 8, 2), 81);
+    EXPECT_EQ(c.PonerParticiones({LineaParticion{2, 0, 8, 1, mal}}), 0); // proven, refused
+}
