@@ -397,6 +397,8 @@ public:
     void BtBorrarClick();
     void BtBorrarKeyPress(char tecla);
     void VolverDeSistema();
+    // The identity of the file of the saved bet on show, as it was read.
+    HuellaArchivo HuellaMostrada() const;
     // The system on show (type 5): its columns and their number; null when none.
     const MTApuestas* ConjuntoMostrado() const;
     std::int32_t ApuestasMostradas() const;
