@@ -41,6 +41,7 @@
 #include "editor/quiniela/RefrescoDirecta.h"
 #include "forecast/ReglasSignos.h"
 #include "model/TablasPronostico.h"
+#include "platform/ProgramDir.h"
 #include "scrutiny/ContadorQuinielas.h"
 
 #include <array>
@@ -407,7 +408,7 @@ public:
     // Context and life cycle.
     std::uint16_t Temporada = 0;
     std::uint8_t Jornada = 0;
-    std::string DirAplicacion;
+    CarpetasPrograma DirAplicacion = CarpetasActuales();
     std::uint8_t Modo = 0;
     std::uint8_t Libre = 1;
     std::uint8_t PrimeraVez = 0;
