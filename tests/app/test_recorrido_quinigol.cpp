@@ -37,6 +37,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -213,6 +214,31 @@ protected:
 private:
     NotificadorCajas cajas_;
 };
+
+TEST_F(RecorridoQuiniGol, EveryWindowCarriesTheProgramsIcon)
+{
+    // Drawn at every size of the desktop's icon theme.
+    const QList<QSize> tamanos = qApp->windowIcon().availableSizes();
+    for (int n : {16, 22, 24, 32, 48, 64, 128, 256})
+        EXPECT_TRUE(tamanos.contains(QSize(n, n))) << n;
+    TFCrearQuiniela v;
+    v.ArranqueHecho = 1;
+    Mostrar(&v);
+    NucleoCubrirQuiniG::TablaGolesQG goles;
+    for (auto& f : goles)
+        f = {4, 4, 4, 4};
+    TablaResultadosPartidos resultados{};
+    TablaConfianza confianza{};
+    TFCubrirQuiniG w(nullptr, 25, 28, &goles, &resultados, &confianza, 300, 100);
+    Mostrar(&w);
+    QMessageBox caja(QMessageBox::Information, QString(), QStringLiteral("Brovena"), QMessageBox::Ok, &w);
+    Mostrar(&caja);
+    for (QWidget* ventana : {static_cast<QWidget*>(&v), static_cast<QWidget*>(&w), static_cast<QWidget*>(&caja)}) {
+        ASSERT_TRUE(ventana->windowHandle()) << ventana->objectName().toStdString();
+        EXPECT_EQ(ventana->windowHandle()->icon().cacheKey(), qApp->windowIcon().cacheKey())
+            << ventana->objectName().toStdString();
+    }
+}
 
 TEST_F(RecorridoQuiniGol, TheEditorCoversViewsAndScrutinisesEveryKindOfBet)
 {
