@@ -64,7 +64,10 @@ endif()
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright DESTINATION ${_doc})
 
 # The Debian package: brovena_<version>_amd64.deb, its dependencies worked out
-# from the binaries (dpkg-shlibdeps), the binaries stripped.
+# from the binaries by dpkg-shlibdeps when cpack runs (packaging/Dependencias.cmake:
+# CPack's own way asks file(1) about each of the two thousand files of what
+# ships, one process each, minutes on a loaded machine), the binaries
+# stripped.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME brovena)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -82,12 +85,16 @@ the Quiniela and the Quinigol.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
+file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/packaging/Binarios.cmake CONTENT
+  "set(BROVENA_BINARIOS \"$<TARGET_FILE:brovena>$<$<TARGET_EXISTS:brovena_scrutiny_audio>:;$<TARGET_FILE:brovena_scrutiny_audio>>\")\n")
+set(CPACK_BROVENA_BINARIOS ${CMAKE_CURRENT_BINARY_DIR}/packaging/Binarios.cmake)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_SOURCE_DIR}/packaging/Dependencias.cmake)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${BROVENA_URL_PROYECTO})
-set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+set(CPACK_DEBIAN_COMPRESSION_TYPE gzip)
 # libcurl is loaded on the first exchange with the service; the desktop opens
 # pages and files through xdg-open.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4")
+set(CPACK_BROVENA_DEPENDENCIAS "libcurl4")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};Brovena;ALL;/")
 # The package is made of what the build made (the program and what it

@@ -35,8 +35,7 @@ void TraerAlFrente()
         w = QApplication::activeWindow();
     if (!w)
         for (QWidget* t : QApplication::topLevelWidgets())
-            if (t->isVisible() && t->isWindow() && !(t->windowFlags() & Qt::ToolTip) &&
-                (t->windowType() == Qt::Window || t->windowType() == Qt::Dialog)) {
+            if (t->isVisible() && (t->windowType() == Qt::Window || t->windowType() == Qt::Dialog)) {
                 w = t;
                 break;
             }
