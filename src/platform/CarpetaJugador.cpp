@@ -429,10 +429,9 @@ PreparacionCarpeta PrepararCarpetaJugador(const CarpetasPrograma& c)
     }
     if (r.traidos > 0) {
         const std::string antes = c.distribuida.substr(0, c.distribuida.size() - 1);
-        r.aviso = "Sus apuestas y archivos propios (" + std::to_string(r.traidos) +
-                  ": apuestas, resultados, filtros, reducciones...) se han copiado de " + antes +
-                  " a su carpeta de datos " + j + ", donde el programa los guarda desde ahora. En " + antes +
-                  " siguen tambien.";
+        r.aviso = "Sus apuestas y demas archivos propios de la carpeta " + antes + " (" + std::to_string(r.traidos) +
+                  ") se han copiado a su carpeta de datos " + j + ", donde el programa los guarda desde ahora; en " +
+                  antes + " siguen tambien.";
         if (r.dejados > 0)
             r.aviso += " " + std::to_string(r.dejados) +
                        " archivos que su carpeta de datos ya tenia con otro contenido se han dejado en ella como "

@@ -110,6 +110,18 @@ void RecorrerGuardadas(TFCubrirQuiniG& w, const std::string& modo)
     }
 }
 
+// The editor's forecast tables with nothing forecast, for a cover editor.
+struct TablasSinPronostico {
+    NucleoCubrirQuiniG::TablaGolesQG goles;
+    TablaResultadosPartidos resultados{};
+    TablaConfianza confianza{};
+    TablasSinPronostico()
+    {
+        for (auto& f : goles)
+            f = {4, 4, 4, 4};
+    }
+};
+
 class RecorridoQuiniGol : public ::testing::Test {
 protected:
     void SetUp() override
@@ -224,12 +236,8 @@ TEST_F(RecorridoQuiniGol, EveryWindowCarriesTheProgramsIcon)
     TFCrearQuiniela v;
     v.ArranqueHecho = 1;
     Mostrar(&v);
-    NucleoCubrirQuiniG::TablaGolesQG goles;
-    for (auto& f : goles)
-        f = {4, 4, 4, 4};
-    TablaResultadosPartidos resultados{};
-    TablaConfianza confianza{};
-    TFCubrirQuiniG w(nullptr, 25, 28, &goles, &resultados, &confianza, 300, 100);
+    TablasSinPronostico t;
+    TFCubrirQuiniG w(nullptr, 25, 28, &t.goles, &t.resultados, &t.confianza, 300, 100);
     Mostrar(&w);
     QMessageBox caja(QMessageBox::Information, QString(), QStringLiteral("Brovena"), QMessageBox::Ok, &w);
     Mostrar(&caja);
@@ -393,12 +401,8 @@ TEST_F(RecorridoQuiniGol, TheServicesMessagesInScrutinyTakeTheMouse)
     PonerPruebaConexion([] { return true; });
     {
         // A column of goals 1 saved on matchday 27, whose results are in.
-        NucleoCubrirQuiniG::TablaGolesQG goles;
-        for (auto& f : goles)
-            f = {4, 4, 4, 4};
-        TablaResultadosPartidos resultados{};
-        TablaConfianza confianza{};
-        TFCubrirQuiniG c(nullptr, 25, 27, &goles, &resultados, &confianza, 300, 100);
+        TablasSinPronostico t;
+        TFCubrirQuiniG c(nullptr, 25, 27, &t.goles, &t.resultados, &t.confianza, 300, 100);
         Mostrar(&c);
         for (int lado = 1; lado <= 12; ++lado)
             Clic(&c, Gol(lado, 1, 1));

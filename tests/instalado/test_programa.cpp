@@ -23,7 +23,6 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
-#include <map>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -38,19 +37,6 @@ namespace {
 
 const std::string kPrefijo = BROVENA_PREFIJO_PRUEBA;
 const std::string kDatos = kPrefijo + "/share/brovena/";
-
-// Every path under the prefix with its size and time.
-std::map<std::string, std::pair<std::uintmax_t, long long>> Foto()
-{
-    std::map<std::string, std::pair<std::uintmax_t, long long>> r;
-    for (const auto& e : fs::recursive_directory_iterator(kPrefijo)) {
-        struct stat st {};
-        ::lstat(e.path().c_str(), &st);
-        r[e.path().string()] = {e.is_regular_file() ? e.file_size() : 0,
-                                (long long)st.st_mtim.tv_sec * 1000000000 + st.st_mtim.tv_nsec};
-    }
-    return r;
-}
 
 // The build installed into the prefix again, as a newer version would be.
 void InstalarOtraVez()
@@ -148,7 +134,7 @@ private:
 TEST(Instalado, TheProgramMakesThePlayersFolderAndIsTheOnlyOneOnIt)
 {
     ASSERT_TRUE(fs::exists(kPrefijo + "/bin/brovena")) << "the fixture installs the build into " << kPrefijo;
-    const auto antes = Foto();
+    const auto antes = FotoCarpeta(kPrefijo);
     QTemporaryDir casa;
     const std::string h = casa.path().toStdString();
     const std::string jugador = h + "/.local/share/Brovena";
@@ -178,7 +164,7 @@ TEST(Instalado, TheProgramMakesThePlayersFolderAndIsTheOnlyOneOnIt)
     EXPECT_TRUE(tercero.Vive());
     tercero.Matar();
 
-    EXPECT_EQ(Foto(), antes) << "nothing was written into the prefix";
+    EXPECT_EQ(FotoCarpeta(kPrefijo), antes) << "nothing was written into the prefix";
 }
 
 class InstaladoEditor : public ConMultiples {
@@ -213,7 +199,7 @@ TEST_F(InstaladoEditor, WhatThePlayerSavedStaysWhenANewerLibraryIsInstalled)
     viejo = nuevo;
     viejo[15 * 2 + 0] = nuevo[15 * 2 + 0] + 1;
     ASSERT_TRUE(GuardarArchivo(indice, BytesIndice(viejo)));
-    const auto antes = Foto();
+    const auto antes = FotoCarpeta(kPrefijo);
 
     Arrancar();
     ASSERT_EQ(LeerColumnasReduccion(13, 2, 0), viejo[15 * 2]);
@@ -239,7 +225,7 @@ TEST_F(InstaladoEditor, WhatThePlayerSavedStaysWhenANewerLibraryIsInstalled)
     MTApuestas propia(1);
     std::memcpy(propia.Fila(1) + 1, "aaaaaaaaaaaaaa", 14);
     ASSERT_EQ(GuardarReduccionEncontrada(13, 1, 0, propia, 1, 50.0, 1), ResultadoGuardado::Usuario);
-    EXPECT_EQ(Foto(), antes) << "nothing was written into the prefix";
+    EXPECT_EQ(FotoCarpeta(kPrefijo), antes) << "nothing was written into the prefix";
 
     // The newer version installed; the program started again.
     InstalarOtraVez();

@@ -4,23 +4,20 @@
 #include "platform/Archivos.h"
 #include "platform/CarpetaJugador.h"
 #include "platform/ProgramDir.h"
+#include "support/Entorno.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 using namespace brovena;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::vector<std::uint8_t> B(const std::string& s) { return {s.begin(), s.end()}; }
 
 // A file with its folders, at a given time (seconds since the epoch).
 void Poner(const std::string& ruta, const std::string& texto, long segundos = 1700000000)
@@ -35,19 +32,6 @@ std::string Leer(const std::string& ruta)
     std::vector<std::uint8_t> d;
     LeerArchivo(ruta, d);
     return std::string(d.begin(), d.end());
-}
-
-// Every path under a folder with its size and time: what a start must not change.
-std::map<std::string, std::pair<std::uintmax_t, long long>> Foto(const std::string& carpeta)
-{
-    std::map<std::string, std::pair<std::uintmax_t, long long>> r;
-    for (const auto& e : fs::recursive_directory_iterator(carpeta)) {
-        struct stat st {};
-        ::lstat(e.path().c_str(), &st);
-        r[e.path().string()] = {e.is_regular_file() ? e.file_size() : 0,
-                                (long long)st.st_mtim.tv_sec * 1000000000 + st.st_mtim.tv_nsec};
-    }
-    return r;
 }
 
 class Carpetas : public ::testing::Test {
@@ -144,7 +128,7 @@ TEST_F(Carpetas, TheFirstStartSeedsThePlayersFolderAndWritesNothingWhereItShips)
     Poner(distribuida + "Dat/ApuestasMD.prq", "tabla");
     Poner(distribuida + "Rdc/AlXIII/Reduc13D1T0.prq", "a");
     Poner(distribuida + "Img/Logo.bmp", "logo");
-    const auto antes = Foto(distribuida);
+    const auto antes = prueba::FotoCarpeta(distribuida);
 
     const PreparacionCarpeta p = Preparar();
     EXPECT_TRUE(p.bien) << p.error;
@@ -162,14 +146,14 @@ TEST_F(Carpetas, TheFirstStartSeedsThePlayersFolderAndWritesNothingWhereItShips)
     EXPECT_FALSE(NombreOcupado(jugador + "Img"));
     for (const char* nivel : {"Rdc/AlXIII", "Rdc/AlXII", "Rdc/AlXI"})
         EXPECT_TRUE(ExisteCarpeta(jugador + nivel)) << nivel;
-    EXPECT_EQ(Foto(distribuida), antes);
+    EXPECT_EQ(prueba::FotoCarpeta(distribuida), antes);
 
     // The next start finds everything as it was and copies nothing.
-    const auto despues = Foto(jugador);
+    const auto despues = prueba::FotoCarpeta(jugador);
     const PreparacionCarpeta otra = Preparar();
     EXPECT_TRUE(otra.bien);
     EXPECT_EQ(otra.copiados, 0);
-    EXPECT_EQ(Foto(jugador), despues);
+    EXPECT_EQ(prueba::FotoCarpeta(jugador), despues);
 }
 
 TEST_F(Carpetas, ANewerVersionRenewsOnlyWhatThePlayerLeftAsItCame)
@@ -237,8 +221,10 @@ TEST_F(Carpetas, ThePlayersFilesOfAnEarlierBuildFolderComeOnceAndNeverOverTheirO
     // Told once, in Spanish: the bets, the filters, weights, calibration and reductions.
     EXPECT_EQ(p.traidos, 6);
     EXPECT_EQ(p.dejados, 1);
-    EXPECT_NE(p.aviso.find("Sus apuestas y archivos propios (6:"), std::string::npos) << p.aviso;
-    EXPECT_NE(p.aviso.find(s.substr(0, s.size() - 1)), std::string::npos) << p.aviso;
+    EXPECT_EQ(p.aviso.substr(0, p.aviso.find(" 1 archivos")),
+              "Sus apuestas y demas archivos propios de la carpeta " + s.substr(0, s.size() - 1) +
+                  " (6) se han copiado a su carpeta de datos " + jugador.substr(0, jugador.size() - 1) +
+                  ", donde el programa los guarda desde ahora; en " + s.substr(0, s.size() - 1) + " siguen tambien.");
     EXPECT_NE(p.aviso.find("1 archivos que su carpeta de datos ya tenia con otro contenido"), std::string::npos);
     // Every file of the old folder is still there.
     EXPECT_EQ(Leer(s + "Dat/T15/Qu1507S01.prq"), "sencilla uno");
