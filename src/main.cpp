@@ -1,10 +1,17 @@
-// Program entry: the application object, the main window and the message loop.
+// Program entry: the application object, the program's folders and the one
+// program on the player's folder, the main window and the message loop.
 #include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
+#include <QWidget>
+#include <cerrno>
+#include <cstdio>
 #include <exception>
 
+#include "platform/Archivos.h"
 #include "platform/BusSesion.h"
+#include "platform/CarpetaJugador.h"
+#include "platform/InstanciaUnica.h"
 #include "platform/Memoria.h"
 #include "platform/PrimerPintado.h"
 #include "platform/ProgramDir.h"
@@ -13,10 +20,51 @@
 #include "app/WinMain.h"
 #endif
 
+#ifndef BROVENA_ID_ESCRITORIO
+#define BROVENA_ID_ESCRITORIO "brovena"
+#endif
+
+namespace {
+
+// The window a later start asks for: the one the player works in (a modal
+// editor or dialog over the main window), restored and raised.
+void TraerAlFrente()
+{
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w)
+        w = QApplication::activeWindow();
+    if (!w)
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->isVisible() && (t->windowType() == Qt::Window || t->windowType() == Qt::Dialog)) {
+                w = t;
+                break;
+            }
+    if (!w)
+        return;
+    if (w->isMinimized())
+        w->setWindowState((w->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+void MostrarFallo(const std::string& texto)
+{
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Brovena"), QString::fromStdString(texto),
+                    QMessageBox::Ok);
+    box.exec();
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     brovena::ConservarMemoriaLiberada();
     QApplication app(argc, argv);
+    // The class every window carries (WM_CLASS "brovena", "Brovena"), which
+    // the desktop entry names, and the entry itself.
+    QApplication::setApplicationName(QStringLiteral("Brovena"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(BROVENA_ID_ESCRITORIO));
     {
         // The accessibility bridge's one ask for the session bus, made here
         // where a missing bus is not started for it.
@@ -25,6 +73,27 @@ int main(int argc, char** argv)
     }
     brovena::AvisoPrimerPintado::Instalar(app);
     brovena::InicializarDirAplicacion();
+    const brovena::CarpetasPrograma carpetas = brovena::CarpetasActuales();
+    const std::string jugador = carpetas.jugador.substr(0, carpetas.jugador.size() - 1);
+    if (!brovena::CrearCarpetas(jugador)) {
+        MostrarFallo("No se puede crear la carpeta de datos " + jugador + ": " + brovena::CausaFallo(errno) +
+                     ". Brovena no puede guardar apuestas sin ella..");
+        return 1;
+    }
+    // One program on the player's folder: a later start hands over to it.
+    brovena::InstanciaUnica instancia(jugador);
+    if (instancia.EstadoInicio() == brovena::InstanciaUnica::Estado::OtraAbierta) {
+        std::fprintf(stderr, "%s\n", instancia.TextoOtraAbierta().c_str());
+        return 0;
+    }
+    instancia.AlPedirFrente(&TraerAlFrente);
+    // What ships for the player, and what an earlier version kept in its
+    // build folder, comes into the player's folder; a copy that fails is
+    // told, and the program runs on what is there.
+    const brovena::PreparacionCarpeta p = brovena::PrepararCarpetaJugador(carpetas);
+    if (!p.bien)
+        MostrarFallo(p.error);
+    brovena::PonerAvisoCarpeta(p.aviso);
 #ifdef BROVENA_HAS_APP
     return brovena::WinMain(app);
 #else

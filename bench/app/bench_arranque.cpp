@@ -5,7 +5,8 @@
 // iteration and timed until it writes its first-paint byte
 // (platform/PrimerPintado.h). Offscreen unless the environment names a
 // platform (tools/superficie.sh runs it under Xvfb). Every start of the
-// program is a first start: a new settings file each time. Run it with
+// program is a first start of its settings (a new settings file each time) on
+// a player's folder of the run's own, which its first start made. Run it with
 // --benchmark_repetitions and --benchmark_enable_random_interleaving=true, so
 // a change of the machine's load falls on both.
 #include "support/Hijo.h"
@@ -20,9 +21,9 @@ namespace {
 
 // The seconds from the start of the program to its byte; negative when it
 // died or said nothing within 60 s.
-double Arrancar(const char* programa, const std::string& ajustes)
+double Arrancar(const char* programa, const std::string& ajustes, const std::string& datos)
 {
-    std::vector<std::string> entorno{"BROVENA_SETTINGS=" + ajustes};
+    std::vector<std::string> entorno{"BROVENA_SETTINGS=" + ajustes, "BROVENA_DATOS=" + datos};
     if (!std::getenv("QT_QPA_PLATFORM"))
         entorno.push_back("QT_QPA_PLATFORM=offscreen");
     return brovena::banco::Lanzar(programa, {}, entorno, "BROVENA_AVISO_PINTADO").segundos;
@@ -33,9 +34,10 @@ void Medir(benchmark::State& state, const char* programa)
     const auto carpeta = std::filesystem::temp_directory_path() / ("brovena-arranque-" + std::to_string(::getpid()));
     std::filesystem::create_directories(carpeta);
     const std::string ajustes = (carpeta / "Brovena.ini").string();
+    const std::string datos = (carpeta / "datos").string();
     for (auto _ : state) {
         std::filesystem::remove(ajustes);
-        const double s = Arrancar(programa, ajustes);
+        const double s = Arrancar(programa, ajustes, datos);
         if (s < 0) {
             state.SkipWithError("the program did not paint its first window");
             break;

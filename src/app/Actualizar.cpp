@@ -110,7 +110,7 @@ void TFActualizar::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     DirAplicacion = brovena::DirAplicacion();
-    CargarImagen(ImgLog, DirAplicacion + "Img/bajar.bmp", true);
+    CargarImagen(ImgLog, RutaPrograma("Img/bajar.bmp"), true);
     // The activation of the window: no click hook survives it, and the update
     // starts once.
     QuitarGanchoAplicacion();
@@ -187,7 +187,7 @@ void TFActualizar::DescargarDatos()
     AvisosEspejo avisos;
     avisos.progreso = [this](int p) { MostrarProgreso(p); };
     avisos.procesar_mensajes = [] { ProcesarMensajes(); };
-    espejo_ = std::make_unique<Espejo>(brovena::DirAplicacion(), ftp.ajustes, reloj_ ? *reloj_ : Reloj::Sistema(),
+    espejo_ = std::make_unique<Espejo>(brovena::CarpetasActuales(), ftp.ajustes, reloj_ ? *reloj_ : Reloj::Sistema(),
                                        std::move(avisos));
     espejo_->LeerUltimaDescarga();
     setCursor(Qt::WaitCursor);

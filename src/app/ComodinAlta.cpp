@@ -4,6 +4,7 @@
 
 #include "controls/Gancho.h"
 #include "controls/Imagenes.h"
+#include "platform/ProgramDir.h"
 #include "platform/Servicio.h"
 #include "platform/Settings.h"
 
@@ -61,7 +62,7 @@ TFComodin::TFComodin(QWidget* owner, const std::string& usuario, int left, int t
     auto* logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("ImgLogo"));
     logo->setGeometry(128, Alta ? 135 : 115, 169, 104);
-    CargarImagen(logo, Carpeta + "Img/Logo.bmp", true);
+    CargarImagen(logo, RutaPrograma("Img/Logo.bmp"), true);
 }
 
 void TFComodin::NUsuarKeyUp()

@@ -126,11 +126,10 @@ std::string SinBlancos(const std::string& s)
 
 } // namespace
 
-Espejo::Espejo(std::string dir_aplicacion, ConfiguracionFtp ftp, Reloj& reloj, AvisosEspejo avisos)
-    : dir_(std::move(dir_aplicacion)), ajustes_(std::move(ftp)), reloj_(reloj), avisos_(std::move(avisos))
+Espejo::Espejo(const CarpetasPrograma& carpetas, ConfiguracionFtp ftp, Reloj& reloj, AvisosEspejo avisos)
+    : dir_(carpetas.jugador), distribuida_(carpetas.distribuida), ajustes_(std::move(ftp)), reloj_(reloj),
+      avisos_(std::move(avisos))
 {
-    if (dir_.empty() || dir_.back() != '/')
-        dir_.push_back('/');
     ultima_ = static_cast<int>(DiasDeFecha(1, 1, 2000));
 }
 
@@ -258,7 +257,10 @@ void Espejo::EspejarCarpeta(ClienteFtp& ftp, const std::string& local, int nivel
             std::string destino = local + nombre;
             std::int64_t modificado = 0;
             if (!Existe(destino, modificado)) {
-                if (d >= d0)
+                // What ships stands for a local copy the player's folder does not hold.
+                const std::string enviado = distribuida_ + destino.substr(dir_.size());
+                const bool hay_enviado = distribuida_ != dir_ && Existe(enviado, modificado) && !EsCarpeta(enviado);
+                if (d >= d0 && (!hay_enviado || (e.modificado + desfase_ - modificado) / 60.0 > 2.0))
                     Descargar(ftp, nombre, destino);
             } else if (EsCarpeta(destino)) {
                 if (d >= d0)

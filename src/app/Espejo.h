@@ -1,6 +1,6 @@
 #pragma once
 // The data update mirror: copies the service's tree //public_ftp//NewDatos//
-// into the program folder. It measures the difference between the server's
+// into the player's folder. It measures the difference between the server's
 // clock and ours, walks the server tree, downloads every file that is new or
 // more than two minutes newer than the local copy (files and folders dated
 // before the last completed update are left alone), and records the date of a
@@ -26,6 +26,7 @@
 // The window TFActualizar runs it: the callbacks move its progress bar and let
 // it process its events (where its stop button calls Detener()).
 #include "platform/Archivos.h"
+#include "platform/ProgramDir.h"
 #include "platform/Servicio.h"
 
 #include <atomic>
@@ -47,8 +48,10 @@ struct AvisosEspejo {
 
 class Espejo {
 public:
-    // dir_aplicacion: the program folder, ending in '/'.
-    Espejo(std::string dir_aplicacion, ConfiguracionFtp ftp, Reloj& reloj = Reloj::Sistema(),
+    // carpetas: the program's folders. What comes is written into the
+    // player's; a file the player's folder does not hold is compared with the
+    // shipped one of its name, if any.
+    Espejo(const CarpetasPrograma& carpetas, ConfiguracionFtp ftp, Reloj& reloj = Reloj::Sistema(),
            AvisosEspejo avisos = {});
 
     // Reads Dat/LastDescarga.dat (missing, empty, no date of the calendar or a
@@ -81,6 +84,7 @@ private:
     void Mensajes();
 
     std::string dir_;
+    std::string distribuida_;
     ConfiguracionFtp ajustes_;
     Reloj& reloj_;
     AvisosEspejo avisos_;

@@ -12,6 +12,8 @@
 #include "editor/calculation/VentanaCocer.h"
 #include "league/Clasificacion.h"
 #include "platform/Ajustes.h"
+#include "platform/CarpetaJugador.h"
+#include "platform/ProgramDir.h"
 #include "platform/Notificador.h"
 #include "platform/Settings.h"
 
@@ -20,6 +22,8 @@
 #include "controls/Gancho.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -49,12 +53,29 @@ void MostrarExcepcion(const QString& texto)
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Brovena"), texto, QMessageBox::Ok);
     box.exec();
 }
+
+// The program's icon, drawn at the icon theme's sizes, for every window.
+QIcon IconoPrograma()
+{
+    QIcon icono;
+    for (int n : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QString ruta = QString::fromStdString(RutaPrograma("Img/Brovena-" + std::to_string(n) + ".png"));
+        const QPixmap px(ruta);
+        if (!px.isNull())
+            icono.addPixmap(px);
+    }
+    return icono;
+}
 } // namespace
 
 void PrepararAplicacion(QApplication& app)
 {
     // Windows without a caption of their own show the program's name.
     app.setApplicationDisplayName(QStringLiteral("Brovena"));
+    // Every top-level window carries the program's icon (a missing picture
+    // leaves the desktop's own).
+    if (const QIcon icono = IconoPrograma(); !icono.isNull())
+        app.setWindowIcon(icono);
     TraducirQt(app);
     PonerEstiloPrograma(app);
     MantenerVentanasEnPantalla();
@@ -90,6 +111,10 @@ int WinMain(QApplication& app, const std::function<std::unique_ptr<TFCrearQuinie
         } quitar;
         if (!aviso_ajustes.empty())
             MostrarError(aviso_ajustes);
+        // The player's files an earlier version kept in its build folder,
+        // copied into the player's folder at this start: told once.
+        if (const std::string aviso = TomarAvisoCarpeta(); !aviso.empty())
+            NotificadorActual().Mostrar({TipoMensaje::Informacion, aviso});
         // The overlay's jobs and the sign-up dialog for the windows below.
         PonerAbridoresTrabajo();
         // The bet editor's scrutiny.

@@ -10,7 +10,7 @@ namespace brovena {
 class TFCrearQuiniela;
 
 // The program's look and language on the application: its name on windows
-// without a caption, Qt's own texts in Spanish, drop-down lists of the rows
+// without a caption, its icon on every window, Qt's own texts in Spanish, drop-down lists of the rows
 // their windows ask for, every window kept on screen. WinMain does it first.
 void PrepararAplicacion(QApplication& app);
 

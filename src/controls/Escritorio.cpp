@@ -60,8 +60,12 @@ std::string EnlaceSeguro(const std::string& destino)
     const QString ruta = Canonica(t);
     if (ruta.isEmpty())
         return std::string();
-    const QString base = QFileInfo(QString::fromStdString(DirAplicacion())).canonicalFilePath();
-    bool permitido = !base.isEmpty() && ruta.startsWith(base + QLatin1Char('/'));
+    // Files of the program's folders: the player's and what ships (the manual).
+    bool permitido = false;
+    for (const std::string& carpeta : {DirAplicacion(), DirDistribucion()}) {
+        const QString base = QFileInfo(QString::fromStdString(carpeta)).canonicalFilePath();
+        permitido = permitido || (!base.isEmpty() && ruta.startsWith(base + QLatin1Char('/')));
+    }
     if (!permitido) {
         Estado& e = Datos();
         std::lock_guard<std::mutex> l(e.m);

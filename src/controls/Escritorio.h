@@ -3,10 +3,10 @@
 //
 // Only what is safe to hand to the desktop is opened: an http or https address
 // as the service's links are accepted (platform/Ajustes.h, EnlaceServicio), a
-// mailto: of one address with no header fields, a file inside the program
-// folder, or a file the program has just written and marked with
-// PermitirArchivo (a text export in the temporary folder, say). Anything else
-// is refused without opening anything.
+// mailto: of one address with no header fields, a file inside the program's
+// folders (the player's or what ships), or a file the program has just
+// written and marked with PermitirArchivo (a text export in the temporary
+// folder, say). Anything else is refused without opening anything.
 #include <functional>
 #include <string>
 

@@ -28,7 +28,7 @@ const char* const kNiveles[3] = {"11", "12", "13"};
 
 NucleoCoceR::NucleoCoceR(int dobles, int triples, MTApuestas* apuestas, std::int32_t* num_apuestas,
                          std::int16_t* cobertura, std::int32_t (*niveles)[2][2], const std::uint8_t (*signos)[4],
-                         std::uint8_t* resultado, int left, int top, std::string dir)
+                         std::uint8_t* resultado, int left, int top, CarpetasPrograma dir)
     : Triples(std::int8_t(triples)), Dobles(std::int8_t(dobles)), PNumApuestas(num_apuestas), Niveles(niveles),
       PResultado(resultado), PCobertura(cobertura), PosX(std::int16_t(left + 443)), PosY(std::int16_t(top + 125)),
       Apuestas(apuestas), dir_(std::move(dir))
@@ -358,7 +358,7 @@ void NucleoCoceR::BotComenzarClick()
     std::vector<std::uint8_t> inicial;
     const int letras = Dobles + Triples;
     if (Niveles[NivelReduccion][1][0] == Objetivo && letras > 0) {
-        const std::string ruta = dir_ + CarpetaNivel(nivel_) + NombreReduccionUsuario(nivel_, Dobles, Triples);
+        const std::string ruta = dir_.jugador + CarpetaNivel(nivel_) + NombreReduccionUsuario(nivel_, Dobles, Triples);
         if (!LeerArchivo(ruta, inicial, std::size_t(Objetivo) * std::size_t(letras)))
             inicial.clear();
     }

@@ -39,7 +39,7 @@ public:
     // set to 0 here and to 1 once the found reduction is saved.
     NucleoCoceR(int dobles, int triples, MTApuestas* apuestas, std::int32_t* num_apuestas, std::int16_t* cobertura,
                 std::int32_t (*niveles)[2][2], const std::uint8_t (*signos)[4], std::uint8_t* resultado, int left,
-                int top, std::string dir = DirAplicacion());
+                int top, CarpetasPrograma dir = CarpetasActuales());
     ~NucleoCoceR();
     NucleoCoceR(const NucleoCoceR&) = delete;
     NucleoCoceR& operator=(const NucleoCoceR&) = delete;
@@ -179,7 +179,7 @@ private:
     void Avisar(std::function<void()> f);
     static std::int64_t Valor(const std::string& texto);
 
-    std::string dir_;
+    CarpetasPrograma dir_;
     TCoceReduccion motor_;
     MTApuestas resultado_;
     std::thread hilo_;

@@ -80,17 +80,44 @@ std::vector<std::uint8_t> BytesIndice(const IndiceReducciones& indice)
     return e.Datos();
 }
 
-ReduccionesExistentes BuscarReducciones(int dobles, int triples, const std::string& dir)
+namespace {
+
+// The library system of (d, t) and the index whose entry counts its columns:
+// the player's folder's pair when it holds the system, else the shipped pair.
+struct SistemaLibreria {
+    std::string sistema;
+    std::string indice;
+};
+SistemaLibreria RutasLibreria(int nivel, int dobles, int triples, const CarpetasPrograma& dir)
+{
+    const std::string carpeta = CarpetaNivel(nivel);
+    const std::string nombre = NombreReduccion(nivel, dobles, triples);
+    const std::string& raiz =
+        !dir.Separadas() || ExisteArchivoExacto(dir.jugador + carpeta, nombre) ? dir.jugador : dir.distribuida;
+    return {raiz + carpeta + nombre, raiz + carpeta + NombreIndice(nivel)};
+}
+
+} // namespace
+
+bool ExisteReduccionLibreria(int nivel, int dobles, int triples, const CarpetasPrograma& dir)
+{
+    const std::string carpeta = CarpetaNivel(nivel);
+    const std::string nombre = NombreReduccion(nivel, dobles, triples);
+    return ExisteArchivoExacto(dir.jugador + carpeta, nombre) ||
+           (dir.Separadas() && ExisteArchivoExacto(dir.distribuida + carpeta, nombre));
+}
+
+ReduccionesExistentes BuscarReducciones(int dobles, int triples, const CarpetasPrograma& dir)
 {
     ReduccionesExistentes r;
     if (dobles < 0 || triples < 0 || dobles + triples < 1 || dobles + triples > 14)
         return r;
     for (int nivel = 13; nivel >= 11; --nivel) {
-        const std::string carpeta = dir + CarpetaNivel(nivel);
         const int i = PosNivel(nivel);
-        r.libreria[i] = ExisteArchivoExacto(carpeta, NombreReduccion(nivel, dobles, triples));
+        r.libreria[i] = ExisteReduccionLibreria(nivel, dobles, triples, dir);
         if (!r.libreria[i])
-            r.usuario[i] = ExisteArchivoExacto(carpeta, NombreReduccionUsuario(nivel, dobles, triples));
+            r.usuario[i] = ExisteArchivoExacto(dir.jugador + CarpetaNivel(nivel),
+                                               NombreReduccionUsuario(nivel, dobles, triples));
     }
     return r;
 }
@@ -109,21 +136,21 @@ int ElegirNivelReduccion(const bool (&disponible)[3], const bool (&elegida)[3], 
     return 11;
 }
 
-int LeerColumnasReduccion(int nivel, int dobles, int triples, const std::string& dir)
+int LeerColumnasReduccion(int nivel, int dobles, int triples, const CarpetasPrograma& dir)
 {
     if (!Valido(nivel, dobles, triples))
         return 0;
-    const std::int32_t v = LeerEntradaIndice(dir + CarpetaNivel(nivel) + NombreIndice(nivel), dobles, triples);
+    const std::int32_t v = LeerEntradaIndice(RutasLibreria(nivel, dobles, triples, dir).indice, dobles, triples);
     const std::int64_t tope = ColumnasDesarrollo(dobles, triples);
     return v < 0 || v > tope ? 0 : int(v);
 }
 
-ReduccionUsuario LeerReduccionUsuario(int nivel, int dobles, int triples, const std::string& dir)
+ReduccionUsuario LeerReduccionUsuario(int nivel, int dobles, int triples, const CarpetasPrograma& dir)
 {
     ReduccionUsuario r;
     if (!Valido(nivel, dobles, triples))
         return r;
-    const std::string carpeta = dir + CarpetaNivel(nivel);
+    const std::string carpeta = dir.jugador + CarpetaNivel(nivel);
     const std::int64_t tam = TamanoArchivo(carpeta + NombreReduccionUsuario(nivel, dobles, triples));
     if (tam > 0)
         r.columnas = int(std::min<std::int64_t>(tam / (dobles + triples), std::numeric_limits<int>::max()));
@@ -172,13 +199,13 @@ ResultadoGeneracion ExpandirReduccion(const SignosCalculo& signos, const std::ve
 }
 
 ResultadoGeneracion GenerarReduccion(const SignosCalculo& signos, int nivel, bool libreria, int capacidad,
-                                     const Avance& avance, const std::string& dir)
+                                     const Avance& avance, const CarpetasPrograma& dir)
 {
     const int d = signos.NumDobles(), t = signos.NumTriples();
     std::vector<std::uint8_t> datos;
     if (Valido(nivel, d, t)) {
-        const std::string ruta = dir + CarpetaNivel(nivel) +
-                                 (libreria ? NombreReduccion(nivel, d, t) : NombreReduccionUsuario(nivel, d, t));
+        const std::string ruta = libreria ? RutasLibreria(nivel, d, t, dir).sistema
+                                          : dir.jugador + CarpetaNivel(nivel) + NombreReduccionUsuario(nivel, d, t);
         if (!LeerArchivo(ruta, datos, std::size_t(ColumnasDesarrollo(d, t) * (d + t))))
             datos.clear();
     }
@@ -212,7 +239,7 @@ bool GuardarSistemaEIndice(const std::string& ruta, const std::vector<std::uint8
 
 ResultadoGuardado GuardarReduccionEncontrada(int nivel, int dobles, int triples, const MTApuestas& columnas,
                                              int objetivo, double pct_mejor, int num_cubiertas,
-                                             const std::string& dir)
+                                             const CarpetasPrograma& dir)
 {
     const std::string fallo = "No se ha podido guardar la reduccion..";
     if (!Valido(nivel, dobles, triples) || objetivo < 1 || columnas.UltimaFila() < objetivo) {
@@ -226,10 +253,11 @@ ResultadoGuardado GuardarReduccionEncontrada(int nivel, int dobles, int triples,
         for (int j = 1; j <= L; ++j)
             sistema.push_back(std::uint8_t(columnas.LeerSigno(k, short(j))));
 
-    const std::string carpeta = dir + CarpetaNivel(nivel);
+    // Whatever the search writes goes to the player's folder.
+    const std::string carpeta = dir.jugador + CarpetaNivel(nivel);
     CrearCarpetas(carpeta);
     const std::string ruta_indice = carpeta + NombreIndice(nivel);
-    const std::int32_t C = LeerEntradaIndice(ruta_indice, dobles, triples);
+    const std::int32_t C = LeerEntradaIndice(RutasLibreria(nivel, dobles, triples, dir).indice, dobles, triples);
     const int cobertura = int(pct_mejor);
 
     if (C == num_cubiertas && pct_mejor == 100.0) {

@@ -7,8 +7,12 @@
 // the doubles ('a' the first of the two chosen signs in the order 1, X, 2, 'b'
 // the second), then the triples ('a' 1, 'b' X, 'c' 2).
 //
-// Every function takes the program folder (ending in '/'); the default is the
-// running program's.
+// Every function takes the program's folders (platform/ProgramDir.h; one
+// folder stands for both); the default is the running program's. The library
+// ships and is read in place: a library system of the player's folder (one
+// the reduction search completed, or the service's update brought) is read
+// instead of the shipped one of its (d, t), with the player's own index entry
+// for it. The user systems and their index are the player's alone.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -46,7 +50,9 @@ struct ReduccionesExistentes {
     bool libreria[3] = {};
     bool usuario[3] = {};
 };
-ReduccionesExistentes BuscarReducciones(int dobles, int triples, const std::string& dir = DirAplicacion());
+// Whether a library system of the level exists for (d, t) in either folder.
+bool ExisteReduccionLibreria(int nivel, int dobles, int triples, const CarpetasPrograma& dir = CarpetasActuales());
+ReduccionesExistentes BuscarReducciones(int dobles, int triples, const CarpetasPrograma& dir = CarpetasActuales());
 inline int PosNivel(int nivel) { return 13 - nivel; }
 
 // The level a refresh of the reductions ticks (13, 12, 11), or 0 for the
@@ -59,13 +65,13 @@ int ElegirNivelReduccion(const bool (&disponible)[3], const bool (&elegida)[3], 
 // The column count of the library system (entry [d][t] of ApstR<L>); 0 when the
 // index is missing, short, or holds no usable count, so that no set is ever
 // sized from an undefined value.
-int LeerColumnasReduccion(int nivel, int dobles, int triples, const std::string& dir = DirAplicacion());
+int LeerColumnasReduccion(int nivel, int dobles, int triples, const CarpetasPrograma& dir = CarpetasActuales());
 
 struct ReduccionUsuario {
     int columnas = 0;  // file size / (d + t); 0 when missing
     int cobertura = 0; // entry of ApstusR<L>; 0 when missing
 };
-ReduccionUsuario LeerReduccionUsuario(int nivel, int dobles, int triples, const std::string& dir = DirAplicacion());
+ReduccionUsuario LeerReduccionUsuario(int nivel, int dobles, int triples, const CarpetasPrograma& dir = CarpetasActuales());
 
 // Develops a reduced system onto the signs: each column of the file becomes a
 // row (doubles mapped onto the chosen signs, triples as they stand, singles
@@ -77,7 +83,7 @@ ResultadoGeneracion ExpandirReduccion(const SignosCalculo& signos, const std::ve
                                       int capacidad, const Avance& avance = {});
 // The same from the library (libreria true) or the user file of the level.
 ResultadoGeneracion GenerarReduccion(const SignosCalculo& signos, int nivel, bool libreria, int capacidad,
-                                     const Avance& avance = {}, const std::string& dir = DirAplicacion());
+                                     const Avance& avance = {}, const CarpetasPrograma& dir = CarpetasActuales());
 
 // Saving the result of the reduction search (rows 1 to objetivo of columnas, in
 // canonical letters: the doubles in matches 1 to d, the triples in d+1 to d+t).
@@ -90,7 +96,7 @@ ResultadoGeneracion GenerarReduccion(const SignosCalculo& signos, int nivel, boo
 enum class ResultadoGuardado { Libreria, Usuario, NoReemplazada, Error };
 ResultadoGuardado GuardarReduccionEncontrada(int nivel, int dobles, int triples, const MTApuestas& columnas,
                                              int objetivo, double pct_mejor, int num_cubiertas,
-                                             const std::string& dir = DirAplicacion());
+                                             const CarpetasPrograma& dir = CarpetasActuales());
 
 // Maps the canonical columns of a search (rows 1 to objetivo) onto the real
 // matches of the signs, in place: the column of canonical row r >= 2 goes to row

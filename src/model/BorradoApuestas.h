@@ -24,6 +24,10 @@ inline std::string MensajeBorrado(const BorradoNumerado& r, const std::string& n
     case BorradoNumerado::NoApartado: return "No se ha podido borrar la apuesta " + nombre + "..";
     case BorradoNumerado::Deshecho:
         return "No se ha podido renumerar la apuesta " + fallo + "; no se ha borrado ninguna apuesta..";
+    case BorradoNumerado::Otra:
+        return "La apuesta " + nombre +
+               " ya no es la que se muestra: otra copia del programa, u otro programa, ha cambiado las "
+               "apuestas de la jornada; no se ha borrado ninguna apuesta..";
     case BorradoNumerado::SinDeshacer:
         return "No se ha podido renumerar la apuesta " + fallo +
                "; revise las apuestas de la jornada, ninguna se ha perdido..";

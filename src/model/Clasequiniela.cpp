@@ -361,7 +361,9 @@ bool TQuiniela::LeerFicheroApuesta(char letra, std::size_t tamano, LectorBinario
     if (crear_carpeta)
         CrearCarpeta(sin_barra);
     const std::string nombre = NombreFicheroApuesta(letra, numFichero_);
-    if (!lector.Abrir(carpeta + nombre, std::max<std::size_t>(tamano, 1 << 20))) {
+    const bool abierto = lector.Abrir(carpeta + nombre, std::max<std::size_t>(tamano, 1 << 20));
+    huella_ = lector.Huella();
+    if (!abierto) {
         lector = LectorBinario();
         PonerError("No se encuentra la apuesta " + nombre + "..");
         return false;
@@ -384,7 +386,7 @@ bool TQuiniela::BorrarFicheroApuesta(char letra)
     BorrarError();
     const int nn = numFichero_;
     const BorradoNumerado r =
-        BorrarNumerado(CarpetaTemporada(), [&](int k) { return NombreFicheroApuesta(letra, k); }, nn);
+        BorrarNumerado(CarpetaTemporada(), [&](int k) { return NombreFicheroApuesta(letra, k); }, nn, huella_);
     const std::string texto = MensajeBorrado(r, NombreFicheroApuesta(letra, nn), NombreFicheroApuesta(letra, r.numero));
     if (!texto.empty())
         PonerError(texto);

@@ -148,6 +148,10 @@ public:
     std::uint16_t NumFicheroGuardado() const { return numFicheroGuardado_; }
     // The text of the last failure, for the caller to show; empty after success.
     const std::string& UltimoError() const { return error_; }
+    // The identity of the bet file this object last read (invalid when none
+    // opened). A delete removes the file only while it is still that one.
+    const brovena::HuellaArchivo& Huella() const { return huella_; }
+    void PonerHuella(const brovena::HuellaArchivo& h) { huella_ = h; }
 
     // Dat/T<ss>/ under the program folder, with its trailing '/'.
     std::string CarpetaTemporada() const;
@@ -179,7 +183,8 @@ protected:
     // Delete and renumber: deletes the bet file of NumFichero() and renames the
     // following files of the letter one number down. Every step is checked; on
     // a failure the steps done are undone, no bet is lost and false is
-    // returned. The object's counts are left as they were.
+    // returned. A file under that number that is not the one this object read
+    // (Huella) is left alone. The object's counts are left as they were.
     bool BorrarFicheroApuesta(char letra);
 
     // The record images the 4-byte slots of the bet files are taken from:
@@ -235,6 +240,7 @@ protected:
     std::uint16_t temporada_ = 0;
     std::uint16_t jornada_ = 0;
     std::uint16_t numFichero_ = 0;
+    brovena::HuellaArchivo huella_;
     std::uint16_t numFicheros_ = 0;
     std::uint16_t numFicherosLetra_[6] = {}; // S, D, R, C, M, E
     PartidoQuiniela partidos_[16];

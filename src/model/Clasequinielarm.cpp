@@ -157,7 +157,9 @@ bool TQuinielaRM::CargarQuinielaRM()
     BorrarError();
     const std::string nombre = NombreFicheroApuesta('M', numFichero_);
     ArchivoLectura f;
-    if (!f.Abrir(RutaFicheroApuesta('M', numFichero_), kMaximoM)) {
+    const bool abierto = f.Abrir(RutaFicheroApuesta('M', numFichero_), kMaximoM);
+    huella_ = f.Huella();
+    if (!abierto) {
         PonerError("No se encuentra la apuesta " + nombre + "..");
         return false;
     }

@@ -132,7 +132,17 @@ namespace {
 // anything else. The open never blocks: a FIFO (or a device) of that name
 // would wait for a writer, so it is opened without blocking and refused by
 // its type before anything is read.
-int AbrirOrdinario(const std::string& ruta, std::size_t limite, std::size_t& tamano)
+HuellaArchivo HuellaDeStat(const struct stat& st)
+{
+    HuellaArchivo h;
+    h.dispositivo = std::uint64_t(st.st_dev);
+    h.nodo = std::uint64_t(st.st_ino);
+    h.tamano = std::int64_t(st.st_size);
+    h.modificado_ns = std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return h;
+}
+
+int AbrirOrdinario(const std::string& ruta, std::size_t limite, std::size_t& tamano, HuellaArchivo* huella = nullptr)
 {
     const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
@@ -144,6 +154,8 @@ int AbrirOrdinario(const std::string& ruta, std::size_t limite, std::size_t& tam
     }
     // (Reads of an ordinary file never wait, with or without the flag.)
     tamano = std::size_t(st.st_size);
+    if (huella)
+        *huella = HuellaDeStat(st);
     return fd;
 }
 
@@ -163,11 +175,21 @@ std::size_t LeerHasta(int fd, char* p, std::size_t n)
 }
 } // namespace
 
-bool LeerArchivo(const std::string& ruta, std::vector<std::uint8_t>& datos, std::size_t limite)
+HuellaArchivo HuellaDe(const std::string& ruta)
+{
+    struct stat st;
+    if (::lstat(ruta.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return {};
+    return HuellaDeStat(st);
+}
+
+bool LeerArchivo(const std::string& ruta, std::vector<std::uint8_t>& datos, std::size_t limite, HuellaArchivo* huella)
 {
     datos.clear();
+    if (huella)
+        *huella = {};
     std::size_t tamano = 0;
-    const int fd = AbrirOrdinario(ruta, limite, tamano);
+    const int fd = AbrirOrdinario(ruta, limite, tamano, huella);
     if (fd < 0)
         return false;
     datos.resize(tamano);
@@ -197,7 +219,8 @@ bool ArchivoLectura::Abrir(const std::string& ruta, std::size_t limite)
     if (fd_ >= 0)
         ::close(fd_);
     tamano_ = 0;
-    fd_ = AbrirOrdinario(ruta, limite, tamano_);
+    huella_ = {};
+    fd_ = AbrirOrdinario(ruta, limite, tamano_, &huella_);
     return fd_ >= 0;
 }
 
@@ -500,7 +523,8 @@ bool RenombrarArchivo(const std::string& origen, const std::string& destino)
     return true;
 }
 
-BorradoNumerado BorrarNumerado(const std::string& carpeta, const std::function<std::string(int)>& nombre, int nn)
+BorradoNumerado BorrarNumerado(const std::string& carpeta, const std::function<std::string(int)>& nombre, int nn,
+                               const HuellaArchivo& esperada)
 {
     BorradoNumerado r;
     const std::string c = carpeta.empty() || carpeta.back() == '/' ? carpeta : carpeta + "/";
@@ -514,6 +538,12 @@ BorradoNumerado BorrarNumerado(const std::string& carpeta, const std::function<s
         BorrarArchivo(apartado);
     if (!RenombrarArchivo(objetivo, apartado)) {
         r.estado = BorradoNumerado::NoApartado;
+        return r;
+    }
+    // What was set aside is what is checked: nothing can come between.
+    if (esperada.Valida() && HuellaDe(apartado) != esperada) {
+        r.estado = RenombrarArchivo(apartado, objetivo) ? BorradoNumerado::Otra : BorradoNumerado::SinDeshacer;
+        r.numero = nn;
         return r;
     }
     for (int k = nn + 1; ExisteArchivo(c + nombre(k)); ++k) {

@@ -35,8 +35,24 @@ std::int64_t TamanoArchivo(const std::string& ruta); // -1 when missing
 // Reads the whole file, at most limite bytes; false when it cannot be opened,
 // is not an ordinary file or is larger than the limit. What is not an ordinary
 // file (a FIFO, a device, a folder) is refused without waiting on it.
+struct HuellaArchivo;
 bool LeerArchivo(const std::string& ruta, std::vector<std::uint8_t>& datos,
-                 std::size_t limite = std::size_t(64) << 20);
+                 std::size_t limite = std::size_t(64) << 20, HuellaArchivo* huella = nullptr);
+
+// The identity of a file as it was opened: its device and inode, its size
+// and the moment its bytes last changed. The same file renamed keeps it;
+// another file put under its name, or its bytes written again, has another.
+struct HuellaArchivo {
+    std::uint64_t dispositivo = 0;
+    std::uint64_t nodo = 0;
+    std::int64_t tamano = -1;
+    std::int64_t modificado_ns = 0;
+    bool Valida() const { return tamano >= 0; }
+    bool operator==(const HuellaArchivo&) const = default;
+};
+// The identity of the ordinary file that stands under the name (never through
+// a link); an invalid one when there is none.
+HuellaArchivo HuellaDe(const std::string& ruta);
 
 // Whether ruta is an ordinary file this process can open for reading (the
 // same test the readers make, without reading it).
@@ -55,6 +71,8 @@ public:
     bool Abrir(const std::string& ruta, std::size_t limite);
     // The size when it was opened.
     std::size_t Tamano() const { return tamano_; }
+    // The identity of the file opened.
+    const HuellaArchivo& Huella() const { return huella_; }
     // The next n bytes; false when fewer remain or the read fails (what was
     // read of them is in destino then).
     bool Leer(void* destino, std::size_t n);
@@ -62,6 +80,7 @@ public:
 private:
     int fd_ = -1;
     std::size_t tamano_ = 0;
+    HuellaArchivo huella_;
 };
 
 // Writes the bytes to a temporary file beside ruta, flushes it and renames it
@@ -154,7 +173,10 @@ void PonerPruebaRenombrar(std::function<bool(const std::string& origen, const st
 // deletes number nn and renames the ones after it down by one, as long as the
 // next number exists. The file is first set aside under a hidden name; when a
 // renaming fails, the ones already renamed go back up and the file comes back,
-// so no file is lost.
+// so no file is lost. Given the identity of the file the caller means (the
+// bet it shows, as it read it), a file set aside that is another one (another
+// copy of the program deleted or renumbered the bets meanwhile, or wrote it
+// again) goes back under its name and nothing is deleted.
 struct BorradoNumerado {
     enum Estado {
         Hecho,
@@ -163,12 +185,14 @@ struct BorradoNumerado {
         Deshecho,     // a renaming failed and everything was put back
         SinDeshacer,  // a renaming failed and putting back failed too: every
                       // file is still there, under a name to check
+        Otra,         // file nn is not the one meant: nothing changed
     };
     Estado estado = Hecho;
     int numero = 0; // the number whose renaming failed
     bool Bien() const { return estado == Hecho; }
 };
-BorradoNumerado BorrarNumerado(const std::string& carpeta, const std::function<std::string(int)>& nombre, int nn);
+BorradoNumerado BorrarNumerado(const std::string& carpeta, const std::function<std::string(int)>& nombre, int nn,
+                               const HuellaArchivo& esperada = {});
 
 // The files of one kind numbered 1, 2, ... in a folder (the saved bets of one
 // letter of a matchday), found by their exact names prefijo + nn + sufijo (nn

@@ -7,7 +7,7 @@ namespace brovena {
 bool LectorBinario::Abrir(const std::string& ruta, std::size_t limite)
 {
     pos_ = 0;
-    return LeerArchivo(ruta, datos_, limite);
+    return LeerArchivo(ruta, datos_, limite, &huella_);
 }
 
 bool LectorBinario::Ranura(std::uint8_t* imagen, std::size_t tamano_imagen, std::size_t desplazamiento)

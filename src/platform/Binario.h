@@ -2,6 +2,7 @@
 // Little-endian packed records. The reader never reads past the end of its
 // bytes: a read that does not fit returns false and leaves its target as it
 // was, which is how a short data file leaves the fields beyond its end.
+#include "platform/Archivos.h"
 #include "platform/Memoria.h"
 
 #include <cstdint>
@@ -53,6 +54,8 @@ public:
     // limite. Every reader gives the largest size its format allows, so a file
     // the program wrote always reads and a larger one is refused.
     bool Abrir(const std::string& ruta, std::size_t limite);
+    // The identity of the file last opened (invalid when none was).
+    const HuellaArchivo& Huella() const { return huella_; }
 
     std::size_t Tamano() const { return datos_.size(); }
     std::size_t Posicion() const { return pos_; }
@@ -92,6 +95,7 @@ public:
 private:
     std::vector<std::uint8_t> datos_;
     std::size_t pos_ = 0;
+    HuellaArchivo huella_;
 };
 
 class EscritorBinario {

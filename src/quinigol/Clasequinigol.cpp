@@ -244,7 +244,7 @@ int TQuiniGol::GuardarNueva(char letra, const std::function<bool(ArchivoEnCurso&
 bool TQuiniGol::BorrarYRenumerar(char letra, int numero)
 {
     const BorradoNumerado r =
-        BorrarNumerado(CarpetaTemporada(), [&](int k) { return NombreApuesta(letra, k); }, numero);
+        BorrarNumerado(CarpetaTemporada(), [&](int k) { return NombreApuesta(letra, k); }, numero, huella_);
     error_ = MensajeBorrado(r, NombreApuesta(letra, numero), NombreApuesta(letra, r.numero));
     return r.Bien();
 }

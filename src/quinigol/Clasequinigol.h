@@ -66,6 +66,10 @@ public:
     std::uint8_t TipoQuiniGol() const { return tipo_; }
     // What the last save or delete could not do, as the user is told it ("" after success).
     const std::string& UltimoError() const { return error_; }
+    // The identity of the bet file this object last read (invalid when none
+    // opened). A delete removes the file only while it is still that one.
+    const brovena::HuellaArchivo& Huella() const { return huella_; }
+    void PonerHuella(const brovena::HuellaArchivo& h) { huella_ = h; }
 
     void MarcarLocal(short partido, short columna, short gol) { Marca(partido, columna, gol) = 1; }
     void MarcarVisitante(short partido, short columna, short gol) { Marca(partido, columna, gol + 4) = 1; }
@@ -93,7 +97,8 @@ protected:
     int GuardarNueva(char letra, const std::function<bool(brovena::ArchivoEnCurso&)>& escribir);
     // Deletes file nn of the letter and renames the following ones down,
     // checked: a failure half way puts every file back and is reported in
-    // UltimoError(). The counts stay the caller's to adjust.
+    // UltimoError(), and a file under that number that is not the one this
+    // object read (Huella) is left alone. The counts stay the caller's to adjust.
     bool BorrarYRenumerar(char letra, int numero);
     std::uint16_t& Cuenta(char letra);
 
@@ -121,4 +126,5 @@ protected:
     PartidoQuiniGol partidos_[7];
     std::int32_t apuestas_ = 0;
     std::string error_;
+    brovena::HuellaArchivo huella_;
 };

@@ -274,8 +274,9 @@ bool TQuiniGolM::CargarQuiniGolM()
     };
     // The list is the development of the marks, bet by bet and in its order,
     // as the editor saves it: as many bets as they give, the same goals.
-    if (!l.Abrir(CarpetaTemporada() + "/" + NombreApuesta('M', numFichero_), kMaximoArchivoM) || l.SoloCeros() ||
-        !LeerCabeceraYLista(l, 48) || apuestas_ != Desarrollo())
+    const bool abierto = l.Abrir(CarpetaTemporada() + "/" + NombreApuesta('M', numFichero_), kMaximoArchivoM);
+    huella_ = l.Huella();
+    if (!abierto || l.SoloCeros() || !LeerCabeceraYLista(l, 48) || apuestas_ != Desarrollo())
         return danada();
     for (std::int32_t i = 1; i <= apuestas_; ++i)
         for (int s = 1; s <= 12; ++s) {

@@ -154,7 +154,9 @@ bool TQuiniGolR::CargarQuiniGolR(const std::function<void(std::int64_t, std::int
         return false;
     };
     ArchivoLectura f;
-    if (!f.Abrir(CarpetaTemporada() + "/" + NombreApuesta('R', numFichero_), kMaximoArchivoR))
+    const bool abierto = f.Abrir(CarpetaTemporada() + "/" + NombreApuesta('R', numFichero_), kMaximoArchivoR);
+    huella_ = f.Huella();
+    if (!abierto)
         return danada();
     // The header alone first; the bets then go from the file straight into
     // the list, a piece at a time, so the file is never held whole beside it.

@@ -36,7 +36,9 @@ bool TQuiniGolS::CargarQuiniGolS()
     LimpiarMarcas();
     apuestas_ = 0;
     LectorBinario l;
-    if (!l.Abrir(CarpetaTemporada() + "/" + NombreApuesta('S', numFichero_), 1 << 20))
+    const bool abierto = l.Abrir(CarpetaTemporada() + "/" + NombreApuesta('S', numFichero_), 1 << 20);
+    huella_ = l.Huella();
+    if (!abierto)
         return false;
     auto danada = [this] {
         LimpiarMarcas();

@@ -18,11 +18,13 @@ namespace {
 
 // Deletes file numero of the type's letter; the model's text on failure, and
 // the letter's files as they stand afterwards.
-bool Borrar(TipoQuiniela tipo, int temporada, int jornada, int numero, std::string& error, Numerados& despues)
+bool Borrar(TipoQuiniela tipo, int temporada, int jornada, int numero, const HuellaArchivo& mostrada,
+            std::string& error, Numerados& despues)
 {
     const auto t = std::uint16_t(temporada), j = std::uint16_t(jornada), n = std::uint16_t(numero);
     auto con = [&](auto& q, auto borrar) {
         q.PonerNumFichero(n);
+        q.PonerHuella(mostrada);
         const bool ok = (q.*borrar)();
         error = q.UltimoError();
         despues = q.ApuestasGuardadas(LetraFichero(tipo));
@@ -64,14 +66,15 @@ char CaracterPleno(const std::array<bool, 4>& lado)
 
 } // namespace
 
-TrasBorrado EliminarQuiniela(ContadorQuinielas& q, TipoQuiniela tipo, int temporada, int jornada)
+TrasBorrado EliminarQuiniela(ContadorQuinielas& q, TipoQuiniela tipo, int temporada, int jornada,
+                             const HuellaArchivo& mostrada)
 {
     const int k = int(tipo);
     if (k < 1 || k > 5)
         return TrasBorrado::Fallo;
     std::string error;
     Numerados despues;
-    if (!Borrar(tipo, temporada, jornada, FicheroGuardado(q, k), error, despues)) {
+    if (!Borrar(tipo, temporada, jornada, FicheroGuardado(q, k), mostrada, error, despues)) {
         MostrarError(error.empty() ? std::string("No se ha podido eliminar la quiniela..") : error);
         return TrasBorrado::Fallo;
     }

@@ -2,6 +2,7 @@
 // The saved bets of a matchday as the editor's views and cover mode handle
 // them outside the count: deleting the one on show, and writing a set of
 // columns as the text file ApTemp.txt.
+#include "platform/Archivos.h"
 #include "scrutiny/Escrutinio.h"
 #include "scrutiny/RecorridoGuardadas.h"
 
@@ -15,9 +16,13 @@ namespace brovena {
 
 // Deletes the saved quiniela on show (its type and the type's current file
 // number in quinielas), renumbering the following files of its letter, and
-// lowers the counters as the navigation expects. A failure is reported and
-// leaves the files and the counters as they were.
-TrasBorrado EliminarQuiniela(ContadorQuinielas& quinielas, TipoQuiniela tipo, int temporada, int jornada);
+// lowers the counters as the navigation expects. mostrada: the identity of
+// the file of the bet on show as it was read; a file under its number that is
+// another one now (another copy of the program deleted or renumbered the
+// bets) is not deleted. A failure is reported and leaves the files and the
+// counters as they were.
+TrasBorrado EliminarQuiniela(ContadorQuinielas& quinielas, TipoQuiniela tipo, int temporada, int jornada,
+                             const HuellaArchivo& mostrada = {});
 
 // The text of rows 1 to n of the set (n clipped to its rows): per row the 14
 // signs "1", "X", "2" and, when both Pleno al 15 sides have a cell, their

@@ -51,8 +51,13 @@ SalidaAudio* NuevaSalidaAudio()
         std::vector<std::string> rutas;
         std::error_code ec;
         const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-        if (!ec)
+        if (!ec) {
             rutas.push_back((exe.parent_path() / kModuloAudio).string());
+#ifdef BROVENA_MODULOS_DESDE_BIN
+            // The installed program's, in lib/brovena/.
+            rutas.push_back((exe.parent_path() / BROVENA_MODULOS_DESDE_BIN / kModuloAudio).lexically_normal().string());
+#endif
+        }
 #ifdef BROVENA_MODULO_AUDIO
         // The build's own, for the programs that run from the build tree.
         rutas.emplace_back(BROVENA_MODULO_AUDIO);

@@ -139,6 +139,29 @@ TEST_F(Mirror, ReglaDeFrescuraConLaDiferenciaDeReloj)
         EXPECT_EQ(Leer(std::string("Dat/") + c.nombre), c.baja ? "servidor" : "local") << c.nombre;
 }
 
+TEST_F(Mirror, WhatShipsStandsForTheLocalCopyAndNothingIsWrittenWhereItShips)
+{
+    // The shipped folder apart from the player's: a picture and a library
+    // file shipped, older or newer than the server's; what comes goes to the
+    // player's folder.
+    const std::string enviada = entorno.Ruta("share/"), propia = entorno.Carpeta();
+    const std::int64_t s = kAhora - 7200;
+    Servidor("Img/Viejo.bmp", "servidor", s);
+    Local("share/Img/Viejo.bmp", "enviado", s - 600);
+    Servidor("Rdc/AlXIII/ApstR13.prq", "servidor", s);
+    Local("share/Rdc/AlXIII/ApstR13.prq", "enviado", s + 600);
+    Servidor("Img/Nuevo.bmp", "servidor", s);
+    RelojPrueba reloj(kAhora);
+    Espejo e(CarpetasPrograma(enviada, propia), servicio.Ajustes(), reloj);
+    e.LeerUltimaDescarga();
+    ASSERT_EQ(e.DescargarDatos(), ResultadoEspejo::Completado);
+    EXPECT_EQ(Leer("Img/Viejo.bmp"), "servidor");
+    EXPECT_FALSE(entorno.Existe("Rdc/AlXIII/ApstR13.prq")) << "what shipped is newer than the server's";
+    EXPECT_EQ(Leer("Img/Nuevo.bmp"), "servidor");
+    EXPECT_EQ(Leer("share/Img/Viejo.bmp"), "enviado");
+    EXPECT_FALSE(entorno.Existe("share/Img/Nuevo.bmp"));
+}
+
 TEST_F(Mirror, ServidorTresHorasAdelantado)
 {
     // Our clock reads three hours less than the server's.

@@ -37,6 +37,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -108,6 +109,18 @@ void RecorrerGuardadas(TFCubrirQuiniG& w, const std::string& modo)
             Clic(&w, "BotSiguiente");
     }
 }
+
+// The editor's forecast tables with nothing forecast, for a cover editor.
+struct TablasSinPronostico {
+    NucleoCubrirQuiniG::TablaGolesQG goles;
+    TablaResultadosPartidos resultados{};
+    TablaConfianza confianza{};
+    TablasSinPronostico()
+    {
+        for (auto& f : goles)
+            f = {4, 4, 4, 4};
+    }
+};
 
 class RecorridoQuiniGol : public ::testing::Test {
 protected:
@@ -213,6 +226,27 @@ protected:
 private:
     NotificadorCajas cajas_;
 };
+
+TEST_F(RecorridoQuiniGol, EveryWindowCarriesTheProgramsIcon)
+{
+    // Drawn at every size of the desktop's icon theme.
+    const QList<QSize> tamanos = qApp->windowIcon().availableSizes();
+    for (int n : {16, 22, 24, 32, 48, 64, 128, 256})
+        EXPECT_TRUE(tamanos.contains(QSize(n, n))) << n;
+    TFCrearQuiniela v;
+    v.ArranqueHecho = 1;
+    Mostrar(&v);
+    TablasSinPronostico t;
+    TFCubrirQuiniG w(nullptr, 25, 28, &t.goles, &t.resultados, &t.confianza, 300, 100);
+    Mostrar(&w);
+    QMessageBox caja(QMessageBox::Information, QString(), QStringLiteral("Brovena"), QMessageBox::Ok, &w);
+    Mostrar(&caja);
+    for (QWidget* ventana : {static_cast<QWidget*>(&v), static_cast<QWidget*>(&w), static_cast<QWidget*>(&caja)}) {
+        ASSERT_TRUE(ventana->windowHandle()) << ventana->objectName().toStdString();
+        EXPECT_EQ(ventana->windowHandle()->icon().cacheKey(), qApp->windowIcon().cacheKey())
+            << ventana->objectName().toStdString();
+    }
+}
 
 TEST_F(RecorridoQuiniGol, TheEditorCoversViewsAndScrutinisesEveryKindOfBet)
 {
@@ -367,12 +401,8 @@ TEST_F(RecorridoQuiniGol, TheServicesMessagesInScrutinyTakeTheMouse)
     PonerPruebaConexion([] { return true; });
     {
         // A column of goals 1 saved on matchday 27, whose results are in.
-        NucleoCubrirQuiniG::TablaGolesQG goles;
-        for (auto& f : goles)
-            f = {4, 4, 4, 4};
-        TablaResultadosPartidos resultados{};
-        TablaConfianza confianza{};
-        TFCubrirQuiniG c(nullptr, 25, 27, &goles, &resultados, &confianza, 300, 100);
+        TablasSinPronostico t;
+        TFCubrirQuiniG c(nullptr, 25, 27, &t.goles, &t.resultados, &t.confianza, 300, 100);
         Mostrar(&c);
         for (int lado = 1; lado <= 12; ++lado)
             Clic(&c, Gol(lado, 1, 1));

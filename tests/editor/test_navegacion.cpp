@@ -131,6 +131,46 @@ TEST_F(Navegacion, ADeletionGoesOnToTheNextOrThePreviousOrCloses)
     EXPECT_EQ(e->ResultadoModal, 2);
 }
 
+TEST_F(Navegacion, EliminarInOneCopyNeverDeletesTheBetAnotherCopyPutInItsPlace)
+{
+    // Two editors on the same folder, both showing S01; the other deletes it,
+    // its S02 taking number 1.
+    Guardadas({0, 2, 0, 0, 0, 0});
+    const std::string s01 = entorno.Ruta("Dat/T15/Qu1507S01.prq");
+    const HuellaArchivo segunda = HuellaDe(entorno.Ruta("Dat/T15/Qu1507S02.prq"));
+    CosturasCubrirQuin c;
+    c.escrutinio = std::make_shared<EscrutinioEditor>();
+    auto una = Ver(NucleoCubrirQuin::ModoVer, nullptr, c);
+    auto otra = Ver(NucleoCubrirQuin::ModoVer, nullptr, c);
+    otra->Pulsar("BtEliminar");
+    ASSERT_EQ(HuellaDe(s01), segunda);
+    ASSERT_FALSE(Archivo('S', 2));
+
+    mensajes.mensajes.clear();
+    una->Pulsar("BtEliminar");
+    EXPECT_EQ(HuellaDe(s01), segunda) << "the bet the other copy moved in is not deleted";
+    ASSERT_EQ(mensajes.mensajes.size(), 2u) << "the question, then why nothing was deleted";
+    EXPECT_EQ(mensajes.mensajes[1].tipo, TipoMensaje::Error);
+    EXPECT_NE(mensajes.mensajes[1].texto.find("Qu1507S01.prq ya no es la que se muestra"), std::string::npos)
+        << mensajes.mensajes[1].texto;
+    EXPECT_EQ(una->NumQuinielas.total, 2);
+    EXPECT_FALSE(una->Cerrado);
+
+    // A bet written again under its name since it was shown is not the one shown either.
+    auto tercera = Ver(NucleoCubrirQuin::ModoVer, nullptr, c);
+    const std::vector<std::uint8_t> bytes = entorno.Leer("Dat/T15/Qu1507S01.prq");
+    ASSERT_TRUE(GuardarArchivo(s01, bytes));
+    tercera->Pulsar("BtEliminar");
+    EXPECT_TRUE(Archivo('S', 1));
+    EXPECT_EQ(entorno.Leer("Dat/T15/Qu1507S01.prq"), bytes);
+
+    // Shown afresh, it is the one shown, and goes.
+    auto cuarta = Ver(NucleoCubrirQuin::ModoVer, nullptr, c);
+    cuarta->Pulsar("BtEliminar");
+    EXPECT_FALSE(Archivo('S', 1));
+    EXPECT_TRUE(cuarta->Cerrado);
+}
+
 TEST_F(Navegacion, InScrutinyADirectaIsCountedOnArrival)
 {
     entorno.CopiarTablas({"PremiosMD.prq"});

@@ -323,6 +323,29 @@ TEST_F(QuiniGolVer, DeletingInTheMiddleAtTheEndAndTheOnlyBet)
     EXPECT_EQ(mensajes.Textos(), std::vector<std::string>(3, kPreguntaEliminarApuesta));
 }
 
+TEST_F(QuiniGolVer, EliminarInOneCopyNeverDeletesTheBetAnotherCopyPutInItsPlace)
+{
+    GuardarSencilla({"000000000000"});
+    GuardarSencilla({"111111111111"});
+    const std::vector<std::uint8_t> segunda = entorno.Leer("Dat/T15/QuG1507S02.prq");
+    // Two editors on the same folder, both showing S01; the other deletes it.
+    auto una = AbrirVer(NucleoCubrirQuiniG::ModoVer);
+    auto otra = AbrirVer(NucleoCubrirQuiniG::ModoVer);
+    otra->Pulsar("BtEliminar");
+    ASSERT_EQ(entorno.Leer("Dat/T15/QuG1507S01.prq"), segunda);
+
+    mensajes.mensajes.clear();
+    una->Pulsar("BtEliminar");
+    EXPECT_EQ(entorno.Leer("Dat/T15/QuG1507S01.prq"), segunda) << "the bet the other copy moved in stays";
+    ASSERT_EQ(mensajes.mensajes.size(), 2u) << "the question, then why nothing was deleted";
+    EXPECT_EQ(mensajes.mensajes[1].tipo, TipoMensaje::Error);
+    EXPECT_NE(mensajes.mensajes[1].texto.find("QuG1507S01.prq ya no es la que se muestra"), std::string::npos)
+        << mensajes.mensajes[1].texto;
+    EXPECT_EQ(una->NumGuardadas[0], 2) << "its counts stay as they were";
+    EXPECT_EQ(Titulo(*una), "  S E N C I L L A   ( 1 / 2 )  ");
+    EXPECT_FALSE(una->Cerrado);
+}
+
 TEST_F(QuiniGolVer, ADeletionThatFailsChangesNothing)
 {
     GuardarSencilla({"000000000000"});

@@ -166,6 +166,42 @@ TEST_F(Reducciones, SavingALibraryResultWritesItsIndexToo)
     EXPECT_EQ(GenerarReduccion(s, 12, true, LeerColumnasReduccion(12, 0, 3, Dir()), {}, Dir()).generadas, 1);
 }
 
+TEST_F(Reducciones, TheLibraryIsReadWhereItShipsAndTheSearchWritesInThePlayersFolder)
+{
+    // What ships in one folder, the player's in another.
+    const std::string enviada = entorno.Ruta("share/"), propia = entorno.Ruta("jugador/");
+    const CarpetasPrograma dir(enviada, propia);
+    entorno.Escribir("share/Rdc/AlXII/ApstR12.prq", Indice(0, 3, 27));
+    entorno.Escribir("share/Rdc/AlXII/Reduc12D0T3.prq", std::string(27 * 3, 'a'));
+    entorno.Escribir("share/Rdc/AlXIII/ApstR13.prq", Indice(1, 1, 2));
+    entorno.Escribir("share/Rdc/AlXIII/Reduc13D1T1.prq", "aabc");
+    entorno.Escribir("jugador/Rdc/AlXIII/RedUser13D2T0.prq", "aabb");
+    entorno.Escribir("jugador/Rdc/AlXIII/ApstusR13.prq", Indice(2, 0, 90));
+    EXPECT_TRUE(BuscarReducciones(0, 3, dir).libreria[PosNivel(12)]);
+    EXPECT_EQ(LeerColumnasReduccion(12, 0, 3, dir), 27);
+    EXPECT_TRUE(BuscarReducciones(2, 0, dir).usuario[PosNivel(13)]);
+    EXPECT_EQ(LeerReduccionUsuario(13, 2, 0, dir).cobertura, 90);
+    const SignosCalculo s = SignosCalculo::DesdeTexto("1X 1X2 1 1 1 1 1 1 1 1 1 1 1 1");
+    EXPECT_EQ(Columna(GenerarReduccion(s, 13, true, 2, {}, dir).apuestas, 2), "bc" + std::string(12, 'a'));
+
+    // A user result and a library result the search completed: both in the
+    // player's folder, the shipped library untouched.
+    MTApuestas cols(1);
+    std::memcpy(cols.Fila(1) + 1, "abaaaaaaaaaaaa", 14);
+    EXPECT_EQ(GuardarReduccionEncontrada(13, 1, 1, cols, 1, 40.0, 1, dir), ResultadoGuardado::Usuario);
+    EXPECT_EQ(entorno.Leer("jugador/Rdc/AlXIII/RedUser13D1T1.prq"), Bytes("ab"));
+    EXPECT_EQ(LeerColumnasReduccion(13, 1, 1, dir), 2) << "its library system is still the shipped one";
+    EXPECT_EQ(GuardarReduccionEncontrada(12, 0, 3, cols, 1, 100.0, 27, dir), ResultadoGuardado::Libreria);
+    EXPECT_EQ(entorno.Leer("jugador/Rdc/AlXII/Reduc12D0T3.prq"), Bytes("aba"));
+    EXPECT_EQ(entorno.Leer("share/Rdc/AlXII/Reduc12D0T3.prq"), Bytes(std::string(27 * 3, 'a')));
+    EXPECT_EQ(entorno.Leer("share/Rdc/AlXII/ApstR12.prq"), Indice(0, 3, 27));
+    // The player's system of (0, 3) is read with the player's own count; the
+    // other cells keep the shipped index, whatever a newer version ships there.
+    EXPECT_EQ(LeerColumnasReduccion(12, 0, 3, dir), 1);
+    entorno.Escribir("share/Rdc/AlXIII/ApstR13.prq", Indice(1, 1, 1));
+    EXPECT_EQ(LeerColumnasReduccion(13, 1, 1, dir), 1);
+}
+
 TEST_F(Reducciones, AFailedWriteIsReported)
 {
     // The level folder's place is taken by a file: nothing can be written there.

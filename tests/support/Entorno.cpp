@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -70,6 +71,18 @@ void EntornoTemporal::CambiarByte(const std::string& relativa, std::size_t posic
     const bool escrito = ::pwrite(fd, &valor, 1, off_t(posicion)) == 1;
     ::close(fd);
     ASSERT_TRUE(escrito) << relativa << " at " << posicion;
+}
+
+std::map<std::string, std::pair<std::uintmax_t, long long>> FotoCarpeta(const std::string& carpeta)
+{
+    std::map<std::string, std::pair<std::uintmax_t, long long>> r;
+    for (const auto& e : fs::recursive_directory_iterator(carpeta)) {
+        struct stat st {};
+        ::lstat(e.path().c_str(), &st);
+        r[e.path().string()] = {e.is_regular_file() ? e.file_size() : 0,
+                                (long long)st.st_mtim.tv_sec * 1000000000 + st.st_mtim.tv_nsec};
+    }
+    return r;
 }
 
 bool PonerInmutable(const std::string& ruta, bool si)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,10 @@ class ConEntorno : public ::testing::Test {
 protected:
     EntornoTemporal entorno;
 };
+
+// Every path under a folder (itself left out) with its size and the moment it
+// last changed, in nanoseconds: what a run must leave as it was.
+std::map<std::string, std::pair<std::uintmax_t, long long>> FotoCarpeta(const std::string& carpeta);
 
 // Marks a file immutable (or not): it can then be neither written, renamed
 // nor linked, whoever runs the test. False where the file system or the

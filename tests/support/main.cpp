@@ -21,6 +21,10 @@ int main(int argc, char** argv)
         setenv("TMPDIR", propia.c_str(), 1);
         unsetenv("XDG_RUNTIME_DIR");
     }
+    // No test ever reaches the player's own folder: a test that sets no
+    // folder of its own (support/Entorno.h) and anything it starts get this one.
+    const std::string datos = (aparte ? propia : base) + "/datos-jugador";
+    setenv("BROVENA_DATOS", datos.c_str(), 1);
     // The offscreen screen is as large as the display the program is tried
     // on (1600 x 1000 at 96 dots per inch), not the platform's 800 x 600.
     const char* plataforma = std::getenv("QT_QPA_PLATFORM");

@@ -1,5 +1,5 @@
-// Draws the program's pictures: the icons of the top panel, the matchday
-// arrows, the message icon, the logo, the download picture, the editors'
+// Draws the program's pictures: the program's icon, the icons of the top
+// panel, the matchday arrows, the message icon, the logo, the download picture, the editors'
 // button glyphs, the grid cursors, and the match comparison's
 // other-competitions image and greyed bookmaker headers. Qt cannot write GIF, so the ".gif"
 // icons hold PNG data; the program's loader reads pictures by their content. Qt writes no cursor
@@ -10,9 +10,11 @@
 #include <QGuiApplication>
 #include <QFile>
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -163,6 +165,50 @@ QImage Logo()
         p.setBrush(barras[i]);
         p.drawRect(QRect(95 + 20 * i, 82 - h, 14, h));
     }
+    return img;
+}
+
+// The program's icon at n x n pixels, the logo's ball and 1, X, 2 bars on a
+// rounded navy square; the corners stay transparent.
+QImage Icono(int n)
+{
+    QImage img(n, n, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double u = n / 64.0;
+    QLinearGradient fondo(0, 0, 0, n);
+    fondo.setColorAt(0, QColor(30, 50, 170));
+    fondo.setColorAt(1, kNavy);
+    p.setPen(Qt::NoPen);
+    p.setBrush(fondo);
+    p.drawRoundedRect(QRectF(1 * u, 1 * u, 62 * u, 62 * u), 12 * u, 12 * u);
+    // The bars, tallest on the right, standing on the square's foot.
+    const QColor barras[3] = {QColor(225, 45, 45), QColor(40, 175, 60), QColor(70, 140, 255)};
+    for (int i = 0; i < 3; ++i) {
+        const double h = (16 + 10 * i) * u;
+        p.setBrush(barras[i]);
+        p.drawRoundedRect(QRectF((31 + 10 * i) * u, 56 * u - h, 8 * u, h), 1.5 * u, 1.5 * u);
+    }
+    // The ball, over the top left.
+    const QPointF c(21 * u, 22 * u);
+    const double r = 15 * u;
+    p.setPen(QPen(QColor(20, 20, 60), std::max(1.0, 1.5 * u)));
+    p.setBrush(Qt::white);
+    p.drawEllipse(c, r, r);
+    QPainterPath pent;
+    for (int i = 0; i < 5; ++i) {
+        const double a = -3.14159265 / 2 + i * 2 * 3.14159265 / 5;
+        const QPointF q(c.x() + 6 * u * std::cos(a), c.y() + 6 * u * std::sin(a));
+        if (i == 0)
+            pent.moveTo(q);
+        else
+            pent.lineTo(q);
+    }
+    pent.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(kNavy);
+    p.drawPath(pent);
     return img;
 }
 
@@ -726,6 +772,9 @@ int main(int argc, char** argv)
     ok &= Guardar(FlechaFiguras(true), ruta("FlechD.bmp"), "BMP");
     ok &= Guardar(FlechaFiguras(false), ruta("FlechI.bmp"), "BMP");
     ok &= Guardar(Banner(), ruta("JBien.bmp"), "BMP");
+    // The program's icon at the sizes of the desktop's icon theme.
+    for (int n : {16, 22, 24, 32, 48, 64, 128, 256})
+        ok &= Guardar(Icono(n), ruta(("Brovena-" + std::to_string(n) + ".png").c_str()), "PNG");
     QPoint punta;
     const QImage pincel = Pincel(punta);
     ok &= GuardarCursor(pincel, punta, ruta("CrPen.cur"));

@@ -801,9 +801,12 @@ int GenerarBiblioteca(const std::string& dir, const std::string& bases, const st
             }
         if (!EscribirDatos(carpeta + NombreIndice(nivel), BytesIndice(indice)))
             return 1;
+        // The empty user index earlier builds wrote beside the library: the
+        // user index is the player's, in the player's folder.
         const std::string usuario = carpeta + NombreIndiceUsuario(nivel);
-        if (!ExisteArchivo(usuario) && !EscribirDatos(usuario, BytesIndice(IndiceReducciones{})))
-            return 1;
+        IndiceReducciones vacio{}, leido{};
+        if (LeerIndice(usuario, leido) && leido == vacio)
+            BorrarArchivo(usuario);
     }
     return GuardarArchivo(dir + "/Rdc/.reducciones", std::string("ok\n")) ? 0 : 1;
 }

@@ -3,9 +3,9 @@
 // a set of columns of the development within the radius of every column.
 //
 //   generar_reducciones <program folder> <bases folder> <matrices file>
-//       writes Rdc/AlXIII, Rdc/AlXII, Rdc/AlXI: Reduc<L>D<d>T<t>.prq, the
-//       library index ApstR<L>.prq, and an empty user index ApstusR<L>.prq where
-//       none exists yet. The systems are built from known codes, the annealing
+//       writes Rdc/AlXIII, Rdc/AlXII, Rdc/AlXI: Reduc<L>D<d>T<t>.prq and the
+//       library index ApstR<L>.prq (the user index ApstusR<L>.prq is the
+//       player's, made in the player's folder by the first reduction kept). The systems are built from known codes, the annealing
 //       results of bases/ and the codes of the matrix method kept in the
 //       matrices file (check columns and syndromes, expanded here), combined by
 //       direct sums, by reading ternary coordinates as binary ones, and by

@@ -334,7 +334,7 @@ void CalculoQuin::CocerApuestas(NucleoCubrirQuin& e, bool boletosAntes)
                 // The library's own only when the library holds that file.
                 const bool libreria =
                     CoberturaCocida == 100 &&
-                    ExisteArchivo(e.DirAplicacion + CarpetaNivel(nivel) + NombreReduccion(nivel, d, tr));
+                    ExisteReduccionLibreria(nivel, d, tr, e.DirAplicacion);
                 if (libreria) {
                     ReduccionLibreria[p] = 1;
                     t.ColorFuente(etiqueta, kColorMarino);

@@ -7,6 +7,7 @@
 // whatever the view, the results or the scrutiny set on them while that bet
 // is on show; the next bet shown that reads has them as its view leaves them.
 #include "editor/common/TablaControles.h"
+#include "platform/Archivos.h"
 
 #include <cstdint>
 #include <memory>
@@ -19,8 +20,11 @@ namespace brovena {
 template <class Apuesta>
 void ApuestaVacia(std::unique_ptr<Apuesta>& apuesta, std::uint16_t temporada, std::uint16_t jornada, int numero)
 {
+    // The file that did not read is still the one on show: a delete checks it.
+    const brovena::HuellaArchivo leida = apuesta ? apuesta->Huella() : brovena::HuellaArchivo{};
     apuesta = std::make_unique<Apuesta>(temporada, jornada);
     apuesta->PonerNumFichero(std::uint16_t(numero));
+    apuesta->PonerHuella(leida);
 }
 
 class GuardadaMostrada {

@@ -357,7 +357,7 @@ void EscrutinioEditor::BtEliminarClick(NucleoCubrirQuin& e)
         return;
     Ocupar(e.Entorno(), e.Libre);
     const TipoQuiniela tipo = TipoQuiniela(std::clamp<int>(e.TipoQuiniela, 0, 5));
-    const TrasBorrado tras = EliminarQuiniela(e.NumQuinielas, tipo, e.Temporada, e.Jornada);
+    const TrasBorrado tras = EliminarQuiniela(e.NumQuinielas, tipo, e.Temporada, e.Jornada, e.HuellaMostrada());
     Desocupar(e.Entorno(), e.Libre);
     switch (tras) {
     case TrasBorrado::Siguiente:

@@ -172,7 +172,7 @@ NucleoCubrirQuin::NucleoCubrirQuin(EntornoEditor* entorno, CosturasCubrirQuin co
         costuras_.fuentes = std::make_shared<FuentesCubrirQuin>();
     if (!costuras_.escrutinio)
         costuras_.escrutinio = std::make_shared<EscrutinioCubrirQuin>();
-    DirAplicacion = brovena::DirAplicacion();
+    DirAplicacion = brovena::CarpetasActuales();
     Disenar();
     Controles.TomarCambios();
 }

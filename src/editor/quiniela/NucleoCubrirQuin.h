@@ -41,6 +41,7 @@
 #include "editor/quiniela/RefrescoDirecta.h"
 #include "forecast/ReglasSignos.h"
 #include "model/TablasPronostico.h"
+#include "platform/ProgramDir.h"
 #include "scrutiny/ContadorQuinielas.h"
 
 #include <array>
@@ -397,6 +398,8 @@ public:
     void BtBorrarClick();
     void BtBorrarKeyPress(char tecla);
     void VolverDeSistema();
+    // The identity of the file of the saved bet on show, as it was read.
+    HuellaArchivo HuellaMostrada() const;
     // The system on show (type 5): its columns and their number; null when none.
     const MTApuestas* ConjuntoMostrado() const;
     std::int32_t ApuestasMostradas() const;
@@ -405,7 +408,7 @@ public:
     // Context and life cycle.
     std::uint16_t Temporada = 0;
     std::uint8_t Jornada = 0;
-    std::string DirAplicacion;
+    CarpetasPrograma DirAplicacion = CarpetasActuales();
     std::uint8_t Modo = 0;
     std::uint8_t Libre = 1;
     std::uint8_t PrimeraVez = 0;

@@ -14,7 +14,11 @@
 #include "editor/calculation/CalculoQuin.h"
 #include "filters/Claseopcfiltr.h"
 #include "model/Claseapuestas.h"
+#include "model/Clasequinielamc.h"
+#include "model/Clasequinielamd.h"
+#include "model/Clasequinielamr.h"
 #include "model/Clasequinielarm.h"
+#include "model/Clasequinielasn.h"
 #include "platform/Notificador.h"
 #include "scrutiny/Dictado.h"
 #include "scrutiny/PaginasApuestas.h"
@@ -42,6 +46,17 @@ constexpr const char* kGruposFiltro[5] = {"GCantidad", "GLimiteSeg", "GInterrup"
 } // namespace
 
 // ------------------------------------------------------------ the set on show
+
+HuellaArchivo NucleoCubrirQuin::HuellaMostrada() const
+{
+    const TQuiniela* q = TipoQuiniela == 1   ? static_cast<const TQuiniela*>(QuinielaSN.get())
+                         : TipoQuiniela == 2 ? static_cast<const TQuiniela*>(QuinielaMD.get())
+                         : TipoQuiniela == 3 ? static_cast<const TQuiniela*>(QuinielaMR.get())
+                         : TipoQuiniela == 4 ? static_cast<const TQuiniela*>(QuinielaMC.get())
+                         : TipoQuiniela == 5 ? static_cast<const TQuiniela*>(QuinielaRM.get())
+                                             : nullptr;
+    return q ? q->Huella() : HuellaArchivo{};
+}
 
 const MTApuestas* NucleoCubrirQuin::ConjuntoMostrado() const
 {
@@ -303,8 +318,10 @@ void NucleoCubrirQuin::VerSistemaGuardado()
         const bool leida = QuinielaRM->UltimoError().empty();
         if (!leida) {
             // The empty system: nothing of what the reader took in before it gave up.
+            const HuellaArchivo huella = QuinielaRM->Huella();
             QuinielaRM = std::make_unique<TQuinielaRM>(Temporada, Jornada, MTApuestas(0));
             QuinielaRM->PonerNumFichero(numero);
+            QuinielaRM->PonerHuella(huella);
         }
         // The system's columns, which the view and the scrutiny only read
         // (a writer would take its own copy first: ParaEscribir).
