@@ -42,7 +42,7 @@ TFCrearQuiniela::TFCrearQuiniela(QWidget* owner, Reloj* reloj) : QWidget(owner),
     // 1. Start values; the program folder.
     DirAplicacion = brovena::DirAplicacion();
     // 2. The click filter.
-    PonerGanchoAplicacion(FiltroClics([this] { return Libre != 0; }, true));
+    PonerGanchoAplicacion(this, FiltroClics([this] { return Libre != 0; }, true));
     // 3-8. The FTP settings the window holds; the start-up's exchange with
     // the service runs once the window is on screen (ArranqueDiferido), so
     // the window shows at once however the service answers.

@@ -678,7 +678,7 @@ void EntornoVentana::ProcesarMensajes()
 void EntornoVentana::PonerFiltroClics(std::function<bool()> libre)
 {
     libre_ = libre;
-    PonerGanchoAplicacion(FiltroClics(std::move(libre), true));
+    PonerGanchoAplicacion(ventana_, FiltroClics(std::move(libre), true));
 }
 
 void EntornoVentana::QuitarFiltroClics()
