@@ -306,6 +306,16 @@ private:
     void DescargarPremios(const std::string& ss, const std::string& nombre, const std::string& ruta);
     std::string UrlServicio(const std::string& pagina) const;
 
+    // The window manager's close (the title bar's ×) asked while a wait runs
+    // or a window of the program holds the main window (Qt drops the close of
+    // a window that a modal one blocks): a wait is stopped, the report
+    // viewer (it only shows) is closed, and the program closes once nothing
+    // holds it; any other window that holds it is brought to the front.
+    void CierreDelGestor();
+    void CerrarAlQuedarLibre();
+    bool cierrePendiente_ = false;
+    bool cierreOido_ = false;
+
     bool destruida_ = false;
     Reloj* reloj_ = nullptr;
 };
