@@ -284,6 +284,10 @@ private:
     // forum flag of the settings; the season table (again after the
     // start-up's exchange and update).
     void LeerAjustesGuardados();
+    // The current season taken from the program folder (the settings had
+    // none), kept in Temp once the window is on the screen.
+    void GuardarTemporadaActual();
+    bool temporadaPorGuardar_ = false;
     // The start-up's exchange with the service (app/Arranque.h), on the
     // thread that calls it (never the window's): esperando is told what it
     // waits for; the countdown comes to the window through its events.
