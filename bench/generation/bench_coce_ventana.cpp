@@ -134,27 +134,38 @@ struct MedidaVentana {
     std::int64_t tras_parar = 0;
 };
 
-// The window over the full development of 14 triples, its events processed
-// as the program's loop would, a 10 ms timer telling how late it runs.
-void MovimientosVentana(int nivel, int objetivo, Tramo tramo, MedidaVentana& r)
-{
-    banco::Aplicacion();
+// The window over the full development of 14 triples at the level, its
+// search started for the target from the fixed seed.
+struct VentanaDesarrollo {
+    VentanaDesarrollo(int nivel, int objetivo)
+    {
+        banco::Aplicacion();
+        for (int i = 0; i < 3; ++i)
+            niveles[i][0][0] = i != nivel - 11;
+        for (int p = 1; p <= 14; ++p)
+            signos[p][1] = signos[p][2] = signos[p][3] = 1;
+        w = std::make_unique<TFCoceR>(nullptr, 0, 14, &apuestas, &n, &cobertura, niveles, signos, &completo, 0, 0);
+        w->show();
+        QCoreApplication::processEvents();
+        w->EObjApts->setText(QString::number(objetivo));
+        w->E1->setText(QString::number(kSemilla));
+        w->BotComenzar->click();
+    }
     MTApuestas apuestas;
     std::int32_t n = 4782969;
     std::int16_t cobertura = 0;
     std::int32_t niveles[3][2][2] = {};
-    for (int i = 0; i < 3; ++i)
-        niveles[i][0][0] = i != nivel - 11;
     std::uint8_t signos[17][4] = {};
-    for (int p = 1; p <= 14; ++p)
-        signos[p][1] = signos[p][2] = signos[p][3] = 1;
     std::uint8_t completo = 1;
-    TFCoceR w(nullptr, 0, 14, &apuestas, &n, &cobertura, niveles, signos, &completo, 0, 0);
-    w.show();
-    QCoreApplication::processEvents();
-    w.EObjApts->setText(QString::number(objetivo));
-    w.E1->setText(QString::number(kSemilla));
-    w.BotComenzar->click();
+    std::unique_ptr<TFCoceR> w;
+};
+
+// The window over the full development of 14 triples, its events processed
+// as the program's loop would, a 10 ms timer telling how late it runs.
+void MovimientosVentana(int nivel, int objetivo, Tramo tramo, MedidaVentana& r)
+{
+    VentanaDesarrollo v(nivel, objetivo);
+    TFCoceR& w = *v.w;
     NucleoCoceR& nucleo = w.Nucleo();
     while (nucleo.EstadoActual == NucleoCoceR::Estado::Preparando)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -201,23 +212,8 @@ void MovimientosVentana(int nivel, int objetivo, Tramo tramo, MedidaVentana& r)
 // milliseconds from the press to the window ended.
 double ParadaVentana(int nivel, int objetivo, bool recocido, int desde_ms)
 {
-    banco::Aplicacion();
-    MTApuestas apuestas;
-    std::int32_t n = 4782969;
-    std::int16_t cobertura = 0;
-    std::int32_t niveles[3][2][2] = {};
-    for (int i = 0; i < 3; ++i)
-        niveles[i][0][0] = i != nivel - 11;
-    std::uint8_t signos[17][4] = {};
-    for (int p = 1; p <= 14; ++p)
-        signos[p][1] = signos[p][2] = signos[p][3] = 1;
-    std::uint8_t completo = 1;
-    TFCoceR w(nullptr, 0, 14, &apuestas, &n, &cobertura, niveles, signos, &completo, 0, 0);
-    w.show();
-    QCoreApplication::processEvents();
-    w.EObjApts->setText(QString::number(objetivo));
-    w.E1->setText(QString::number(kSemilla));
-    w.BotComenzar->click();
+    VentanaDesarrollo v(nivel, objetivo);
+    TFCoceR& w = *v.w;
     NucleoCoceR& nucleo = w.Nucleo();
     QElapsedTimer reloj;
     reloj.start();

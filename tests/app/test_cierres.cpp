@@ -24,7 +24,7 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QProgressBar>
-#include <QThread>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -39,24 +39,12 @@ namespace {
 
 const PantallaPropia pantalla;
 
-EntradaX& Entrada()
-{
-    static EntradaX x;
-    return x;
-}
+EntradaX& Entrada() { return EntradaComun(); }
 
 // Serves the program's events until hecho() holds, at most segundos.
 bool Hasta(const std::function<bool()>& hecho, double segundos)
 {
-    QElapsedTimer t;
-    t.start();
-    while (!hecho()) {
-        if (t.elapsed() > segundos * 1000)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(5);
-    }
-    return true;
+    return QTest::qWaitFor(hecho, int(segundos * 1000));
 }
 
 // The main window has been asked to close and has closed.

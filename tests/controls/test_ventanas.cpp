@@ -175,6 +175,17 @@ TEST(Cursores, LosDelProgramaLlevanSuPuntoYUnoQueFaltaDejaLaFlecha)
     EXPECT_EQ(qAlpha(img.pixel(0, 0)), 0);
 }
 
+// Counts the presses of the mouse that reach the widget it watches.
+struct ContarPulsaciones : QObject {
+    explicit ContarPulsaciones(int* n) : n(n) {}
+    int* n;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        *n += e->type() == QEvent::MouseButtonPress;
+        return false;
+    }
+};
+
 TEST(Gancho, ElFiltroTragaLosClicsMientrasNoSePermitenYUnoNuevoReemplazaAlViejo)
 {
     bool libre = false;
@@ -183,15 +194,7 @@ TEST(Gancho, ElFiltroTragaLosClicsMientrasNoSePermitenYUnoNuevoReemplazaAlViejo)
     ASSERT_TRUE(HayGanchoAplicacion());
     QWidget w;
     int clics = 0;
-    struct Cuenta : QObject {
-        int* n;
-        bool eventFilter(QObject*, QEvent* e) override
-        {
-            *n += e->type() == QEvent::MouseButtonPress;
-            return false;
-        }
-    } cuenta;
-    cuenta.n = &clics;
+    ContarPulsaciones cuenta(&clics);
     w.installEventFilter(&cuenta);
     auto pulsar = [&](Qt::MouseButton b) {
         QMouseEvent e(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), b, b, Qt::NoModifier);
@@ -233,15 +236,7 @@ TEST(Gancho, TheHookGoesWithItsWindowHoweverItEnds)
     };
     QWidget otra;
     int clics = 0;
-    struct Cuenta : QObject {
-        int* n;
-        bool eventFilter(QObject*, QEvent* e) override
-        {
-            *n += e->type() == QEvent::MouseButtonPress;
-            return false;
-        }
-    } cuenta;
-    cuenta.n = &clics;
+    ContarPulsaciones cuenta(&clics);
     otra.installEventFilter(&cuenta);
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.como);

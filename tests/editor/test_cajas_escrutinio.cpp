@@ -4,9 +4,9 @@
 // Enter leaves the next box holding its sign selected, to be typed over. In
 // the Quinigol a "3" is M. The tests skip where Xvfb or openbox is not
 // installed.
+#include "EscrutinioPrograma.h"
 #include "FixturasQuiniGol.h"
 #include "editor/quiniela/CubrirQuin.h"
-#include "editor/quiniela/ImpresionEditor.h"
 #include "editor/quinigol/CubrirQuiniG.h"
 #include "model/Clasebdquinielas.h"
 #include "model/Clasequinielasn.h"
@@ -19,7 +19,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QThread>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -32,23 +32,11 @@ namespace {
 
 const PantallaPropia pantalla;
 
-EntradaX& Entrada()
-{
-    static EntradaX x;
-    return x;
-}
+EntradaX& Entrada() { return EntradaComun(); }
 
 bool Hasta(const std::function<bool()>& hecho, double segundos = 20)
 {
-    QElapsedTimer t;
-    t.start();
-    while (!hecho()) {
-        if (t.elapsed() > segundos * 1000)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(5);
-    }
-    return true;
+    return QTest::qWaitFor(hecho, int(segundos * 1000));
 }
 
 QPoint Centro(const QWidget* w) { return w->mapToGlobal(w->rect().center()); }
@@ -94,12 +82,7 @@ TEST_F(CajasEscrutinio, QuinielaDosYEnterCatorceVecesSobreResultadosGuardados)
     TQuinielaSN q(15, 7);
     ASSERT_TRUE(q.GuardarQuinielaSN()) << q.UltimoError();
     ASSERT_TRUE(TBDQuinielas(15, 7).PonerResultados("xaaaaaaaaaaaaaa12"));
-    auto antes = CosturasCubrirQuin::Programa().escrutinio;
-    CosturasCubrirQuin::Programa().escrutinio = std::make_shared<ImpresionEditor>();
-    struct Devolver {
-        std::shared_ptr<EscrutinioCubrirQuin> antes;
-        ~Devolver() { CosturasCubrirQuin::Programa().escrutinio = antes; }
-    } devolver{antes};
+    const EscrutinioDelPrograma escrutinio;
 
     TFCubrirQuin editor(nullptr, 15, 7, 3, 0, 0);
     editor.show();

@@ -275,4 +275,10 @@ void EntradaX::CerrarPorTitulo(const QWidget* w)
         ClicAlGestor(QPoint(m.right() - 10, m.top() + 10));
 }
 
+EntradaX& EntradaComun()
+{
+    static EntradaX x;
+    return x;
+}
+
 } // namespace brovena::prueba

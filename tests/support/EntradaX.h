@@ -80,4 +80,7 @@ private:
     std::uint8_t opcode_ = 0;
 };
 
+// The test program's one EntradaX, made at its first use.
+EntradaX& EntradaComun();
+
 } // namespace brovena::prueba
