@@ -137,6 +137,12 @@ void TFCrearQuiniela::FormDestroy()
     if (destruida_)
         return;
     destruida_ = true;
+#if QT_CONFIG(xcb)
+    // The window system's close of this window is not heard for a window that is gone.
+    if (cierreOido_)
+        if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+            OirCierreVentana(x11->connection(), std::uintptr_t(internalWinId()), {});
+#endif
     if (datosPronostico_.valid())
         datosPronostico_.wait();
     if (intercambio_.valid())
