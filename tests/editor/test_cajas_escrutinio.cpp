@@ -47,10 +47,8 @@ class CajasEscrutinio : public ConEntorno {
 protected:
     void SetUp() override
     {
-        if (!pantalla.Hay())
-            GTEST_SKIP() << "Xvfb or openbox is not installed";
-        if (!Entrada().Hay())
-            GTEST_SKIP() << "no XTEST on " << pantalla.Nombre();
+        if (const std::string falta = FaltaParaEntradaX(pantalla); !falta.empty())
+            GTEST_SKIP() << falta;
         ASSERT_TRUE(PantallaPropia::GestorListo()) << "openbox frames no window on " << pantalla.Nombre();
     }
     void Ajustes(const char* temporada)

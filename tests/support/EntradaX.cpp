@@ -1,4 +1,5 @@
 #include "support/EntradaX.h"
+#include "support/PantallaPropia.h"
 #include "support/VentanasX.h"
 
 #include <QApplication>
@@ -279,6 +280,15 @@ EntradaX& EntradaComun()
 {
     static EntradaX x;
     return x;
+}
+
+std::string FaltaParaEntradaX(const PantallaPropia& pantalla)
+{
+    if (!pantalla.Hay())
+        return "Xvfb or openbox is not installed";
+    if (!EntradaComun().Hay())
+        return "no XTEST on " + pantalla.Nombre();
+    return {};
 }
 
 } // namespace brovena::prueba
