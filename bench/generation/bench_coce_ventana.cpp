@@ -2,7 +2,10 @@
 // coalesced read-outs posted to the window's thread) beside the bare engine on
 // a thread of its own: moves per second over the whole 3^14 universe at 13, 12
 // and 11 hits, how many moves a stop lets through, and the longest the
-// window's thread waited for its events meanwhile.
+// window's thread waited for its events meanwhile. BM_ParadaVentana: how long
+// after a press on Parar the search has ended and the window is done with it,
+// pressed in the preparation (the start set and the warm-up) and in the
+// annealing.
 //
 // A move's cost depends on where the search is (how often a new best comes,
 // which columns the balls touch), so both sides time the same span of the
@@ -28,6 +31,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -130,27 +134,38 @@ struct MedidaVentana {
     std::int64_t tras_parar = 0;
 };
 
-// The window over the full development of 14 triples, its events processed
-// as the program's loop would, a 10 ms timer telling how late it runs.
-void MovimientosVentana(int nivel, int objetivo, Tramo tramo, MedidaVentana& r)
-{
-    banco::Aplicacion();
+// The window over the full development of 14 triples at the level, its
+// search started for the target from the fixed seed.
+struct VentanaDesarrollo {
+    VentanaDesarrollo(int nivel, int objetivo)
+    {
+        banco::Aplicacion();
+        for (int i = 0; i < 3; ++i)
+            niveles[i][0][0] = i != nivel - 11;
+        for (int p = 1; p <= 14; ++p)
+            signos[p][1] = signos[p][2] = signos[p][3] = 1;
+        w = std::make_unique<TFCoceR>(nullptr, 0, 14, &apuestas, &n, &cobertura, niveles, signos, &completo, 0, 0);
+        w->show();
+        QCoreApplication::processEvents();
+        w->EObjApts->setText(QString::number(objetivo));
+        w->E1->setText(QString::number(kSemilla));
+        w->BotComenzar->click();
+    }
     MTApuestas apuestas;
     std::int32_t n = 4782969;
     std::int16_t cobertura = 0;
     std::int32_t niveles[3][2][2] = {};
-    for (int i = 0; i < 3; ++i)
-        niveles[i][0][0] = i != nivel - 11;
     std::uint8_t signos[17][4] = {};
-    for (int p = 1; p <= 14; ++p)
-        signos[p][1] = signos[p][2] = signos[p][3] = 1;
     std::uint8_t completo = 1;
-    TFCoceR w(nullptr, 0, 14, &apuestas, &n, &cobertura, niveles, signos, &completo, 0, 0);
-    w.show();
-    QCoreApplication::processEvents();
-    w.EObjApts->setText(QString::number(objetivo));
-    w.E1->setText(QString::number(kSemilla));
-    w.BotComenzar->click();
+    std::unique_ptr<TFCoceR> w;
+};
+
+// The window over the full development of 14 triples, its events processed
+// as the program's loop would, a 10 ms timer telling how late it runs.
+void MovimientosVentana(int nivel, int objetivo, Tramo tramo, MedidaVentana& r)
+{
+    VentanaDesarrollo v(nivel, objetivo);
+    TFCoceR& w = *v.w;
     NucleoCoceR& nucleo = w.Nucleo();
     while (nucleo.EstadoActual == NucleoCoceR::Estado::Preparando)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -191,7 +206,52 @@ void MovimientosVentana(int nivel, int objetivo, Tramo tramo, MedidaVentana& r)
     r.tras_parar = std::max(r.tras_parar, nucleo.Movimientos() - al_parar);
 }
 
+// The window over the 3^14 development searching at the level; Parar pressed
+// (as a click delivers it, press and release) once the search has gone
+// desde_ms into its preparation or, with recocido, into its annealing; the
+// milliseconds from the press to the window ended.
+double ParadaVentana(int nivel, int objetivo, bool recocido, int desde_ms)
+{
+    VentanaDesarrollo v(nivel, objetivo);
+    TFCoceR& w = *v.w;
+    NucleoCoceR& nucleo = w.Nucleo();
+    QElapsedTimer reloj;
+    reloj.start();
+    if (recocido)
+        while (nucleo.EstadoActual == NucleoCoceR::Estado::Preparando)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    reloj.restart();
+    while (reloj.elapsed() < desde_ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QElapsedTimer desde;
+    desde.start();
+    w.BotParar->click();
+    while (nucleo.EstadoActual != NucleoCoceR::Estado::Terminada && desde.elapsed() < kTopeMs)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return double(desde.nsecsElapsed()) * 1e-6;
+}
+
 } // namespace
+
+static void BM_ParadaVentana(benchmark::State& st)
+{
+    const int nivel = int(st.range(0)), objetivo = int(st.range(1));
+    const bool recocido = st.range(2) != 0;
+    for (auto _ : st) {
+        double peor = 0, suma = 0;
+        constexpr int kVeces = 5;
+        for (int i = 0; i < kVeces; ++i) {
+            const double ms = ParadaVentana(nivel, objetivo, recocido, 40 + 90 * i);
+            peor = std::max(peor, ms);
+            suma += ms;
+        }
+        st.counters["parada_media_ms"] = suma / kVeces;
+        st.counters["parada_peor_ms"] = peor;
+    }
+}
+BENCHMARK(BM_ParadaVentana)
+    ->Args({11, 3000, 0})->Args({11, 3000, 1})->Args({13, 177147, 0})->Args({13, 177147, 1})
+    ->Unit(benchmark::kMillisecond)->Iterations(1);
 
 static void BM_RecocidoVentanaFrenteAMotor(benchmark::State& st)
 {

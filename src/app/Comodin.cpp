@@ -132,7 +132,7 @@ void TFComodin::Cerrar(int resultado)
 
 void TFComodin::PonerClicsFiltrados()
 {
-    PonerGanchoAplicacion(FiltroClics([this] { return ClicsPermitidos; }, false));
+    PonerGanchoAplicacion(this, FiltroClics([this] { return ClicsPermitidos; }, false));
 }
 
 bool TFComodin::eventFilter(QObject* o, QEvent* e)

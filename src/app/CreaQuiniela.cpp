@@ -42,7 +42,7 @@ TFCrearQuiniela::TFCrearQuiniela(QWidget* owner, Reloj* reloj) : QWidget(owner),
     // 1. Start values; the program folder.
     DirAplicacion = brovena::DirAplicacion();
     // 2. The click filter.
-    PonerGanchoAplicacion(FiltroClics([this] { return Libre != 0; }, true));
+    PonerGanchoAplicacion(this, FiltroClics([this] { return Libre != 0; }, true));
     // 3-8. The FTP settings the window holds; the start-up's exchange with
     // the service runs once the window is on screen (ArranqueDiferido), so
     // the window shows at once however the service answers.
@@ -73,6 +73,7 @@ void TFCrearQuiniela::LeerAjustesGuardados()
             bool ok = false;
             const int t = QString::fromStdString(temp).toInt(&ok);
             if (ok && t >= 0 && t < 65535) {
+                temporadaPorGuardar_ = false; // the settings have their own
                 Temporadas.TemporadaActual = Temporadas.TemporadaVista = std::uint16_t(t);
                 LTemp->setText(Q(TextoTemporada()));
                 LTemp->adjustSize();
@@ -93,14 +94,25 @@ void TFCrearQuiniela::LeerAjustesGuardados()
         // settings have no Temp): the newest of the program folder is, until
         // the service's settings file says otherwise.
         Temporadas.TemporadaActual = Temporadas.TemporadaVista;
-        Registro reg(false);
-        if (reg.Abierto()) {
-            reg.EscribirCadena(ajustes::Temp, std::to_string(Temporadas.TemporadaActual));
-            reg.Sincronizar();
-        }
+        // Kept in Temp as the season is shown (RefrescarTemporada), after the
+        // window's first paint: the write of the settings waits for the disk,
+        // and nothing reads Temp before then.
+        temporadaPorGuardar_ = true;
         LTemp->setText(Q(TextoTemporada()));
         LTemp->adjustSize();
         LeerUsuario();
+    }
+}
+
+void TFCrearQuiniela::GuardarTemporadaActual()
+{
+    if (!temporadaPorGuardar_)
+        return;
+    temporadaPorGuardar_ = false;
+    Registro reg(false);
+    if (reg.Abierto()) {
+        reg.EscribirCadena(ajustes::Temp, std::to_string(Temporadas.TemporadaActual));
+        reg.Sincronizar();
     }
 }
 

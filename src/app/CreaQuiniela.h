@@ -284,6 +284,10 @@ private:
     // forum flag of the settings; the season table (again after the
     // start-up's exchange and update).
     void LeerAjustesGuardados();
+    // The current season taken from the program folder (the settings had
+    // none), kept in Temp once the window is on the screen.
+    void GuardarTemporadaActual();
+    bool temporadaPorGuardar_ = false;
     // The start-up's exchange with the service (app/Arranque.h), on the
     // thread that calls it (never the window's): esperando is told what it
     // waits for; the countdown comes to the window through its events.
@@ -305,6 +309,16 @@ private:
     bool datosSinRespuesta_ = false;
     void DescargarPremios(const std::string& ss, const std::string& nombre, const std::string& ruta);
     std::string UrlServicio(const std::string& pagina) const;
+
+    // The window manager's close (the title bar's ×) asked while a wait runs
+    // or a window of the program holds the main window (Qt drops the close of
+    // a window that a modal one blocks): a wait is stopped, the report
+    // viewer (it only shows) is closed, and the program closes once nothing
+    // holds it; any other window that holds it is brought to the front.
+    void CierreDelGestor();
+    void CerrarAlQuedarLibre();
+    bool cierrePendiente_ = false;
+    bool cierreOido_ = false;
 
     bool destruida_ = false;
     Reloj* reloj_ = nullptr;

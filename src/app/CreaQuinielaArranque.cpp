@@ -9,8 +9,15 @@
 #include "platform/ProgramDir.h"
 #include "quinigol/Clasequinigol.h"
 
+#include "controls/EsperaVentanas.h"
+#include "platform/CierreVentana.h"
+#include "platform/EsperaServicio.h"
+#include "scrutiny/InformeG.h"
+
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QTimer>
 #include <QToolButton>
 
 namespace brovena {
@@ -24,6 +31,13 @@ void TFCrearQuiniela::FormCreate()
 
 bool TFCrearQuiniela::event(QEvent* e)
 {
+    if (e->type() == QEvent::Show && !cierreOido_) {
+        // The title bar's × is heard however the window is held.
+#if QT_CONFIG(xcb)
+        if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+            cierreOido_ = OirCierreVentana(x11->connection(), std::uintptr_t(winId()), [this] { CierreDelGestor(); });
+#endif
+    }
     if (e->type() == QEvent::WindowActivate) {
         FormActivate();
     } else if (e->type() == QEvent::Show && !ArranqueHecho && !ArranqueEnCurso) {
@@ -76,6 +90,43 @@ void TFCrearQuiniela::ArranqueDiferido()
     ArranqueEnCurso = 0;
 }
 
+void TFCrearQuiniela::CierreDelGestor()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    const bool espera = HayEsperaEnCurso();
+    if (!modal && !espera)
+        return; // the window has the close itself
+    if (espera || (modal && PulsarParada(modal))) {
+        // The wait ends as the player's stop ends it (the update window's
+        // Detener pressed for it), and the program closes after it.
+        if (modal)
+            PulsarParada(modal);
+        DetenerEsperaEnCurso();
+    } else if (qobject_cast<TFINforme*>(modal)) {
+        modal->close(); // it only shows: nothing is lost
+    } else {
+        // A window the player must answer or leave first: it comes forward.
+        modal->raise();
+        modal->activateWindow();
+        return;
+    }
+    if (!cierrePendiente_) {
+        cierrePendiente_ = true;
+        CerrarAlQuedarLibre();
+    }
+}
+
+void TFCrearQuiniela::CerrarAlQuedarLibre()
+{
+    if (QApplication::activeModalWidget() || HayEsperaEnCurso() || ArranqueEnCurso || !Libre) {
+        if (HayEsperaEnCurso())
+            DetenerEsperaEnCurso();
+        QTimer::singleShot(50, this, [this] { CerrarAlQuedarLibre(); });
+        return;
+    }
+    close();
+}
+
 void TFCrearQuiniela::closeEvent(QCloseEvent* e)
 {
     QWidget::closeEvent(e);
@@ -86,6 +137,12 @@ void TFCrearQuiniela::FormDestroy()
     if (destruida_)
         return;
     destruida_ = true;
+#if QT_CONFIG(xcb)
+    // The window system's close of this window is not heard for a window that is gone.
+    if (cierreOido_)
+        if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+            OirCierreVentana(x11->connection(), std::uintptr_t(internalWinId()), {});
+#endif
     if (datosPronostico_.valid())
         datosPronostico_.wait();
     if (intercambio_.valid())

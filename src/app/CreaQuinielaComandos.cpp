@@ -47,7 +47,7 @@ void TFCrearQuiniela::BotPronosticarClick()
 {
     ProgramaOcupado(true);
     ToolBarMas->hide();
-    PonerGanchoAplicacion(FiltroClics([this] { return Libre != 0; }, true));
+    PonerGanchoAplicacion(this, FiltroClics([this] { return Libre != 0; }, true));
     PedirDatosPronostico();
     int resultado = 2;
     if (ModoQuiniela) {
@@ -104,7 +104,7 @@ void TFCrearQuiniela::BotPronosticarClick()
     show();
     PMenu->setFocus();
     ProcesarMensajes();
-    PonerGanchoAplicacion(FiltroClics([this] { return Libre != 0; }, true));
+    PonerGanchoAplicacion(this, FiltroClics([this] { return Libre != 0; }, true));
     ProgramaOcupado(false);
 }
 

@@ -69,6 +69,7 @@ void TFCrearQuiniela::CambiarJuego(bool quiniela)
 
 void TFCrearQuiniela::RefrescarTemporada()
 {
+    GuardarTemporadaActual();
     RefrescarLista = 1;
     CNListQui->setMaxVisibleItems(8);
     PronosticoHecho = 0;

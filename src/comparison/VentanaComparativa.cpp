@@ -483,7 +483,7 @@ void TFComparativa::Ocupado(bool ocupado)
         QApplication::setOverrideCursor(Qt::WaitCursor);
         // Clicks are swallowed everywhere while the run works (its odds wait
         // processes the window's messages).
-        PonerGanchoAplicacion(FiltroClics([this] { return Motor().Libre != 0; }, true));
+        PonerGanchoAplicacion(this, FiltroClics([this] { return Motor().Libre != 0; }, true));
     } else {
         while (QApplication::overrideCursor())
             QApplication::restoreOverrideCursor();
@@ -513,7 +513,7 @@ void TFComparativa::GenerarEstadistica()
         Presentar(m.PrepararPresentacion());
     }
     m.TerminarEstadistica();
-    PonerGanchoAplicacion(FiltroClics([this] { return Motor().Libre != 0; }, true));
+    PonerGanchoAplicacion(this, FiltroClics([this] { return Motor().Libre != 0; }, true));
     Ocupado(false);
     if (cerrando_)
         close();

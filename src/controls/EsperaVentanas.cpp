@@ -2,6 +2,7 @@
 
 #include "platform/EsperaServicio.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
@@ -119,6 +120,18 @@ void MarcarParada(QWidget* boton)
 {
     if (boton)
         boton->setProperty(kParada, true);
+}
+
+bool PulsarParada(QWidget* ventana)
+{
+    if (!ventana)
+        return false;
+    for (auto* b : ventana->findChildren<QAbstractButton*>())
+        if (b->property(kParada).toBool() && b->isEnabled() && b->isVisible() && b->window() == ventana) {
+            b->click();
+            return true;
+        }
+    return false;
 }
 
 } // namespace brovena

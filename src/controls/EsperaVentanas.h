@@ -16,4 +16,8 @@ void InstalarEsperaVentanas();
 // Marks boton as a stop of the waits that run while it is enabled.
 void MarcarParada(QWidget* boton);
 
+// Presses the stop of the window (its first marked button, shown and
+// enabled) as the player would, its own handler run; false when it has none.
+bool PulsarParada(QWidget* ventana);
+
 } // namespace brovena

@@ -20,10 +20,18 @@ namespace {
 class FiltroGlobal : public QObject {
 public:
     GanchoAplicacion gancho;
+    QPointer<QWidget> dueno; // the window the hook belongs to
     bool eventFilter(QObject* o, QEvent* e) override
     {
         if (!gancho)
             return false;
+        // The window the hook holds is gone, or ended: the hook goes with it.
+        // (A window is hidden by the program when it ends: done(), close.)
+        if (!dueno || (o == dueno && e->type() == QEvent::Hide && !e->spontaneous())) {
+            gancho = nullptr;
+            dueno = nullptr;
+            return false;
+        }
         // Copy: the hook may replace itself while it runs.
         GanchoAplicacion g = gancho;
         return g(o, e);
@@ -256,33 +264,48 @@ bool EnPantalla(const QWidget* ventana)
     return w && w->isExposed();
 }
 
-void PonerGanchoAplicacion(GanchoAplicacion gancho)
+void PonerGanchoAplicacion(QWidget* ventana, GanchoAplicacion gancho)
 {
-    if (auto* f = Filtro())
-        f->gancho = std::move(gancho);
+    auto* f = Filtro();
+    if (!f)
+        return;
+    f->gancho = ventana ? std::move(gancho) : nullptr;
+    f->dueno = ventana;
 }
 
 void QuitarGanchoAplicacion()
 {
-    if (auto* f = Filtro())
+    if (auto* f = Filtro()) {
         f->gancho = nullptr;
+        f->dueno = nullptr;
+    }
 }
 
 bool HayGanchoAplicacion()
 {
     auto* f = Filtro();
-    return f && static_cast<bool>(f->gancho);
+    return f && f->gancho && f->dueno;
 }
 
-GanchoAplicacion FiltroClics(std::function<bool()> permitir, bool derecho)
+GanchoAplicacion FiltroClics(std::function<bool()> permitir, bool derecho, QWidget* parada)
 {
-    return [permitir = std::move(permitir), derecho](QObject* o, QEvent* e) {
+    return [permitir = std::move(permitir), derecho, parada = QPointer<QWidget>(parada)](QObject* o, QEvent* e) {
         if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonDblClick)
             return false;
-        const auto b = static_cast<QMouseEvent*>(e)->button();
+        const auto* m = static_cast<QMouseEvent*>(e);
+        const auto b = m->button();
         const bool tratado = b == Qt::LeftButton || (derecho && b == Qt::RightButton);
         if (!tratado || permitir())
             return false;
+        if (parada && parada->isEnabled() && parada->isVisible()) {
+            // The press reaches the window before the widget under it.
+            QWidget* w = o->isWidgetType() ? static_cast<QWidget*>(o) : nullptr;
+            if (!w)
+                if (QWidget* t = VentanaDe(o))
+                    w = t->childAt(t->mapFromGlobal(m->globalPosition().toPoint()));
+            if (w && (w == parada || parada->isAncestorOf(w)))
+                return false;
+        }
         return !qobject_cast<QMessageBox*>(VentanaDe(o));
     };
 }

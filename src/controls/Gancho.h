@@ -20,8 +20,12 @@ namespace brovena {
 
 // The hook sees every event of the application before its receiver; returning
 // true swallows it. Replaces any hook installed before.
+// The hook belongs to the window that installs it (it holds that window): it
+// goes with the window however the window ends, destroyed or hidden by the
+// program (a dialog's done() before any activation took the hook away
+// included), and never runs on a window that is gone.
 using GanchoAplicacion = std::function<bool(QObject*, QEvent*)>;
-void PonerGanchoAplicacion(GanchoAplicacion gancho);
+void PonerGanchoAplicacion(QWidget* ventana, GanchoAplicacion gancho);
 // Sets the hook to none.
 void QuitarGanchoAplicacion();
 bool HayGanchoAplicacion();
@@ -30,7 +34,9 @@ bool HayGanchoAplicacion();
 // izquierdo: left button presses and double clicks; derecho: the right ones too.
 // A message or question box always takes the mouse: shown while the program
 // is busy, it is the user's only way on.
-GanchoAplicacion FiltroClics(std::function<bool()> permitir, bool derecho);
+// A stop given (parada) takes the mouse as well while it is enabled: a busy
+// window's stop is the player's way out of the work.
+GanchoAplicacion FiltroClics(std::function<bool()> permitir, bool derecho, QWidget* parada = nullptr);
 
 // Keeps a top-level widget at pos: it is moved there now and every time it is
 // moved elsewhere. The position is kept inside the available area of the

@@ -122,14 +122,14 @@ void TFArchFiltros::Construir()
     nucleo_.Ocupado = [this](bool ocupado) {
         if (ocupado) {
             QApplication::setOverrideCursor(Qt::WaitCursor);
-            PonerGanchoAplicacion(FiltroClics([this] { return nucleo_.Libre; }, false));
+            PonerGanchoAplicacion(this, FiltroClics([this] { return nucleo_.Libre; }, false));
         } else {
             QuitarGanchoAplicacion();
             QApplication::restoreOverrideCursor();
         }
     };
     // Clicks are kept out until the dialog is first active.
-    PonerGanchoAplicacion(FiltroClics([this] { return nucleo_.Libre; }, false));
+    PonerGanchoAplicacion(this, FiltroClics([this] { return nucleo_.Libre; }, false));
     FijarPosicion(this, QPoint(nucleo_.Izquierda, nucleo_.Arriba));
 }
 

@@ -224,7 +224,7 @@ bool TFFiltros::event(QEvent* e)
 {
     // Each activation puts the click filter back: clicks are swallowed while a pass runs.
     if (e->type() == QEvent::WindowActivate)
-        PonerGanchoAplicacion(FiltroClics([this] { return nucleo_->Motor().Libre(); }, false));
+        PonerGanchoAplicacion(this, FiltroClics([this] { return nucleo_->Motor().Libre(); }, false));
     return QDialog::event(e);
 }
 

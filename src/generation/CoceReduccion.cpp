@@ -13,8 +13,6 @@ namespace {
 
 // Warm-up moves that calibrate the first temperature.
 constexpr int kCalentamiento = 300;
-// Moves between two looks at the stop request and the window.
-constexpr int kMensajes = 200;
 
 inline int Digito(std::int32_t indice, int m, const std::int32_t* pot) { return (indice / pot[m]) % 3; }
 
@@ -66,8 +64,9 @@ void TCoceReduccion::AnadirAlUniverso(std::int32_t indice)
     ++NumUniverso_;
     if (indice + 1 > RangoUniverso_)
         RangoUniverso_ = indice + 1;
-    if (avance_ && NumUniverso_ % 4096 == 0)
-        avance_->Seguir(NumUniverso_, total_);
+    if (avance_ && NumUniverso_ % 4096 == 0 &&
+        (!avance_->Seguir(NumUniverso_, total_) || Parar.load(std::memory_order_relaxed)))
+        universo_parado_ = true;
 }
 
 namespace {
@@ -88,7 +87,7 @@ std::int32_t IndiceMascara(std::uint64_t columna, const std::int32_t* pot)
 void TCoceReduccion::EnumerarDesarrollo(std::uint64_t columna, int primero, int profundidad, int ultimo,
                                         std::uint64_t permitidos)
 {
-    for (int m = primero; m <= ultimo; ++m) {
+    for (int m = primero; m <= ultimo && !universo_parado_; ++m) {
         const int sh = 3 * (m - 1);
         for (std::uint64_t signo : {std::uint64_t(2), std::uint64_t(1)}) { // X, then 2
             const std::uint64_t c = (columna & ~(std::uint64_t(7) << sh)) | (signo << sh);
@@ -118,6 +117,7 @@ void TCoceReduccion::ConstruirUniverso(const std::uint8_t (&tabla)[14][3], const
     }
     avance_ = &avance;
     total_ = total;
+    universo_parado_ = false;
     if (todos_uno)
         AnadirAlUniverso(0);
     EnumerarDesarrollo(unos, 1, 1, 14, permitidos);
@@ -157,8 +157,8 @@ void TCoceReduccion::ConstruirUniverso(const MTApuestas& apuestas, int n, const 
             usados_[m] |= std::uint8_t(1 << d);
         }
         AnadirAlUniverso(indice);
-        if (r % 4096 == 0)
-            avance.Seguir(r, n);
+        if (r % 4096 == 0 && (!avance.Seguir(r, n) || Parar.load(std::memory_order_relaxed)))
+            break; // stopped: the search that follows is cancelled at once
     }
     avance.Seguir(n, n);
     CerrarUniverso();
@@ -221,6 +221,7 @@ int TCoceReduccion::ListarBola(std::int32_t c, int primero, int profundidad, std
     Decodificar(c);
     int n = 0;
     Listar(c, desde, profundidad, salida, n);
+    trabajo_ += n + 1;
     return n;
 }
 
@@ -330,10 +331,20 @@ void TCoceReduccion::Preparar(int radio)
 std::int32_t TCoceReduccion::DibujarLibre()
 {
     std::int32_t c;
-    do
+    do {
         c = Aleatorio(RangoUniverso_);
-    while (!Universo_.test(std::size_t(c)) || Actual_.test(std::size_t(c)));
+        ++trabajo_;
+    } while (!Universo_.test(std::size_t(c)) || Actual_.test(std::size_t(c)));
     return c;
+}
+
+bool TCoceReduccion::Mirar(const Avance& avance, std::int64_t hecho, std::int64_t total)
+{
+    if (trabajo_ - mirado_ < kTrabajoEntreMiradas)
+        return true;
+    mirado_ = trabajo_;
+    ++miradas_;
+    return avance.Seguir(hecho, total) && !Parar.load(std::memory_order_relaxed);
 }
 
 std::int32_t TCoceReduccion::Mover(std::int32_t& entra, std::int32_t& sale)
@@ -421,7 +432,7 @@ double TCoceReduccion::DosDecimales(double p) { return std::trunc(p * 100.0) / 1
 
 // --- The search -------------------------------------------------------------
 
-void TCoceReduccion::ConjuntoInicial(std::int32_t objetivo, const Avance& avance,
+bool TCoceReduccion::ConjuntoInicial(std::int32_t objetivo, const Avance& avance,
                                      const std::vector<std::uint8_t>* inicial, int letras)
 {
     // The user's reduction of this level when given, then random columns.
@@ -447,9 +458,10 @@ void TCoceReduccion::ConjuntoInicial(std::int32_t objetivo, const Avance& avance
         Elegidas_.push_back(c);
         Mejor_.set(std::size_t(c));
         AnadirColumna(c);
-        if (Elegidas_.size() % 4096 == 0)
-            avance.Seguir(std::int64_t(Elegidas_.size()), objetivo);
+        if (std::int32_t(Elegidas_.size()) < objetivo && !Mirar(avance, std::int64_t(Elegidas_.size()), objetivo))
+            return false;
     }
+    return true;
 }
 
 TCoceReduccion::Fin TCoceReduccion::CocerReduccion(MTApuestas& apuestas, std::int32_t objetivo, int nivel,
@@ -473,18 +485,22 @@ TCoceReduccion::Fin TCoceReduccion::CocerReduccion(MTApuestas& apuestas, std::in
     Preparar(14 - nivel);
     PctActual_ = PctMejor_ = PctNueva_ = 0;
     Movimientos_.store(0, std::memory_order_relaxed);
+    trabajo_ = mirado_ = miradas_ = 0;
 
-    ConjuntoInicial(objetivo, avance, inicial, letras);
+    // Stopped before a whole start set there is no set to leave: nothing is written.
+    if (Parar.load(std::memory_order_relaxed) || !ConjuntoInicial(objetivo, avance, inicial, letras))
+        return Fin::Cancelada;
     PctActual_ = PctMejor_ = PctNueva_ = Porcentaje();
     CubiertasMejor_ = NumCubiertas_;
     if (AlMejorar)
         AlMejorar(PctMejor_, NumCubiertas_);
 
     // Warm-up: 300 moves, each undone; the mean worsening is accepted with
-    // probability 0.6 at the first temperature.
+    // probability 0.6 at the first temperature. A stop here leaves the start set.
     int k = 0;
     double s = 0.0;
-    for (int i = 0; i < kCalentamiento; ++i) {
+    bool terminar = false;
+    for (int i = 0; i < kCalentamiento && !terminar; ++i) {
         std::int32_t entra, sale;
         Mover(entra, sale);
         if (PctNueva_ < PctActual_) {
@@ -492,16 +508,18 @@ TCoceReduccion::Fin TCoceReduccion::CocerReduccion(MTApuestas& apuestas, std::in
             s += PctNueva_ - PctActual_;
         }
         Deshacer(entra, sale);
+        terminar = !Mirar(avance, i + 1, kCalentamiento);
     }
     TempRecocido_ = (k > 0 && s != 0.0) ? (s / k) / std::log(0.6) : 1.0;
     PctActual_ = PctMejor_ = Porcentaje();
     LongEtapa_ = n > 0 ? n : 1;
-    avance.Seguir(kCalentamiento, kCalentamiento);
-    if (AlCalentar)
-        AlCalentar();
+    if (!terminar) {
+        avance.Seguir(kCalentamiento, kCalentamiento);
+        if (AlCalentar)
+            AlCalentar();
+    }
 
     Fin fin = Fin::Parada;
-    bool terminar = false;
     while (!terminar && !Parar.load(std::memory_order_relaxed)) {
         if (PctNueva_ >= 100.0) {
             fin = Fin::Completa;
@@ -542,8 +560,7 @@ TCoceReduccion::Fin TCoceReduccion::CocerReduccion(MTApuestas& apuestas, std::in
                     terminar = true;
                     break;
                 }
-                if (i % kMensajes == 0 &&
-                    (!avance.Seguir(std::int64_t(PctMejor_), 100) || Parar.load(std::memory_order_relaxed))) {
+                if (!Mirar(avance, std::int64_t(PctMejor_), 100)) {
                     terminar = true;
                     break;
                 }

@@ -6,7 +6,12 @@
 // digit 0 for 1 ('a'), 1 for X ('b'), 2 for 2 ('c'), match 1 least significant.
 //
 // The settings (temperature, stages, stop) may be changed from another thread
-// while the search runs; they are read between passes and every 200 moves.
+// while the search runs; they are read between passes, and the stop and the
+// progress are looked at after every piece of work of a few thousand columns
+// counted (kTrabajoEntreMiradas), wherever the search is: the start set, the
+// warm-up and the annealing. A move counts its two balls (28, 392 or 3304
+// columns each), so a stop is seen after one to a hundred moves, whatever the
+// level, never after a fixed number of them.
 #include <atomic>
 #include <boost/dynamic_bitset.hpp>
 #include <cstdint>
@@ -23,7 +28,12 @@ class TCoceReduccion {
 public:
     static constexpr std::int32_t kColumnas = 4782969; // 3^14
 
-    enum class Fin { Completa, Parada, Rechazada };
+    // Parada: stopped with a best set; Cancelada: stopped before a start set
+    // was complete (nothing is written).
+    enum class Fin { Completa, Parada, Cancelada, Rechazada };
+
+    // The columns counted (balls listed, draws) between two looks at the stop.
+    static constexpr std::int64_t kTrabajoEntreMiradas = 4096;
 
     TCoceReduccion();
 
@@ -87,6 +97,10 @@ public:
     std::int32_t LongEtapa() const { return LongEtapa_; }
     // Moves tried in the last search (may be read from another thread).
     std::int64_t Movimientos() const { return Movimientos_.load(std::memory_order_relaxed); }
+    // The work done so far (columns listed in balls and draws), and the looks
+    // at the stop and the progress the search has taken.
+    std::int64_t Trabajo() const { return trabajo_; }
+    std::int64_t Miradas() const { return miradas_; }
     const boost::dynamic_bitset<>& Universo() const { return Universo_; }
     // The best set of the last search (complete once the search has ended).
     const boost::dynamic_bitset<>& Mejor() const { return Mejor_; }
@@ -98,7 +112,8 @@ public:
     void Preparar(int radio);
     // The start set of the search (after Preparar): the columns of inicial
     // that are universe columns not chosen yet, then random ones.
-    void ConjuntoInicial(std::int32_t objetivo, const Avance& avance = {},
+    // False when stopped (Parar, or the progress said so) before it was complete.
+    bool ConjuntoInicial(std::int32_t objetivo, const Avance& avance = {},
                          const std::vector<std::uint8_t>* inicial = nullptr, int letras = 0);
     // One move as the search makes it: the column at a random position p out,
     // a random unchosen universe column in; PctNueva is the coverage after it.
@@ -127,6 +142,10 @@ private:
     void PonerCentro(std::int32_t c);
     void QuitarCentro(std::int32_t c);
     std::int32_t DibujarLibre();
+    // A look at the stop and the progress once kTrabajoEntreMiradas columns
+    // have been counted since the last; false to stop.
+    bool Mirar(const Avance& avance, std::int64_t hecho, std::int64_t total);
+    std::int64_t trabajo_ = 0, mirado_ = 0, miradas_ = 0;
     // The best set is not copied at every new best: Mejor_ holds a best of
     // before and diario_ the moves accepted since (out, in); the best is
     // Mejor_ with the first diario_mejor_ of them applied. A long walk without
@@ -165,6 +184,7 @@ private:
     // Progress of the universe being enumerated.
     const Avance* avance_ = nullptr;
     std::int64_t total_ = 0;
+    bool universo_parado_ = false; // the enumeration was stopped
 };
 
 } // namespace brovena

@@ -365,6 +365,9 @@ void NucleoCoceR::BotComenzarClick()
     BTG.visible = true;
     BTG.maximo = n > 0 ? n : 1;
     BTG.posicion = 0;
+    // The search may be stopped from its first column on.
+    BotParar.habilitado = true;
+    Parando = false;
     motor_.Temperatura = Temperatura;
     motor_.Remover = int(Valor(ERemover.texto));
     motor_.Parar = false;
@@ -401,6 +404,12 @@ void NucleoCoceR::Trabajar(std::int32_t n, int nivel, std::vector<std::uint8_t> 
         motor_.ConstruirUniverso(Dobles, Triples, avance);
     else
         motor_.ConstruirUniverso(*Apuestas, n, avance);
+    if (motor_.Parar) {
+        // Stopped while the universe was listed: no search, nothing found.
+        fin_ = TCoceReduccion::Fin::Cancelada;
+        Avisar([this] { Acabada(); });
+        return;
+    }
     const std::int32_t columnas = motor_.NumUniverso();
     if (Objetivo >= columnas) {
         Avisar([this, columnas] { Rechazada(columnas); });
@@ -420,7 +429,8 @@ void NucleoCoceR::Trabajar(std::int32_t n, int nivel, std::vector<std::uint8_t> 
         preparando_ = false;
         Avisar([this] { Calentada(); });
     };
-    motor_.CocerReduccion(resultado_, Objetivo, nivel, n, avance, inicial.empty() ? nullptr : &inicial, letras);
+    fin_ = motor_.CocerReduccion(resultado_, Objetivo, nivel, n, avance, inicial.empty() ? nullptr : &inicial,
+                                 letras);
     Avisar([this] { Acabada(); });
 }
 
@@ -480,10 +490,11 @@ void NucleoCoceR::Calentada()
         return;
     EstadoActual = Estado::Buscando;
     BTG.visible = false;
-    BotParar.habilitado = true;
+    BotParar.habilitado = !Parando;
     BarraProgreso.visible = true;
     BarraProgreso.maximo = 100;
     BarraProgreso.posicion = 0;
+
     RelojVentana = true;
     PonerOcupado(false);
     AvisarCambio();
@@ -496,21 +507,33 @@ void NucleoCoceR::Acabada()
     if (!Libre)
         PonerOcupado(false);
     EstadoActual = Estado::Terminada;
+    Parando = false;
     BTG.visible = false;
+    BTG.texto.clear();
     BotParar.habilitado = false;
     BarraProgreso.visible = false;
+    BarraProgreso.texto.clear();
     RelojVentana = false;
-    MostrarMejor(motor_.PctMejor(), motor_.CubiertasMejor());
-    BotGuardar.habilitado = DesarrolloCompleto != 0;
-    BtBoletos.habilitado = true;
+    // Stopped before a start set was whole, the search found nothing to
+    // save or hand back: only Salir.
+    const bool hallada = fin_ != TCoceReduccion::Fin::Cancelada;
+    if (hallada)
+        MostrarMejor(motor_.PctMejor(), motor_.CubiertasMejor());
+    BotGuardar.habilitado = hallada && DesarrolloCompleto != 0;
+    BtBoletos.habilitado = hallada;
     BtSalir.habilitado = true;
     AvisarCambio();
 }
 
 void NucleoCoceR::BotPararClick()
 {
-    if (EstadoActual == Estado::Buscando)
-        motor_.Parar = true;
+    if ((EstadoActual != Estado::Preparando && EstadoActual != Estado::Buscando) || Parando)
+        return;
+    motor_.Parar = true;
+    Parando = true;
+    BotParar.habilitado = false;
+    BarraProgreso.texto = BTG.texto = kParando;
+    AvisarCambio();
 }
 
 // --- Saving, handing back, leaving ---------------------------------------------------

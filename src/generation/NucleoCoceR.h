@@ -75,6 +75,8 @@ public:
     void UpDown3MouseUp(); // minus
     void CReducChange(int indice);
     void BotComenzarClick();
+    // Parar, and Esc: the search (its preparation and warm-up included) is
+    // asked to stop; it stops at its next look, a few thousand columns on.
     void BotPararClick();
     void BotGuardarClick();
     void BtBoletosClick();
@@ -116,6 +118,7 @@ public:
     struct Barra : Mando {
         int maximo = 100;
         int posicion = 0;
+        std::string texto; // written over the bar (none when empty)
     };
     struct Radio : Mando {
         bool marcado = false;
@@ -130,6 +133,10 @@ public:
     Barra BarraProgreso, BTG;
     Radio RX, RZ;
     Mando BotComenzar, BotParar, BotGuardar, BtBoletos, BtSalir, UpDown1, UpDown3;
+    // A stop asked (Parar or Esc) that the search has not reached yet: the
+    // bar says so, Parar is off.
+    bool Parando = false;
+    static constexpr const char* kParando = "Parando...";
     // The hourglass on the window's labels, shapes and radio buttons (during
     // the search the screen cursor is the default one).
     bool RelojVentana = false;
@@ -194,6 +201,7 @@ private:
     void Informar();
     std::atomic<std::int64_t> avance_hecho_{0}, avance_total_{1};
     std::atomic<bool> preparando_{false};
+    TCoceReduccion::Fin fin_ = TCoceReduccion::Fin::Parada;
     std::mutex mejor_mutex_;
     std::mutex avisos_mutex_;
     std::vector<std::function<void()>> avisos_;

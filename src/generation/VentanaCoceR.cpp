@@ -120,6 +120,13 @@ void PonerBarra(QProgressBar* b, const NucleoCoceR::Barra& m)
         b->setRange(0, m.maximo);
     if (b->value() != m.posicion)
         b->setValue(m.posicion);
+    // What the bar says over itself ("Parando..."), or nothing.
+    const QString texto = QString::fromStdString(m.texto);
+    if (b->isTextVisible() != !texto.isEmpty() || (!texto.isEmpty() && b->format() != texto)) {
+        b->setFormat(texto);
+        b->setTextVisible(!texto.isEmpty());
+        b->setAlignment(Qt::AlignCenter);
+    }
 }
 
 // The character of a key as the key filters read it (8 Backspace, 9 Tab, 13
@@ -379,7 +386,7 @@ void TFCoceR::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     // Clicks are swallowed while the window is busy.
-    PonerGanchoAplicacion(FiltroClics([this] { return nucleo_ && nucleo_->Libre != 0; }, true));
+    PonerGanchoAplicacion(this, FiltroClics([this] { return nucleo_ && nucleo_->Libre != 0; }, true, BotParar));
     if (mostrada_)
         return;
     mostrada_ = true;
@@ -393,7 +400,7 @@ void TFCoceR::showEvent(QShowEvent* e)
 bool TFCoceR::event(QEvent* e)
 {
     if (e->type() == QEvent::WindowActivate && !cerrando_)
-        PonerGanchoAplicacion(FiltroClics([this] { return nucleo_ && nucleo_->Libre != 0; }, true));
+        PonerGanchoAplicacion(this, FiltroClics([this] { return nucleo_ && nucleo_->Libre != 0; }, true, BotParar));
     return QDialog::event(e);
 }
 
@@ -412,11 +419,14 @@ void TFCoceR::closeEvent(QCloseEvent* e)
 
 void TFCoceR::keyPressEvent(QKeyEvent* e)
 {
-    // Enter and Esc do nothing here; Tab moves the focus as usual.
+    // Enter does nothing here, nor Esc but while a search runs, where it is
+    // Parar; Tab moves the focus as usual.
     if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) {
         QDialog::keyPressEvent(e);
         return;
     }
+    if (e->key() == Qt::Key_Escape)
+        Hacer([this] { nucleo_->BotPararClick(); });
     e->accept();
 }
 

@@ -48,6 +48,17 @@ void PonerVigiaEspera(VigiaEspera* vigia)
     e.hilo = std::this_thread::get_id();
 }
 
+bool HayEsperaEnCurso()
+{
+    return VigiaDeEsteHilo() && profundidad > 0;
+}
+
+void DetenerEsperaEnCurso()
+{
+    if (HayEsperaEnCurso() && parada_principal)
+        parada_principal->store(true);
+}
+
 namespace detalle {
 
 std::shared_ptr<std::atomic<bool>> ParadaDelHilo()

@@ -40,6 +40,13 @@ public:
 // nullptr: none (the waits only wait).
 void PonerVigiaEspera(VigiaEspera* vigia);
 
+// Whether a wait of the watcher's thread is running (called from that thread).
+bool HayEsperaEnCurso();
+// Asks the running wait of the watcher's thread to stop, as a press on a stop
+// asks it (a close the player asked while it lasted): it ends as a stopped
+// wait ends, and so do the waits of its workers. Nothing when none runs.
+void DetenerEsperaEnCurso();
+
 // One wait on the service, for as long as it lives. Waits nest: the watcher
 // begins and ends with the outermost.
 class EsperaServicio {

@@ -55,15 +55,26 @@ void EscrutinioQuiniela::TrasPleno()
 
 void EscrutinioQuiniela::MoverFoco(int desde)
 {
+    // The next result on: its box, or, for a result known already (kept or
+    // typed before), its box opened over its label holding its sign, to be
+    // typed over or kept with Enter. Past the last, the first box still open.
+    const bool reabrir = !Vista().vistaBoletos;
     int destino = 0;
     for (int k = desde + 1; k <= 16 && destino == 0; ++k)
-        if (Mandos.EResult[std::size_t(k)].visible)
+        if (Mandos.EResult[std::size_t(k)].visible || (reabrir && Mandos.LR[std::size_t(k)].visible))
             destino = k;
     for (int k = 1; k < desde && destino == 0; ++k)
         if (Mandos.EResult[std::size_t(k)].visible)
             destino = k;
     if (destino == 0)
         return;
+    auto& caja = Mandos.EResult[std::size_t(destino)];
+    auto& etiqueta = Mandos.LR[std::size_t(destino)];
+    if (!caja.visible) {
+        caja.visible = true;
+        caja.texto = etiqueta.texto;
+        etiqueta.visible = false;
+    }
     Mandos.Foco = destino;
     lado_.PonerFoco(destino);
 }
@@ -79,8 +90,9 @@ void EscrutinioQuiniela::TeclaCaja(int caja, char tecla)
         if (tecla != kTab && tecla != kEnter && tecla != '1' && tecla != '2' && tecla != 'X')
             return;
         if (tecla != kTab && tecla != kEnter) {
-            if (texto.empty()) // the box holds one character
-                texto = std::string(1, tecla);
+            // The box holds one character: the sign typed takes the place of
+            // what it held (its sign is selected when it takes the keyboard).
+            texto = std::string(1, tecla);
             return;
         }
         EntradaEnCurso = true;
@@ -171,6 +183,8 @@ void EscrutinioQuiniela::SoltarEtiqueta(int etiqueta)
     }
     Mandos.LR[std::size_t(etiqueta)].visible = false;
     Mandos.EResult[std::size_t(etiqueta)].visible = true;
+    // The result is unknown again: the box shows nothing of a sign typed before.
+    Mandos.EResult[std::size_t(etiqueta)].texto.clear();
     Mandos.Foco = etiqueta;
     lado_.PonerFoco(etiqueta);
     Mandos.BtPremios = false;

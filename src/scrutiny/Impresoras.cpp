@@ -1,9 +1,15 @@
 #include "scrutiny/Impresoras.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLocale>
+#include <QTreeView>
 #include <QFontMetrics>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -11,9 +17,11 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QSplitter>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace brovena {
@@ -53,10 +61,51 @@ private:
     std::string destino_, temporal_;
 };
 
+// The file dialog's list in Spanish as the rest of the dialog is (Qt's own
+// translation leaves the kinds and the dates of the system's locale): a
+// folder is "Carpeta", a file "Archivo" and its extension, the sizes and the
+// dates as the program writes them ("1,5 KB", "17-12-2026 12:24").
+class ListaEnEspanol : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& i, int rol) const override
+    {
+        auto* fs = qobject_cast<QFileSystemModel*>(sourceModel());
+        if (rol != Qt::DisplayRole || !fs || i.column() < 1 || i.column() > 3)
+            return QIdentityProxyModel::data(i, rol);
+        const QFileInfo f = fs->fileInfo(mapToSource(i));
+        static const QLocale espanol(QLocale::Spanish, QLocale::Spain);
+        switch (i.column()) {
+        case 1:
+            return f.isDir() ? QString() : espanol.formattedDataSize(f.size(), 1, QLocale::DataSizeTraditionalFormat);
+        case 2:
+            if (f.isDir())
+                return QStringLiteral("Carpeta");
+            return f.suffix().isEmpty() ? QStringLiteral("Archivo")
+                                        : QStringLiteral("Archivo ") + f.suffix().toUpper();
+        default:
+            return f.lastModified().toString(QStringLiteral("dd-MM-yyyy HH:mm"));
+        }
+    }
+};
+
 std::string ElegirConDialogo(const std::string& propuesto)
 {
     QFileDialog d(QApplication::activeWindow(), QStringLiteral("Imprimir en un archivo PDF"));
     d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setProxyModel(new ListaEnEspanol(&d));
+    // Every column whole, its caption included ("Ultima modificacion" was cut).
+    if (auto* vista = d.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* h = vista->header();
+        h->setStretchLastSection(false);
+        h->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int c = 1; c < h->count(); ++c)
+            h->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    }
+    d.resize(std::max(d.width(), 720), std::max(d.height(), 440));
+    // The places on the left with room for a folder's name.
+    if (auto* partes = d.findChild<QSplitter*>(QStringLiteral("splitter")); partes && partes->count() == 2)
+        partes->setSizes({170, d.width() - 170});
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setFileMode(QFileDialog::AnyFile);
     d.setNameFilter(QStringLiteral("PDF (*.pdf)"));

@@ -3,6 +3,7 @@
 // matchday file, the server message's link and result, and the sign-up against
 // the test service (accepted, refused, unanswered, offline).
 #include "app/Comodin.h"
+#include "controls/Gancho.h"
 #include "platform/Red.h"
 #include "platform/Servicio.h"
 #include "model/Clasequiniela.h"
@@ -283,6 +284,23 @@ TEST_F(ConEntorno, SoloLosBotonesCierranElDialogo)
     d.LMDButton1->click();
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(d.result(), TFComodin::mrCancel);
+}
+
+// The prize dialog filters clicks from its construction; ended by done()
+// before any activation, or destroyed, it takes that filter along.
+TEST_F(ConEntorno, ElDialogoTerminadoAntesDeActivarseSeLlevaSuFiltro)
+{
+    std::array<std::uint32_t, 36> ceros{};
+    for (bool borrado : {false, true}) {
+        auto d = std::make_unique<Dialogo>(nullptr, ceros.data(), 24, 5, true, 0, 0, false);
+        d->show();
+        ASSERT_TRUE(HayGanchoAplicacion());
+        if (borrado)
+            d.reset();
+        else
+            d->done(TFComodin::mrCancel);
+        EXPECT_FALSE(HayGanchoAplicacion()) << borrado;
+    }
 }
 
 TEST_F(ConEntorno, OtrasCompeticionesQuinigolEnFilasPares)

@@ -10,6 +10,7 @@
 #include "app/Transparencia.h"
 #include "controls/EsperaVentanas.h"
 #include "controls/NotificadorCajas.h"
+#include "editor/EscrutinioPrograma.h"
 #include "editor/FixturasQuiniGol.h"
 #include "editor/quiniela/CubrirQuin.h"
 #include "editor/quiniela/ImpresionEditor.h"
@@ -437,13 +438,7 @@ TEST_F(EsperasMudas, EscrutinioQuinielaOnLineYGananciasAvisanEnElTope)
     ASSERT_TRUE(TBDQuinielas(15, 7).PonerResultados("xaaaaaaaaaaaaaa12"));
     servicio.Configurar(R"({"mudo": true})");
 
-    // The program's scrutiny of the Quiniela editor.
-    auto antes = CosturasCubrirQuin::Programa().escrutinio;
-    CosturasCubrirQuin::Programa().escrutinio = std::make_shared<ImpresionEditor>();
-    struct Devolver {
-        std::shared_ptr<EscrutinioCubrirQuin> antes;
-        ~Devolver() { CosturasCubrirQuin::Programa().escrutinio = antes; }
-    } devolver{antes};
+    const EscrutinioDelPrograma escrutinio;
     TFCubrirQuin editor(nullptr, 15, 7, 3, 0, 0);
     Caso casos[] = {{"BtOnLine"}, {"BtPremios"}};
     Cuando abierto([&] { return editor.isVisible() && QApplication::activeModalWidget() == &editor; },

@@ -737,7 +737,7 @@ TEST_F(VentanaPrincipal, ClicsTragadosMientrasTrabaja)
     int pulsaciones = 0;
     QObject::connect(b, &QToolButton::clicked, [&] { ++pulsaciones; });
     // the window's click filter, as its commands install it
-    PonerGanchoAplicacion(FiltroClics([&v] { return v.Libre != 0; }, true));
+    PonerGanchoAplicacion(&v, FiltroClics([&v] { return v.Libre != 0; }, true));
     v.Libre = 0;
     Pulsar(b);
     EXPECT_EQ(pulsaciones, 0);

@@ -137,6 +137,23 @@ TEST_F(Ventana, QuinielaRowOpensComputedWithTheCallersSigns)
     EXPECT_FALSE(HayGanchoAplicacion());
 }
 
+// Ended by done() before the window manager activated it (its activation
+// takes the click filter away), the window takes its filter along: the next
+// click of the program does not run it on a window that is gone.
+TEST_F(Ventana, EndedBeforeItsActivationItTakesItsClickFilterAlong)
+{
+    for (bool borrada : {false, true}) {
+        auto v = Fila(3, {1, 0, 1});
+        v->show();
+        ASSERT_TRUE(HayGanchoAplicacion());
+        if (borrada)
+            v.reset();
+        else
+            v->done(2);
+        EXPECT_FALSE(HayGanchoAplicacion()) << borrada;
+    }
+}
+
 TEST_F(Ventana, SignCellReleasesAndTheSignsGoBack)
 {
     // X < 18 toggles 1, 18..36 X, 37 on 2.

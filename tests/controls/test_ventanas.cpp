@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <unistd.h>
 
 using namespace brovena;
@@ -174,22 +175,26 @@ TEST(Cursores, LosDelProgramaLlevanSuPuntoYUnoQueFaltaDejaLaFlecha)
     EXPECT_EQ(qAlpha(img.pixel(0, 0)), 0);
 }
 
+// Counts the presses of the mouse that reach the widget it watches.
+struct ContarPulsaciones : QObject {
+    explicit ContarPulsaciones(int* n) : n(n) {}
+    int* n;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        *n += e->type() == QEvent::MouseButtonPress;
+        return false;
+    }
+};
+
 TEST(Gancho, ElFiltroTragaLosClicsMientrasNoSePermitenYUnoNuevoReemplazaAlViejo)
 {
     bool libre = false;
-    PonerGanchoAplicacion(FiltroClics([&] { return libre; }, false));
+    QWidget ocupada; // the window the hook belongs to
+    PonerGanchoAplicacion(&ocupada, FiltroClics([&] { return libre; }, false));
     ASSERT_TRUE(HayGanchoAplicacion());
     QWidget w;
     int clics = 0;
-    struct Cuenta : QObject {
-        int* n;
-        bool eventFilter(QObject*, QEvent* e) override
-        {
-            *n += e->type() == QEvent::MouseButtonPress;
-            return false;
-        }
-    } cuenta;
-    cuenta.n = &clics;
+    ContarPulsaciones cuenta(&clics);
     w.installEventFilter(&cuenta);
     auto pulsar = [&](Qt::MouseButton b) {
         QMouseEvent e(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), b, b, Qt::NoModifier);
@@ -203,7 +208,7 @@ TEST(Gancho, ElFiltroTragaLosClicsMientrasNoSePermitenYUnoNuevoReemplazaAlViejo)
     EXPECT_EQ(clics, 2);
 
     libre = false;
-    PonerGanchoAplicacion(FiltroClics([] { return false; }, true));
+    PonerGanchoAplicacion(&ocupada, FiltroClics([] { return false; }, true));
     pulsar(Qt::RightButton);
     EXPECT_EQ(clics, 2);
     QuitarGanchoAplicacion();
@@ -212,11 +217,53 @@ TEST(Gancho, ElFiltroTragaLosClicsMientrasNoSePermitenYUnoNuevoReemplazaAlViejo)
     EXPECT_EQ(clics, 3);
 }
 
+// The hook holds the window that installed it: however that window ends
+// (ended by done() before any activation took the hook away, closed, hidden,
+// destroyed shown or hidden), the hook goes with it, and the next click
+// elsewhere neither runs it nor is swallowed.
+TEST(Gancho, TheHookGoesWithItsWindowHoweverItEnds)
+{
+    struct Caso {
+        const char* como;
+        std::function<void(QDialog*&)> terminar;
+    };
+    const Caso casos[] = {
+        {"done", [](QDialog*& d) { d->done(2); }},
+        {"close", [](QDialog*& d) { d->close(); }},
+        {"hide", [](QDialog*& d) { d->hide(); }},
+        {"delete shown", [](QDialog*& d) { delete d; d = nullptr; }},
+        {"done, then deleteLater", [](QDialog*& d) { d->done(1); d->deleteLater(); d = nullptr; }},
+    };
+    QWidget otra;
+    int clics = 0;
+    ContarPulsaciones cuenta(&clics);
+    otra.installEventFilter(&cuenta);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.como);
+        auto* d = new QDialog;
+        d->show(); // not processed: no activation has come
+        int llamadas = 0;
+        PonerGanchoAplicacion(d, FiltroClics([&llamadas] { return ++llamadas, false; }, true));
+        ASSERT_TRUE(HayGanchoAplicacion());
+        c.terminar(d);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(HayGanchoAplicacion());
+        clics = 0;
+        QMouseEvent e(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(&otra, &e);
+        EXPECT_EQ(clics, 1);
+        EXPECT_EQ(llamadas, 0);
+        delete d;
+    }
+}
+
 // A box shown while the program is busy takes a real press and release of
 // the mouse on its button; every other window still loses the click.
 TEST(Gancho, AMessageBoxShownWhileBusyTakesTheMouse)
 {
-    PonerGanchoAplicacion(FiltroClics([] { return false; }, true));
+    QWidget ocupada;
+    PonerGanchoAplicacion(&ocupada, FiltroClics([] { return false; }, true));
     QWidget ventana;
     auto* otro = new QPushButton(QStringLiteral("Otro"), &ventana);
     int otros = 0;

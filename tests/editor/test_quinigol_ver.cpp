@@ -601,19 +601,21 @@ TEST_F(QuiniGolVer, TheResultBoxesKeyRulesAndFocusWrap)
     EXPECT_EQ(e->Controles.Foco(), e->Id("EResult2"));
 
     Teclear(*e, 2, "12\r");
-    EXPECT_EQ(e->Resultados[1][1], 'n') << "two characters store nothing";
-    EXPECT_TRUE(Visible(*e, "EResult2"));
-    EXPECT_EQ(e->C("EResult2").titulo, "");
+    EXPECT_EQ(e->Resultados[1][1], '2') << "a sign typed takes the place of the one held";
+    EXPECT_FALSE(Visible(*e, "EResult2"));
     EXPECT_EQ(e->Controles.Foco(), e->Id("EResult3"));
 
     Teclear(*e, 3, "\r");
     EXPECT_EQ(e->Controles.Foco(), e->Id("EResult3")) << "Enter in an empty box stays";
     Teclear(*e, 3, "\t");
     EXPECT_EQ(e->Controles.Foco(), e->Id("EResult4")) << "Tab moves on";
+    Teclear(*e, 4, "3\r");
+    EXPECT_EQ(e->Resultados[2][1], '3') << "three goals is M";
+    EXPECT_EQ(e->C("LR4").titulo, "M");
 
     EXPECT_TRUE(e->EResult1KeyDown(5, 37));
     Teclear(*e, 12, "0\r");
-    EXPECT_EQ(e->Controles.Foco(), e->Id("EResult2")) << "box 12 wraps to the first open box";
+    EXPECT_EQ(e->Controles.Foco(), e->Id("EResult3")) << "box 12 wraps to the first open box";
 
     // A label click opens its box again and forgets that side.
     e->Pulsar("LR1");

@@ -61,12 +61,10 @@ TEST_F(VentanaQGVer, TheResultBoxesTakeGoalsByTheirKeys)
     EXPECT_EQ(static_cast<QLabel*>(w->Control("LR11"))->text(), QStringLiteral("M"));
     EXPECT_EQ(QApplication::focusWidget(), Caja(*w, 12));
 
-    QTest::keyClicks(Caja(*w, 12), "12");
-    QTest::keyClick(Caja(*w, 12), Qt::Key_Return);
+    QTest::keyClicks(Caja(*w, 12), "10");
+    EXPECT_EQ(Caja(*w, 12)->text(), QStringLiteral("0")) << "a sign typed takes the place of the one held";
     EXPECT_EQ(n.Resultados[6][1], 'n');
-    EXPECT_TRUE(Caja(*w, 12)->text().isEmpty());
     EXPECT_FALSE(w->Control("BtPremios")->isEnabled()) << "five complete results";
-    QTest::keyClicks(Caja(*w, 12), "0");
     QTest::keyClick(Caja(*w, 12), Qt::Key_Tab);
     EXPECT_EQ(n.Resultados[6][1], '0');
     EXPECT_TRUE(w->Control("BtPremios")->isEnabled()) << "the sixth result enables the prizes";

@@ -80,6 +80,21 @@ std::string Filtros(const std::string& nombre) { return "Dat/Filtros/" + nombre;
 
 } // namespace
 
+// The dialog keeps clicks out until it is first active; ended before that,
+// or destroyed, it takes its click filter along.
+TEST_F(Dialogo, EndedBeforeItsActivationItTakesItsClickFilterAlong)
+{
+    for (bool borrado : {false, true}) {
+        Abrir(std::make_unique<TFArchFiltros>(nullptr, 2, 0, 0, &opciones));
+        ASSERT_TRUE(brovena::HayGanchoAplicacion());
+        if (borrado)
+            dialogo.reset();
+        else
+            dialogo->done(2);
+        EXPECT_FALSE(brovena::HayGanchoAplicacion()) << borrado;
+    }
+}
+
 TEST_F(Dialogo, SavesAFreshSetUnderATypedNameReplacingAnOldOne)
 {
     entorno.Escribir(Filtros("Semana.pqf"), std::string("old"));

@@ -153,7 +153,8 @@ TEST_F(Ventana, CancelarEndsThePhaseAndTheOddsPhaseStillRuns)
     Viejos();
     // A busy window elsewhere left the click filter on: the generator's button
     // must take clicks all the same.
-    PonerGanchoAplicacion(FiltroClics([] { return false; }, true));
+    QWidget ocupada;
+    PonerGanchoAplicacion(&ocupada, FiltroClics([] { return false; }, true));
     auto v = Quiniela();
     NucleoGeneraPrns& n = v->Nucleo();
     bool pulsado = false, activoEnCuotas = false;

@@ -255,6 +255,73 @@ TEST_F(Coce, StopRequestEndsWithinTwoHundredMovesAndLeavesTheBest)
     }
 }
 
+// The stop and the progress are looked at after every few thousand columns
+// of work, wherever the search is: in the start set, in the warm-up (where
+// the old search never looked) and in the annealing, at every level; a stop
+// asked is taken at the next look. What a stop leaves: before a whole start
+// set nothing is written; in the warm-up the start set is the best.
+TEST_F(Coce, LooksAtTheStopAfterEveryFewThousandColumnsOfWorkInEveryPhase)
+{
+    struct Caso {
+        int nivel;
+        const char* parar; // where the stop is asked: "inicial", "calentamiento", "recocido"
+        TCoceReduccion::Fin fin;
+    };
+    const Caso casos[] = {
+        {11, "inicial", TCoceReduccion::Fin::Cancelada},
+        {11, "calentamiento", TCoceReduccion::Fin::Parada},
+        {11, "recocido", TCoceReduccion::Fin::Parada},
+        {13, "calentamiento", TCoceReduccion::Fin::Parada},
+        {13, "recocido", TCoceReduccion::Fin::Parada},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.nivel) + " " + c.parar);
+        TCoceReduccion motor;
+        motor.Sembrar(5);
+        motor.ConstruirUniverso(0, 8);
+        // A start set of 2000 columns lists 2000 balls: many looks at level 11;
+        // 8 columns at 11, or 300 at 13, can never cover the 6,561.
+        const int objetivo = std::string(c.parar) == "inicial" ? 2000 : c.nivel == 11 ? 8 : 300;
+        bool calentada = false;
+        motor.AlCalentar = [&] { calentada = true; };
+        std::int64_t trabajo = 0, hueco = 0, mirado = -1, miradas_calentando = 0;
+        Avance av([&](std::int64_t, std::int64_t) {
+            hueco = std::max(hueco, motor.Trabajo() - trabajo);
+            trabajo = motor.Trabajo();
+            const std::int64_t mov = motor.Movimientos();
+            miradas_calentando += mov > 0 && !calentada;
+            const bool ahora = std::string(c.parar) == "inicial" ? mov == 0
+                               : std::string(c.parar) == "calentamiento" ? mov > 100 && !calentada
+                                                                         : calentada && mov > 2000;
+            if (ahora && mirado < 0) {
+                motor.Parar = true;
+                mirado = mov;
+            }
+            return true;
+        });
+        MTApuestas m(6561);
+        const char antes = m.LeerSigno(1, 1);
+        EXPECT_EQ(motor.CocerReduccion(m, objetivo, c.nivel, 6561, av), c.fin);
+        ASSERT_GE(mirado, 0) << "never looked there";
+        EXPECT_EQ(motor.Movimientos(), mirado) << "the stop is taken at the look";
+        // Between two looks, one look's work and at most one move's (two balls
+        // and their draws), or the start set's last column and a move.
+        EXPECT_LE(hueco, TCoceReduccion::kTrabajoEntreMiradas + 3 * 577 + 64);
+        if (std::string(c.parar) != "inicial")
+            EXPECT_GT(miradas_calentando, 0) << "the warm-up looked";
+        EXPECT_EQ(calentada, std::string(c.parar) == "recocido");
+        if (c.fin == TCoceReduccion::Fin::Cancelada) {
+            EXPECT_EQ(m.LeerSigno(1, 1), antes) << "nothing written";
+            continue;
+        }
+        std::vector<std::int32_t> elegidas;
+        for (int k = 1; k <= objetivo; ++k)
+            elegidas.push_back(IndiceFila(m, k));
+        EXPECT_TRUE(std::adjacent_find(elegidas.begin(), elegidas.end(), std::greater_equal<>()) == elegidas.end())
+            << "a whole set, ascending, no repeats";
+    }
+}
+
 TEST_F(Coce, StartSetFromTheUsersFileAndAStartThatCoversAll)
 {
     // d + t = 3, columns ending in 'b': matches 4 to 14 take sign 1.

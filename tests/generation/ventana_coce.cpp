@@ -211,6 +211,22 @@ TEST_F(Ventana, ShowsTheCombinationAndOffersTheOpenLevels)
     }
 }
 
+// Shown, the window swallows clicks while busy; ended by done() before any
+// activation, or destroyed, it takes that hook along.
+TEST_F(Ventana, EndedBeforeItsActivationItTakesItsClickFilterAlong)
+{
+    for (bool borrada : {false, true}) {
+        Llamador c;
+        Abrir(c);
+        ASSERT_TRUE(brovena::HayGanchoAplicacion());
+        if (borrada)
+            ventana.reset();
+        else
+            ventana->done(2);
+        EXPECT_FALSE(brovena::HayGanchoAplicacion()) << borrada;
+    }
+}
+
 TEST_F(Ventana, TargetKeysLimitsAndTheStartButton)
 {
     Llamador c;
@@ -383,6 +399,46 @@ TEST_F(Ventana, BoletosMapsTheCanonicalRowsOntoTheMatchesInItsOrder)
         EXPECT_EQ(real[2], 'b');
         EXPECT_EQ(real[4], 'c');
         EXPECT_EQ(real[14], 'a');
+    }
+}
+
+// Parar and Esc stop the search from its first column on, its preparation
+// and warm-up included (the worker's reports wait for this thread, so straight
+// after Comenzar the search is still preparing, however fast the machine): the
+// press is taken while the window is busy, Parar goes off and the bar says it
+// is stopping, and the search ends at its next look at the stop.
+TEST_F(Ventana, PararAndEscStopTheSearchFromItsFirstColumnAndSayItIsStopping)
+{
+    for (const bool esc : {false, true}) {
+        SCOPED_TRACE(esc ? "Esc" : "Parar");
+        Llamador c;
+        c.Desarrollo({"1X2", "1X2", "1X2", "1X2", "1X2", "1X2", "1X2", "1X2", "1", "1", "1", "1", "1", "1"});
+        c.niveles[1][0][0] = c.niveles[0][0][0] = 1;
+        Abrir(c);
+        Teclear("EObjApts", "400");
+        Comenzar();
+        ASSERT_EQ(ventana->Nucleo().EstadoActual, Estado::Preparando);
+        EXPECT_EQ(ventana->Nucleo().Libre, 0) << "busy: other clicks are swallowed";
+        ASSERT_TRUE(Habilitado("BotParar")) << "the stop is on from the start";
+        if (esc)
+            QTest::keyClick(ventana.get(), Qt::Key_Escape);
+        else
+            QTest::mouseClick(Control<QToolButton>("BotParar"), Qt::LeftButton);
+        EXPECT_TRUE(ventana->Nucleo().Parando) << "the press was taken";
+        EXPECT_TRUE(ventana->Nucleo().Motor().Parar.load());
+        EXPECT_FALSE(Habilitado("BotParar"));
+        auto* barra = Control<QProgressBar>("BTG");
+        EXPECT_TRUE(barra->isTextVisible());
+        EXPECT_EQ(barra->format().toStdString(), NucleoCoceR::kParando);
+        ASSERT_TRUE(EsperarEstado(Estado::Terminada, 60000));
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(ventana->Nucleo().Parando);
+        EXPECT_FALSE(Habilitado("BotParar"));
+        EXPECT_TRUE(Habilitado("BtSalir"));
+        EXPECT_FALSE(barra->isTextVisible());
+        EXPECT_TRUE(mensajes.empty());
+        Pulsar("BtSalir");
+        EXPECT_TRUE(Cerrada());
     }
 }
 

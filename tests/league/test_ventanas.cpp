@@ -125,7 +125,7 @@ TEST_F(Ventanas, StandingsCellsByNameCaptionSwitchAndZones)
     GuardarTemporada(entorno, 1, 16,
                      ArchivoTemporada(16, Liguilla(20, 5), Liguilla(22, 3, "Seg"), {4, 2, 0, 3, 2, 4, 0, 4}));
     TBanderasClasificacion banderas;
-    PonerGanchoAplicacion(FiltroClics([] { return false; }, false));
+    PonerGanchoAplicacion(&duenio, FiltroClics([] { return false; }, false));
     QPointer<TFClasif> w = TFClasif::Abrir(&duenio, 16, 1, 1, banderas, 300);
     ASSERT_TRUE(w);
     EXPECT_FALSE(HayGanchoAplicacion()) << "the window clears a busy window's click filter";
@@ -176,7 +176,7 @@ TEST_F(Ventanas, StandingsCellsByNameCaptionSwitchAndZones)
     EXPECT_EQ(FilasVisibles(*w), 20);
     EXPECT_EQ(ColorFila(*w, 18), QColor(125, 116, 251));
 
-    PonerGanchoAplicacion(FiltroClics([] { return false; }, false));
+    PonerGanchoAplicacion(&duenio, FiltroClics([] { return false; }, false));
     w->close();
     EXPECT_FALSE(HayGanchoAplicacion()) << "closing clears it too";
 }
@@ -399,14 +399,14 @@ TEST_F(Ventanas, MatchdayWindowFromTheLabel)
 
             QTest::keyClick(j, Qt::Key_Escape);
             EXPECT_TRUE(j->isVisible()) << "only the close button ends it";
-            PonerGanchoAplicacion(FiltroClics([] { return true; }, false)); // a hook that lets clicks by
+            PonerGanchoAplicacion(&duenio, FiltroClics([] { return true; }, false)); // a hook that lets clicks by
             QTest::mouseClick(j->LMDButton1, Qt::LeftButton);
             EXPECT_FALSE(j->isVisible());
             EXPECT_EQ(j->result(), 2);
             EXPECT_FALSE(HayGanchoAplicacion());
         },
         &abierta);
-    PonerGanchoAplicacion(FiltroClics([] { return true; }, false));
+    PonerGanchoAplicacion(&duenio, FiltroClics([] { return true; }, false));
     QTest::mouseClick(w.LJor, Qt::LeftButton);
     EXPECT_TRUE(abierta);
     EXPECT_TRUE(w.findChildren<TFAltJorn*>().isEmpty()) << "a finished matchday window is deleted";

@@ -99,8 +99,8 @@ TEST_F(Escrutinio, MatchBoxTakesOneXOrTwoAndMovesOn)
     lado.foco = 1;
     Teclear(1, "3a+");
     EXPECT_EQ(e.Mandos.EResult[1].texto, "") << "keys outside 1, X, 2 are swallowed";
-    Teclear(1, "x2");
-    EXPECT_EQ(e.Mandos.EResult[1].texto, "X") << "x is X and the box holds one character";
+    Teclear(1, "2x");
+    EXPECT_EQ(e.Mandos.EResult[1].texto, "X") << "x is X, and a sign typed takes the place of the one held";
     e.TeclaCaja(1, 13);
     EXPECT_EQ(e.Resultados[1], 'b');
     EXPECT_TRUE(e.Mandos.LR[1].visible);
@@ -132,6 +132,9 @@ TEST_F(Escrutinio, MatchBoxTakesOneXOrTwoAndMovesOn)
     EXPECT_FALSE(e.TeclaAbajoCaja(15, 38)) << "the home Pleno box has no key-down handler";
 }
 
+// Enter goes on to the next result, a kept one included: its box opens over
+// its label holding its sign, typed over or kept with Enter; past the last it
+// wraps to the first box still open, and stays when none is left.
 TEST_F(Escrutinio, FocusWrapsToTheFirstBoxesAndStaysWhenNoneIsLeft)
 {
     lado.vista = Vista(TipoQuiniela::Sencilla, {kTodo1});
@@ -146,7 +149,22 @@ TEST_F(Escrutinio, FocusWrapsToTheFirstBoxesAndStaysWhenNoneIsLeft)
     Teclear(2, "2");
     e.TeclaCaja(2, 13);
     EXPECT_EQ(e.Resultados[2], 'c');
-    EXPECT_EQ(lado.focos, (std::vector<int>{2})) << "no box left: the focus stays";
+    EXPECT_EQ(lado.foco, 3) << "on to the next result, kept as it is";
+    EXPECT_TRUE(e.Mandos.EResult[3].visible);
+    EXPECT_EQ(e.Mandos.EResult[3].texto, "1");
+    EXPECT_FALSE(e.Mandos.LR[3].visible);
+    EXPECT_EQ(e.Resultados[3], 'a') << "still known while its box is open";
+    EXPECT_EQ(e.NumEncuentrosConSigno, 14);
+    Teclear(3, "X");
+    e.TeclaCaja(3, 13);
+    EXPECT_EQ(e.Resultados[3], 'b') << "typed over";
+    for (int k = 4; k <= 16; ++k)
+        e.TeclaCaja(k, 13);
+    EXPECT_EQ(e.Resultados[4], 'a') << "kept with Enter";
+    EXPECT_EQ(e.Resultados[16], '0');
+    EXPECT_EQ(lado.foco, 16) << "no box left: the focus stays";
+    EXPECT_FALSE(e.Mandos.EResult[16].visible);
+    EXPECT_TRUE(e.PlenoCompleto);
 }
 
 TEST_F(Escrutinio, PlenoBoxKeepsTheLastKeyAndTakesAnyOtherDigitAsM)

@@ -130,7 +130,8 @@ TEST_F(VentanaImpresion, DefaultsShapeAndPosition)
     EXPECT_FALSE(w->findChild<QWidget*>(QStringLiteral("UpEleg8"))->isVisibleTo(w.get()));
     EXPECT_EQ(w->pos(), QPoint(40, 30));
     // Activation takes the click filter off, so its buttons take clicks.
-    PonerGanchoAplicacion([](QObject*, QEvent*) { return false; });
+    QWidget ocupada;
+    PonerGanchoAplicacion(&ocupada, [](QObject*, QEvent*) { return false; });
     w->show();
     EXPECT_FALSE(HayGanchoAplicacion());
 }

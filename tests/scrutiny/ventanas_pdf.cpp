@@ -14,6 +14,9 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QRegularExpression>
+#include <QTreeView>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -101,6 +104,46 @@ TEST_F(ImpresionPdf, TheListOffersAPdfFileAndTheDefaultIsItWithoutAPrinter)
     EXPECT_EQ(con.Predeterminada(), "Laser");
     EXPECT_FALSE(con.UnTrabajo(-1));
     EXPECT_TRUE(con.UnTrabajo(1));
+}
+
+// The file dialog speaks Spanish to its last word: the kinds of its list
+// ("Carpeta", "Archivo PDF"), its dates as the program writes them, and
+// every column with its caption whole ("Ultima modificacion" was cut).
+TEST_F(ImpresionPdf, TheFileDialogIsSpanishWithItsColumnsWhole)
+{
+    std::filesystem::create_directories(entorno.Carpeta() + "Boletos");
+    entorno.Escribir("Anterior.pdf", std::string("%PDF-1.4"));
+    bool visto = false;
+    QTimer vigia;
+    vigia.setInterval(20);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        auto* vista = d ? d->findChild<QTreeView*>(QStringLiteral("treeView")) : nullptr;
+        if (!vista || vista->model()->rowCount(vista->rootIndex()) < 2)
+            return;
+        vigia.stop();
+        visto = true;
+        QAbstractItemModel* m = vista->model();
+        const QRegularExpression fecha(QStringLiteral("^\\d\\d-\\d\\d-\\d{4} \\d\\d:\\d\\d$"));
+        std::vector<std::string> tipos;
+        for (int r = 0; r < m->rowCount(vista->rootIndex()); ++r) {
+            tipos.push_back(m->index(r, 2, vista->rootIndex()).data().toString().toStdString());
+            const QString f = m->index(r, 3, vista->rootIndex()).data().toString();
+            EXPECT_TRUE(fecha.match(f).hasMatch()) << f.toStdString();
+        }
+        std::sort(tipos.begin(), tipos.end());
+        tipos.erase(std::unique(tipos.begin(), tipos.end()), tipos.end());
+        EXPECT_EQ(tipos, (std::vector<std::string>{"Archivo PDF", "Carpeta"}));
+        QHeaderView* h = vista->header();
+        for (int c = 0; c < h->count(); ++c) {
+            const QString titulo = m->headerData(c, Qt::Horizontal).toString();
+            EXPECT_GE(h->sectionSize(c), h->fontMetrics().horizontalAdvance(titulo) + 8) << titulo.toStdString();
+        }
+        d->reject();
+    });
+    vigia.start();
+    EXPECT_EQ(EleccionArchivoPdf()(entorno.Carpeta() + "Informe.pdf"), "");
+    EXPECT_TRUE(visto) << "no file dialog listed the folder";
 }
 
 TEST_F(ImpresionPdf, TicketPagesAndCalibrationThroughTheTicketWindow)

@@ -1,4 +1,5 @@
 #include "support/EntradaX.h"
+#include "support/PantallaPropia.h"
 #include "support/VentanasX.h"
 
 #include <QApplication>
@@ -273,6 +274,21 @@ void EntradaX::CerrarPorTitulo(const QWidget* w)
     const QRect m = Marco(w);
     if (!m.isEmpty()) // openbox's close button: the last of the title bar
         ClicAlGestor(QPoint(m.right() - 10, m.top() + 10));
+}
+
+EntradaX& EntradaComun()
+{
+    static EntradaX x;
+    return x;
+}
+
+std::string FaltaParaEntradaX(const PantallaPropia& pantalla)
+{
+    if (!pantalla.Hay())
+        return "Xvfb or openbox is not installed";
+    if (!EntradaComun().Hay())
+        return "no XTEST on " + pantalla.Nombre();
+    return {};
 }
 
 } // namespace brovena::prueba

@@ -17,6 +17,7 @@
 #include <QRect>
 
 #include <cstdint>
+#include <string>
 
 class QWidget;
 
@@ -79,5 +80,13 @@ private:
     std::uint32_t raiz_ = 0;
     std::uint8_t opcode_ = 0;
 };
+
+// The test program's one EntradaX, made at its first use.
+EntradaX& EntradaComun();
+
+class PantallaPropia;
+// What the program lacks for real X input on its display of its own (no
+// Xvfb or openbox, no XTEST), to skip the test with; empty when it has it.
+std::string FaltaParaEntradaX(const PantallaPropia& pantalla);
 
 } // namespace brovena::prueba

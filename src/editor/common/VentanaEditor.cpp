@@ -675,10 +675,19 @@ void EntornoVentana::ProcesarMensajes()
     brovena::ProcesarMensajes();
 }
 
+void SeleccionarCajaResultado(QWidget* ventana)
+{
+    auto* caja = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!caja || caja->window() != ventana || !caja->objectName().startsWith(QLatin1String("EResult")) ||
+        caja->text().isEmpty() || caja->selectedText() == caja->text())
+        return;
+    caja->selectAll();
+}
+
 void EntornoVentana::PonerFiltroClics(std::function<bool()> libre)
 {
     libre_ = libre;
-    PonerGanchoAplicacion(FiltroClics(std::move(libre), true));
+    PonerGanchoAplicacion(ventana_, FiltroClics(std::move(libre), true));
 }
 
 void EntornoVentana::QuitarFiltroClics()

@@ -271,6 +271,7 @@ public:
         if (!espejo_)
             return;
         espejo_->Aplicar();
+        SeleccionarCajaResultado(this);
         Sincronizado();
     }
 
@@ -323,6 +324,12 @@ private:
 
 // The Qt colour of a table colour (system colours included).
 QColor ColorQt(Color c);
+
+// The scrutiny result box of the window that has the keyboard holds what it
+// shows selected, ready to be typed over, however it took the keyboard (Enter
+// or Tab in the box before it, a click): the cores take a sign typed there in
+// place of the one it held.
+void SeleccionarCajaResultado(QWidget* ventana);
 
 // A key pressed in a scrutiny result box as both editors' cores take it: the
 // virtual key of the arrows (37-40), Delete (46) and Backspace (8), else 0;

@@ -132,13 +132,15 @@ void NucleoCubrirQuiniG::EResult1KeyPress(int n, char tecla)
     TablaControles& t = Controles;
     const int caja = Id("EResult" + std::to_string(n));
     t.Habilitado(idBtGuardar_, false);
-    if (tecla == 'm')
+    // Three goals or more is M: "3" (or more) is taken as it, as "m" is.
+    if (tecla == 'm' || (tecla >= '3' && tecla <= '9'))
         tecla = 'M';
     const bool mando = tecla == kTab || tecla == kEnter;
     if (!mando) {
-        // A goal sign goes into the box (two characters at most); anything else is swallowed.
-        if ((tecla == '0' || tecla == '1' || tecla == '2' || tecla == 'M') && t[caja].titulo.size() < 2)
-            t.Titulo(caja, t[caja].titulo + tecla);
+        // A goal sign takes the place of what the box held (its sign is
+        // selected when it takes the keyboard); anything else is swallowed.
+        if (tecla == '0' || tecla == '1' || tecla == '2' || tecla == 'M')
+            t.Titulo(caja, std::string(1, tecla));
         HabilitarPremios();
         return;
     }
@@ -154,9 +156,13 @@ void NucleoCubrirQuiniG::EResult1KeyPress(int n, char tecla)
         SalirResultado(n, texto);
     }
     if (mover) {
+        // The next side on: its box, or, for a result known already (kept or
+        // typed before), its box opened over its label holding its goals, to
+        // be typed over or kept with Enter. Past the last, the first box open.
+        const bool reabrir = !C("BtBorrar").visible;
         int destino = -1;
         for (int k = n + 1; k <= 12 && destino < 0; ++k)
-            if (C("EResult" + std::to_string(k)).visible)
+            if (C("EResult" + std::to_string(k)).visible || (reabrir && C("LR" + std::to_string(k)).visible))
                 destino = k;
         for (int k = 1; k < n && destino < 0; ++k)
             if (C("EResult" + std::to_string(k)).visible)
@@ -165,7 +171,13 @@ void NucleoCubrirQuiniG::EResult1KeyPress(int n, char tecla)
             // The box left behind loses the focus while it still shows.
             if (t[caja].visible)
                 SalirResultado(n, texto);
-            t.Foco(Id("EResult" + std::to_string(destino)));
+            const int otra = Id("EResult" + std::to_string(destino)), etiqueta = Id("LR" + std::to_string(destino));
+            if (!t[otra].visible) {
+                t.Titulo(otra, t[etiqueta].titulo);
+                t.Visible(etiqueta, false);
+                t.Visible(otra, true);
+            }
+            t.Foco(otra);
         }
     }
     t.Titulo(caja, "");

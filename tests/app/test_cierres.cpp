@@ -1,0 +1,194 @@
+// The main window's close box (the title bar's X, clicked through the window
+// manager) while another window of the program holds it: Qt drops the close
+// of a window that a modal one blocks, so here the program hears it from the
+// window system. A start-up wait on a silent service ends at once and the
+// program closes; over the season report viewer (it only shows) the viewer
+// and the program close. Real X input on a display of the test's own (Xvfb
+// with openbox); the tests skip where those are not installed.
+#include "app/Actualizar.h"
+#include "app/CreaQuiniela.h"
+#include "app/Transparencia.h"
+#include "app/WinMain.h"
+#include "controls/NotificadorCajas.h"
+#include "platform/Notificador.h"
+#include "platform/Red.h"
+#include "platform/Servicio.h"
+#include "platform/Settings.h"
+#include "scrutiny/InformeG.h"
+#include "service/ServicioPrueba.h"
+#include "support/EntradaX.h"
+#include "support/Entorno.h"
+#include "support/PantallaPropia.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QProgressBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace brovena;
+using namespace brovena::prueba;
+
+namespace {
+
+const PantallaPropia pantalla;
+
+EntradaX& Entrada() { return EntradaComun(); }
+
+// Serves the program's events until hecho() holds, at most segundos.
+bool Hasta(const std::function<bool()>& hecho, double segundos)
+{
+    return QTest::qWaitFor(hecho, int(segundos * 1000));
+}
+
+// The main window has been asked to close and has closed.
+struct Cierre : QObject {
+    bool cerrada = false;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Close && e->isAccepted())
+            cerrada = true;
+        return false;
+    }
+};
+
+class Cierres : public ConEntorno {
+protected:
+    void SetUp() override
+    {
+        if (const std::string falta = FaltaParaEntradaX(pantalla); !falta.empty())
+            GTEST_SKIP() << falta;
+        ASSERT_TRUE(PantallaPropia::GestorListo()) << "openbox frames no window on " << pantalla.Nombre();
+        PrepararAplicacion(*static_cast<QApplication*>(QCoreApplication::instance()));
+        PonerNotificador(&cajas_);
+        preparado_ = true;
+    }
+    void TearDown() override
+    {
+        if (!preparado_)
+            return;
+        PonerNotificador(nullptr);
+    }
+
+    NotificadorCajas cajas_;
+    bool preparado_ = false;
+};
+
+// The title bar's X of the main window during the start-up's wait on a
+// service that never answers: the wait ends then (its bound here is 20 s,
+// the close comes well before) and the program closes after it.
+TEST_F(Cierres, ElAspaDuranteLaEsperaDelArranqueTerminaLaEsperaYCierra)
+{
+    ServicioPrueba servicio;
+    entorno.CrearRegistro();
+    servicio.EscribirAjustes();
+    {
+        Registro r(true);
+        r.EscribirCadena("Temp", "24");
+        r.EscribirBool("Virgen", false);
+        r.EscribirBool("Mensaje", false);
+        r.Sincronizar();
+    }
+    servicio.Configurar(R"({"mudo": true})");
+    const LimitesRed antes = LimitesActuales();
+    LimitesActuales().arranque = 20000;
+    RelojPrueba reloj;
+    TFTransparencia::RelojActualizar = &reloj;
+    {
+        TFCrearQuiniela ventana(nullptr, &reloj);
+        Cierre cierre;
+        ventana.installEventFilter(&cierre);
+        // The start-up runs in the update window's own loop: what is seen
+        // there is looked at from a timer.
+        QPointer<TFActualizar> actualizar;
+        bool pulsada = false, esperaba = false;
+        QElapsedTimer desde;
+        QTimer vigia;
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            if (pulsada)
+                return;
+            actualizar = ventana.findChild<TFActualizar*>();
+            if (actualizar && actualizar->isVisible() && !actualizar->Timer1->isActive() &&
+                !Entrada().Marco(&ventana).isEmpty()) {
+                pulsada = true;
+                esperaba = actualizar->PBTemp->maximum() == 0; // the busy bar of a wait
+                desde.start();
+                Entrada().CerrarPorTitulo(&ventana);
+            }
+        });
+        vigia.start(20);
+        ventana.show();
+        EXPECT_TRUE(Hasta([&] { return cierre.cerrada; }, 30)) << "the program stayed open";
+        vigia.stop();
+        ASSERT_TRUE(pulsada) << "no update window waiting over the main window";
+        EXPECT_TRUE(esperaba);
+        EXPECT_LT(desde.elapsed(), 10000) << "the wait ran on";
+        EXPECT_FALSE(ventana.isVisible());
+        EXPECT_TRUE(!actualizar || !actualizar->isVisible()) << "the wait did not end";
+        ventana.removeEventFilter(&cierre);
+    }
+    TFTransparencia::RelojActualizar = nullptr;
+    LimitesActuales() = antes;
+    servicio.Configurar(R"({"mudo": false})");
+}
+
+// The title bar's X of the main window while the season report viewer is
+// open over it: the viewer closes (it changes nothing) and so does the program.
+TEST_F(Cierres, ElAspaSobreElInformeCierraElVisorYElPrograma)
+{
+    ASSERT_TRUE(entorno.CopiarPrograma()) << "no demo data in " << BROVENA_PROGRAM_DIR;
+    entorno.CrearRegistro();
+    {
+        Registro r(true);
+        r.EscribirCadena("Temp", "25");
+        r.EscribirBool("Virgen", false);
+        r.Sincronizar();
+    }
+    PonerPruebaConexion([] { return false; });
+    auto ventana = std::make_unique<TFCrearQuiniela>();
+    ventana->ArranqueHecho = 1;
+    Cierre cierre;
+    ventana->installEventFilter(&cierre);
+    ventana->show();
+    ASSERT_TRUE(EsperarColocada(ventana.get()));
+    ventana->RefrescarTemporada();
+    // As the pointer resting on Escrutinio shows it.
+    ventana->ToolBarMas->show();
+    ventana->ToolBarMas->raise();
+    bool abierto = false, quedo = false;
+    QElapsedTimer desde;
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        auto* visor = qobject_cast<TFINforme*>(QApplication::activeModalWidget());
+        if (!abierto && visor && !Entrada().Marco(visor).isEmpty()) {
+            abierto = true;
+            desde.start();
+            Entrada().CerrarPorTitulo(ventana.get());
+        } else if (abierto && visor && desde.elapsed() > 10000) {
+            quedo = true; // the X did nothing: the test ends the viewer itself
+            visor->done(0);
+        }
+    });
+    vigia.start(20);
+    ASSERT_TRUE(Hasta([&] { return !Entrada().Marco(ventana->BotIfor).isEmpty() || ventana->BotIfor->isVisible(); }, 10));
+    Entrada().Clic(ventana->BotIfor->mapToGlobal(ventana->BotIfor->rect().center()));
+    EXPECT_TRUE(Hasta([&] { return cierre.cerrada; }, 20)) << "the main window's X did nothing";
+    vigia.stop();
+    EXPECT_TRUE(abierto) << "the report viewer never opened";
+    EXPECT_FALSE(quedo) << "the viewer stayed open";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(qobject_cast<TFINforme*>(w) && w->isVisible()) << "the viewer stayed open";
+    EXPECT_FALSE(ventana->isVisible());
+    ventana->removeEventFilter(&cierre);
+    ventana.reset();
+    PonerPruebaConexion(nullptr);
+}
+
+} // namespace
