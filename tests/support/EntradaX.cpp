@@ -173,6 +173,8 @@ void EntradaX::ClicAlGestor(QPoint global)
     Falso(kMovimiento, 0, global);
     Falso(kBotonPulsado, 1);
     Falso(kBotonSuelto, 1);
+    // (Until it has, a press of the program's own may still go to its grab.)
+    GestorAlDia();
 }
 
 void EntradaX::ArrastrarAlGestor(QPoint desde, QPoint hasta, int pasos)
@@ -191,6 +193,7 @@ void EntradaX::ArrastrarAlGestor(QPoint desde, QPoint hasta, int pasos)
     }
     pausa();
     Falso(kBotonSuelto, 1);
+    GestorAlDia();
 }
 
 bool EntradaX::Tecla(std::uint32_t keysym)

@@ -50,7 +50,8 @@ public:
     // A key pressed and released, by its keysym (the press waited for).
     bool Tecla(std::uint32_t keysym);
     // A click and a drag that go to the window manager (on a title bar), not
-    // waited for: the window manager serves them in their order.
+    // waited for by the program: they return once the window manager has
+    // served them (GestorAlDia).
     void ClicAlGestor(QPoint global);
     void ArrastrarAlGestor(QPoint desde, QPoint hasta, int pasos = 12);
 
