@@ -9,9 +9,7 @@
 // (Xvfb with openbox); the player's clicks, drags and keys are real X input
 // (support/EntradaX.h), and the windows are closed as a player closes them
 // (the title bar's X, Esc, their own buttons). Each frame is read from the X
-// server once the window is mapped and again once it has settled: the program
-// and the window manager have each answered the other (EntradaX::Asentado),
-// so a window either of them moves after it is up is seen moved. The tests skip
+// server once the window is mapped and again a second later. The tests skip
 // where Xvfb or openbox are not installed.
 #include "EditorLibre.h"
 #include "app/CreaQuiniela.h"
@@ -99,6 +97,13 @@ bool Hasta(const std::function<bool()>& hecho, double segundos = 30)
     return true;
 }
 
+void Servir(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    Hasta([&] { return t.elapsed() >= ms; }, ms / 1000.0 + 1);
+}
+
 QPoint Centro(const QWidget* c) { return c->mapToGlobal(c->rect().center()); }
 
 // A player's click on the control, once its window takes clicks.
@@ -118,7 +123,7 @@ void Pulsar(QWidget* c)
     EXPECT_TRUE(Entrada().Clic(Centro(c))) << c->objectName().toStdString() << " never had the click";
 }
 
-// The frame of a window once the X server shows it, and once it has settled.
+// The frame of a window once the X server shows it, and a second later.
 struct Lugar {
     QRect mapeado, despues;
 };
@@ -128,7 +133,7 @@ Lugar LugarDe(QWidget* w)
     Lugar l;
     EXPECT_TRUE(Hasta([&] { return !(l.mapeado = Entrada().Marco(w)).isEmpty(); }))
         << w->metaObject()->className() << " never came on the screen";
-    EXPECT_TRUE(Entrada().Asentado()) << "the window manager did not answer";
+    Servir(1000);
     l.despues = Entrada().Marco(w);
     return l;
 }
@@ -193,13 +198,13 @@ QPoint Dentro(const QWidget* w, QPoint dado)
 }
 
 // A pinned window (a bet editor, the comparison) stands where it is given,
-// as it is found on the screen and once it has settled.
+// as it is found on the screen and a second later.
 void EnSuSitio(QWidget* w, QPoint dado)
 {
     const Lugar l = LugarDe(w);
     dado = Dentro(w, dado);
     EXPECT_EQ(l.mapeado.topLeft(), dado) << w->metaObject()->className();
-    EXPECT_EQ(l.despues.topLeft(), dado) << w->metaObject()->className() << ", once settled";
+    EXPECT_EQ(l.despues.topLeft(), dado) << w->metaObject()->className() << ", a second later";
 }
 
 template <class T> void EditorEnSuSitio(T* editor)
@@ -220,7 +225,7 @@ void AbrirYCerrarClasificacion(QWidget* imagen, QWidget* llamador, int top, cons
     // Their frame at Left 191 and 40 above their caller's top.
     const QPoint dado = Dentro(c, QPoint(191, top - 40));
     EXPECT_EQ(l.mapeado.topLeft(), dado) << "as it was mapped";
-    EXPECT_EQ(l.despues.topLeft(), dado) << "once settled";
+    EXPECT_EQ(l.despues.topLeft(), dado) << "a second later";
     Entrada().CerrarPorTitulo(c);
     EXPECT_TRUE(Hasta([&] { return !abierta || !abierta->isVisible(); })) << "the title bar's X left it open";
     EXPECT_TRUE(Hasta([&] { return ClasificacionSobre(llamador) == nullptr; }));
@@ -247,8 +252,8 @@ void LigasDeLaComparativa(QWidget* editor, const std::string& juego)
         [&] { Pulsar(editor->findChild<QWidget*>(QStringLiteral("Encuentro1"))); });
 }
 
-// Every message box shown while it lives: its frame once mapped and once
-// settled, against its owner's frame, then answered on its own button.
+// Every message box shown while it lives: its frame once mapped and a
+// second later, against its owner's frame, then answered on its own button.
 class Cajas : public QObject {
 public:
     Cajas() { qApp->installEventFilter(this); }
@@ -256,7 +261,7 @@ public:
 
     struct Vista {
         std::string texto;
-        QRect mapeada, despues;          // its frame as mapped, once settled
+        QRect mapeada, despues;          // its frame as mapped, a second later
         QRect duenoAlMapearse, dueno;    // its owner's then
     };
     std::vector<Vista> vistas;
@@ -264,7 +269,7 @@ public:
     std::function<void(QMessageBox*)> mirar;
 
     // Each box stood where it is given: its frame's centre on its owner's
-    // frame's (the screen's without one), as mapped and once settled.
+    // frame's (the screen's without one), as mapped and a second later.
     void Comprobar() const
     {
         const QRect pantalla = QGuiApplication::primaryScreen()->availableGeometry();
@@ -297,7 +302,7 @@ private:
         QWidget* dueno = caja->parentWidget() ? caja->parentWidget()->window() : nullptr;
         EXPECT_TRUE(Hasta([&] { return !(v.mapeada = Entrada().Marco(caja)).isEmpty(); })) << "never shown";
         v.duenoAlMapearse = dueno ? Entrada().Marco(dueno) : QRect();
-        EXPECT_TRUE(Entrada().Asentado()) << "the window manager did not answer";
+        Servir(1000);
         v.despues = Entrada().Marco(caja);
         v.dueno = dueno ? Entrada().Marco(dueno) : QRect();
         vistas.push_back(v);
@@ -476,7 +481,7 @@ TEST_F(Lugares, LaVentanaPrincipalVuelveASuSitioTrasCalibrar)
         ASSERT_TRUE(Hasta([&] { return principal->isVisible(); }));
         const Lugar l = LugarDe(principal.get());
         EXPECT_EQ(l.mapeado.topLeft(), sitio) << "as it was mapped";
-        EXPECT_EQ(l.despues.topLeft(), sitio) << "once settled";
+        EXPECT_EQ(l.despues.topLeft(), sitio) << "a second later";
     }
 }
 

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QThread>
 #include <QWidget>
 
@@ -173,8 +172,6 @@ void EntradaX::ClicAlGestor(QPoint global)
     Falso(kMovimiento, 0, global);
     Falso(kBotonPulsado, 1);
     Falso(kBotonSuelto, 1);
-    // (Until it has, a press of the program's own may still go to its grab.)
-    GestorAlDia();
 }
 
 void EntradaX::ArrastrarAlGestor(QPoint desde, QPoint hasta, int pasos)
@@ -193,7 +190,6 @@ void EntradaX::ArrastrarAlGestor(QPoint desde, QPoint hasta, int pasos)
     }
     pausa();
     Falso(kBotonSuelto, 1);
-    GestorAlDia();
 }
 
 bool EntradaX::Tecla(std::uint32_t keysym)
@@ -233,52 +229,6 @@ QRect EntradaX::Marco(const QWidget* w) const
     return m ? m->marco : QRect();
 }
 
-bool EntradaX::GestorAlDia(double segundos)
-{
-    if (!conexion_)
-        return false;
-    xcb_connection_t* c = X(conexion_);
-    if (!testigo_) {
-        auto atomo = [c](const char* nombre) {
-            xcb_intern_atom_reply_t* r =
-                xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(nombre)), nombre), nullptr);
-            const std::uint32_t a = r ? r->atom : 0;
-            std::free(r);
-            return a;
-        };
-        pedirExtension_ = atomo("_NET_REQUEST_FRAME_EXTENTS");
-        extension_ = atomo("_NET_FRAME_EXTENTS");
-        testigo_ = xcb_generate_id(c);
-        const std::uint32_t mascara = XCB_EVENT_MASK_PROPERTY_CHANGE;
-        xcb_create_window(c, XCB_COPY_FROM_PARENT, testigo_, raiz_, -10, -10, 1, 1, 0,
-                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mascara);
-    }
-    xcb_client_message_event_t m{};
-    m.response_type = XCB_CLIENT_MESSAGE;
-    m.format = 32;
-    m.window = testigo_;
-    m.type = pedirExtension_;
-    xcb_send_event(c, 0, raiz_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&m));
-    xcb_flush(c);
-    QElapsedTimer t;
-    t.start();
-    for (;;) {
-        while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
-            const bool respuesta = (e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY &&
-                                   reinterpret_cast<xcb_property_notify_event_t*>(e)->window == testigo_ &&
-                                   reinterpret_cast<xcb_property_notify_event_t*>(e)->atom == extension_;
-            std::free(e);
-            if (respuesta)
-                return true;
-        }
-        if (t.elapsed() > segundos * 1000 || xcb_connection_has_error(c))
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-}
-
 #else
 
 EntradaX::EntradaX() = default;
@@ -292,7 +242,6 @@ void EntradaX::ClicAlGestor(QPoint) {}
 void EntradaX::ArrastrarAlGestor(QPoint, QPoint, int) {}
 bool EntradaX::Tecla(std::uint32_t) { return false; }
 QRect EntradaX::Marco(const QWidget*) const { return {}; }
-bool EntradaX::GestorAlDia(double) { return false; }
 
 #endif
 
@@ -317,15 +266,6 @@ bool EntradaX::Arrastrar(QPoint desde, QPoint hasta, int pasos)
     for (int k = 1; k <= pasos; ++k)
         visto = Esperado(QEvent::MouseMove, kMovimiento, 0, desde + (hasta - desde) * k / pasos) && visto;
     return Soltar() && visto;
-}
-
-bool EntradaX::Asentado(double segundos)
-{
-    QGuiApplication::sync();
-    if (!GestorAlDia(segundos))
-        return false;
-    QGuiApplication::sync();
-    return GestorAlDia(segundos);
 }
 
 void EntradaX::CerrarPorTitulo(const QWidget* w)

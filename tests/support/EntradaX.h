@@ -50,8 +50,7 @@ public:
     // A key pressed and released, by its keysym (the press waited for).
     bool Tecla(std::uint32_t keysym);
     // A click and a drag that go to the window manager (on a title bar), not
-    // waited for by the program: they return once the window manager has
-    // served them (GestorAlDia).
+    // waited for: the window manager serves them in their order.
     void ClicAlGestor(QPoint global);
     void ArrastrarAlGestor(QPoint desde, QPoint hasta, int pasos = 12);
 
@@ -64,18 +63,6 @@ public:
     // A click on the close button of the window's title bar (the window
     // manager's, at the right end of its frame's top).
     void CerrarPorTitulo(const QWidget* w);
-    // Waits, serving the program's events, until the window manager has
-    // answered a request sent now (the frame extents of a window of this
-    // connection's own): it has then served all that reached the server
-    // before, the program's requests included. False when it gave no answer
-    // within segundos.
-    bool GestorAlDia(double segundos = 10);
-    // The program's answer to the window manager, and the window manager's to
-    // it: the program's requests sent and served by the window manager, the
-    // events this brings served by the program, and what the program does
-    // about them served by the window manager in turn. A window the program
-    // or the window manager moves once it is up has moved by then.
-    bool Asentado(double segundos = 10);
 
 private:
     void Falso(std::uint8_t tipo, std::uint8_t detalle, QPoint global = {});
@@ -89,8 +76,6 @@ private:
     int pulsados_ = 0; // the buttons held down, a bit each
 
     void* conexion_ = nullptr; // the xcb connection
-    std::uint32_t testigo_ = 0; // the window whose frame extents are asked for
-    std::uint32_t pedirExtension_ = 0, extension_ = 0; // their atoms
     std::uint32_t raiz_ = 0;
     std::uint8_t opcode_ = 0;
 };
