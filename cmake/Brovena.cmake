@@ -16,20 +16,114 @@ set(BROVENA_ASAN_OPTIONS "detect_leaks=1:strict_string_checks=1:detect_stack_use
 set(BROVENA_LSAN_OPTIONS "suppressions=${CMAKE_SOURCE_DIR}/tests/lsan-x11.supp")
 set(BROVENA_TSAN_OPTIONS "halt_on_error=1:second_deadlock_stack=1:suppressions=${CMAKE_SOURCE_DIR}/tests/tsan-qt.supp")
 
-# brovena_test(<name> SOURCES ... DEPS ... [LABELS ...]): one GoogleTest executable,
-# registered with ctest, run headless.
+# How the test files are compiled: the code they test is built as the rest of
+# the program; the tests themselves need neither its optimisation nor debug
+# information, which cost most of their compile (docs/tests.md). A developer
+# who steps through a test sets it to -O0;-g.
+set(BROVENA_OPCIONES_PRUEBAS -O0 -g0 CACHE STRING "Compile options of the test files")
+
+# The headers most test files of a folder include, compiled once per folder
+# (docs/tests.md): the Qt ones where the folder's tests drive widgets.
+set(BROVENA_PCH_GTEST <gtest/gtest.h> <algorithm> <array> <cstdint> <cstdlib> <cstring> <filesystem> <fstream>
+    <functional> <map> <memory> <set> <string> <vector>)
+set(BROVENA_PCH_QT ${BROVENA_PCH_GTEST} <QTest> <QApplication> <QComboBox> <QLabel> <QLineEdit> <QMessageBox>
+    <QPushButton> <QTimer> <QToolButton>)
+
+# brovena_test(<name> SOURCES ... DEPS ... [LABELS ...] [TIMEOUT s] [APARTE]): the
+# GoogleTest test <name>, registered with ctest, run headless.
+#
+# Its sources build the object library test_<name> (a folder adds definitions,
+# libraries and dependencies to that target). The tests of one folder are
+# linked into one program, pruebas_<folder>, which ctest runs once per test
+# with --pruebas_de=<its sources>: each test still runs its own files' tests
+# in a process of its own (tests/support/main.cpp). A test that needs a
+# program of its own, one with a display of its own
+# (support/PantallaPropia.h) or one marked APARTE, is linked alone into
+# pruebas_<name>.
 function(brovena_test name)
-  cmake_parse_arguments(A "" "TIMEOUT" "SOURCES;DEPS;LABELS" ${ARGN})
-  add_executable(test_${name} ${A_SOURCES})
-  target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
-  target_link_libraries(test_${name} PRIVATE ${A_DEPS} brovena_testsupport GTest::gtest GTest::gmock)
-  target_compile_definitions(test_${name} PRIVATE
-    BROVENA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-    BROVENA_PROGRAM_DIR="${BROVENA_PROGRAM_DIR}")
+  cmake_parse_arguments(A "APARTE" "TIMEOUT" "SOURCES;DEPS;LABELS" ${ARGN})
+  set(obj test_${name})
+  add_library(${obj} OBJECT ${A_SOURCES})
+  target_include_directories(${obj} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(${obj} PRIVATE ${A_DEPS} brovena_testsupport GTest::gtest GTest::gmock Qt6::Test)
+  target_compile_options(${obj} PRIVATE ${BROVENA_OPCIONES_PRUEBAS} -Winvalid-pch)
+  set(fuentes)
+  set(qt 0)
+  set(moc OFF)
+  foreach(f ${A_SOURCES})
+    get_filename_component(a ${f} ABSOLUTE)
+    list(APPEND fuentes ${a})
+    file(STRINGS ${a} lineas
+         REGEX "^[ \t]*(#[ \t]*include[ \t]*<Q|const[ \t].*PantallaPropia[ \t]|Q_OBJECT|Q_GADGET|Q_NAMESPACE)")
+    foreach(l ${lineas})
+      if(l MATCHES "PantallaPropia")
+        set(A_APARTE ON)
+      elseif(l MATCHES "Q_OBJECT|Q_GADGET|Q_NAMESPACE")
+        set(moc ON)
+      else()
+        set(qt 1)
+      endif()
+    endforeach()
+  endforeach()
+  # Moc runs only where a test file declares a class of its own for it.
+  set_target_properties(${obj} PROPERTIES AUTOMOC ${moc})
+  file(RELATIVE_PATH carpeta ${CMAKE_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REPLACE "/" "_" carpeta "${carpeta}")
+  if(NOT carpeta)
+    set(carpeta support)
+  endif()
+  # GoogleTest refuses a suite whose tests come from two fixture classes, even
+  # where the filter leaves one of them out: a test whose suite stands in
+  # another file of the folder with another fixture (each file's own, or
+  # testing::Test beside a shared one) is a program of its own.
+  _brovena_suites("${fuentes}" suites)
+  get_property(vistas GLOBAL PROPERTY BROVENA_SUITES_${carpeta})
+  foreach(s ${suites})
+    string(REGEX REPLACE "=.*" "" suite "${s}")
+    foreach(v ${vistas})
+      if(v MATCHES "^${suite}=" AND (NOT v STREQUAL s OR NOT s MATCHES "=(gtest|comun)$"))
+        set(A_APARTE ON)
+      endif()
+    endforeach()
+  endforeach()
+  if(A_APARTE)
+    set(programa pruebas_${name})
+  else()
+    set_property(GLOBAL APPEND PROPERTY BROVENA_SUITES_${carpeta} ${suites})
+    set(programa pruebas_${carpeta})
+    set_property(DIRECTORY APPEND PROPERTY BROVENA_PRUEBAS_CARPETA ${obj})
+    if(qt)
+      set_property(DIRECTORY APPEND PROPERTY BROVENA_PRUEBAS_QT ${obj})
+    endif()
+    get_property(cerrar DIRECTORY PROPERTY BROVENA_PRUEBAS_CIERRE)
+    if(NOT cerrar)
+      set_property(DIRECTORY PROPERTY BROVENA_PRUEBAS_CIERRE ${carpeta})
+      cmake_language(EVAL CODE "cmake_language(DEFER CALL _brovena_pch_carpeta [[${carpeta}]])")
+    endif()
+  endif()
+  if(NOT TARGET ${programa})
+    add_executable(${programa} ${CMAKE_SOURCE_DIR}/tests/support/vacio.cpp)
+    target_link_libraries(${programa} PRIVATE brovena_testsupport)
+    set_target_properties(${programa} PROPERTIES AUTOMOC OFF)
+    if(NOT A_APARTE)
+      # Every test of the program belongs to one ctest entry.
+      add_custom_command(TARGET ${programa} POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:${programa}>
+                "--reparto=$<JOIN:$<TARGET_PROPERTY:${programa},BROVENA_FUENTES>,,>"
+        VERBATIM)
+    endif()
+  endif()
+  target_link_libraries(${programa} PRIVATE ${obj})
+  set_property(TARGET ${programa} APPEND PROPERTY BROVENA_FUENTES ${fuentes})
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 600)
   endif()
-  add_test(NAME ${name} COMMAND test_${name})
+  if(A_APARTE)
+    add_test(NAME ${name} COMMAND ${programa})
+  else()
+    list(JOIN fuentes "," lista)
+    add_test(NAME ${name} COMMAND ${programa} --pruebas_de=${lista})
+  endif()
   set(entorno "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
   if(BROVENA_SANITIZE)
     list(APPEND entorno "ASAN_OPTIONS=${BROVENA_ASAN_OPTIONS}" "LSAN_OPTIONS=${BROVENA_LSAN_OPTIONS}"
@@ -39,12 +133,72 @@ function(brovena_test name)
     list(APPEND entorno "TSAN_OPTIONS=${BROVENA_TSAN_OPTIONS}")
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT} ENVIRONMENT "${entorno}")
+  foreach(larga ${BROVENA_PRUEBAS_LARGAS})
+    if(larga MATCHES "^${name}=([0-9]+)$")
+      set_tests_properties(${name} PROPERTIES COST ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
   if(name IN_LIST BROVENA_PRUEBAS_HILOS)
     list(APPEND A_LABELS hilos)
   endif()
   if(A_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${A_LABELS}")
   endif()
+endfunction()
+
+# The suites the files define, each as <suite>=<its fixture>: gtest (TEST),
+# comun (a fixture of a shared header) or the path of the file that declares it.
+function(_brovena_suites fuentes out)
+  set(r)
+  set(macros "TEST|TEST_F|TEST_P|TYPED_TEST|TYPED_TEST_P")
+  foreach(a ${fuentes})
+    file(READ ${a} texto)
+    string(REGEX MATCHALL "[^A-Za-z0-9_](${macros})\\([ \t\r\n]*[A-Za-z0-9_]+" usos "\n${texto}")
+    foreach(u ${usos})
+      string(REGEX MATCH "(${macros})\\([ \t\r\n]*([A-Za-z0-9_]+)" _ "${u}")
+      set(macro ${CMAKE_MATCH_1})
+      set(suite ${CMAKE_MATCH_2})
+      if(macro STREQUAL "TEST")
+        list(APPEND r "${suite}=gtest")
+      elseif(texto MATCHES "(class|struct)[ \t\r\n]+${suite}[ \t\r\n]*[:{]" OR texto MATCHES "using[ \t]+${suite}[ \t]*=")
+        list(APPEND r "${suite}=${a}")
+      else()
+        list(APPEND r "${suite}=comun")
+      endif()
+    endforeach()
+  endforeach()
+  if(r)
+    list(REMOVE_DUPLICATES r)
+  endif()
+  set(${out} "${r}" PARENT_SCOPE)
+endfunction()
+
+# At the end of a folder of tests: its precompiled headers, built once in
+# pch_<folder> and reused by each of its tests (the Qt set where at least
+# three of them include Qt headers, the GoogleTest set where the folder has
+# at least three tests).
+function(_brovena_pch_carpeta carpeta)
+  get_property(miembros DIRECTORY PROPERTY BROVENA_PRUEBAS_CARPETA)
+  get_property(conqt DIRECTORY PROPERTY BROVENA_PRUEBAS_QT)
+  list(LENGTH miembros n)
+  list(LENGTH conqt nqt)
+  if(nqt GREATER_EQUAL 3)
+    set(cabeceras ${BROVENA_PCH_QT})
+  elseif(n GREATER_EQUAL 3)
+    set(cabeceras ${BROVENA_PCH_GTEST})
+  else()
+    return()
+  endif()
+  set(pch pch_${carpeta})
+  add_library(${pch} OBJECT ${CMAKE_SOURCE_DIR}/tests/support/vacio.cpp)
+  target_include_directories(${pch} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(${pch} PRIVATE brovena_testsupport GTest::gtest GTest::gmock Qt6::Test)
+  target_compile_options(${pch} PRIVATE ${BROVENA_OPCIONES_PRUEBAS})
+  set_target_properties(${pch} PROPERTIES AUTOMOC OFF)
+  target_precompile_headers(${pch} PRIVATE ${cabeceras})
+  foreach(m ${miembros})
+    target_precompile_headers(${m} REUSE_FROM ${pch})
+  endforeach()
 endfunction()
 
 # Fuzz targets. Everything of the project a target runs is built with the
@@ -185,10 +339,16 @@ function(brovena_fuzz name)
   endif()
 endfunction()
 
+# The options the benchmarks' own files are compiled with besides the build's
+# (none: they are measured as built; CI, which only checks that they build,
+# compiles them as the tests).
+set(BROVENA_OPCIONES_BENCH "" CACHE STRING "Compile options of the benchmark files")
+
 # brovena_bench(<name> SOURCES ... DEPS ...): a Google Benchmark executable.
 function(brovena_bench name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(bench_${name} ${A_SOURCES})
+  target_compile_options(bench_${name} PRIVATE ${BROVENA_OPCIONES_BENCH})
   target_include_directories(bench_${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/bench)
   target_link_libraries(bench_${name} PRIVATE ${A_DEPS} brovena_bench_main benchmark::benchmark)
   target_compile_definitions(bench_${name} PRIVATE BROVENA_PROGRAM_DIR="${BROVENA_PROGRAM_DIR}")

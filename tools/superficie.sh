@@ -30,23 +30,20 @@ imagenes_docs=(
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
-objetivos=()
-for f in tests/app/test_recorrido*.cpp; do
-  n=$(basename "$f" .cpp)
-  objetivos+=("test_app_${n#test_}")
-done
-ninja -C "$build" "${objetivos[@]}"
+# The walks are tests of the program pruebas_app, each run by its file.
+recorridos=(tests/app/test_recorrido*.cpp)
+ninja -C "$build" pruebas_app
 rm -rf "$build/superficie"
 mkdir -p "$build/superficie"
 export BROVENA_SUPERFICIE="$raiz/$build/superficie"
 estado=0
-for o in "${objetivos[@]}"; do
-  programa="$raiz/$build/tests/app/$o"
+for f in "${recorridos[@]}"; do
+  programa=("$raiz/$build/tests/app/pruebas_app" "--pruebas_de=$f")
   if [ -n "$gestor" ]; then
     QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1000x24" \
-      bash -c "$gestor >/dev/null 2>&1 & sleep 1; '$programa'" || estado=1
+      bash -c "$gestor >/dev/null 2>&1 & sleep 1; $(printf '%q ' "${programa[@]}")" || estado=1
   else
-    QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1000x24" "$programa" || estado=1
+    QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1000x24" "${programa[@]}" || estado=1
   fi
 done
 # The start-up beside an empty window on the same display (bench/app); not
