@@ -94,6 +94,10 @@ void TFTransparencia::Cubrir(QRect diseno, QSize contenido)
     // The job's layout keeps its place where it fits the face, and is moved
     // in as far as it must for itself and the window it holds to stand
     // whole inside the veil.
+    // The job's layout is given from where its owner was asked to stand:
+    // it goes where the owner stands, so that a ticket window's boxes keep
+    // their places over the owner's captions.
+    diseno.translate(DesvioDePosicion(dueno));
     const QRect cara(dueno->mapToGlobal(QPoint(0, 0)), dueno->size());
     const QSize extension = diseno.size().expandedTo(contenido);
     const auto dentro = [](int p, int desde, int largo, int propio) {

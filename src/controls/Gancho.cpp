@@ -51,9 +51,11 @@ FiltroGlobal* Filtro()
 
 class Fijador : public QObject {
 public:
-    Fijador(QWidget* w, QPoint p) : QObject(w), ventana(w), pos(p) {}
+    Fijador(QWidget* w, QPoint p, QPoint pedida) : QObject(w), ventana(w), pos(p), pedida(pedida) {}
     QWidget* ventana;
     QPoint pos;
+    // Where the window was asked to stand, before it was kept on the screen.
+    QPoint pedida;
     bool moviendo = false;
     bool eventFilter(QObject* o, QEvent* e) override
     {
@@ -338,17 +340,27 @@ void MantenerVentanasEnPantalla()
 
 void FijarPosicion(QWidget* ventana, QPoint pos)
 {
+    const QPoint pedida = pos;
     pos = DentroDePantalla(ventana, pos);
     for (QObject* o : ventana->children()) {
         if (auto* viejo = dynamic_cast<Fijador*>(o)) {
             viejo->pos = pos;
+            viejo->pedida = pedida;
             ventana->move(pos);
             return;
         }
     }
-    auto* f = new Fijador(ventana, pos);
+    auto* f = new Fijador(ventana, pos, pedida);
     ventana->installEventFilter(f);
     ventana->move(pos);
+}
+
+QPoint DesvioDePosicion(const QWidget* ventana)
+{
+    for (QObject* o : ventana->children())
+        if (auto* f = dynamic_cast<Fijador*>(o))
+            return ventana->pos() - f->pedida;
+    return {};
 }
 
 QRect MarcoVentana(const QWidget* ventana)

@@ -43,6 +43,11 @@ GanchoAplicacion FiltroClics(std::function<bool()> permitir, bool derecho, QWidg
 // screen it falls on.
 void FijarPosicion(QWidget* ventana, QPoint pos);
 
+// How far a window kept by FijarPosicion stands from where it was asked to
+// (kept inside the screen, or moved by the window manager): what is laid out
+// from the asked place moves with it. Nothing for a window never kept.
+QPoint DesvioDePosicion(const QWidget* ventana);
+
 // Whether the window system shows the window. Until then a window manager is
 // still framing it, and where the window system says the window stands
 // meanwhile (in the frame the manager makes at the screen's corner before it

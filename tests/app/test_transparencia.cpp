@@ -8,6 +8,7 @@
 #include "app/Transparencia.h"
 #include "controls/Trabajos.h"
 #include "controls/CasillaNumerica.h"
+#include "controls/Gancho.h"
 #include "controls/RsultadoQuiniela.h"
 #include "forecast/GeneraPrns.h"
 #include "model/Clasequiniela.h"
@@ -30,6 +31,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 using namespace brovena;
 using brovena::prueba::ConEntorno;
@@ -379,6 +381,37 @@ TEST_F(Capa, SeMuestraSeEjecutaYSeCierraSola)
     EXPECT_EQ(a.exec(), 0);
     EXPECT_TRUE(a.Hecho());
     EXPECT_FALSE(velo.abierto);
+}
+
+// An editor asked to stand where the screen does not let it (or where the
+// window manager does not put it) takes its ticket window along: the ticket's
+// boxes keep their places over the editor's captions, wherever it stands.
+TEST_F(Capa, TheTicketWindowStandsOverItsEditorWhereverTheEditorStands)
+{
+    TFTransparencia::AbrirImpresora = [](TFTransparencia&) {};
+    // First where it is asked to stand, then kept inside the screen.
+    const QPoint pedidas[] = {{20, 30}, {-120, 30}, {-3, -200}};
+    std::optional<QPoint> propia;
+    for (const QPoint pedida : pedidas) {
+        SCOPED_TRACE(std::to_string(pedida.x()) + "," + std::to_string(pedida.y()));
+        QWidget editor;
+        editor.resize(1000, 600);
+        FijarPosicion(&editor, pedida);
+        editor.show();
+        if (!propia)
+            ASSERT_EQ(editor.pos(), pedida);
+        else
+            ASSERT_NE(editor.pos(), pedida);
+        const std::uint8_t marcas[12] = {};
+        // The Quinigol editor's simple ticket, given from where the editor
+        // was asked to stand.
+        TFTransparencia t(&editor, static_cast<const void*>(marcas), std::uint8_t(1), std::int16_t(pedida.x()),
+                          std::int16_t(pedida.y()));
+        const QPoint sobre = QPoint(t.PosX, t.PosY) - editor.mapToGlobal(QPoint(0, 0));
+        if (!propia)
+            propia = sobre;
+        EXPECT_EQ(sobre, *propia);
+    }
 }
 
 TEST_F(Capa, DejaVerAlQueLlamaAtenuadoAunqueElSistemaNoMezcleVentanas)
