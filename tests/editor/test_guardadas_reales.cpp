@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <random>
 
 using namespace brovena;
@@ -171,87 +172,215 @@ TEST_F(Reales, RandomBetsOfEveryMethodReadBackAsSaved)
 
 namespace {
 
-class RealesQG : public ConEditorQG {};
+class RealesQG : public ConEditorQG {
+protected:
+    // The player's random walk over the cover editor: goals clicked on and
+    // off (a side emptied after its results were chosen), results left out
+    // and chosen again, columns cleared, random fills, Borrar, the other
+    // method, Generar, the AL levels and "Boletos", Volver, and Guardar
+    // whenever it is offered; every bet saved is read back at once.
+    void Recorrer(unsigned semilla, int vueltas);
+    // Guardar on the bet on show, which must save and read back as saved.
+    void GuardarYReleer(NucleoCubrirQuiniG& e);
+
+    // The saved files of each letter in the matchday's folder.
+    static std::array<int, 3> Guardadas()
+    {
+        const TQuiniGol j(15, 7);
+        return {j.GetNumSencillas(), j.GetNumMultiples(), j.GetNumReducidas()};
+    }
+    static std::string Celda(int t, int c, int g)
+    {
+        return "R" + std::string(t < 10 ? "0" : "") + std::to_string(t) + std::to_string(c) + std::to_string(g);
+    }
+    // A click where the player can make it: on a control shown and enabled
+    // inside frames shown and enabled (a hidden panel's cells take none).
+    static void Clic(NucleoCubrirQuiniG& e, const std::string& control)
+    {
+        for (int i = e.Id(control); i >= 0; i = e.Controles[i].padre)
+            if (!e.Controles[i].visible || !e.Controles[i].habilitado)
+                return;
+        e.Pulsar(control);
+    }
+    // Saved bets by kind: simple, multiple, direct list, reduced list.
+    std::array<int, 4> guardadas{};
+};
+
+void RealesQG::GuardarYReleer(NucleoCubrirQuiniG& e)
+{
+    // What is saved: the simple bet, the multiple, or the list on show.
+    const int tipo = e.TipoQuiniela;
+    const std::array<int, 3> antes = Guardadas();
+    mensajes.mensajes.clear();
+    Clic(e, "BtGuardar");
+    ASSERT_TRUE(mensajes.mensajes.empty()) << mensajes.mensajes[0].texto;
+    const std::array<int, 3> despues = Guardadas();
+    ASSERT_EQ(despues[std::size_t(tipo - 1)], antes[std::size_t(tipo - 1)] + 1) << "nothing was saved";
+    bool leida = false;
+    std::string guardada, cargada;
+    if (tipo == 1) {
+        guardada = VistaQG(*e.QuiniGolS);
+        TQuiniGolS s(15, 7);
+        s.PonerNumFichero(std::uint16_t(despues[0]));
+        leida = s.CargarQuiniGolS();
+        cargada = VistaQG(s);
+    } else if (tipo == 2) {
+        TQuiniGolM m(15, 7);
+        m.PonerNumFichero(std::uint16_t(despues[1]));
+        leida = m.CargarQuiniGolM();
+        cargada = VistaQG(m, &m, nullptr, m.ApuestasQG());
+        // The editor develops the marks for the save and lets the list go.
+        guardada = VistaQG(*e.QuiniGolM, e.QuiniGolM.get(), nullptr,
+                           DesarrollarMultipleQG(e.QuiniGolM->GolesMarcados()).get());
+    } else {
+        ASSERT_TRUE(e.QuiniGolR);
+        guardada = VistaQG(*e.QuiniGolR, e.QuiniGolR.get(), e.QuiniGolR.get(), e.Apuestas.get());
+        TQuiniGolR r(15, 7);
+        r.PonerNumFichero(std::uint16_t(despues[2]));
+        leida = r.CargarQuiniGolR();
+        cargada = VistaQG(r, &r, &r, r.ApuestasQG());
+    }
+    ASSERT_TRUE(leida) << "a bet the editor saved does not read: " << guardada;
+    ASSERT_EQ(cargada, guardada);
+    ++guardadas[std::size_t(tipo == 3 ? 2 + e.QuiniGolR->HayReduccion() : tipo - 1)];
+}
+
+void RealesQG::Recorrer(unsigned semilla, int vueltas)
+{
+    std::mt19937 azar(semilla);
+    auto uno = [&](int n) { return int(azar() % unsigned(n)); };
+    for (int vuelta = 0; vuelta < vueltas; ++vuelta) {
+        auto e = Abrir();
+        if (uno(3) != 0)
+            Clic(*e, "LMultiple");
+        std::string pasos;
+        for (int paso = 0, n = 10 + uno(50); paso < n; ++paso) {
+            const bool multiple = e->TipoQuiniela == 2;
+            // The goals of a side in a column, and the widest column in use.
+            auto goles = [&](int t, int c) {
+                std::vector<int> g;
+                for (int k = 0; k < 4; ++k)
+                    if (e->Gol(t, c, k).EstaSeleccionada())
+                        g.push_back(k);
+                return g;
+            };
+            const int columnas = multiple ? 1 : 1 + uno(3);
+            // The simple bet fills its columns at random more often; the
+            // multiple leaves out results and develops them more often.
+            int accion = uno(100);
+            if (!multiple && accion >= 77 && accion < 93 && uno(2) != 0)
+                accion = 66;
+            else if (multiple && accion >= 66 && accion < 72 && uno(2) != 0)
+                accion = 41;
+            std::string hecho;
+            if (accion < 40) {
+                // A goal: mostly where a side has none, seldom a third or fourth.
+                const int t = 1 + uno(12), c = 1 + uno(columnas);
+                const std::vector<int> g = goles(t, c);
+                int gol = uno(4);
+                if (multiple && g.size() >= 2 && uno(4) != 0)
+                    gol = g[std::size_t(uno(int(g.size())))];
+                hecho = Celda(t, c, gol);
+                Clic(*e, hecho);
+            } else if (accion < 55) {
+                hecho = std::string("CR") + char('A' + uno(16)) + std::to_string(1 + uno(6));
+                Clic(*e, hecho);
+            } else if (accion < 63) {
+                // A side emptied, its goals clicked off one by one.
+                const int t = 1 + uno(12), c = 1 + uno(columnas);
+                hecho = "empty " + std::to_string(t) + "/" + std::to_string(c);
+                for (int g : goles(t, c))
+                    Clic(*e, Celda(t, c, g));
+            } else if (accion < 66) {
+                const int c = 1 + uno(columnas);
+                hecho = "clear " + std::to_string(c);
+                for (int t = 1; t <= 12; ++t)
+                    for (int g : goles(t, c))
+                        Clic(*e, Celda(t, c, g));
+            } else if (accion < 72) {
+                hecho = "BAleat" + std::to_string(1 + uno(columnas));
+                Clic(*e, hecho);
+            } else if (accion < 75) {
+                hecho = "BtBorrar"; // Borrar, or Volver from a list
+                Clic(*e, hecho);
+            } else if (accion < 77) {
+                hecho = uno(2) ? "LSencilla" : "LMultiple";
+                Clic(*e, hecho);
+            } else if (accion < 90) {
+                // Generar or a level, on lists the test can wait for; a
+                // column filled and a result left out first, now and then.
+                if (multiple && uno(2) != 0) {
+                    Clic(*e, "BAleat1");
+                    Clic(*e, std::string("CR") + char('A' + uno(16)) + std::to_string(1 + uno(6)));
+                    pasos += " BAleat1 CR";
+                }
+                const SeleccionQG sel = e->Seleccion();
+                const int k = 2 + uno(4);
+                const std::int64_t n = CombinacionesQG(sel);
+                if (n <= 20000 && n * CotaReduccionQG(sel, k) <= 4000000) {
+                    hecho = uno(3) == 0 ? "BtGenerar" : "BtAl" + std::to_string(k);
+                    Clic(*e, hecho);
+                    if (hecho != "BtGenerar" && uno(2) != 0)
+                        Clic(*e, "BtGRedcAl");
+                }
+            } else if (accion < 93) {
+                hecho = "BtGRedcAl";
+                Clic(*e, hecho);
+            }
+            if (!hecho.empty())
+                pasos += " " + hecho;
+            // Guardar now and then; mostly on a list just made.
+            if (accion < 93 && uno(e->TipoQuiniela == 3 ? 4 : multiple ? 8 : 3) != 0)
+                continue;
+            if (!e->C("BtGuardar").visible || !e->C("BtGuardar").habilitado)
+                continue;
+            SCOPED_TRACE("round " + std::to_string(vuelta) + ", steps" + pasos);
+            GuardarYReleer(*e);
+            pasos += " BtGuardar";
+            if (HasFatalFailure())
+                return;
+        }
+    }
+}
 
 } // namespace
 
 TEST_F(RealesQG, RandomBetsOfEveryKindReadBackAsSaved)
 {
-    std::mt19937 azar(630);
-    auto uno = [&](int n) { return int(azar() % unsigned(n)); };
-    int guardadas[4] = {};
-    for (int vuelta = 0; vuelta < 160; ++vuelta) {
-        const int clase = vuelta % 4; // simple, multiple, direct list, reduced list
-        SCOPED_TRACE("round " + std::to_string(vuelta) + ", kind " + std::to_string(clase));
-        std::unique_ptr<NucleoCubrirQuiniG> e;
-        if (clase == 0) {
-            e = Abrir();
-            for (int c = 1, columnas = 1 + uno(6); c <= columnas; ++c) {
-                std::string goles(12, '0');
-                for (char& g : goles)
-                    g = char('0' + uno(4));
-                Columna(*e, c, goles);
-            }
-        } else {
-            // One or two goals a side, three at most on a few.
-            std::vector<std::pair<int, std::string>> goles;
-            for (int t = 1; t <= 12; ++t) {
-                std::string g;
-                for (int k = 0, n = uno(4) == 0 ? 2 + uno(2) : 1; k < n; ++k) {
-                    const char c = char('0' + uno(4));
-                    if (g.find(c) == std::string::npos)
-                        g += c;
-                }
-                goles.emplace_back(t, g);
-            }
-            e = Multiple(goles);
-            if (clase >= 2)
-                for (int k = uno(3); k > 0; --k)
-                    e->CRA1Click(uno(16), 1 + uno(6)); // a result left out or chosen again
-            if (clase == 2) {
-                e->Pulsar("BtGenerar");
-            } else if (clase == 3) {
-                e->Pulsar("BtAl" + std::to_string(2 + uno(4)));
-                e->Pulsar("BtGRedcAl");
-            }
-        }
-        mensajes.mensajes.clear();
-        if (!e->C("BtGuardar").habilitado)
-            continue;
-        // What is saved: the simple bet, the multiple, or the list on show (a
-        // Generar or a reduction that gives the multiple's bets leaves it).
-        const int tipo = e->TipoQuiniela;
-        e->Pulsar("BtGuardar");
-        ASSERT_EQ(e->Guardada, 1);
-        ASSERT_TRUE(mensajes.mensajes.empty()) << mensajes.mensajes[0].texto;
-        bool leida = false;
-        std::string guardada, cargada;
-        if (tipo == 1) {
-            guardada = VistaQG(*e->QuiniGolS);
-            TQuiniGolS s(15, 7);
-            s.PonerNumFichero(std::uint16_t(s.GetNumSencillas()));
-            leida = s.CargarQuiniGolS();
-            cargada = VistaQG(s);
-        } else if (tipo == 2) {
-            TQuiniGolM m(15, 7);
-            m.PonerNumFichero(std::uint16_t(m.GetNumMultiples()));
-            leida = m.CargarQuiniGolM();
-            cargada = VistaQG(m, &m, nullptr, m.ApuestasQG());
-            // The editor develops the marks for the save and lets the list go.
-            guardada = VistaQG(*e->QuiniGolM, e->QuiniGolM.get(), nullptr,
-                               DesarrollarMultipleQG(e->QuiniGolM->GolesMarcados()).get());
-        } else {
-            ASSERT_TRUE(e->QuiniGolR);
-            guardada = VistaQG(*e->QuiniGolR, e->QuiniGolR.get(), e->QuiniGolR.get(), e->Apuestas.get());
-            TQuiniGolR r(15, 7);
-            r.PonerNumFichero(std::uint16_t(r.GetNumReducidas()));
-            leida = r.CargarQuiniGolR();
-            cargada = VistaQG(r, &r, &r, r.ApuestasQG());
-        }
-        ASSERT_TRUE(leida) << "a bet the editor saved does not read";
-        EXPECT_EQ(cargada, guardada);
-        ++guardadas[tipo == 3 ? clase : tipo - 1];
-    }
+    Recorrer(630, 300);
+    std::printf("saved: %d simple, %d multiple, %d direct lists, %d reduced lists\n", guardadas[0], guardadas[1],
+                guardadas[2], guardadas[3]);
     for (int clase = 0; clase < 4; ++clase)
-        EXPECT_GE(guardadas[clase], 15) << "kind " << clase << ": too few bets saved to tell";
+        EXPECT_GE(guardadas[std::size_t(clase)], 50) << "kind " << clase << ": too few bets saved to tell";
+}
+
+// The player's steps that saved lists the reader refused: a side's only goal
+// taken away keeps no result of its match, so a result chosen after it
+// develops only goals the marks give, whichever way the bet is then saved.
+TEST_F(RealesQG, ResultsOfASideLeftWithoutGoalsGoWithItsGoal)
+{
+    // Each way on from the result chosen, and the kind of bet it saves.
+    const std::vector<std::pair<std::vector<std::string>, int>> caminos = {
+        {{"BtGenerar"}, 2}, // the list would be the multiple's own: it is saved as the multiple
+        {{"R0211", "CRA1", "BtGenerar"}, 3}, // a result left out of a double-double match
+        {{"BtAl3", "BtGRedcAl"}, 3},
+        {{"BtAl2", "BtGRedcAl"}, 3},
+        {{"BtAl5", "BtGRedcAl"}, 3}};
+    for (const auto& [camino, tipo] : caminos) {
+        SCOPED_TRACE(camino.front() + " " + camino.back());
+        auto e = Multiple({{1, "01"}, {3, "01"}, {5, "01"}});
+        e->Pulsar("R1210"); // slot 12 left without goals
+        for (int i = 0; i < 16; ++i)
+            EXPECT_FALSE(e->Resultado(i, 6).EstaSeleccionada() || e->ResultadosElegidos[6][std::size_t(i)]) << i;
+        e->Pulsar("CRB6"); // 0-1
+        for (int i = 0; i < 16; ++i)
+            EXPECT_EQ(e->ResultadosElegidos[6][std::size_t(i)], i == 1 ? 1 : 0) << i;
+        for (const std::string& b : camino)
+            e->Pulsar(b);
+        ASSERT_EQ(e->TipoQuiniela, tipo);
+        GuardarYReleer(*e);
+        if (tipo == 3)
+            for (std::int32_t i = 1; i <= e->Apuestas->UltimaFila(); ++i)
+                ASSERT_EQ(e->Apuestas->GetSigno(i, 12), '1') << i;
+    }
 }

@@ -266,7 +266,7 @@ TEST_F(QuiniGolRejilla, ExactResultsFollowTheGoalsAndChooseThem)
     auto e = Abrir();
     e->Pulsar("LMultiple");
     auto sel = [&](char letra, int m) { return e->Resultado(letra - 'A', m).EstaSeleccionada(); };
-    // Goals rebuild a match's results only while both teams have one.
+    // Goals rebuild a match's results: the pairs of the goals chosen.
     e->R0720Click(1, 1, 0);
     EXPECT_FALSE(sel('A', 1));
     e->R0720Click(2, 1, 1);
@@ -274,8 +274,16 @@ TEST_F(QuiniGolRejilla, ExactResultsFollowTheGoalsAndChooseThem)
     e->R0720Click(1, 1, 2);
     EXPECT_TRUE(sel('J', 1));
     EXPECT_EQ(e->ResultadosElegidos[1][9], 1);
-    e->R0720Click(2, 1, 1); // the visitor loses its last goal: the results stay
-    EXPECT_TRUE(sel('B', 1));
+    // The visitor loses its last goal: the results go with it, chosen ones
+    // included (kept, they came back with a result chosen later).
+    e->R0720Click(2, 1, 1);
+    EXPECT_FALSE(sel('B', 1));
+    EXPECT_FALSE(sel('J', 1));
+    EXPECT_EQ(e->ResultadosElegidos[1][9], 0);
+    e->CRA1Click('I' - 'A', 1); // 2-0: with local 0 and 2, only I is chosen
+    EXPECT_EQ(Goles(*e, 2), "0");
+    for (char letra = 'A'; letra <= 'P'; ++letra)
+        EXPECT_EQ(sel(letra, 1), letra == 'I') << letra;
 
     // L (2-M) on an empty match chooses local 2 and visitor M.
     e->CRA1Click('L' - 'A', 3);

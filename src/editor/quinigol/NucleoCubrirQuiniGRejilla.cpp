@@ -302,8 +302,9 @@ void NucleoCubrirQuiniG::CRA1Click(int i, int m)
 
 void NucleoCubrirQuiniG::ActualizarResultados(int m)
 {
-    if (EquiposConGol(m, 1) != 2)
-        return;
+    // The chosen results always lie inside the marks: a side left without
+    // goals takes the match's results with it (kept, they came back in the
+    // lists of a result chosen later, with a goal the side no longer has).
     for (int l = 0; l < 4; ++l)
         for (int f = 0; f < 4; ++f)
             PonerResultado(4 * l + f, m, Gol(2 * m - 1, 1, l).EstaSeleccionada() && Gol(2 * m, 1, f).EstaSeleccionada());
