@@ -1,6 +1,7 @@
 // The Quinigol editor's window in view and scrutiny mode, headless: the
 // result boxes by their keys, the labels, the saved-bet arrows and the
-// deletion through the buttons.
+// deletion through the buttons, and the figures each saved bet shows as the
+// arrows reach it.
 #include "CajasPrograma.h"
 #include "FixturasQuiniGol.h"
 #include "VentanaGuardadas.h"
@@ -8,15 +9,22 @@
 #include "controls/Gancho.h"
 #include "controls/Trabajos.h"
 #include "editor/quinigol/CubrirQuiniG.h"
+#include "editor/quinigol/GeneracionQuiniGol.h"
 #include "quinigol/Clasebdquinigol.h"
+#include "quinigol/Clasequinigolr.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <set>
 
 using namespace brovena;
 using namespace brovena::prueba;
@@ -36,6 +44,74 @@ protected:
         return qobject_cast<QLineEdit*>(w.Control(("EResult" + std::to_string(n)).c_str()));
     }
     static void Clic(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4)); }
+    static void Clic(TFCubrirQuiniG& w, const char* nombre)
+    {
+        QWidget* c = w.Control(nombre);
+        ASSERT_TRUE(c && c->isVisibleTo(&w) && c->isEnabled()) << nombre;
+        Clic(c);
+    }
+    // A saved reduced bet of goals per slot ("012": goals 0, 1 and 2), every
+    // exact result they give chosen, holding the first bets of their
+    // development (all of them: 0), with the flag of its level (0: a direct
+    // list).
+    static void GuardarReducida(const std::array<std::string, 12>& goles, int nivel, std::int32_t apuestas = 0)
+    {
+        GolesQG g{};
+        TQuiniGolR r(15, 7);
+        for (int t = 1; t <= 12; ++t) {
+            const std::string& s = goles[std::size_t(t - 1)];
+            for (char c : s) {
+                g[std::size_t(t)] |= std::uint8_t(1u << (c - '0'));
+                if (t % 2)
+                    r.MarcarLocal(short((t + 1) / 2), 1, short(c - '0'));
+                else
+                    r.MarcarVisitante(short(t / 2), 1, short(c - '0'));
+            }
+            if (s.size() == 2)
+                r.SumarDoble();
+            else if (s.size() == 3)
+                r.SumarTriple();
+            else if (s.size() == 4)
+                r.SumarCuadruple();
+        }
+        for (int m = 1; m <= 6; ++m)
+            for (char a : goles[std::size_t(2 * m - 2)])
+                for (char b : goles[std::size_t(2 * m - 1)])
+                    r.MarcarResultado(char(m), char(4 * (a - '0') + (b - '0')));
+        switch (nivel) {
+        case 5: r.MarcarAl5(); break;
+        case 4: r.MarcarAl4(); break;
+        case 3: r.MarcarAl3(); break;
+        case 2: r.MarcarAl2(); break;
+        default: break;
+        }
+        auto lista = DesarrollarMultipleQG(g);
+        if (apuestas > 0)
+            lista->Truncar(apuestas);
+        r.SetApuestas(lista->UltimaFila());
+        r.PonerApuestasQG(lista.get());
+        ASSERT_GT(r.GuardarQuiniGolR(), 0);
+    }
+    // Slot 1 with goals 0, 1, 2, slot 2 with 0, 1, every other slot goal 0: six bets.
+    static std::array<std::string, 12> Seis()
+    {
+        std::array<std::string, 12> g;
+        g.fill("0");
+        g[0] = "012";
+        g[1] = "01";
+        return g;
+    }
+    // The levels ticked on the window, highest first ("53": AL 5 and AL 3).
+    static std::string Niveles(TFCubrirQuiniG& w)
+    {
+        std::string r;
+        for (int k = 5; k >= 2; --k) {
+            const auto* caja = qobject_cast<QCheckBox*>(w.Control(("CReduc" + std::to_string(k)).c_str()));
+            if (caja && caja->isChecked())
+                r += char('0' + k);
+        }
+        return r;
+    }
 };
 
 TEST_F(VentanaQGVer, TheResultBoxesTakeGoalsByTheirKeys)
@@ -99,6 +175,141 @@ TEST_F(VentanaQGVer, ArrowsAndEliminarThroughTheButtons)
     EXPECT_EQ(w->Nucleo().NumGuardadas[0], 1);
     EXPECT_FALSE(w->Control("BarrArrow")->isVisible());
     EXPECT_TRUE(w->isVisible());
+}
+
+// Each saved reduced bet ticks its own level and no other, however the
+// arrows reach it: a level ticked by the bet shown before does not stay,
+// greyed, beside it (AL 5 reached after AL 2, 3 and 4 showed all four).
+TEST_F(VentanaQGVer, EachReducedBetTicksItsOwnLevelOnlyHoweverItIsReached)
+{
+    const int niveles[] = {2, 3, 4, 5, 0, 3}; // 0: a direct list
+    for (int k : niveles)
+        GuardarReducida(Seis(), k, k == 0 ? 0 : 4);
+    const int n = int(std::size(niveles));
+    auto propio = [&](int i) { return niveles[i] ? std::string(1, char('0' + niveles[i])) : std::string(); };
+    for (std::uint8_t modo : {NucleoCubrirQuiniG::ModoVer, NucleoCubrirQuiniG::ModoEscrutinio}) {
+        SCOPED_TRACE(modo == NucleoCubrirQuiniG::ModoVer ? "view" : "scrutiny");
+        auto w = Abrir(modo);
+        NucleoCubrirQuiniG& e = w->Nucleo();
+        auto comprobar = [&](const std::string& camino) {
+            const int i = e.NumGuardadasTipo[2][1] - 1;
+            ASSERT_GE(i, 0);
+            EXPECT_EQ(Niveles(*w), propio(i)) << "bet " << i + 1 << " " << camino;
+        };
+        comprobar("at the opening");
+        for (int i = 1; i < n; ++i) {
+            Clic(*w, "BotSiguiente");
+            comprobar("by Siguiente");
+        }
+        for (int i = n - 2; i >= 0; --i) {
+            Clic(*w, "BotAnterior");
+            comprobar("by Anterior");
+        }
+        Clic(*w, "BotUltima");
+        comprobar("by Ultima");
+        Clic(*w, "BotPrimera");
+        comprobar("by Primera");
+    }
+}
+
+// While a saved list of a million bets is read (its bar moving over the
+// page), the page shows none of the figures of the bet shown before: every
+// count, cost, hit count and level ticked or offered that the player sees is
+// blank or already the new bet's own, whichever bet stood before and however
+// the arrows (or Eliminar) reached it, in view and in scrutiny with the
+// results known.
+TEST_F(VentanaQGVer, WhileASavedListIsReadThePageShowsNoFigureOfTheBetBefore)
+{
+    std::array<std::string, 12> larga;
+    larga.fill("0");
+    for (int t = 0; t < 10; ++t)
+        larga[std::size_t(t)] = "0123"; // 16^5 bets
+    GuardarSencilla({"000000000000", "000000000011", "000000001111"});
+    GuardarReducida(Seis(), 3, 4); // R01: AL 3, four bets
+    GuardarReducida(larga, 0);     // R02: the long direct list
+    GuardarReducida(Seis(), 5, 2); // R03: AL 5, two bets
+    GuardarReducida(larga, 2);     // R04: the long list as AL 2
+    // Match 5 3-3: the long lists hit 6, the short ones 5.
+    char pares[14] = {'n', 'n', '0', '0', '0', '0', '0', '0', '0', '0', '3', '3', '0', '0'};
+    ASSERT_TRUE(TBDQuiniGol(15, 7).SetResultados(pares));
+
+    std::vector<std::string> cifras = {"LApuestas", "LECostAcrt", "LApuestas3", "LCoste3", "LApuesta2", "LCoste2"};
+    for (int c = 2; c <= 6; ++c)
+        cifras.push_back("LEAcrT" + std::to_string(c));
+    // What the player reads: each figure shown with its text (blank or
+    // hidden: nothing), and the levels ticked and offered.
+    auto leer = [&](TFCubrirQuiniG& w) {
+        std::map<std::string, std::string> r;
+        for (const std::string& c : cifras) {
+            const auto* l = qobject_cast<QLabel*>(w.Control(c.c_str()));
+            if (l && l->isVisibleTo(&w) && !l->text().trimmed().isEmpty())
+                r[c] = l->text().toStdString();
+        }
+        r["ticked"] = Niveles(w);
+        for (int k = 5; k >= 2; --k)
+            if (w.Control(("BtAl" + std::to_string(k)).c_str())->isEnabled())
+                r["offered"] += char('0' + k);
+        return r;
+    };
+    struct Pintadas : QObject {
+        std::function<void()> mirar;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint && mirar)
+                mirar();
+            return false;
+        }
+    };
+    // Scrutiny first: Eliminar in view takes a bet away.
+    for (std::uint8_t modo : {NucleoCubrirQuiniG::ModoEscrutinio, NucleoCubrirQuiniG::ModoVer}) {
+        SCOPED_TRACE(modo == NucleoCubrirQuiniG::ModoVer ? "view" : "scrutiny");
+        auto w = Abrir(modo);
+        NucleoCubrirQuiniG& e = w->Nucleo();
+        QWidget* barra = w->Control("PBTemp");
+        ASSERT_TRUE(barra);
+        Pintadas pintadas;
+        barra->installEventFilter(&pintadas);
+        // The press, then the figures seen at every paint of the bar against
+        // those the new bet shows at the end.
+        auto mover = [&](const char* flecha, int reducida, const std::function<void()>& pulsar) {
+            SCOPED_TRACE(std::string(flecha) + " to reduced bet " + std::to_string(reducida));
+            std::vector<std::map<std::string, std::string>> vistas;
+            pintadas.mirar = [&] { vistas.push_back(leer(*w)); };
+            pulsar();
+            pintadas.mirar = nullptr;
+            ASSERT_EQ(e.NumGuardadasTipo[2][1], reducida);
+            const auto propias = leer(*w);
+            EXPECT_GE(vistas.size(), 3u) << "the bar shows while the list is read";
+            std::set<std::string> ajenas; // what was read, then what the bet shows
+            for (const auto& vista : vistas)
+                for (const auto& [cifra, texto] : vista) {
+                    const auto it = propias.find(cifra);
+                    const std::string luego = it == propias.end() ? std::string() : it->second;
+                    if (!texto.empty() && texto != luego)
+                        ajenas.insert(cifra + " '" + texto + "', then '" + luego + "'");
+                }
+            EXPECT_EQ(ajenas, std::set<std::string>{}) << "figures read while the list is read";
+        };
+        auto flecha = [&](const char* nombre, int reducida) {
+            mover(nombre, reducida, [&] { Clic(*w, nombre); });
+        };
+        Clic(*w, "BotSiguiente"); // R01, after the simple bet's three columns
+        flecha("BotSiguiente", 2);
+        Clic(*w, "BotSiguiente"); // R03
+        flecha("BotSiguiente", 4);
+        Clic(*w, "BotAnterior"); // R03
+        flecha("BotAnterior", 2);
+        Clic(*w, "BotPrimera");
+        flecha("BotUltima", 4);
+        if (modo == NucleoCubrirQuiniG::ModoVer) {
+            // Eliminar on R03 shows the next, the long list renumbered R03.
+            Clic(*w, "BotAnterior");
+            ASSERT_EQ(e.NumGuardadasTipo[2][1], 3);
+            mover("Eliminar", 3, [&] { ResponderCajas(QMessageBox::Yes, [&] { Clic(*w, "BtEliminar"); }); });
+            EXPECT_EQ(e.NumGuardadasTipo[2][0], 3);
+        }
+        barra->removeEventFilter(&pintadas);
+    }
 }
 
 } // namespace

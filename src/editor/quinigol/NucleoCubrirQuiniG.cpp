@@ -156,6 +156,10 @@ void NucleoCubrirQuiniG::PrepararApuesta()
     if (Modo == ModoCubrir) {
         NumApuestasReducidas = 0;
         NivelMarcado = 0;
+    } else {
+        // Nothing of the bet shown before stays on the page while the next
+        // one is read (a long list shows its progress meanwhile).
+        VaciarCifras();
     }
     // 2.
     if (Modo != ModoEscrutinio) {

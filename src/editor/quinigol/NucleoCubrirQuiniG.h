@@ -186,6 +186,9 @@ public:
     void MostrarPrimeraApuesta();
     void IniciarEscrutinio();
     void MostrarApuesta();
+    // The figures of the saved bet shown before go, before the next one is
+    // read: its counts and costs, its hits and their colours, its level.
+    void VaciarCifras();
     void ContarAciertos();
     // BtGuardar as "Calcular": the hits of a shown multiple or reduced bet by category.
     void CalcularCategorias();

@@ -319,6 +319,30 @@ void NucleoCubrirQuiniG::MostrarApuesta()
     }
 }
 
+void NucleoCubrirQuiniG::VaciarCifras()
+{
+    TablaControles& t = Controles;
+    TituloAlineado(t, idLApuestas_, " ", 130, 130);
+    TituloAlineado(t, idLECostAcrt_, " ", Modo == ModoEscrutinio ? 127 : 109, Modo == ModoEscrutinio ? 127 : 109);
+    for (int c = 1; c <= 6; ++c) {
+        if (c > 1)
+            TituloAlineado(t, Id("LEAcrT" + std::to_string(c)), " ", 200 + 71 * (c - 2), 200 + 71 * (c - 2));
+        t.ColorFondo(Id("Shape" + std::to_string(c)), kColorBlanco);
+    }
+    for (const char* n : {"LApuesta2", "LCoste2", "LApuestas3", "LCoste3"}) {
+        t.Titulo(Id(n), "");
+        t.Izquierda(Id(n), 116);
+    }
+    // No level either, ticked or offered, until the bet read shows its own.
+    for (int k = 5; k >= 2; --k) {
+        const int caja = Id("CReduc" + std::to_string(k));
+        t.Marcado(caja, false);
+        t.Habilitado(caja, false);
+        t.Habilitado(Id("BtAl" + std::to_string(k)), false);
+    }
+    NivelMarcado = 0;
+}
+
 // ------------------------------------------------------------ the saved reduced bet
 
 void NucleoCubrirQuiniG::VerQuiniGolR()
@@ -365,11 +389,13 @@ void NucleoCubrirQuiniG::VerQuiniGolR()
         ActivarReducciones();
         const std::uint8_t niveles[4] = {QuiniGolR->ReducidaAl5(), QuiniGolR->ReducidaAl4(), QuiniGolR->ReducidaAl3(),
                                          QuiniGolR->ReducidaAl2()};
+        // Each box ticked as the bet's own flag, whatever the bet before ticked.
         NivelMarcado = 0;
         for (int k = 5; k >= 2; --k) {
             const std::string s = std::to_string(k);
-            if (niveles[5 - k]) {
-                t.Marcado(Id("CReduc" + s), true);
+            const bool propio = niveles[5 - k] != 0;
+            t.Marcado(Id("CReduc" + s), propio);
+            if (propio) {
                 if (NivelMarcado == 0)
                     NivelMarcado = k;
             } else {
