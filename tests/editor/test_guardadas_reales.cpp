@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
+#include <functional>
 #include <random>
 
 using namespace brovena;
@@ -382,5 +384,46 @@ TEST_F(RealesQG, ResultsOfASideLeftWithoutGoalsGoWithItsGoal)
         if (tipo == 3)
             for (std::int32_t i = 1; i <= e->Apuestas->UltimaFila(); ++i)
                 ASSERT_EQ(e->Apuestas->GetSigno(i, 12), '1') << i;
+    }
+}
+
+// A list its reader would refuse is not written: the player is told why and
+// the bet can still be saved once mended. Each case spoils the list on show.
+TEST_F(RealesQG, AListItsReaderWouldRefuseIsNotSavedAndSaysWhy)
+{
+    struct Caso {
+        const char* nombre;
+        std::vector<std::string> camino;
+        std::function<void(MTApuestasQG&)> estropear;
+        const char* motivo;
+    };
+    const std::vector<Caso> casos = {
+        {"a goal not marked", {"BtGenerar"}, [](MTApuestasQG& l) { l.SetSigno(2, 12, '3'); },
+         "la apuesta 2 de la lista da a el visitante del partido 6 un gol que no tiene marcado"},
+        {"a bet twice", {"BtAl5", "BtGRedcAl"}, [](MTApuestasQG& l) { std::memcpy(l.Fila(2), l.Fila(1), 13); },
+         "la apuesta 2 de la lista repite otra anterior"},
+        {"a result not chosen", {"BtGenerar"}, [](MTApuestasQG& l) { l.SetSigno(1, 1, '0'), l.SetSigno(1, 2, '0'); },
+         "la apuesta 1 de la lista tiene en el partido 1 un resultado que no esta elegido"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        auto e = Multiple({{1, "01"}, {2, "01"}, {12, "01"}});
+        e->Pulsar("CRA1"); // 0-0 left out of match 1
+        for (const std::string& b : caso.camino)
+            e->Pulsar(b);
+        ASSERT_EQ(e->TipoQuiniela, 3);
+        const MTApuestasQG antes = *e->Apuestas;
+        caso.estropear(*e->Apuestas);
+        const int guardadas = TQuiniGol(15, 7).GetNumReducidas();
+        mensajes.mensajes.clear();
+        e->Pulsar("BtGuardar");
+        ASSERT_EQ(mensajes.mensajes.size(), 1u);
+        EXPECT_EQ(mensajes.mensajes[0].tipo, TipoMensaje::Error);
+        EXPECT_EQ(mensajes.mensajes[0].texto, std::string("No se ha guardado la apuesta: ") + caso.motivo + "..");
+        EXPECT_EQ(TQuiniGol(15, 7).GetNumReducidas(), guardadas) << "nothing is written";
+        EXPECT_EQ(e->Guardada, 0);
+        EXPECT_TRUE(e->C("BtGuardar").habilitado);
+        *e->Apuestas = antes;
+        GuardarYReleer(*e);
     }
 }

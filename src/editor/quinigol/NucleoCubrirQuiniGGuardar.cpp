@@ -3,6 +3,7 @@
 #include "editor/quinigol/NucleoCubrirQuiniG.h"
 
 #include "editor/common/TemporalEditor.h"
+#include "editor/quinigol/GuardableQG.h"
 #include "platform/Archivos.h"
 #include "platform/Notificador.h"
 #include "quinigol/Claseapuestasqg.h"
@@ -11,6 +12,7 @@
 #include "quinigol/Clasequinigols.h"
 #include "scrutiny/Guardadas.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace brovena {
@@ -68,6 +70,15 @@ bool NucleoCubrirQuiniG::GuardarSencilla()
                 Documento->PonerMarca(m, c, a, b, true);
         }
     QuiniGolS->SetApuestas(ApuestasSencilla);
+    std::array<GolesQG, 7> goles{};
+    for (int c = 1; c <= 6; ++c)
+        for (int t = 1; t <= 12; ++t)
+            for (int g = 0; g < 4; ++g)
+                if (Gol(t, c, g).EstaSeleccionada())
+                    goles[std::size_t(c)][std::size_t(t)] |= std::uint8_t(1u << g);
+    FalloGuardado = MotivoSencillaNoGuardable(goles, ApuestasSencilla);
+    if (!FalloGuardado.empty())
+        return false;
     if (QuiniGolS->GuardarQuiniGolS() != 0)
         return true;
     FalloGuardado = QuiniGolS->UltimoError();
@@ -102,10 +113,15 @@ bool NucleoCubrirQuiniG::GuardarMultiple()
                 mult->MarcarResultado(char(m), char(r));
     // The development replaces any list the editor held (a reduction not saved).
     DesarrollarMultiple();
-    mult->PonerApuestasQG(Apuestas.get());
-    const int nn = mult->GuardarQuiniGolM();
-    if (nn == 0)
-        FalloGuardado = mult->UltimoError();
+    FalloGuardado = MotivoMultipleNoGuardable(mult->GolesMarcados(),
+                                              std::min<std::int64_t>(mult->GetApuestas(), Apuestas->UltimaFila()));
+    int nn = 0;
+    if (FalloGuardado.empty()) {
+        mult->PonerApuestasQG(Apuestas.get());
+        nn = mult->GuardarQuiniGolM();
+        if (nn == 0)
+            FalloGuardado = mult->UltimoError();
+    }
     Apuestas.reset();
     if (NumApuestasReducidas != 0) {
         NumApuestasReducidas = 0;
@@ -147,6 +163,21 @@ bool NucleoCubrirQuiniG::GuardarReducida()
         default: break;
         }
     }
+    // The bets written are those the header counts: the first of the list.
+    GolesQG marcas{};
+    for (int t = 1; t <= 12 && MarcasColumna1; ++t)
+        for (int g = 0; g < 4; ++g)
+            if ((*MarcasColumna1)[std::size_t(t)][std::size_t(g)])
+                marcas[std::size_t(t)] |= std::uint8_t(1u << g);
+    SeleccionQG elegidos{};
+    for (int m = 1; m <= 6; ++m)
+        for (int i = 0; i < 16; ++i)
+            if (ResultadosElegidos[std::size_t(m)][std::size_t(i)])
+                elegidos[std::size_t(m)] |= std::uint16_t(1u << i);
+    FalloGuardado = MotivoListaNoGuardable(*Apuestas, std::min(NumApuestasLista, Apuestas->UltimaFila()), marcas,
+                                           elegidos, r->HayReduccion());
+    if (!FalloGuardado.empty())
+        return false;
     r->PonerApuestasQG(Apuestas.get()); // the editor keeps the list
     if (QuiniGolM) {
         r->PonerDobles(QuiniGolM->NumDobles());
