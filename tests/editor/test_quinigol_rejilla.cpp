@@ -382,13 +382,61 @@ TEST_F(QuiniGolRejilla, MultipleShowsItsBetsCostAndDirectGroup)
     EXPECT_FALSE(d->C("BtGuardar").habilitado);
     EXPECT_TRUE(d->C("GDirecto").habilitado);
     EXPECT_EQ(d->NumApuestas, 4096);
+    // ...and says so where the cost goes, why under the pointer.
+    EXPECT_EQ(d->C("Label35").titulo, "Multiple no jugable");
+    EXPECT_FALSE(d->C("Shape1").visible);
+    EXPECT_EQ(d->C("PanelCoste").sugerencia, "La tabla de apuestas no juega un multiple de 12 dobles: no tiene coste ni "
+                                             "se guarda. Sus 4.096 apuestas se juegan con Generar, como lista.");
+    EXPECT_TRUE(d->C("PanelCoste").mostrarSugerencia);
     // A team losing its last goal: everything blank again.
     d->R0720Click(6, 1, 0);
     d->R0720Click(6, 1, 1);
     EXPECT_EQ(d->C("LApuestas").titulo, " ");
+    EXPECT_EQ(d->C("Label35").titulo, "COSTE :");
+    EXPECT_TRUE(d->C("Shape1").visible);
+    EXPECT_FALSE(d->C("PanelCoste").mostrarSugerencia);
     EXPECT_TRUE(d->C("BAleat1").habilitado);
     EXPECT_FALSE(d->C("GDirecto").habilitado);
     EXPECT_FALSE(d->C("BtAl3").habilitado);
+}
+
+// Every goal of every side: 16.777.216 bets, twelve quadruples the bets
+// table does not play. No cost and no Guardar, and the cost box says why;
+// Generar plays them as a list, whose cost the direct group shows. A goal
+// less, Borrar, the other method or the list view bring the cost box back.
+TEST_F(QuiniGolRejilla, AMultipleTheTableDoesNotPlaySaysWhyItHasNoCost)
+{
+    auto e = Abrir();
+    e->Pulsar("LMultiple");
+    for (int g = 0; g < 4; ++g)
+        for (int t = 1; t <= 12; ++t)
+            e->Pulsar("R" + std::string(t < 10 ? "0" : "") + std::to_string(t) + "1" + std::to_string(g));
+    EXPECT_EQ(e->C("LApuestas").titulo, "16777216");
+    EXPECT_FALSE(e->C("BtGuardar").habilitado);
+    EXPECT_EQ(e->C("Label35").titulo, "Multiple no jugable");
+    EXPECT_EQ(e->C("Label35").sugerencia, "La tabla de apuestas no juega un multiple de 12 cuadruples: no tiene coste ni "
+                                          "se guarda. Sus 16.777.216 apuestas se juegan con Generar, como lista.");
+    EXPECT_TRUE(e->C("GDirecto").habilitado);
+    EXPECT_TRUE(e->C("BtGenerar").habilitado);
+    EXPECT_EQ(e->C("LApuesta2").titulo, "16777216");
+    EXPECT_EQ(e->C("LCoste2").titulo, "12582912");
+    // Down to one triple, eleven quadruples: still no table entry.
+    e->Pulsar("R0113");
+    EXPECT_EQ(e->C("Label35").sugerencia, "La tabla de apuestas no juega un multiple de 1 triple y 11 cuadruples: no "
+                                          "tiene coste ni se guarda. Sus 12.582.912 apuestas se juegan con Generar, "
+                                          "como lista.");
+    for (const char* salida : {"BtBorrar", "LSencilla"}) {
+        SCOPED_TRACE(salida);
+        e->Pulsar(salida);
+        EXPECT_EQ(e->C("Label35").titulo, "COSTE :");
+        EXPECT_EQ(e->C("Label35").ancho, 72);
+        EXPECT_TRUE(e->C("Shape1").visible);
+        EXPECT_FALSE(e->C("PanelCoste").mostrarSugerencia);
+        e->Pulsar("LMultiple");
+        Columna(*e, 1, "000000000000");
+        Columna(*e, 1, "111111111111");
+        ASSERT_EQ(e->C("Label35").titulo, "Multiple no jugable");
+    }
 }
 
 } // namespace

@@ -9,9 +9,11 @@
 #include "controls/Gancho.h"
 #include "controls/Trabajos.h"
 #include "editor/quinigol/CubrirQuiniG.h"
+#include "support/Superficie.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
@@ -297,3 +299,31 @@ TEST_F(VentanaQG, TheWindowManagersCloseGoesThroughSalir)
 }
 
 } // namespace
+
+// Every goal of every side clicked with the mouse: a multiple the bets table
+// does not play. Its cost box reads why there is no cost, whole and clear of
+// the rest, and the pointer over it tells what to do.
+TEST_F(VentanaQG, AMultipleTheTableDoesNotPlaySaysSoWhereItsCostGoes)
+{
+    auto w = Cubrir();
+    Clic(w->Control("LMultiple"));
+    for (int t = 1; t <= 12; ++t)
+        for (int g = 0; g < 4; ++g)
+            Clic(w->Control(QStringLiteral("R%1%2%3").arg(t, 2, 10, QLatin1Char('0')).arg(1).arg(g).toLatin1().constData()));
+    auto* nota = qobject_cast<QLabel*>(w->Control("Label35"));
+    ASSERT_TRUE(nota);
+    EXPECT_EQ(nota->text().toStdString(), "Multiple no jugable");
+    EXPECT_FALSE(w->Control("BtGuardar")->isEnabled());
+    EXPECT_TRUE(w->Control("BtGenerar")->isEnabled());
+    EXPECT_NE(w->Control("PanelCoste")->toolTip().toStdString().find("16.777.216 apuestas se juegan con Generar"),
+              std::string::npos);
+    const std::vector<SolapePermitido> filas = {
+        {"Encuentro*", "Equipo*", "a match row's click area lies over its team names"},
+        {"Encuentro*", "LEqu*", "a match row's click area lies over its team numbers"},
+        {"Encuentro*", "Pqg*", "a match row's click area lies over its dot leaders"}};
+    EXPECT_EQ(ComprobarSuperficie(w.get(), "quinigol-multiple-no-jugable", filas, {"Multiple no jugable"}), 0);
+    // Borrar: the cost box as laid out again.
+    Clic(w->Control("BtBorrar"));
+    EXPECT_EQ(nota->text().toStdString(), "COSTE :");
+    EXPECT_TRUE(w->Control("PanelCoste")->toolTip().isEmpty());
+}

@@ -1,8 +1,10 @@
 #include "editor/quinigol/GuardableQG.h"
 
+#include "editor/quinigol/NucleoCubrirQuiniG.h"
 #include "platform/Formatos.h"
 
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 namespace brovena {
@@ -122,6 +124,35 @@ std::string MotivoListaNoGuardable(const MTApuestasQG& lista, std::int64_t n, co
         return kNoGuardada + "la lista tiene " + Cifra(n) + " apuestas y los resultados elegidos dan " +
                Cifra(CombinacionesQG(elegidos)) + "..";
     return {};
+}
+
+void NotaMultipleNoJugable(NucleoCubrirQuiniG& e, bool nota, int dobles, int triples, int cuadruples,
+                           std::int64_t apuestas)
+{
+    if (e.Modo != NucleoCubrirQuiniG::ModoCubrir)
+        return; // view and scrutiny lay the box out for their own figures
+    TablaControles& t = e.Controles;
+    const int etiqueta = e.Id("Label35"), caja = e.Id("Shape1"), panel = e.Id("PanelCoste");
+    t.Titulo(etiqueta, nota ? "Multiple no jugable" : "COSTE :");
+    t.Ancho(etiqueta, nota ? 114 : 72);
+    t.Visible(caja, !nota);
+    std::string motivo;
+    if (nota) {
+        std::vector<std::string> partes;
+        for (const auto& [n, una, varias] : {std::tuple{dobles, "doble", "dobles"}, std::tuple{triples, "triple", "triples"},
+                                             std::tuple{cuadruples, "cuadruple", "cuadruples"}})
+            if (n > 0)
+                partes.push_back(std::to_string(n) + " " + (n == 1 ? una : varias));
+        std::string combinacion;
+        for (std::size_t i = 0; i < partes.size(); ++i)
+            combinacion += (i == 0 ? "" : i + 1 == partes.size() ? " y " : ", ") + partes[i];
+        motivo = "La tabla de apuestas no juega un multiple de " + combinacion + ": no tiene coste ni se guarda. Sus " +
+                 Cifra(apuestas) + " apuestas se juegan con Generar, como lista.";
+    }
+    t.Sugerencia(panel, motivo);
+    t.MostrarSugerencia(panel, nota);
+    t.Sugerencia(etiqueta, motivo);
+    t.MostrarSugerencia(etiqueta, nota);
 }
 
 } // namespace brovena

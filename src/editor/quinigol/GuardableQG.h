@@ -10,6 +10,8 @@
 
 namespace brovena {
 
+class NucleoCubrirQuiniG;
+
 // The most bets a saved multiple holds (its count comes from the 16-bit bet
 // table) and a saved list (every combination of the six matches' results).
 constexpr std::int64_t kMaximoMultipleQG = 65535;
@@ -30,5 +32,12 @@ std::string MotivoMultipleNoGuardable(const GolesQG& marcas, std::int64_t n);
 // every match, as many bets as they combine into.
 std::string MotivoListaNoGuardable(const MTApuestasQG& lista, std::int64_t n, const GolesQG& marcas,
                                    const SeleccionQG& elegidos, bool conNivel);
+
+// The cover editor's cost box for a multiple the bets table does not play
+// (no cost and no Guardar): "Multiple no jugable" in place of the cost, and
+// under the pointer why and what to do, for its doubles, triples and
+// quadruples and its bets. Back to the cost as laid out with nota false.
+void NotaMultipleNoJugable(NucleoCubrirQuiniG& e, bool nota, int dobles = 0, int triples = 0, int cuadruples = 0,
+                           std::int64_t apuestas = 0);
 
 } // namespace brovena

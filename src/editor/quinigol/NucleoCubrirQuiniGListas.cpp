@@ -3,6 +3,7 @@
 // which clears the bet being composed or leaves the list view (Volver).
 #include "editor/quinigol/NucleoCubrirQuiniG.h"
 
+#include "editor/quinigol/GuardableQG.h"
 #include "platform/Formatos.h"
 #include "quinigol/Claseapuestasqg.h"
 #include "quinigol/Clasequinigolm.h"
@@ -174,6 +175,7 @@ void NucleoCubrirQuiniG::VerApuestas()
     if (!Apuestas)
         return; // the view needs a list
     TablaControles& t = Controles;
+    NotaMultipleNoJugable(*this, false); // the list has its own cost
     TipoQuiniela = 3;
     PaginaActual = 1;
     t.Ancho(idGQuiniGol_, 778);
@@ -382,6 +384,7 @@ void NucleoCubrirQuiniG::BtBorrarClick()
             Apuestas.reset(); // a reduction of the cleared bet goes too
             Origen = OrigenLista::Ninguno;
             NumApuestasReducidas = 0;
+            NotaMultipleNoJugable(*this, false);
         }
         t.Habilitado(idBtGuardar_, false);
         t.Habilitado(idBtImpresion_, false);
@@ -458,6 +461,9 @@ void NucleoCubrirQuiniG::BtBorrarClick()
                 MostrarCoste("LECostAcrt", mult->GetApuestas(), 110, 112);
             else
                 t.Titulo(idLECostAcrt_, "");
+            if (mult == QuiniGolM.get() && mult->GetApuestas() == 0)
+                NotaMultipleNoJugable(*this, true, mult->NumDobles(), mult->NumTriples(), mult->NumCuadruples(),
+                                      std::int64_t(d));
         }
         // The list and the reduced bet end here; the next AL click computes again.
         QuiniGolR.reset();

@@ -3,6 +3,7 @@
 // groups up to date, and developing a multiple.
 #include "editor/quinigol/NucleoCubrirQuiniG.h"
 
+#include "editor/quinigol/GuardableQG.h"
 #include "platform/Formatos.h"
 #include "platform/Notificador.h"
 #include "quinigol/Claseapuestasqg.h"
@@ -81,6 +82,7 @@ void NucleoCubrirQuiniG::MostrarSencilla()
     TablaControles& t = Controles;
     TipoQuiniela = 1;
     PrepararApuesta();
+    NotaMultipleNoJugable(*this, false);
     t.Visible(Id("PanelReduSel"), false);
     t.Visible(Id("PResult"), false);
     t.Ancho(idGQuiniGol_, 778);
@@ -239,6 +241,7 @@ void NucleoCubrirQuiniG::MostrarMultiple()
     TablaControles& t = Controles;
     TipoQuiniela = 2;
     PrepararApuesta();
+    NotaMultipleNoJugable(*this, false);
     QuiniGolM = std::make_unique<TQuiniGolM>(Temporada, Jornada);
     if (Modo != ModoCubrir) {
         Ocupar(*entorno_, Libre);
@@ -322,6 +325,7 @@ void NucleoCubrirQuiniG::ActualizarMultiple()
         return;
     const int aleat = Id("BAleat1");
     if (!ColumnaCompleta(1)) {
+        NotaMultipleNoJugable(*this, false);
         t.ColorPluma(Id("SPSist"), kColorPlata);
         t.Habilitado(aleat, true);
         t.Habilitado(idBtGuardar_, false);
@@ -341,6 +345,7 @@ void NucleoCubrirQuiniG::ActualizarMultiple()
     ActivarReducciones();
     const std::int32_t n = QuiniGolM->CalcularApuestasQGM();
     if (n != 0) {
+        NotaMultipleNoJugable(*this, false);
         t.Habilitado(idBtGuardar_, true);
         MostrarNumero("LApuestas", n, 130);
         MostrarCoste("LECostAcrt", n, 109, 112);
@@ -358,6 +363,9 @@ void NucleoCubrirQuiniG::ActualizarMultiple()
         TituloAlineado(t, idLApuestas_, TextoGeneral(Desarrollo(*QuiniGolM)), 130, 130);
         t.Titulo(idLECostAcrt_, " ");
         t.Izquierda(idLECostAcrt_, 109);
+        // No cost and no Guardar: the player is told why where the cost goes.
+        NotaMultipleNoJugable(*this, true, QuiniGolM->NumDobles(), QuiniGolM->NumTriples(),
+                              QuiniGolM->NumCuadruples(), std::int64_t(Desarrollo(*QuiniGolM)));
         QuiniGolM->AnularApuestas();
         NumApuestas = ContarApuestasDirecta();
         ActivarDirecto();
