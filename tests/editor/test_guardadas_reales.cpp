@@ -76,6 +76,28 @@ TEST_F(Reales, RandomBetsOfEveryMethodReadBackAsSaved)
         const int metodo = 1 + vuelta % 5;
         SCOPED_TRACE("round " + std::to_string(vuelta) + ", method " + std::to_string(metodo));
         auto e = Abrir(metodo == 5 ? 2 : metodo);
+        static const char* const radios[5] = {nullptr, "RSencilla", "RMD", "RMR", "RMC"};
+        if (uno(2) != 0) {
+            // First another method's marks, conditions chosen and their matches
+            // emptied, a column cleared or Borrar, and back to this method.
+            const int otro = 1 + uno(4);
+            e->Pulsar(radios[otro]);
+            for (int k = 0, n = uno(30); k < n; ++k)
+                Clic(*e, 1 + uno(otro == 1 ? 3 : 1), 1 + uno(14), 1 + uno(3));
+            for (int k = uno(3); k > 0; --k)
+                e->Pulsar("CReduc" + std::to_string(1 + uno(14)));
+            const int c = 1 + uno(otro == 1 ? 3 : 1);
+            for (int m = 1; m <= 14; ++m)
+                for (int s = 1; s <= 3; ++s)
+                    if ((uno(4) == 0 || uno(3) == 0) && e->Signo(c, m).Si(s - 1))
+                        Clic(*e, c, m, s);
+            if (uno(3) == 0)
+                e->Pulsar("BtBorrar");
+            if (otro != (metodo == 5 ? 2 : metodo))
+                e->Pulsar(radios[metodo == 5 ? 2 : metodo]);
+            else
+                e->Pulsar("BtBorrar");
+        }
         std::vector<int> multiples; // the matches of two or three signs
         switch (metodo) {
         case 1:
@@ -126,6 +148,18 @@ TEST_F(Reales, RandomBetsOfEveryMethodReadBackAsSaved)
             }
             break;
         }
+        }
+        // A match emptied after its conditions were chosen, and marked again.
+        if (metodo >= 2 && uno(3) == 0) {
+            const int m = 1 + uno(14);
+            std::string antes;
+            for (int s = 1; s <= 3; ++s)
+                if (e->Signo(1, m).Si(s - 1)) {
+                    antes += "1X2"[s - 1];
+                    Clic(*e, 1, m, s);
+                }
+            for (char ch : antes)
+                Clic(*e, 1, m, Signo(ch));
         }
         Pleno(*e, uno(4), uno(4));
         if ((metodo == 1 || metodo == 2) && uno(2))
