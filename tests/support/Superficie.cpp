@@ -12,7 +12,9 @@
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHash>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -33,7 +35,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <cstdint>
 #include <cmath>
 #include <map>
 #include <cstdlib>
@@ -488,6 +492,120 @@ QString Texto(const QString& s)
     t.replace(QLatin1Char('\n'), QLatin1Char(' '));
     return QLatin1Char('"') + (t.size() > 40 ? t.left(40) + QStringLiteral("...") : t) + QLatin1Char('"');
 }
+
+// What a window standing over another draws of its own there (the job
+// overlay's guide lines, brackets and sample cells over the editor it
+// veils). The overlay shows the window beneath it dimmed evenly, so each
+// shade of red, green or blue beneath shows through as one shade, the same
+// blend for every pixel; a pixel of the overlay that is not its pixel
+// beneath so dimmed is the overlay's own drawing.
+class DibujoPropio {
+public:
+    DibujoPropio(QWidget* sobre, QWidget* bajo)
+        : sobre_(Imagen(sobre)), bajo_(Imagen(bajo)), en_sobre_(sobre->mapToGlobal(QPoint(0, 0))),
+          en_bajo_(bajo->mapToGlobal(QPoint(0, 0)))
+    {
+        std::vector<std::array<std::array<int, 256>, 256>> vistos(3);
+        for (int y = 0; y < sobre_.height(); ++y)
+            for (int x = 0; x < sobre_.width(); ++x) {
+                const QPoint b = QPoint(x, y) + en_sobre_ - en_bajo_;
+                if (!bajo_.rect().contains(b))
+                    continue;
+                const QRgb a = bajo_.pixel(b), o = sobre_.pixel(x, y);
+                ++vistos[0][qRed(a)][qRed(o)];
+                ++vistos[1][qGreen(a)][qGreen(o)];
+                ++vistos[2][qBlue(a)][qBlue(o)];
+            }
+        // Each channel beneath shows through as its value times a, plus b:
+        // fitted over every pixel, then again over those the fit before
+        // explains, which leaves the overlay's own drawing out.
+        for (int k = 0; k < 3; ++k) {
+            double a = 1, b = 0;
+            for (int vuelta = 0; vuelta < 3; ++vuelta) {
+                double n = 0, sv = 0, so = 0, svv = 0, svo = 0;
+                for (int v = 0; v < 256; ++v)
+                    for (int o = 0; o < 256; ++o) {
+                        const double c = vistos[std::size_t(k)][std::size_t(v)][std::size_t(o)];
+                        if (c == 0 || (vuelta > 0 && std::abs(o - (a * v + b)) > 32))
+                            continue;
+                        n += c;
+                        sv += c * v;
+                        so += c * o;
+                        svv += c * v * v;
+                        svo += c * v * o;
+                    }
+                if (n == 0)
+                    break;
+                const double d = n * svv - sv * sv;
+                a = d > 1e-9 ? (n * svo - sv * so) / d : 0;
+                b = (so - a * sv) / n;
+            }
+            for (int v = 0; v < 256; ++v)
+                como_[std::size_t(k)][std::size_t(v)] = std::uint8_t(std::clamp(int(std::lround(a * v + b)), 0, 255));
+        }
+    }
+
+    // Where, within the letters of the caption of c (l, its letters' room
+    // tinta in global coordinates), the window over draws its own pixels,
+    // outside fuera (the region of the window over them all); empty when
+    // nowhere.
+    QRect SobreLetras(QWidget* c, const Leyenda& l, const QRect& tinta, const QRegion& fuera) const
+    {
+        const QRect letras = Letras(c, l, tinta);
+        QRect propio;
+        int cuantos = 0;
+        for (int y = letras.top(); y <= letras.bottom() && !letras.isEmpty(); ++y)
+            for (int x = letras.left(); x <= letras.right(); ++x) {
+                const QPoint global(x, y), s = global - en_sobre_, b = global - en_bajo_;
+                if (!sobre_.rect().contains(s) || !bajo_.rect().contains(b) || fuera.contains(global))
+                    continue;
+                const QRgb a = bajo_.pixel(b);
+                if (Distintos(sobre_.pixel(s), qRgb(como_[0][qRed(a)], como_[1][qGreen(a)], como_[2][qBlue(a)]))) {
+                    propio |= QRect(global, QSize(1, 1));
+                    ++cuantos;
+                }
+            }
+        return cuantos >= 3 ? propio : QRect();
+    }
+
+private:
+    // The box of the caption's letters, in global coordinates: in the
+    // caption's own picture (without what other controls draw over it), what
+    // differs from the ground most of its room shows.
+    static QRect Letras(QWidget* c, const Leyenda& l, const QRect& tinta)
+    {
+        // (Where it draws no ground of its own its picture is clear there.)
+        const QImage propia = c->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QRect r = tinta.translated(-c->mapToGlobal(QPoint(0, 0))) & propia.rect();
+        if (r.isEmpty() || l.texto.trimmed().isEmpty())
+            return {};
+        QHash<QRgb, int> colores;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                ++colores[propia.pixel(x, y)];
+        const QRgb fondo = std::max_element(colores.cbegin(), colores.cend()).key();
+        QRect letras;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (Distintos(propia.pixel(x, y), fondo) || std::abs(qAlpha(propia.pixel(x, y)) - qAlpha(fondo)) > 32)
+                    letras |= QRect(x, y, 1, 1);
+        return letras.translated(c->mapToGlobal(QPoint(0, 0)));
+    }
+    static QImage Imagen(QWidget* w)
+    {
+        QImage i = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return i.size() == w->size() ? i : i.scaled(w->size());
+    }
+    static bool Distintos(QRgb a, QRgb b)
+    {
+        return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                         std::abs(qBlue(a) - qBlue(b))}) > 32;
+    }
+
+    QImage sobre_, bajo_;
+    QPoint en_sobre_, en_bajo_;
+    std::array<std::array<std::uint8_t, 256>, 3> como_{};
+};
 
 class Comprobacion {
 public:
@@ -1186,7 +1304,11 @@ private:
     // captions are read there, and one of its controls drawn over part of a
     // caption cuts it (arrows over the middle of "QUINIGOL NUMERO : 38", a
     // box over the top of "SENCILLA (1/1)"). A caption it hides whole, or
-    // hides at one end with its letters whole, reads as under any window.
+    // hides at one end with its letters whole, reads as under any window; a
+    // dot leader is cut only where it shows on both sides of the control (a
+    // box in the dots between a team and its goal cells). What a window in
+    // between draws of its own (the overlay's guide lines and brackets) must
+    // not cross a caption's letters either.
     // ("<beneath>" after a window's name: its captions may be so cut.)
     void Debajo()
     {
@@ -1194,23 +1316,40 @@ private:
             return;
         const QPoint origen = ventana_->mapToGlobal(QPoint(0, 0));
         const QRegion forma = ventana_->mask().translated(origen);
+        QWidget* encima = ventana_;
         for (QWidget* w = ventana_->parentWidget() ? ventana_->parentWidget()->window() : nullptr; w;
-             w = w->parentWidget() ? w->parentWidget()->window() : nullptr) {
+             encima = w, w = w->parentWidget() ? w->parentWidget()->window() : nullptr) {
             if (!w->isVisible() || PermitidoTipo(permitidos_, w, "<beneath>"))
                 continue;
+            std::optional<DibujoPropio> trazos;
             for (QWidget* c : w->findChildren<QWidget*>()) {
                 if (c->window() != w || !c->isVisible() || Interno(c, w))
                     continue;
-                // (A dot leader reads nothing.)
                 const auto l = LeyendaDe(c);
-                if (!l || std::none_of(l->texto.begin(), l->texto.end(), [](QChar k) { return k.isLetterOrNumber(); }))
+                if (!l)
+                    continue;
+                const bool guia =
+                    std::none_of(l->texto.begin(), l->texto.end(), [](QChar k) { return k.isLetterOrNumber(); });
+                if (guia && l->texto.trimmed().isEmpty())
                     continue;
                 const QPoint suyo = w->mapToGlobal(QPoint(0, 0));
                 const QRect tinta = (Tinta(*l, Medida(*l)).translated(c->mapTo(w, QPoint(0, 0))) & Visible(c, w))
                                         .adjusted(1, 1, -1, -1)
                                         .translated(suyo);
-                if (!tinta.isValid() || tinta.isEmpty() || !forma.intersects(tinta) ||
-                    (QRegion(tinta) - forma).isEmpty())
+                if (!tinta.isValid() || tinta.isEmpty() || (QRegion(tinta) - forma).isEmpty())
+                    continue;
+                const std::string nombre = (guia ? "dot leader " : "caption ") + Texto(l->texto).toStdString();
+                if (encima != ventana_ && !guia) {
+                    if (!trazos)
+                        trazos.emplace(encima, w);
+                    if (const QRect cruce = trazos->SobreLetras(c, *l, tinta, forma); !cruce.isEmpty())
+                        fallos_.push_back({Nombre(ventana_) + " on " + Nombre(encima),
+                                           Nombre(encima) + " draws over the letters of the " + nombre +
+                                               " of " + Nombre(w) + " beneath (" + Ruta(c, w) + "), at " +
+                                               Geometria(cruce.translated(-encima->mapToGlobal(QPoint(0, 0)))) +
+                                               " of " + Nombre(encima)});
+                }
+                if (!forma.intersects(tinta))
                     continue;
                 for (QObject* o : ventana_->children()) {
                     auto* d = qobject_cast<QWidget*>(o);
@@ -1220,12 +1359,11 @@ private:
                     if (comun.width() <= 1 || comun.height() <= 1)
                         continue;
                     const bool partida = comun.left() > tinta.left() && comun.right() < tinta.right();
-                    if (comun.height() >= tinta.height() && !partida)
+                    if ((comun.height() >= tinta.height() || guia) && !partida)
                         continue;
-                    Fallo(d, "is drawn over the caption " + Texto(l->texto).toStdString() + " of " + Nombre(w) +
-                                 " beneath (" + Ruta(c, w) + "), " +
-                                 (partida ? "which shows on both sides of it" : "through its letters") + ", at " +
-                                 Geometria(comun.translated(-origen)));
+                    Fallo(d, "is drawn over the " + nombre + " of " + Nombre(w) + " beneath (" + Ruta(c, w) +
+                                 "), " + (partida ? "which shows on both sides of it" : "through its letters") +
+                                 ", at " + Geometria(comun.translated(-origen)));
                 }
             }
         }
@@ -1699,13 +1837,19 @@ std::string GuardarImagen(QWidget* w, const std::string& estado)
     const QString ruta = carpeta + QLatin1Char('/') + QString::fromStdString(NombreArchivo(estado)) +
                          QStringLiteral(".png");
     QPixmap imagen = w->grab();
-    // A shaped window shows nothing outside its region.
+    // A shaped window shows nothing outside its region; around it shows the
+    // window it stands on (the overlay, with the editor beneath it), and the
+    // picture is the whole of that window as the player sees it.
     if (!w->mask().isEmpty()) {
-        QPixmap recortada(imagen.size());
-        recortada.fill(Qt::transparent);
+        QWidget* bajo = w->parentWidget() ? w->parentWidget()->window() : nullptr;
+        const bool con_bajo = bajo && bajo->isVisible();
+        QPixmap recortada = con_bajo ? bajo->grab() : QPixmap(imagen.size());
+        if (!con_bajo)
+            recortada.fill(Qt::transparent);
+        const QPoint sitio = con_bajo ? bajo->mapFromGlobal(w->mapToGlobal(QPoint(0, 0))) : QPoint();
         QPainter p(&recortada);
-        p.setClipRegion(w->mask());
-        p.drawPixmap(0, 0, imagen);
+        p.setClipRegion(w->mask().translated(sitio));
+        p.drawPixmap(sitio, imagen);
         p.end();
         imagen = recortada;
     }

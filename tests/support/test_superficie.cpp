@@ -793,6 +793,111 @@ TEST(Superficie, AShapedWindowCutsNoCaptionOfTheWindowBeneath)
     }
 }
 
+// A dot leader of the editor beneath reads as a line from a team to its
+// cells: a shaped window's box in the middle of its dots cuts it, one over
+// its end or clear of it does not.
+TEST(Superficie, AShapedWindowCutsNoDotLeaderOfTheWindowBeneath)
+{
+    const auto editor = Editor();
+    Etiqueta(editor.get(), "Pqg01", QStringLiteral(".............................."), QRect(20, 60, 200, 17))->show();
+    struct Caso {
+        const char* nombre;
+        QRect flechas;
+        bool fallo;
+    } casos[] = {
+        {"arrows in the middle of the dots", QRect(80, 40, 17, 32), true},
+        {"arrows over its end", QRect(150, 40, 90, 32), false},
+        {"arrows above it", QRect(80, 20, 17, 32), false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        auto w = Ventana(editor.get(), "FImpresion", editor->geometry(), nullptr);
+        auto* flechas = new QWidget(w.get());
+        flechas->setObjectName(QStringLiteral("UpDSpcRY"));
+        flechas->setGeometry(c.flechas);
+        flechas->show();
+        w->setMask(QRegion(c.flechas));
+        QTest::qWait(20);
+        std::vector<FalloSuperficie> cortes;
+        for (const auto& f : FallosSuperficie(w.get()))
+            if (f.texto.find("dot leader") != std::string::npos)
+                cortes.push_back(f);
+        ASSERT_EQ(cortes.size(), c.fallo ? 1u : 0u);
+        if (c.fallo)
+            EXPECT_EQ(cortes[0].control, "FImpresion/UpDSpcRY");
+    }
+}
+
+// The job overlay between a shaped window and the editor shows the editor
+// dimmed and draws guide lines of its own: a line across a caption's letters
+// there is found (the bracket through the "s" of "Pronosticos"), one in the
+// room above the letters or hidden under the shaped window is not.
+class VeloConLinea : public QWidget {
+public:
+    VeloConLinea(QWidget* editor, QLine linea) : QWidget(editor, Qt::Window | Qt::FramelessWindowHint), linea_(linea)
+    {
+        setObjectName(QStringLiteral("FTransparencia"));
+        setGeometry(editor->geometry());
+        fondo_ = editor->grab();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.drawPixmap(0, 0, fondo_);
+        QColor velo = palette().color(QPalette::Button);
+        velo.setAlpha(205);
+        p.fillRect(rect(), velo);
+        p.setPen(QPen(QColor(0, 0, 128), 2));
+        p.drawLine(linea_);
+    }
+
+private:
+    QLine linea_;
+    QPixmap fondo_;
+};
+
+TEST(Superficie, TheOverlayBeneathAShapedWindowDrawsNoLineAcrossACaption)
+{
+    const auto editor = Editor();
+    Etiqueta(editor.get(), "LPr", QStringLiteral("Pronosticos"), QRect(40, 40, 100, 16))->show();
+    QTest::qWait(20);
+    struct Caso {
+        const char* nombre;
+        QLine linea;
+        bool fallo;
+    } casos[] = {
+        {"a bracket's end through the letters", QLine(60, 30, 60, 70), true},
+        {"a line along the caption's middle", QLine(20, 48, 200, 48), true},
+        {"a line above its letters", QLine(20, 36, 200, 36), false},
+        {"a line under the shaped window", QLine(220, 30, 220, 70), false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        VeloConLinea capa(editor.get(), c.linea);
+        capa.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&capa));
+        auto w = Ventana(&capa, "FImpresion", editor->geometry(), nullptr);
+        auto* caja = new QLineEdit(QStringLiteral("1"), w.get());
+        caja->setObjectName(QStringLiteral("ESpcMult"));
+        caja->setGeometry(200, 20, 42, 60);
+        caja->show();
+        w->setMask(QRegion(caja->geometry()));
+        QTest::qWait(20);
+        std::vector<FalloSuperficie> cruces;
+        for (const auto& f : FallosSuperficie(w.get()))
+            if (f.texto.find("draws over the letters") != std::string::npos)
+                cruces.push_back(f);
+        ASSERT_EQ(cruces.size(), c.fallo ? 1u : 0u) << (cruces.empty() ? "" : cruces.front().control + " " + cruces.front().texto);
+        if (c.fallo) {
+            EXPECT_EQ(cruces[0].control, "FImpresion on FTransparencia");
+            EXPECT_NE(cruces[0].texto.find("\"Pronosticos\" of TFCubrirQuin beneath"), std::string::npos)
+                << cruces[0].texto;
+        }
+    }
+}
+
 TEST(Superficie, EachStateLeavesItsPicture)
 {
     QWidget w;
