@@ -221,13 +221,18 @@ TFTransparencia::TFTransparencia(QWidget* owner, const void* apuesta, std::uint8
     ApuestaQuinigol = apuesta;
     ClaseImpresion = std::int8_t(clase);
     Muestras({});
-    for (TCasillaNumerica* c : CQG) {
-        c->show();
-        if (clase == 2)
-            c->move(c->x() - 52, c->y());
+    // The sample cells lie over the editor's own first goal cells of the
+    // first match and over its first doubles cell, which show through the
+    // veil around them: laid where they are drawn, not over the captions
+    // above the cells ("Aleatorio" and its column's number).
+    for (std::size_t i = 0; i < CQG.size(); ++i) {
+        CQG[i]->show();
+        CQG[i]->move(esquina_ + QPoint((clase == 2 ? 242 : 294) + 16 * int(i % 4), i < 4 ? 146 : 163));
     }
-    if (clase == 2)
+    if (clase == 2) {
+        DQG01->move(esquina_ + QPoint(580, 146));
         DQG01->show();
+    }
     ProcesarMensajes();
 }
 
@@ -443,11 +448,14 @@ void TFTransparencia::paintEvent(QPaintEvent* e)
                            static_cast<QWidget*>(CasillaSelec2), static_cast<QWidget*>(CasillaElegido8)})
             corchete(w);
     } else if (ClaseImpresion == 2) {
+        // The gap before the doubles: a bracket from the last goal cell to
+        // the doubles cell, in the room between their captions and the
+        // cells, and its stem up to its box, clear of "FILTRAR SIGNOS".
         forma(QPoint(11, 83), 177, 111);
-        p.drawLine(298, 113, 298, 122);
-        p.drawLine(591, 113, 591, 122);
-        p.drawLine(298, 114, 591, 114);
-        p.drawLine(441, 114, 441, 107);
+        p.drawLine(297, 140, 297, 146);
+        p.drawLine(587, 140, 587, 146);
+        p.drawLine(297, 141, 587, 141);
+        p.drawLine(514, 141, 514, 108);
     } else if (ClaseImpresion == 3) {
         forma(QPoint(63, 60), 155, 165);
         corchete(CQG[0]);

@@ -92,22 +92,24 @@ std::vector<Movimiento> MovimientosImpresion(const VarianteImpresion& v)
     // controls: the origin's box and arrows stand clear of them (beside the
     // tip of the guide's arrow, below the bet's number and the title of its
     // panel; left of the list's team numbers) and the panels' edges between
-    // the team rows, not through their letters.
+    // the team rows, not through their letters. The row gap's arrows stand
+    // above the first team's dot leader, not in its dots; the doubles' gap
+    // stands over the stem of its bracket, right of "FILTRAR SIGNOS".
     case 3:
         if (v.metodo == 2) {
             m.push_back({"EOrgX", 98, -27});
             m.push_back({"UpDOrgX", 138, -6});
             par("EOrgY", "UpDOrgY", 0, -40);
-            par("UpDSpcRY", "ESpcRY", -50, -12);
+            par("UpDSpcRY", "ESpcRY", -50, -16);
             par("ESpcRX", "UpDSpcRX", -53, -10);
-            par("UpDMult", "ESpcMult", 80, -10);
+            par("UpDMult", "ESpcMult", 154, -10);
             m.push_back({"PImpr", -14, 20});
             m.push_back({"POpc", 4, 9});
         } else {
             m.push_back({"EOrgX", 144, -28});
             m.push_back({"UpDOrgX", 184, -7});
             par("EOrgY", "UpDOrgY", 45, -40);
-            par("UpDSpcRY", "ESpcRY", -3, -12);
+            par("UpDSpcRY", "ESpcRY", -3, -16);
             par("ESpcRX", "UpDSpcRX", 0, -12);
             m.push_back({"PImpr", 39, 0});
             m.push_back({"POpc", 5, 8});
@@ -117,7 +119,8 @@ std::vector<Movimiento> MovimientosImpresion(const VarianteImpresion& v)
         par("UpDOrgX", "EOrgX", 45, -40);
         m.push_back({"EOrgY", -25, -35});
         m.push_back({"UpDOrgY", -27, -35});
-        par("UpDSpcRY", "ESpcRY", 2, -5);
+        // The row gap above the first team's dot leader.
+        par("UpDSpcRY", "ESpcRY", 2, -57);
         par("ESpcRX", "UpDSpcRX", 0, -5);
         m.push_back({"PImpr", 38, 22});
         m.push_back({"POpc", 53, 18});
