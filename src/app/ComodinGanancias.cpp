@@ -65,13 +65,11 @@ void TFComodin::LayoutGanancias(bool con_aciertos)
     QWidget* p = PGanancias;
     for (int x : {120, 240, 360})
         Regla(p, x, 0, 2, EsQuiniela ? 204 : 175);
-    for (int y : {29, 58, 87, 116, 145, 174})
+    // The row rules are the same in every variant; what a narrower or
+    // shorter dialog leaves out of them is cut by its edge.
+    for (int y : {29, 58, 87, 116, 145, 174, 204})
         Regla(p, 0, y, 483, 2);
-    QFrame* baja = nullptr;
-    if (EsQuiniela) {
-        Regla(p, 0, 204, 483, 2);
-        baja = Regla(p, 0, 238, 483, 2);
-    }
+    QFrame* baja = Regla(p, 0, 238, 483, 2);
     Etiqueta(p, QStringLiteral("LCategorias"), QStringLiteral("CATEGORIAS"), 12, 9, true);
     Etiqueta(p, QStringLiteral("LAcertantes"), QStringLiteral("ACERTANTES"), 130, 9, true);
     Etiqueta(p, QStringLiteral("LPremios"), QStringLiteral("PREMIOS"), 268, 9, true);
@@ -129,6 +127,9 @@ void TFComodin::LayoutGanancias(bool con_aciertos)
     }
     (void)et;
     SFondo->lower();
+    // The rules lie beneath the button ("Salir" of the Quinigol amounts
+    // stands over the rule at 204).
+    LMDButton1->raise();
     PuntosMiles = 0;
     for (std::size_t k = 0; k < 6; ++k) {
         AlinearCifra(Ac[k], 'A', int(k));

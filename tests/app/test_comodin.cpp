@@ -186,6 +186,63 @@ TEST_F(Premios, QuinigolSumaLosSeisYSoloImportes)
     EXPECT_EQ(solo.PosY, 180);
 }
 
+// The prize dialog as the player sees it: the row rules at y 204 and 238 in
+// every variant of both games, where the dialog reaches them (the Quiniela's
+// amounts hide the lower one, a shorter dialog ends above it), drawn across
+// the dialog and beneath the button that stands on one.
+TEST_F(Premios, EveryVariantDrawsTheRowRulesBelowTheCategories)
+{
+    Documento({{"1", "10"}, {"1", "10"}, {"1", "10"}, {"1", "10"}, {"1", "10"}, {"1", "10"}});
+    entorno.Escribir("Dat/T24/PreTQG24J05.xml", "<P><C><A>1</A><I>10</I></C></P>");
+    struct Caso {
+        const char* nombre;
+        bool quiniela, con_aciertos;
+        bool r204, r238;
+    } casos[] = {
+        {"Quiniela with hits", true, true, true, true},
+        {"Quiniela amounts", true, false, true, false},
+        {"Quinigol with hits", false, true, true, true},
+        {"Quinigol amounts", false, false, true, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Dialogo d(nullptr, aciertos.data(), 24, 5, c.quiniela, 100, 100, c.con_aciertos);
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        const QImage imagen = d.grab().toImage();
+        const QPoint panel = d.PGanancias->mapTo(&d, QPoint(0, 0));
+        // Navy at the rule's row on both sides of the first column rule and
+        // at the dialog's right edge; or nowhere on it.
+        for (const int y : {204, 238}) {
+            const bool regla = y == 204 ? c.r204 : c.r238;
+            int azules = 0, vistos = 0;
+            for (const int x : {60, 100, d.width() - 6}) {
+                const QPoint p = panel + QPoint(x, y);
+                if (!imagen.rect().contains(p))
+                    continue;
+                ++vistos;
+                const QColor k = imagen.pixelColor(p);
+                azules += k.blue() > 100 && k.red() < 60 && k.green() < 60;
+            }
+            if (regla) {
+                EXPECT_EQ(vistos, 3) << "the rule at " << y << " lies outside the dialog";
+                EXPECT_EQ(azules, 3) << "no rule drawn at y " << y;
+            } else {
+                EXPECT_EQ(azules, 0) << "a rule drawn at y " << y;
+            }
+        }
+        // The button over the rule at 204 is drawn whole.
+        const QRect salir(d.LMDButton1->mapTo(&d, QPoint(0, 0)), d.LMDButton1->size());
+        if (salir.top() <= panel.y() + 204 && salir.bottom() >= panel.y() + 205) {
+            const QColor k = imagen.pixelColor(QPoint(salir.center().x(), panel.y() + 204));
+            EXPECT_FALSE(k.blue() > 100 && k.red() < 60 && k.green() < 60) << "the rule is drawn across Salir";
+        }
+        // (The amounts cut the winnings column on purpose: its picture only.)
+        prueba::GuardarImagen(&d, std::string("premios-") + (c.quiniela ? "quiniela" : "quinigol") +
+                                      (c.con_aciertos ? "-aciertos" : "-importes"));
+    }
+}
+
 // --- Other competitions -------------------------------------------------------
 
 struct JornadaFijada : TQuiniela {
