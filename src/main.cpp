@@ -17,6 +17,7 @@
 #include "platform/ProgramDir.h"
 
 #ifdef BROVENA_HAS_APP
+#include "app/Arranque.h"
 #include "app/WinMain.h"
 #endif
 
@@ -89,7 +90,14 @@ int main(int argc, char** argv)
     instancia.AlPedirFrente(&TraerAlFrente);
     // What ships for the player, and what an earlier version kept in its
     // build folder, comes into the player's folder; a copy that fails is
-    // told, and the program runs on what is there.
+    // told, and the program runs on what is there. A folder an earlier start
+    // made is brought up to date once the main window is on screen.
+#ifdef BROVENA_HAS_APP
+    if (brovena::CarpetaJugadorHecha(carpetas)) {
+        brovena::PrepararCarpetaTrasPintado(carpetas);
+        return brovena::WinMain(app);
+    }
+#endif
     const brovena::PreparacionCarpeta p = brovena::PrepararCarpetaJugador(carpetas);
     if (!p.bien)
         MostrarFallo(p.error);

@@ -6,7 +6,8 @@
 // (platform/PrimerPintado.h). Offscreen unless the environment names a
 // platform (tools/superficie.sh runs it under Xvfb). Every start of the
 // program is a first start of its settings (a new settings file each time) on
-// a player's folder of the run's own, which its first start made. Run it with
+// a player's folder of the run's own, which a start before the timed ones
+// made. Run it with
 // --benchmark_repetitions and --benchmark_enable_random_interleaving=true, so
 // a change of the machine's load falls on both.
 #include "support/Hijo.h"
@@ -35,6 +36,10 @@ void Medir(benchmark::State& state, const char* programa)
     std::filesystem::create_directories(carpeta);
     const std::string ajustes = (carpeta / "Brovena.ini").string();
     const std::string datos = (carpeta / "datos").string();
+    // The first start makes the player's folder from what ships, a copy of
+    // seconds that no later start makes again: it is left out of the figure.
+    std::filesystem::remove(ajustes);
+    Arrancar(programa, ajustes, datos);
     for (auto _ : state) {
         std::filesystem::remove(ajustes);
         const double s = Arrancar(programa, ajustes, datos);

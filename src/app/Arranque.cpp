@@ -3,20 +3,31 @@
 #include "platform/Ajustes.h"
 #include "app/Cronos.h"
 #include "platform/Archivos.h"
+#include "platform/CarpetaJugador.h"
+#include "platform/Notificador.h"
 #include "platform/Formatos.h"
 #include "platform/ProgramDir.h"
 #include "platform/Settings.h"
 #include "platform/Texto.h"
 
+#include <QApplication>
+
 #include <cmath>
 #include <future>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace brovena {
 namespace {
 
 struct FalloPaso {};
+
+std::optional<CarpetasPrograma>& CarpetaPendiente()
+{
+    static std::optional<CarpetasPrograma> c;
+    return c;
+}
 
 bool LeerCierre(const std::string& ruta, EstadoArranque& e)
 {
@@ -134,6 +145,23 @@ void PasoFtp(EstadoArranque& e, Registro& registro, Reloj& reloj, const Opciones
 }
 
 } // namespace
+
+void PrepararCarpetaTrasPintado(const CarpetasPrograma& carpetas) { CarpetaPendiente() = carpetas; }
+
+bool PrepararCarpetaPendiente()
+{
+    const std::optional<CarpetasPrograma> c = std::exchange(CarpetaPendiente(), std::nullopt);
+    if (!c)
+        return false;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const PreparacionCarpeta p = PrepararCarpetaJugador(*c);
+    QApplication::restoreOverrideCursor();
+    if (!p.bien)
+        MostrarError(p.error);
+    if (!p.aviso.empty())
+        NotificadorActual().Mostrar({TipoMensaje::Informacion, p.aviso});
+    return true;
+}
 
 int BorrarTemporalesDelPrograma()
 {

@@ -8,6 +8,7 @@
 // LimitesRed::arranque, and a stop asked of the wait the exchange runs under
 // (EnSegundoPlano) reaches both. Nothing here shows a message; every failure
 // leaves the affected values at their start values.
+#include "platform/ProgramDir.h"
 #include "platform/Servicio.h"
 
 #include <functional>
@@ -53,6 +54,17 @@ EstadoArranque IntercambioArranque(const OpcionesArranque& opciones = {});
 // (BorrarAjustesHuerfanos). Run at every start, so a folder never saved into
 // again does not keep them. The count removed.
 int BorrarTemporalesDelPrograma();
+
+// The player's folder brought up to date with what ships
+// (PrepararCarpetaJugador) once the main window is on screen. Walking what
+// ships and looking at each file takes a good part of a start that finds the
+// folder made; the program's entry leaves it here then, and the deferred
+// start runs it before the exchange with the service, telling a failure and
+// what of the player's came. A first start makes the folder before the
+// window, which shows what it holds.
+void PrepararCarpetaTrasPintado(const CarpetasPrograma& carpetas);
+// Runs what was left, once, with the busy cursor; false when nothing was.
+bool PrepararCarpetaPendiente();
 
 // The closing-time file QClose.txt (CP1252 text): line 1 the date, line 2 the
 // time, any later line the date again; lines end in LF or CR LF.

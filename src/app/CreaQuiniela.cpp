@@ -86,7 +86,12 @@ void TFCrearQuiniela::LeerAjustesGuardados()
             ImgForo->setToolTip(activo ? QStringLiteral("Foro") : QStringLiteral("Foro no activo"));
         }
     }
-    // 10. The season table.
+    // 10. The season table. A current season the folder gave before (no Temp
+    // in the settings) is the folder's newest again as the folder now stands:
+    // what ships, brought in once the window is on screen, or the update may
+    // hold a newer one.
+    if (temporadaPorGuardar_)
+        Temporadas.TemporadaActual = Temporadas.TemporadaVista = TemporadasGuardadas::kNinguna;
     CargarTemporadas();
     if (Temporadas.TemporadaActual == TemporadasGuardadas::kNinguna &&
         Temporadas.TemporadaVista != TemporadasGuardadas::kNinguna) {

@@ -321,6 +321,7 @@ private:
     bool cierreOido_ = false;
 
     bool destruida_ = false;
+    bool pintada_ = false; // the window has had its first paint
     Reloj* reloj_ = nullptr;
 };
 

@@ -16,9 +16,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTimer>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace brovena {
 using namespace principal;
@@ -38,6 +41,8 @@ bool TFCrearQuiniela::event(QEvent* e)
             cierreOido_ = OirCierreVentana(x11->connection(), std::uintptr_t(winId()), [this] { CierreDelGestor(); });
 #endif
     }
+    if (e->type() == QEvent::Paint)
+        pintada_ = true;
     if (e->type() == QEvent::WindowActivate) {
         FormActivate();
     } else if (e->type() == QEvent::Show && !ArranqueHecho && !ArranqueEnCurso) {
@@ -77,7 +82,16 @@ void TFCrearQuiniela::ArranqueDiferido()
         return;
     ArranqueEnCurso = 1;
     repaint();
-    Esperar(200);
+    // The window is on screen before the overlay: 200 ms, in which the
+    // player's folder is brought up to date with what ships, once the window
+    // is painted, when the start left it for now (PrepararCarpetaTrasPintado).
+    QElapsedTimer pausa;
+    pausa.start();
+    while (!pintada_ && pausa.elapsed() < 200)
+        Esperar(1);
+    ProcesarMensajes();
+    PrepararCarpetaPendiente();
+    Esperar(int(std::max<qint64>(0, 200 - pausa.elapsed())));
     TrabajoArranque();
     ProcesarMensajes();
     // What the service's settings file may have changed, and the seasons the

@@ -440,6 +440,11 @@ PreparacionCarpeta PrepararCarpetaJugador(const CarpetasPrograma& c)
     return r;
 }
 
+bool CarpetaJugadorHecha(const CarpetasPrograma& c)
+{
+    return !c.Separadas() || ExisteArchivo(c.jugador + kRegistro);
+}
+
 std::string TomarAvisoCarpeta()
 {
     std::lock_guard<std::mutex> l(CerrojoAviso());

@@ -41,6 +41,11 @@ struct PreparacionCarpeta {
 // it, as above. Nothing is done when both are one folder.
 PreparacionCarpeta PrepararCarpetaJugador(const CarpetasPrograma& carpetas);
 
+// Whether an earlier start made the player's folder and recorded what came
+// into it (its .copias), so that what the main window reads at its start is
+// there already; true when both are one folder.
+bool CarpetaJugadorHecha(const CarpetasPrograma& carpetas);
+
 // Whether a path of Dat/ or Rdc/ names a file the program writes for the
 // player alone: a saved bet of either game, a filter set, factor weights of a
 // match, a ticket calibration, the update's date, a season report, prize
