@@ -451,7 +451,8 @@ void TFTransparencia::paintEvent(QPaintEvent* e)
         // The gap before the doubles: a bracket from the last goal cell to
         // the doubles cell, in the room between their captions and the
         // cells, and its stem up to its box, clear of "FILTRAR SIGNOS".
-        forma(QPoint(11, 83), 177, 111);
+        // The origin's guide ends above the first match's D and T buttons.
+        forma(QPoint(11, 83), 140, 111);
         p.drawLine(297, 140, 297, 146);
         p.drawLine(587, 140, 587, 146);
         p.drawLine(297, 141, 587, 141);
@@ -460,7 +461,7 @@ void TFTransparencia::paintEvent(QPaintEvent* e)
         forma(QPoint(63, 60), 155, 165);
         corchete(CQG[0]);
     } else {
-        forma(QPoint(63, 82), 177, 165);
+        forma(QPoint(63, 82), 140, 165);
         corchete(CQG[0]);
     }
 }
