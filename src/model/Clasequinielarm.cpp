@@ -4,8 +4,14 @@
 #include "platform/Binario.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 using namespace brovena;
 
@@ -13,46 +19,111 @@ namespace {
 // The largest M file read: a full development of 14 triples (3^14 columns).
 constexpr std::size_t kMaximoM = 127 + std::size_t(14) * 4782969;
 // The columns go between the file and the set this many at a time.
-constexpr std::int32_t kFilasPieza = 4096;
+constexpr std::int32_t kFilasPieza = 16384;
 
-// Whether a byte is a sign of a column: 'a', 'b', 'c', or ' ' for a match
-// without one. Any other byte is no sign the program writes, and read as a
-// column it would drop that column from every count of hits.
-bool EsSigno(std::uint8_t c)
-{
-    return (c == ' ') | (std::uint8_t(c - 'a') <= 2u);
-}
+// The signs a column may hold on each match: ' ', a match without a sign, or
+// one its row of the sign table marks (any, where the row marks none: a
+// system saved without its signs, as GuardaR does from a development whose
+// signs the calculation did not keep). Any other byte is no sign a save
+// writes: read as a column it would drop that column from every count of
+// hits, or count it on a sign the system does not play.
+class SignosDelSistema {
+public:
+    explicit SignosDelSistema(const TQuinielaRM::TablaSignosRM& tabla)
+    {
+        // Lanes 0 and 15 of a column's window are the bytes beside it.
+        for (int c = 1; c <= 14; ++c) {
+            const bool sinSignos = (tabla[c][1] | tabla[c][2] | tabla[c][3]) == 0;
+            for (int s = 0; s < 3; ++s)
+                signos_[s][c] = sinSignos || tabla[c][s + 1] != 0 ? std::uint8_t('a' + s) : std::uint8_t(' ');
+        }
+        for (int s = 0; s < 3; ++s)
+            signos_[s][0] = signos_[s][15] = ' ';
+    }
 
-// Lays k columns of 14 signs, read at p with a byte of room before and after
-// them, into k rows from fila on (' ', then the signs); false when a byte is
-// no sign. Each column is taken with the byte before it as 16 bytes, checked
-// and written as its row whole: its 16th byte falls on the next row's first,
-// which that row writes then. Past the last row of the set (`final`) the
-// last one is written as its 15 bytes. A form the compiler turns into vector
-// code: the check and the copy are one pass over the columns.
-bool CopiarColumnas(const char* p, std::int32_t k, char* fila, bool final)
-{
-    static constexpr std::uint8_t kDeLaColumna[16] = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0};
-    std::uint8_t malos[16] = {};
-    auto copiar = [&](const char* origen, char* destino, std::size_t bytes) {
+    // Lays k columns of 14 signs, read at p with a byte of room before
+    // (' ') and after them, into k rows from fila on (' ', then the signs),
+    // which may be where p lies (see the load); false when a byte is none of
+    // its match's. Each column is taken with the bytes
+    // beside it as 16, checked and written as its row whole: its 16th byte
+    // falls on the next row's first, which that row writes then. Past the
+    // last row of the set (`final`) the last one is written as its 15 bytes.
+    bool Copiar(const char* p, std::int32_t k, char* fila, bool final) const
+    {
+        const std::int32_t enteras = final ? k - 1 : k;
+        const char* origen = p - 1;
+        std::int32_t j = 0;
+        bool bien = true;
+#if defined(__SSE2__)
+        // The check and the copy in one pass, a column a vector. The byte
+        // before a column is a byte of a column, checked there as a sign, or
+        // the room before the piece, which is ' ': at least ' ' in a set that
+        // reads, so the row's first byte comes out ' ' as the least of it
+        // and ' '.
+        const __m128i blanco = _mm_set1_epi8(' ');
+        const __m128i s0 = Cargar(signos_[0]), s1 = Cargar(signos_[1]), s2 = Cargar(signos_[2]);
+        const __m128i tope = _mm_setr_epi8(' ', -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+        const __m128i bordes = _mm_setr_epi8(-1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1); // not the column's
+        __m128i todas = _mm_set1_epi8(-1);
+        for (; j < enteras; ++j, origen += 14, fila += MTApuestas::kAncho) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(origen));
+            const __m128i signo = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, blanco), _mm_cmpeq_epi8(v, s0)),
+                                               _mm_or_si128(_mm_cmpeq_epi8(v, s1), _mm_cmpeq_epi8(v, s2)));
+            todas = _mm_and_si128(todas, signo);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(fila), _mm_min_epu8(v, tope));
+        }
+        bien = _mm_movemask_epi8(_mm_or_si128(todas, bordes)) == 0xFFFF;
+#endif
+        for (; j < enteras; ++j, origen += 14, fila += MTApuestas::kAncho)
+            bien &= Una(origen, fila, 16);
+        if (enteras < k)
+            bien &= Una(origen, fila, MTApuestas::kAncho);
+        return bien;
+    }
+
+private:
+#if defined(__SSE2__)
+    static __m128i Cargar(const std::uint8_t* v) { return _mm_load_si128(reinterpret_cast<const __m128i*>(v)); }
+#endif
+    // One column the same way, a byte at a time.
+    bool Una(const char* origen, char* destino, std::size_t bytes) const
+    {
         std::uint8_t v[16];
         std::memcpy(v, origen, 16);
-        for (int c = 0; c < 16; ++c)
-            malos[c] |= std::uint8_t(kDeLaColumna[c] & !EsSigno(v[c]));
-        v[0] = ' ';
+        bool bien = true;
+        for (int c = 1; c <= 14; ++c)
+            bien &= v[c] == ' ' || v[c] == signos_[0][c] || v[c] == signos_[1][c] || v[c] == signos_[2][c];
+        v[0] = v[15] = ' ';
         std::memcpy(destino, v, bytes);
-    };
-    const std::int32_t enteras = final ? k - 1 : k;
-    const char* origen = p - 1;
-    for (std::int32_t j = 0; j < enteras; ++j, origen += 14, fila += MTApuestas::kAncho)
-        copiar(origen, fila, 16);
-    if (enteras < k)
-        copiar(origen, fila, MTApuestas::kAncho);
-    std::uint8_t malo = 0;
-    for (std::uint8_t m : malos)
-        malo |= m;
-    return malo == 0;
+        return bien;
+    }
+    // For sign s ('a' + s), at each lane of a column's window: 'a' + s where
+    // that match plays it, ' ' (taken anyway) where it does not.
+    alignas(16) std::uint8_t signos_[3][16] = {};
+};
+
+// The first 64-byte boundary at p or after it.
+char* Alinear(char* p)
+{
+    constexpr std::uintptr_t kLinea = 64;
+    return p + (kLinea - reinterpret_cast<std::uintptr_t>(p) % kLinea) % kLinea;
 }
+// A piece read in the rows it fills may lie up to 63 bytes past them, and its
+// last column is taken with the byte after it: the rows after it that this
+// needs.
+constexpr std::int32_t kFilasTrasPieza = (63 + 1 + MTApuestas::kAncho - 1) / MTApuestas::kAncho;
+
+// Room for a piece of n bytes read at a 64-byte boundary, with bytes of room
+// before and after it.
+class Pieza {
+public:
+    explicit Pieza(std::size_t n) : reserva_(n + 128), datos_(Alinear(reserva_.data() + 1)) {}
+    char* Datos() { return datos_; }
+
+private:
+    std::vector<char> reserva_;
+    char* datos_;
+};
 } // namespace
 
 TQuinielaRM::TQuinielaRM(std::uint16_t temporada, std::uint16_t jornada, const MTApuestas& apuestas)
@@ -183,15 +254,27 @@ bool TQuinielaRM::CargarQuinielaRM()
     for (int r = 1; r <= 16; ++r)
         l.Bytes(tabla[r], 4);
 
-    // The set laid out once at its size, on large pages, its rows written
-    // whole from a small piece of the file read again and again (with a byte
-    // of room at either end).
+    // The set laid out once at its size, on large pages, each column checked
+    // against the signs of the table as it is written into its row. A piece
+    // of the file is read into the end of the rows it fills, at a 64-byte
+    // boundary (the system copies into it at its fastest), and laid out from
+    // there forward while it is still in cache: a row written never reaches
+    // the columns still to be read, past the byte before the next one, which
+    // only gives the row its first byte ' ' as it is at least ' '. The last
+    // rows of the set, which have no room after them for that, come through
+    // a piece of their own.
     auto columnas = std::make_shared<MTApuestas>(MTApuestas::EnPaginasGrandes(n, false));
-    std::vector<char> pieza(std::size_t(std::min(n, kFilasPieza)) * 14 + 2);
+    const SignosDelSistema signos(tabla);
+    std::unique_ptr<Pieza> aparte;
     for (std::int32_t i = 1; i <= n;) {
         const std::int32_t k = std::min(kFilasPieza, n - i + 1);
-        if (!f.Leer(pieza.data() + 1, std::size_t(k) * 14) ||
-            !CopiarColumnas(pieza.data() + 1, k, columnas->Fila(i), i + k > n))
+        char* fila = columnas->Fila(i);
+        const bool enSitio = n - (i + k - 1) >= kFilasTrasPieza;
+        if (!enSitio && !aparte)
+            aparte = std::make_unique<Pieza>(std::size_t(k) * 14);
+        char* origen = enSitio ? Alinear(fila + k) : aparte->Datos();
+        origen[-1] = ' ';
+        if (!f.Leer(origen, std::size_t(k) * 14) || !signos.Copiar(origen, k, fila, i + k > n))
             return invalida();
         i += k;
     }

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include <cstring>
@@ -106,6 +108,72 @@ private:
     int conElegidos_ = 0;
 };
 
+// Whether a list holds two bets alike: one goal turned into another its marks
+// give reads as a bet the list already has, and would be counted twice. The
+// lists a save writes go in the order of the development, each bet after the
+// one before it, which alone says they are all different; a list in any
+// other order is looked at again, every bet a bit of its own.
+class SinRepetidas {
+public:
+    // The n bets at p (12 goal signs each, checked as such), after those
+    // given before.
+    void Anadir(const char* p, std::size_t n)
+    {
+        for (std::size_t i = 0; i < n && enOrden_; ++i, p += 12) {
+            const Clave c = ClaveDe(p);
+            enOrden_ = primera_ || anterior_ < c;
+            anterior_ = c;
+            primera_ = false;
+        }
+    }
+    // Whether the bets given hold two alike; a list out of order is looked
+    // at in rows 1 to n of the list they went into.
+    bool Repetidas(const MTApuestasQG& lista, std::int32_t n) const
+    {
+        if (enOrden_)
+            return false;
+        std::vector<std::uint64_t> vistas(std::size_t(1) << 18); // 16^6 bits
+        for (std::int32_t i = 1; i <= n; ++i) {
+            const std::uint32_t k = Indice(lista.Fila(i) + 1);
+            std::uint64_t& w = vistas[k >> 6];
+            const std::uint64_t bit = std::uint64_t(1) << (k & 63);
+            if (w & bit)
+                return true;
+            w |= bit;
+        }
+        return false;
+    }
+
+private:
+    // Slot 1 first: the bet's goals in the order of their bytes.
+    struct Clave {
+        std::uint64_t alta;
+        std::uint32_t baja;
+        bool operator<(const Clave& o) const { return alta < o.alta || (alta == o.alta && baja < o.baja); }
+    };
+    static Clave ClaveDe(const char* p)
+    {
+        std::uint64_t a;
+        std::uint32_t b;
+        std::memcpy(&a, p, 8);
+        std::memcpy(&b, p + 8, 4);
+        if constexpr (std::endian::native == std::endian::little)
+            return {__builtin_bswap64(a), __builtin_bswap32(b)};
+        else
+            return {a, b};
+    }
+    // The bet's place among the 16^6: two bits a slot.
+    static std::uint32_t Indice(const char* p)
+    {
+        std::uint32_t k = 0;
+        for (int s = 0; s < 12; ++s)
+            k = k << 2 | std::uint32_t(p[s] - '0');
+        return k;
+    }
+    Clave anterior_{0, 0};
+    bool primera_ = true, enOrden_ = true;
+};
+
 } // namespace
 
 TQuiniGolR::TQuiniGolR(std::uint16_t temporada, std::uint16_t jornada) : TQuiniGolM(temporada, jornada)
@@ -172,8 +240,12 @@ bool TQuiniGolR::CargarQuiniGolR(const std::function<void(std::int64_t, std::int
     // list): a goal changed to another would count bets the bet does not hold.
     const DentroDeLaApuesta dentro(partidos_, resultados_);
     bool en_resultados = true;
+    SinRepetidas distintas;
     constexpr std::int32_t kPieza = 16384;
-    std::vector<char> pieza(std::size_t(std::min(apuestas_, kPieza)) * 12);
+    // The piece at a 64-byte boundary: the system copies into it at its fastest.
+    std::vector<char> reserva(std::size_t(std::min(apuestas_, kPieza)) * 12 + 64);
+    const std::span<char> pieza(
+        reserva.data() + (64 - reinterpret_cast<std::uintptr_t>(reserva.data()) % 64) % 64, reserva.size() - 64);
     for (std::int32_t i = 1; i <= apuestas_;) {
         const std::int32_t k = std::min(kPieza, apuestas_ - i + 1);
         if (!f.Leer(pieza.data(), std::size_t(k) * 12))
@@ -183,6 +255,7 @@ bool TQuiniGolR::CargarQuiniGolR(const std::function<void(std::int64_t, std::int
         if (!dentro.EnLasMarcas(pieza.data(), std::size_t(k)))
             return danada();
         en_resultados = en_resultados && dentro.EnLosResultados(pieza.data(), std::size_t(k));
+        distintas.Anadir(pieza.data(), std::size_t(k));
         const char* origen = pieza.data();
         char* fila = lista_->Fila(i);
         for (std::int32_t j = 0; j < k; ++j, origen += 12, fila += MTApuestasQG::kAncho) {
@@ -197,6 +270,9 @@ bool TQuiniGolR::CargarQuiniGolR(const std::function<void(std::int64_t, std::int
     // ends before them is cut short (read as far as it went, it showed a
     // reduced bet as a direct list). Each is a flag, and the editor marks one
     // level at most.
+    // Two bets alike: no save writes them, and both would be counted.
+    if (distintas.Repetidas(*lista_, apuestas_))
+        return danada();
     std::uint8_t niveles[4];
     if (!f.Leer(niveles, 4))
         return danada();

@@ -41,7 +41,7 @@ public:
     // larger than an R file can be, short (its four levels included), every
     // byte 0, or holds a mark, exact result or level that is no flag, two
     // levels, a goal sign that is none, a bet with a goal its side has not
-    // marked, or, in a list without a level (the direct list of the chosen
+    // marked, two bets alike, or, in a list without a level (the direct list of the chosen
     // results), a bet whose result in a match is not one chosen there or a
     // number of bets other than they combine into. The counters are those of
     // its marks. progreso, when given, is told the bets read of the bets the

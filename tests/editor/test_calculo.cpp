@@ -126,10 +126,12 @@ TEST_F(Calculo, TheTicketsViewAndTheDirectaKeepTheirOwnColumns)
     // The Directa's set written while the view shows it: the editor writes
     // into a copy of its own (still one set for both), the view keeps its
     // columns, and GuardaR saves those.
-    e->ParaEscribir(e->ApuestasFiltradas)->PonerSigno(1, 1, 'c');
+    // (X on match 1, a sign the grid plays there: what a system holds.)
+    ASSERT_EQ(desarrollo->LeerSigno(1, 1), 'a');
+    e->ParaEscribir(e->ApuestasFiltradas)->PonerSigno(1, 1, 'b');
     ASSERT_NE(e->ApuestasFiltradas, desarrollo);
     EXPECT_EQ(e->Apuestas, e->ApuestasFiltradas);
-    EXPECT_EQ(e->ApuestasFiltradas->LeerSigno(1, 1), 'c');
+    EXPECT_EQ(e->ApuestasFiltradas->LeerSigno(1, 1), 'b');
     EXPECT_EQ(&e->QuinielaRM->Apuestas(), vista.get());
     EXPECT_EQ(filas(*vista), filas(antes));
     e->Pulsar("BtGuardar");

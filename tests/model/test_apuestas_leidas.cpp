@@ -1,10 +1,10 @@
 // What a saved Quiniela bet file must hold to be read, bet type by bet type:
 // each bet saved as the editor saves it reads back, and one damaged field of
-// it (a mark or flag that is no 0 or 1, a column byte that is no sign, an
-// Elige8 count its chosen matches do not give, counters its signs do not
-// give, a match in the reduction that is no double or triple, a double in a
-// Sencilla, a mark past the bet's column, two classes on a side of the Pleno
-// al 15) makes the file one that does not read: named in the reason, nothing
+// it (a mark or flag that is no 0 or 1, a column byte that is no sign or a
+// sign its match does not play, an Elige8 count its chosen matches do not
+// give, counters its signs do not give, a match in the reduction that is no
+// double or triple, a double in a Sencilla, a mark past the bet's column, two
+// classes on a side of the Pleno al 15) makes the file one that does not read: named in the reason, nothing
 // of it taken. Every single bit of every byte of each file changed in turn
 // reads as the bet saved, or does not read.
 #include "model/Clasequinielamc.h"
@@ -133,7 +133,9 @@ protected:
             break;
         }
         case 'M': {
-            // Three columns of a cover of errors, two filters applied.
+            // Three columns of a cover of errors, two filters applied; the
+            // sign table the signs they play: the triples 2, 5, 8 and 11,
+            // 1X on match 14 and 12 on the others.
             MTApuestas columnas(0);
             for (const char* fila : {" aaaaaaaaaaaaaa", " abcabcabcabcab", " ccccccccccccc "})
                 columnas.AnadirFila(fila);
@@ -141,10 +143,13 @@ protected:
             q.PonerNumApuestas(3);
             TQuinielaRM::TablaSignosRM tabla{};
             for (int m = 1; m <= 14; ++m)
-                tabla[m][1] = tabla[m][2] = tabla[m][3] = 1;
+                for (int i = 1; i <= 3; ++i)
+                    if (const char s = columnas.LeerSigno(i, short(m)); s != ' ')
+                        tabla[m][s - 'a' + 1] = 1;
             tabla[15][0] = tabla[16][1] = 1;
             q.PonerTablaSignos(tabla);
-            q.PonerNumTriples(14);
+            q.PonerNumDobles(10);
+            q.PonerNumTriples(4);
             q.MarcarFiltro(2);
             q.MarcarFiltro(7);
             q.PonerDistancia(3);
@@ -240,6 +245,11 @@ TEST_F(Leidas, EachTypeReadsWhatTheEditorSavesAndRefusesOneFieldItCannotHold)
         {'M', "a column sign 'd'", [](Bytes& b) { b[68 + 14 + 2] = 'd'; }},
         {'M', "a column sign '!'", [](Bytes& b) { b[68 + 2 * 14 + 13] = '!'; }},
         {'M', "a column sign 0x1F", [](Bytes& b) { b[68 + 2 * 14 + 13] = 0x1F; }},
+        // A sign its match does not play: X on match 1, 2 on match 14, and
+        // a sign the table no longer marks.
+        {'M', "a column sign X on a 12", [](Bytes& b) { b[68 + 0] = 'b'; }},
+        {'M', "a column sign 2 on a 1X", [](Bytes& b) { b[68 + 14 + 13] = 'c'; }},
+        {'M', "the table's 2 of match 3 cleared", [](Bytes& b) { b[4 + 4 * 2 + 3] = 0; }},
         {'S', "a mark 2", [](Bytes& b) { b[MarcaS(7, 2, 0)] = 2; }},
         {'D', "a mark 2", [](Bytes& b) { b[MarcaMultiple(9, 2)] = 2; }},
         // Two or three signs on a match of a Sencilla, a sign in a column left empty.
@@ -280,7 +290,11 @@ TEST_F(Leidas, EachTypeReadsWhatTheEditorSavesAndRefusesOneFieldItCannotHold)
         {'M', "an annulled-sign flag 0x9E", [](Bytes& b) { b[68 + 3 * 14 + 20 + 2 * 4 + 1] = 0x9E; }},
         {'M', "a maximum of failures of 15", [](Bytes& b) { b[68 + 3 * 14 + 19] = 15; }},
         {'M', "15 doubles", [](Bytes& b) { PonerU16(b, 68 + 3 * 14, 15); }},
-        {'M', "14 triples and a double", [](Bytes& b) { PonerU16(b, 68 + 3 * 14, 1); }},
+        {'M', "14 triples and a double",
+         [](Bytes& b) {
+             PonerU16(b, 68 + 3 * 14, 1);
+             PonerU16(b, 70 + 3 * 14, 14);
+         }},
         // An Elige8 count its chosen matches do not give.
         {'S', "Elige8 1 with seven matches", [](Bytes& b) { b[Elige8S(8)] = 0; }},
         {'S', "Elige8 1 with no match", [](Bytes& b) { for (int m = 1; m <= 14; ++m) b[Elige8S(m)] = 0; }},
@@ -388,7 +402,10 @@ TEST_F(Leidas, EveryBitOfEverySavedTypeChangedReadsAsSavedOrDoesNotRead)
                const std::size_t fila = i - (i - 60) % 4;
                return b[fila] + b[fila + 1] + b[fila + 2] + b[fila + 3] == b[i];
            }},
-          {68, cola, 3},               // a column's sign into another ('a' / 'c', 'b' / 'c')
+          {68, cola, 3, 1,             // a column's sign into another its match plays ('a' / 'c', 'b' / 'c')
+           [](const Bytes& b, std::size_t i, std::uint8_t v) {
+               return v >= 'a' && v <= 'c' && b[4 + 4 * ((i - 68) % 14) + std::size_t(v - 'a' + 1)] == 1;
+           }},
           {cola, cola + 4, 0xF},       // doubles and triples
           {cola + 4, cola + 19, 1},    // filters
           {cola + 19, cola + 20, 0xF}, // maximum of failures

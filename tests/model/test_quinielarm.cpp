@@ -39,9 +39,10 @@ TEST_F(Manual, SaveAndLoadGiveBackEveryField)
     constexpr std::size_t kC = 14 * kN;
     MTApuestas columnas = Columnas(kN);
     columnas.PonerSigno(3, 5, ' ');
+    // Every sign on every match, as the columns play them.
     TQuinielaRM::TablaSignosRM tabla = {};
-    tabla[1][1] = tabla[1][2] = 1;
-    tabla[14][3] = 1;
+    for (int m = 1; m <= 14; ++m)
+        tabla[m][1] = tabla[m][2] = tabla[m][3] = 1;
     tabla[15][3] = 1;
     tabla[16][2] = 1;
     {
@@ -173,8 +174,11 @@ TEST_F(Manual, ACountThatDoesNotFitTheFileIsRefusedBeforeAllocating)
         EXPECT_EQ(q.Apuestas().UltimaFila(), 3);
         EXPECT_EQ(q.Cobertura(), 5);
     }
-    // Three columns of 'a' in 169 bytes, two doubles and a triple.
+    // Three columns of 'a' in 169 bytes, the sign 1 of every match in the
+    // table, two doubles and a triple.
     std::vector<std::uint8_t> b(127 + 14 * 3, 0);
+    for (int m = 1; m <= 14; ++m)
+        b[4 + 4 * std::size_t(m - 1) + 1] = 1;
     std::fill(b.begin() + 68, b.begin() + 68 + 42, 'a');
     PonerI32(b, 0, 3);
     PonerU16(b, 68 + 42, 2);

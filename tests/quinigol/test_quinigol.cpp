@@ -451,6 +451,8 @@ TEST_F(Quinigol, BetFilesAnnouncingMoreBetsThanTheyHoldMakeNoList)
     std::fill(r.begin(), r.begin() + 144, 0); // no exact result; goal 1 marked on every side
     for (int t = 0; t < 12; ++t)
         r[std::size_t(8 * (t / 2) + 2 + t % 2)] = 1;
+    r[4] = 1; // goal 2 of slot 1 too, which bet 1 holds: no two bets alike
+    r[160] = '2';
     r[160 + 24] = 0;
     r[160 + 25] = 1;
     r[160 + 26] = 0;
@@ -970,6 +972,15 @@ TEST_F(Quinigol, EachBetReadsWhatTheEditorSavesAndRefusesOneFieldItCannotHold)
         // A reduced bet with a goal its marks do not give.
         {'R', "bet 4's slot 12 a goal not marked", [](Bytes& b) { b[160 + 12 * 3 + 11] = '0'; }, false},
         {'R', "the mark of a goal the list holds cleared", [](Bytes& b) { b[40 + 7] = 0; }, false},
+        // Two bets alike: a goal turned into another its marks give (in a
+        // direct list, with its result chosen), bets out of order or not.
+        {'R', "bet 2 turned into bet 1", [](Bytes& b) { std::copy_n(b.begin() + 160, 12, b.begin() + 160 + 12); }, false},
+        {'R', "bet 4 turned into bet 2, bets 1 and 3 swapped",
+         [](Bytes& b) {
+             std::copy_n(b.begin() + 160 + 12, 12, b.begin() + 160 + 36);
+             std::swap_ranges(b.begin() + 160, b.begin() + 172, b.begin() + 184);
+         }, false},
+        {'r', "bet 3 turned into bet 1", [](Bytes& b) { b[160 + 12 * 2] = '0'; }, false},
         // A direct list with a result that is not chosen, or short of one.
         {'r', "bet 3 with the result F left out", [](Bytes& b) { b[160 + 12 * 2 + 1] = '1'; }, false},
         {'r', "result B no longer chosen", [](Bytes& b) { b[48 + 1] = 0; }, false},
@@ -1011,9 +1022,8 @@ TEST_F(Quinigol, EachBetReadsWhatTheEditorSavesAndRefusesOneFieldItCannotHold)
 // the format holds a field whose every value is a bet the editor saves may it
 // read as another bet: a multiple's chosen results (its list is its marks'),
 // a reduced bet's marks, chosen results and levels, and a goal of its list
-// into another its marks give (a reduction keeps any bets of them; in a
-// direct list such a goal makes two bets alike, which is told only at the
-// cost of developing the list again).
+// into another its marks give (in a direct list, its result one of those
+// chosen) that makes no bet alike to another of the list.
 TEST_F(Quinigol, EveryBitOfEverySavedBetChangedReadsAsSavedOrDoesNotRead)
 {
     GuardarCadaTipo();
@@ -1041,7 +1051,16 @@ TEST_F(Quinigol, EveryBitOfEverySavedBetChangedReadsAsSavedOrDoesNotRead)
                 return false;
             const std::size_t local = i - s % 2;
             const int l = s % 2 ? b[local] - '0' : g, f = s % 2 ? g : b[local + 1] - '0';
-            return !directa || b[48 + 16 * m + std::size_t(4 * l + f)] != 0;
+            if (directa && b[48 + 16 * m + std::size_t(4 * l + f)] == 0)
+                return false;
+            // The bet as the change leaves it, against the others of the list.
+            const std::size_t inicio = i - (i - 160) % 12;
+            std::vector<std::uint8_t> apuesta(b.begin() + std::ptrdiff_t(inicio), b.begin() + std::ptrdiff_t(inicio + 12));
+            apuesta[s] = v;
+            for (std::size_t otra = 160; otra + 12 <= 160 + 12 * std::size_t(b[156]); otra += 12)
+                if (otra != inicio && std::equal(apuesta.begin(), apuesta.end(), b.begin() + std::ptrdiff_t(otra)))
+                    return false;
+            return true;
         };
     };
     const struct {
