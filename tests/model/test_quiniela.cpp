@@ -136,10 +136,26 @@ TEST_F(ConEntorno, PricesFromTheSettings)
             if (c.costE8)
                 r.EscribirCadena("CostE8", c.costE8);
         }
-        TQuiniela q(5, 12);
-        EXPECT_FLOAT_EQ(q.CosteApuesta(), c.q) << (c.costeQ ? c.costeQ : "(absent)");
-        EXPECT_FLOAT_EQ(q.CosteElige8(), c.e8) << (c.costE8 ? c.costE8 : "(absent)");
+        // Read by the bet itself, or once for the season by its caller.
+        const LecturaTemporada lectura = TQuiniela::LeerTemporada(5);
+        for (const LecturaTemporada* l : {static_cast<const LecturaTemporada*>(nullptr), &lectura}) {
+            TQuiniela q(5, 12, l);
+            EXPECT_FLOAT_EQ(q.CosteApuesta(), c.q) << (c.costeQ ? c.costeQ : "(absent)") << (l ? ", the season's" : "");
+            EXPECT_FLOAT_EQ(q.CosteElige8(), c.e8) << (c.costE8 ? c.costE8 : "(absent)") << (l ? ", the season's" : "");
+        }
     }
+    // A Sencilla with an Elige8 bet made from the season's reading: each
+    // bet at its own price.
+    {
+        Registro r(true);
+        r.EscribirCadena("CosteQ", "0,55");
+        r.EscribirCadena("CostE8", "1,25");
+    }
+    const LecturaTemporada lectura = TQuiniela::LeerTemporada(5);
+    TQuinielaSN s(5, 12, &lectura);
+    s.PonerNumApuestas(2);
+    s.PonerNumElige8(1);
+    EXPECT_FLOAT_EQ(s.CosteTotal(), 2 * 0.55f + 1.25f);
 }
 
 TEST_F(ConEntorno, TotalCostAndItsShownText)

@@ -694,9 +694,14 @@ TEST_F(Quinigol, BetCountTableAndHits)
     EXPECT_EQ(m.Aciertos(1), 1u);
     EXPECT_EQ(m.Aciertos(4), 1u);
     EXPECT_EQ(m.Aciertos(0) + m.Aciertos(1) + m.Aciertos(2) + m.Aciertos(3) + m.Aciertos(4), 2u);
+    EXPECT_EQ(m.MejorAciertos(), 5) << "the best bet: five of the five results known";
     res[12] = '0';
     m.CalcularAciertos(res);
     EXPECT_EQ(m.Aciertos(0), 1u);
+    EXPECT_EQ(m.MejorAciertos(), 6) << "a list holding the results' bet whole";
+    m.SetApuestas(0);
+    m.CalcularAciertos(res);
+    EXPECT_EQ(m.MejorAciertos(), -1) << "no bets";
 
     EXPECT_EQ(MTApuestasQG(0).UltimaFila(), 0);
 }
