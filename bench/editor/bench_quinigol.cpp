@@ -171,7 +171,8 @@ void CargarReducida(benchmark::State& st)
 }
 BENCHMARK(CargarReducida)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The whole file read into fresh memory hinted for huge pages, as the list is.
+// The whole file read into fresh memory aligned on a large page and hinted for
+// huge pages, as the list is.
 void LecturaPlana(benchmark::State& st)
 {
     ReducidaGuardada g;

@@ -73,7 +73,8 @@ void CargarSistema(benchmark::State& st)
 }
 BENCHMARK(CargarSistema)->Unit(benchmark::kMillisecond);
 
-// The whole file read into fresh memory hinted for huge pages.
+// The whole file read into fresh memory aligned on a large page and hinted
+// for huge pages.
 void LecturaPlana(benchmark::State& st)
 {
     SistemaGuardado g;

@@ -9,26 +9,34 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace brovena::banco {
 
-// The whole file read into fresh memory hinted for huge pages; false when it
-// did not read (or is larger than limite).
+// The whole file read into fresh memory hinted for huge pages, aligned on a
+// large page (a buffer 16 bytes off a 64-byte boundary, as the heap gives a
+// large block, makes the system's copy into it twice as slow, and no load
+// reads into such memory); false when it did not read (or is larger than
+// limite).
 inline bool LeerEnMemoriaNueva(const std::string& ruta, std::size_t limite)
 {
+    constexpr std::size_t kPagina = std::size_t(2) << 20;
     ArchivoLectura f;
-    std::vector<char, SinIniciar<char>> bytes;
-    if (f.Abrir(ruta, limite)) {
-        bytes.reserve(f.Tamano());
-        PedirPaginasGrandes(bytes.data(), f.Tamano());
-        bytes.resize(f.Tamano());
-    }
-    const bool leido = !bytes.empty() && f.Leer(bytes.data(), bytes.size());
-    benchmark::DoNotOptimize(bytes.data());
+    if (!f.Abrir(ruta, limite) || f.Tamano() == 0)
+        return false;
+    const std::size_t reservado = (f.Tamano() + kPagina - 1) / kPagina * kPagina;
+    const std::unique_ptr<char, decltype(&std::free)> bytes(static_cast<char*>(std::aligned_alloc(kPagina, reservado)),
+                                                            &std::free);
+    if (!bytes)
+        return false;
+    PedirPaginasGrandes(bytes.get(), reservado);
+    const bool leido = f.Leer(bytes.get(), f.Tamano());
+    benchmark::DoNotOptimize(bytes.get());
     return leido;
 }
 
