@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <unistd.h>
+#include <utility>
 
 #include "Amalgamas.h"
 #include "Biblioteca.h"
@@ -220,6 +221,13 @@ TEST(Amalgamas, ThePartitionedSumWithTheHammingCodeAddsThreeTriplesAndOneToTheRa
     EXPECT_EQ(x.clases, clases);
     for (const char* m : {"2 0 8 : 0 5 1 : 0123", "2 0 8 : 0 4 1 : 012", "3 0 8 : 0 5 1 : 012", "2 0 8 : 0 5 1"})
         EXPECT_FALSE(Leer(m, x)) << m;
+    // The line with a number that has something glued to it, in each place.
+    const std::string linea = Escribir(l);
+    ASSERT_EQ(linea.rfind("2 0 8 : 0 5 1 : ", 0), 0u) << linea;
+    for (const auto& [donde, pegado] : {std::pair{1, "x"}, std::pair{5, "x"}, std::pair{11, ","}, std::pair{13, "x"}}) {
+        const std::string m = linea.substr(0, std::size_t(donde)) + pegado + linea.substr(std::size_t(donde));
+        EXPECT_FALSE(Leer(m, x)) << m;
+    }
     Biblioteca c;
     c.BasesConocidas();
     c.Calcular();
