@@ -51,7 +51,7 @@ struct Presentacion {
 };
 
 // The outcome of Up or Down in a name edit.
-struct Flecha {
+struct RespuestaFlecha {
     bool Tragada = false;            // the key is swallowed
     std::optional<std::string> Texto; // the new text, all of it selected
 };
@@ -159,8 +159,8 @@ public:
     std::string BuscarArbitro(const std::string& texto);
     // Up (abajo false) or Down in a team edit; excluir: for Down the club
     // settled on the other side, for Up the other edit's text.
-    Flecha FlechaEquipo(bool local, const std::string& texto, bool abajo, const std::string& excluir);
-    Flecha FlechaArbitro(const std::string& texto, bool abajo);
+    RespuestaFlecha FlechaEquipo(bool local, const std::string& texto, bool abajo, const std::string& excluir);
+    RespuestaFlecha FlechaArbitro(const std::string& texto, bool abajo);
 
     // Settling a typed team name: the text becomes the side's entry and the
     // side's club is looked up. Returns true when the similar stored name

@@ -186,7 +186,7 @@ std::optional<int> Comienzo(const std::vector<std::string>& lista, const std::st
 
 } // namespace
 
-Flecha TComparativa::FlechaEquipo(bool local, const std::string& texto, bool abajo, const std::string& excluir)
+RespuestaFlecha TComparativa::FlechaEquipo(bool local, const std::string& texto, bool abajo, const std::string& excluir)
 {
     std::int32_t& indice = local ? IndiceLocal : IndiceForaneo;
     const auto& lista = ListaEquipos();
@@ -199,7 +199,7 @@ Flecha TComparativa::FlechaEquipo(bool local, const std::string& texto, bool aba
             return {};
         inicio = abajo ? *i : *i - 1;
     }
-    Flecha f;
+    RespuestaFlecha f;
     f.Tragada = true;
     const int paso = abajo ? 1 : -1;
     for (int j = inicio; j >= 0 && j < int(lista.size()); j += paso)
@@ -211,7 +211,7 @@ Flecha TComparativa::FlechaEquipo(bool local, const std::string& texto, bool aba
     return f;
 }
 
-Flecha TComparativa::FlechaArbitro(const std::string& texto, bool abajo)
+RespuestaFlecha TComparativa::FlechaArbitro(const std::string& texto, bool abajo)
 {
     const auto& lista = ListaArbitros();
     if (IndiceArbitro == -1) {
@@ -220,7 +220,7 @@ Flecha TComparativa::FlechaArbitro(const std::string& texto, bool abajo)
             return {};
         IndiceArbitro = abajo ? *i - 1 : *i;
     }
-    Flecha f;
+    RespuestaFlecha f;
     f.Tragada = true;
     const int j = abajo ? IndiceArbitro + 1 : IndiceArbitro - 1;
     if (j >= 0 && j < int(lista.size())) {

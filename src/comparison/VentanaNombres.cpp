@@ -128,7 +128,7 @@ bool TFComparativa::FlechaEquipo(bool local, int tecla)
     const bool abajo = tecla == Qt::Key_Down;
     // Down passes over the club settled on the other side, Up over the other edit's text.
     const QString excluir = abajo ? (local ? PNomForaneo : PNomLocal)->text() : (local ? ElForaneo : ElLocal)->text();
-    const Flecha f = Motor().FlechaEquipo(local, Std(e->text()), abajo, Std(excluir));
+    const RespuestaFlecha f = Motor().FlechaEquipo(local, Std(e->text()), abajo, Std(excluir));
     if (f.Texto) {
         e->setText(Q(*f.Texto));
         e->selectAll();
@@ -138,7 +138,7 @@ bool TFComparativa::FlechaEquipo(bool local, int tecla)
 
 bool TFComparativa::FlechaArbitro(int tecla)
 {
-    const Flecha f = Motor().FlechaArbitro(Std(EAr->text()), tecla == Qt::Key_Down);
+    const RespuestaFlecha f = Motor().FlechaArbitro(Std(EAr->text()), tecla == Qt::Key_Down);
     if (f.Texto) {
         EAr->setText(Q(*f.Texto));
         EAr->selectAll();

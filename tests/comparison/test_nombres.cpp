@@ -103,7 +103,7 @@ TEST_F(NombresEntrada, UpAndDown)
     ASSERT_EQ(m.ListaEquipos(), (std::vector<std::string>{"ATLÉTICO", "BARCELONA", "BETIS", "CADIX", "CADIZ", "SEVILLA"}));
     // No name reached yet: Down starts at the first name beginning as typed.
     m.IndiceLocal = -1;
-    Flecha f = m.FlechaEquipo(true, " BE ", true, "BETIS");
+    RespuestaFlecha f = m.FlechaEquipo(true, " BE ", true, "BETIS");
     EXPECT_TRUE(f.Tragada);
     EXPECT_EQ(f.Texto, "CADIX") << "Down passes over the other side's club";
     EXPECT_EQ(m.IndiceLocal, 3);
