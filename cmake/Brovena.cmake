@@ -2,6 +2,26 @@
 
 set(BROVENA_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 
+# The program's libraries compiled a few sources to a unit, which parse the
+# headers they share once (docs/tests.md): a clean build costs far less, a
+# change to one source recompiles its unit.
+option(BROVENA_UNIDADES "Compile the libraries' sources in units of several" ON)
+set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
+# The sources compiled alone: each defines for itself a name another source
+# of its library defines too.
+include(${CMAKE_CURRENT_LIST_DIR}/Aparte.cmake)
+
+# Marks the sources of target t (of the folder carpeta) that are compiled alone.
+function(_brovena_unidades t fuentes carpeta)
+  foreach(f ${fuentes})
+    get_filename_component(a ${f} ABSOLUTE BASE_DIR ${carpeta})
+    file(RELATIVE_PATH r ${CMAKE_SOURCE_DIR} ${a})
+    if(r IN_LIST BROVENA_FUENTES_APARTE)
+      set_source_files_properties(${a} TARGET_DIRECTORY ${t} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+endfunction()
+
 # brovena_library(<name> SOURCES ... DEPS ...): the library target brovena_<name>.
 function(brovena_library name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
@@ -9,6 +29,8 @@ function(brovena_library name)
   target_include_directories(brovena_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_compile_options(brovena_${name} PRIVATE ${BROVENA_WARNINGS})
   target_link_libraries(brovena_${name} PUBLIC ${A_DEPS})
+  set_target_properties(brovena_${name} PROPERTIES UNITY_BUILD ${BROVENA_UNIDADES})
+  _brovena_unidades(brovena_${name} "${A_SOURCES}" ${CMAKE_CURRENT_SOURCE_DIR})
 endfunction()
 
 # What the sanitizer builds' tests run with.
@@ -211,13 +233,18 @@ endfunction()
 # With clang the coverage is libFuzzer's; with gcc it is -fsanitize-coverage=
 # trace-pc, which our own driver (tests/fuzz/fuzz_driver.cpp) reads to keep the
 # inputs that reach new code.
+#
+# They are compiled at -O1 with line tables only, as fuzzing builds usually
+# are: the sanitizers' reports still name every line, and the copies cost a
+# third less to compile than at the build's own level.
+set(BROVENA_FUZZ_NIVEL -O1 -g1)
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-  set(BROVENA_FUZZ_FLAGS -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+  set(BROVENA_FUZZ_FLAGS ${BROVENA_FUZZ_NIVEL} -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
       -fno-omit-frame-pointer)
   set(BROVENA_FUZZ_LINK -fsanitize=fuzzer,address,undefined)
 else()
-  set(BROVENA_FUZZ_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
-      -fsanitize-coverage=trace-pc)
+  set(BROVENA_FUZZ_FLAGS ${BROVENA_FUZZ_NIVEL} -fsanitize=address,undefined -fno-sanitize-recover=all
+      -fno-omit-frame-pointer -fsanitize-coverage=trace-pc)
   set(BROVENA_FUZZ_LINK -fsanitize=address,undefined)
 endif()
 
@@ -244,6 +271,8 @@ function(_brovena_fuzz_biblioteca lib out)
       list(APPEND absolutas ${a})
     endforeach()
     add_library(${t} STATIC ${absolutas})
+    set_target_properties(${t} PROPERTIES UNITY_BUILD ${BROVENA_UNIDADES})
+    _brovena_unidades(${t} "${absolutas}" ${carpeta})
     foreach(a ${absolutas})
       get_source_file_property(opciones ${a} DIRECTORY ${carpeta} COMPILE_OPTIONS)
       if(opciones)

@@ -5,10 +5,11 @@ cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
 jobs=$(nproc)
 opciones=()
-# CI only checks that the benchmarks build: their files are compiled as the
-# tests are (docs/tests.md); a developer's build measures them as built.
+# CI runs the tests and leaves the benchmarks out (docs/tests.md); a
+# developer's run of this command builds them too, so a benchmark that no
+# longer compiles fails it.
 if [ -n "${CI:-}" ]; then
-  opciones+=("-DBROVENA_OPCIONES_BENCH=-O0;-g0")
+  opciones+=("-DBROVENA_BENCH=OFF")
 fi
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${opciones[@]}"
 cmake --build build -j "$jobs"

@@ -1,0 +1,26 @@
+set(BROVENA_FUENTES_APARTE
+    src/app/CreaQuiniela.cpp
+    src/app/CreaQuinielaArranque.cpp
+    src/app/CreaQuinielaComandos.cpp
+    src/app/CreaQuinielaControles.cpp
+    src/app/CreaQuinielaFiltros.cpp
+    src/app/CreaQuinielaJornadas.cpp
+    src/app/CreaQuinielaJuego.cpp
+    src/app/CreaQuinielaPartidos.cpp
+    src/comparison/VentanaDiseno.cpp
+    src/controls/GraficasDatos.cpp
+    src/controls/GraficasPanel.cpp
+    src/controls/RsultadoQuiniela.cpp
+    src/editor/calculation/CalculoQuinGeneracion.cpp
+    src/editor/calculation/CalculoQuinInmunizacion.cpp
+    src/editor/common/VentanaEditor.cpp
+    src/editor/quiniela/CubrirQuin.cpp
+    src/forecast/Lae.cpp
+    src/generation/Reducciones.cpp
+    src/platform/Ajustes.cpp
+    src/platform/CarpetaJugador.cpp
+    src/platform/Clasencriptar.cpp
+    src/platform/Servicio.cpp
+    src/platform/Settings.cpp
+    src/scrutiny/Impresion.cpp
+)
