@@ -23,10 +23,10 @@ namespace {
 
 struct FalloPaso {};
 
-std::optional<CarpetasPrograma>& CarpetaPendiente()
+std::vector<std::function<void()>>& TrasPintado()
 {
-    static std::optional<CarpetasPrograma> c;
-    return c;
+    static std::vector<std::function<void()>> t;
+    return t;
 }
 
 bool LeerCierre(const std::string& ruta, EstadoArranque& e)
@@ -146,21 +146,27 @@ void PasoFtp(EstadoArranque& e, Registro& registro, Reloj& reloj, const Opciones
 
 } // namespace
 
-void PrepararCarpetaTrasPintado(const CarpetasPrograma& carpetas) { CarpetaPendiente() = carpetas; }
+void HacerTrasPintado(std::function<void()> trabajo) { TrasPintado().push_back(std::move(trabajo)); }
 
-bool PrepararCarpetaPendiente()
+bool HacerTrabajosTrasPintado()
 {
-    const std::optional<CarpetasPrograma> c = std::exchange(CarpetaPendiente(), std::nullopt);
-    if (!c)
-        return false;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const PreparacionCarpeta p = PrepararCarpetaJugador(*c);
-    QApplication::restoreOverrideCursor();
-    if (!p.bien)
-        MostrarError(p.error);
-    if (!p.aviso.empty())
-        NotificadorActual().Mostrar({TipoMensaje::Informacion, p.aviso});
-    return true;
+    const std::vector<std::function<void()>> trabajos = std::exchange(TrasPintado(), {});
+    for (const auto& t : trabajos)
+        t();
+    return !trabajos.empty();
+}
+
+void PrepararCarpetaTrasPintado(const CarpetasPrograma& carpetas)
+{
+    HacerTrasPintado([carpetas] {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const PreparacionCarpeta p = PrepararCarpetaJugador(carpetas);
+        QApplication::restoreOverrideCursor();
+        if (!p.bien)
+            MostrarError(p.error);
+        if (!p.aviso.empty())
+            NotificadorActual().Mostrar({TipoMensaje::Informacion, p.aviso});
+    });
 }
 
 int BorrarTemporalesDelPrograma()

@@ -55,16 +55,20 @@ EstadoArranque IntercambioArranque(const OpcionesArranque& opciones = {});
 // again does not keep them. The count removed.
 int BorrarTemporalesDelPrograma();
 
+// Work of the start that waits for the main window's first paint: the
+// deferred start runs it, in the order it was left, before the exchange with
+// the service, within the pause it makes for the window to show.
+void HacerTrasPintado(std::function<void()> trabajo);
+// Runs what was left, each once; false when nothing was.
+bool HacerTrabajosTrasPintado();
+
 // The player's folder brought up to date with what ships
-// (PrepararCarpetaJugador) once the main window is on screen. Walking what
+// (PrepararCarpetaJugador) once the main window is painted, with the busy
+// cursor, a failure and what of the player's came told then. Walking what
 // ships and looking at each file takes a good part of a start that finds the
-// folder made; the program's entry leaves it here then, and the deferred
-// start runs it before the exchange with the service, telling a failure and
-// what of the player's came. A first start makes the folder before the
-// window, which shows what it holds.
+// folder made; the program's entry leaves it for then. A first start makes
+// the folder before the window, which shows what it holds.
 void PrepararCarpetaTrasPintado(const CarpetasPrograma& carpetas);
-// Runs what was left, once, with the busy cursor; false when nothing was.
-bool PrepararCarpetaPendiente();
 
 // The closing-time file QClose.txt (CP1252 text): line 1 the date, line 2 the
 // time, any later line the date again; lines end in LF or CR LF.

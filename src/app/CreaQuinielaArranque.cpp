@@ -82,15 +82,15 @@ void TFCrearQuiniela::ArranqueDiferido()
         return;
     ArranqueEnCurso = 1;
     repaint();
-    // The window is on screen before the overlay: 200 ms, in which the
-    // player's folder is brought up to date with what ships, once the window
-    // is painted, when the start left it for now (PrepararCarpetaTrasPintado).
+    // The window is on screen before the overlay: 200 ms, in which what the
+    // start left for once the window is painted is done (HacerTrasPintado:
+    // the program's icon, the player's folder brought up to date).
     QElapsedTimer pausa;
     pausa.start();
     while (!pintada_ && pausa.elapsed() < 200)
         Esperar(1);
     ProcesarMensajes();
-    PrepararCarpetaPendiente();
+    HacerTrabajosTrasPintado();
     Esperar(int(std::max<qint64>(0, 200 - pausa.elapsed())));
     TrabajoArranque();
     ProcesarMensajes();

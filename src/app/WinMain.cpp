@@ -34,6 +34,9 @@
 #include <future>
 #include <memory>
 
+#include <pthread.h>
+#include <sched.h>
+
 namespace brovena {
 
 namespace {
@@ -66,21 +69,32 @@ QIcon IconoPrograma()
     }
     return icono;
 }
-} // namespace
 
-void PrepararAplicacion(QApplication& app)
+// Every top-level window carries the program's icon (a missing picture
+// leaves the desktop's own); a window already shown takes it then.
+void PonerIconoPrograma(QApplication& app)
+{
+    if (const QIcon icono = IconoPrograma(); !icono.isNull())
+        app.setWindowIcon(icono);
+}
+
+// All of PrepararAplicacion but the icon.
+void PrepararAspecto(QApplication& app)
 {
     // Windows without a caption of their own show the program's name.
     app.setApplicationDisplayName(QStringLiteral("Brovena"));
-    // Every top-level window carries the program's icon (a missing picture
-    // leaves the desktop's own).
-    if (const QIcon icono = IconoPrograma(); !icono.isNull())
-        app.setWindowIcon(icono);
     TraducirQt(app);
     PonerEstiloPrograma(app);
     MantenerVentanasEnPantalla();
     // A wait on the service keeps the windows painted, with the busy cursor.
     InstalarEsperaVentanas();
+}
+} // namespace
+
+void PrepararAplicacion(QApplication& app)
+{
+    PonerIconoPrograma(app);
+    PrepararAspecto(app);
 }
 
 int WinMain(QApplication& app, const std::function<std::unique_ptr<TFCrearQuiniela>()>& crear)
@@ -90,7 +104,15 @@ int WinMain(QApplication& app, const std::function<std::unique_ptr<TFCrearQuinie
     std::setlocale(LC_NUMERIC, "C");
     try {
         app.setQuitOnLastWindowClosed(false);
-        PrepararAplicacion(app);
+        // The icon's eight pictures are read once the main window is painted
+        // (the window takes the icon then), or before a message that comes
+        // first.
+        PrepararAspecto(app);
+        auto poner_icono = [&app] {
+            if (app.windowIcon().isNull())
+                PonerIconoPrograma(app);
+        };
+        HacerTrasPintado(poner_icono);
         // A settings file that cannot be read (a FIFO, a folder ...) is left
         // alone: the run starts with the first values, as a first start.
         const std::string ilegible = ApartarAjustesIlegibles();
@@ -102,19 +124,29 @@ int WinMain(QApplication& app, const std::function<std::unique_ptr<TFCrearQuinie
         const std::string aviso_ajustes = AvisoAjustes(ilegible);
         // What saves killed half way left goes, beside the start-up; it is
         // waited for when the program ends.
-        auto huerfanos = std::async(std::launch::async, BorrarTemporalesDelPrograma);
+        // It runs at idle priority: it never takes the processor from the
+        // main window's start.
+        auto huerfanos = std::async(std::launch::async, [] {
+            const sched_param prioridad{};
+            ::pthread_setschedparam(::pthread_self(), SCHED_IDLE, &prioridad);
+            return BorrarTemporalesDelPrograma();
+        });
         // Messages and questions of the logic go to message boxes.
         NotificadorCajas cajas;
         PonerNotificador(&cajas);
         struct Quitar {
             ~Quitar() { PonerNotificador(nullptr); }
         } quitar;
-        if (!aviso_ajustes.empty())
+        if (!aviso_ajustes.empty()) {
+            poner_icono();
             MostrarError(aviso_ajustes);
+        }
         // The player's files an earlier version kept in its build folder,
         // copied into the player's folder at this start: told once.
-        if (const std::string aviso = TomarAvisoCarpeta(); !aviso.empty())
+        if (const std::string aviso = TomarAvisoCarpeta(); !aviso.empty()) {
+            poner_icono();
             NotificadorActual().Mostrar({TipoMensaje::Informacion, aviso});
+        }
         // The overlay's jobs and the sign-up dialog for the windows below.
         PonerAbridoresTrabajo();
         // The bet editor's scrutiny.

@@ -89,5 +89,5 @@ TEST_F(CarpetaTrasPintado, WhatShipsComesOnceTheWindowIsPaintedAndItsNewestSeaso
     EXPECT_EQ(v.Temporadas.TemporadaVista, 25);
     EXPECT_EQ(v.LTemp->text(), QStringLiteral("25 - 26"));
     EXPECT_EQ(Registro(false).LeerCadena("Temp"), "25") << "kept as it is shown";
-    EXPECT_FALSE(PrepararCarpetaPendiente()) << "it runs once";
+    EXPECT_FALSE(HacerTrabajosTrasPintado()) << "it runs once";
 }
