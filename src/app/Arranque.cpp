@@ -10,8 +10,6 @@
 #include "platform/Settings.h"
 #include "platform/Texto.h"
 
-#include <QApplication>
-
 #include <cmath>
 #include <future>
 #include <optional>
@@ -159,9 +157,7 @@ bool HacerTrabajosTrasPintado()
 void PrepararCarpetaTrasPintado(const CarpetasPrograma& carpetas)
 {
     HacerTrasPintado([carpetas] {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
         const PreparacionCarpeta p = PrepararCarpetaJugador(carpetas);
-        QApplication::restoreOverrideCursor();
         if (!p.bien)
             MostrarError(p.error);
         if (!p.aviso.empty())

@@ -63,11 +63,12 @@ void HacerTrasPintado(std::function<void()> trabajo);
 bool HacerTrabajosTrasPintado();
 
 // The player's folder brought up to date with what ships
-// (PrepararCarpetaJugador) once the main window is painted, with the busy
-// cursor, a failure and what of the player's came told then. Walking what
-// ships and looking at each file takes a good part of a start that finds the
-// folder made; the program's entry leaves it for then. A first start makes
-// the folder before the window, which shows what it holds.
+// (PrepararCarpetaJugador) once the main window is painted (the deferred
+// start shows the busy pointer meanwhile), a failure and what of the
+// player's came told then. Walking what ships and looking at each file
+// takes a good part of a start that finds the folder made; the program's
+// entry leaves it for then. A first start makes the folder before the
+// window, which shows what it holds.
 void PrepararCarpetaTrasPintado(const CarpetasPrograma& carpetas);
 
 // The closing-time file QClose.txt (CP1252 text): line 1 the date, line 2 the

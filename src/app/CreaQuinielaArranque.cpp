@@ -90,7 +90,11 @@ void TFCrearQuiniela::ArranqueDiferido()
     while (!pintada_ && pausa.elapsed() < 200)
         Esperar(1);
     ProcesarMensajes();
+    // The player's folder brought up to date may take a moment: the busy
+    // pointer shows it.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     HacerTrabajosTrasPintado();
+    QApplication::restoreOverrideCursor();
     Esperar(int(std::max<qint64>(0, 200 - pausa.elapsed())));
     TrabajoArranque();
     ProcesarMensajes();
