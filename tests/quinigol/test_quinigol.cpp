@@ -654,6 +654,92 @@ TEST_F(Quinigol, EveryListTheProgramCanWriteReadsBackAndALongerFileIsRefused)
     }
 }
 
+// A list of more bets than the reader takes in one piece (16,384), in the
+// order a save writes: its goals are checked, and two bets alike told, in
+// every piece and across the ends of each, the last bets of the list as well.
+// Slot 1 has goals 0 and M marked, not those between them.
+TEST_F(Quinigol, AListOfManyPiecesIsCheckedAtTheEndsOfEachPiece)
+{
+    constexpr std::int32_t kPieza = 16384, n = 2 * kPieza + 7;
+    {
+        MTApuestasQG lista(n);
+        for (std::int32_t i = 1; i <= n; ++i)
+            for (int s = 12, k = i - 1; s >= 1; --s, k >>= 2)
+                lista.SetSigno(i, char(s), std::uint8_t('0' + (k & 3)));
+        TQuiniGolR r(5, 7);
+        for (short p = 1; p <= 6; ++p)
+            for (short g = 0; g < 4; ++g) {
+                if (p > 1 || g == 0 || g == 3)
+                    r.MarcarLocal(p, 1, g);
+                r.MarcarVisitante(p, 1, g);
+            }
+        r.MarcarAl5();
+        r.SetApuestas(n);
+        r.PonerApuestasQG(&lista);
+        ASSERT_EQ(r.GuardarQuiniGolR(), 1);
+    }
+    using Bytes = std::vector<std::uint8_t>;
+    const std::string archivo = "Dat/T05/QuG0507R01.prq";
+    const Bytes sana = entorno.Leer(archivo);
+    ASSERT_EQ(sana.size(), 164u + 12u * std::size_t(n));
+    // Byte s (1 to 12) of bet i.
+    auto byte = [](std::int32_t i, int s) { return std::size_t(160 + 12 * (i - 1) + s - 1); };
+    auto copiar = [&](std::int32_t de, std::int32_t a) {
+        return [=](Bytes& b) { std::copy_n(b.begin() + std::ptrdiff_t(byte(de, 1)), 12, b.begin() + std::ptrdiff_t(byte(a, 1))); };
+    };
+    auto poner = [&](std::int32_t i, int s, char c) { return [=](Bytes& b) { b[byte(i, s)] = std::uint8_t(c); }; };
+    const struct {
+        const char* dano;
+        std::function<void(Bytes&)> danar;
+        bool leida;
+    } casos[] = {
+        {"as saved", [](Bytes&) {}, true},
+        // In order up to a bet alike to the one before it, at the start of a
+        // piece, at the first of the last bets and at each of the last.
+        {"bet 16,385 turned into bet 16,384", copiar(kPieza, kPieza + 1), false},
+        {"bet 32,769 turned into bet 32,768", copiar(2 * kPieza, 2 * kPieza + 1), false},
+        {"bet 32,773 turned into bet 32,772", copiar(2 * kPieza + 4, 2 * kPieza + 5), false},
+        {"bet 32,774 turned into bet 32,773", copiar(2 * kPieza + 5, 2 * kPieza + 6), false},
+        {"the last bet turned into the one before", copiar(n - 1, n), false},
+        // Out of order: bets alike at both ends of a piece, at the ends of
+        // the list, or none alike.
+        {"bet 16,385 turned into bet 32,768", copiar(2 * kPieza, kPieza + 1), false},
+        {"the last bet turned into the first", copiar(1, n), false},
+        {"bets 16,384 and 16,385 swapped",
+         [&](Bytes& b) {
+             std::swap_ranges(b.begin() + std::ptrdiff_t(byte(kPieza, 1)), b.begin() + std::ptrdiff_t(byte(kPieza + 1, 1)),
+                              b.begin() + std::ptrdiff_t(byte(kPieza + 1, 1)));
+         },
+         true},
+        {"the first bet's slot 1 an M, which is marked", poner(1, 1, '3'), true},
+        // A goal between those marked, or no goal, in each piece and among the last bets.
+        {"a goal 1 in slot 1 of bet 16,386", poner(kPieza + 2, 1, '1'), false},
+        {"a goal 2 in slot 1 of the last bet", poner(n, 1, '2'), false},
+        {"a goal '4' in slot 12 of bet 32,773", poner(2 * kPieza + 5, 12, '4'), false},
+        {"a goal '/' in slot 7 of bet 16,384", poner(kPieza, 7, '/'), false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.dano);
+        Bytes b = sana;
+        c.danar(b);
+        entorno.Escribir(archivo, b);
+        TQuiniGolR r(5, 7);
+        r.PonerNumFichero(1);
+        ASSERT_EQ(r.CargarQuiniGolR(), c.leida);
+        if (!c.leida) {
+            EXPECT_EQ(r.ApuestasQG(), nullptr);
+            EXPECT_EQ(r.GetApuestas(), 0);
+            continue;
+        }
+        // Each row as its bet in the file.
+        const MTApuestasQG& lista = *r.ApuestasQG();
+        ASSERT_EQ(lista.UltimaFila(), n);
+        for (std::int32_t i = 1; i <= n; ++i)
+            if (lista.GetSigno(i, 0) != 0 || std::memcmp(lista.Fila(i) + 1, &b[byte(i, 1)], 12) != 0)
+                FAIL() << "bet " << i;
+    }
+}
+
 TEST_F(Quinigol, BetCountTableAndHits)
 {
     TQuiniGolM m(5, 7);
