@@ -102,28 +102,10 @@ private:
     alignas(16) std::uint8_t signos_[3][16] = {};
 };
 
-// The first 64-byte boundary at p or after it.
-char* Alinear(char* p)
-{
-    constexpr std::uintptr_t kLinea = 64;
-    return p + (kLinea - reinterpret_cast<std::uintptr_t>(p) % kLinea) % kLinea;
-}
 // A piece read in the rows it fills may lie up to 63 bytes past them, and its
 // last column is taken with the byte after it: the rows after it that this
 // needs.
 constexpr std::int32_t kFilasTrasPieza = (63 + 1 + MTApuestas::kAncho - 1) / MTApuestas::kAncho;
-
-// Room for a piece of n bytes read at a 64-byte boundary, with bytes of room
-// before and after it.
-class Pieza {
-public:
-    explicit Pieza(std::size_t n) : reserva_(n + 128), datos_(Alinear(reserva_.data() + 1)) {}
-    char* Datos() { return datos_; }
-
-private:
-    std::vector<char> reserva_;
-    char* datos_;
-};
 } // namespace
 
 TQuinielaRM::TQuinielaRM(std::uint16_t temporada, std::uint16_t jornada, const MTApuestas& apuestas)
@@ -265,14 +247,14 @@ bool TQuinielaRM::CargarQuinielaRM()
     // a piece of their own.
     auto columnas = std::make_shared<MTApuestas>(MTApuestas::EnPaginasGrandes(n, false));
     const SignosDelSistema signos(tabla);
-    std::unique_ptr<Pieza> aparte;
+    std::unique_ptr<PiezaAlineada> aparte;
     for (std::int32_t i = 1; i <= n;) {
         const std::int32_t k = std::min(kFilasPieza, n - i + 1);
         char* fila = columnas->Fila(i);
         const bool enSitio = n - (i + k - 1) >= kFilasTrasPieza;
         if (!enSitio && !aparte)
-            aparte = std::make_unique<Pieza>(std::size_t(k) * 14);
-        char* origen = enSitio ? Alinear(fila + k) : aparte->Datos();
+            aparte = std::make_unique<PiezaAlineada>(std::size_t(k) * 14);
+        char* origen = enSitio ? Alinear64(fila + k) : aparte->Datos();
         origen[-1] = ' ';
         if (!f.Leer(origen, std::size_t(k) * 14) || !signos.Copiar(origen, k, fila, i + k > n))
             return invalida();

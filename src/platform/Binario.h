@@ -44,6 +44,25 @@ template <class Vale> bool CadaByteVale(const void* p, std::size_t n, Vale vale)
     return malo == 0;
 }
 
+// The first 64-byte boundary at p or after it.
+inline char* Alinear64(char* p)
+{
+    constexpr std::uintptr_t kLinea = 64;
+    return p + (kLinea - reinterpret_cast<std::uintptr_t>(p) % kLinea) % kLinea;
+}
+
+// Room for a piece of n bytes of a file read at a 64-byte boundary, with
+// bytes of room before and after it.
+class PiezaAlineada {
+public:
+    explicit PiezaAlineada(std::size_t n) : reserva_(n + 128), datos_(Alinear64(reserva_.data() + 1)) {}
+    char* Datos() { return datos_; }
+
+private:
+    std::vector<char> reserva_;
+    char* datos_;
+};
+
 class LectorBinario {
 public:
     LectorBinario() = default;

@@ -311,29 +311,11 @@ private:
     int conElegidos_ = 0;
 };
 
-// The first 64-byte boundary at p or after it.
-char* Alinear(char* p)
-{
-    constexpr std::uintptr_t kLinea = 64;
-    return p + (kLinea - reinterpret_cast<std::uintptr_t>(p) % kLinea) % kLinea;
-}
 // A piece of k bets read in the rows it fills lies at least k + 3 bytes into
 // them (a row written then reaches no byte the bets after it still need),
 // up to 63 more to its 64-byte boundary, and its last bet is taken with the
 // three bytes after it: the rows after the piece this needs.
 constexpr std::int32_t kFilasTrasPieza = (3 + 63 + 3 + MTApuestasQG::kAncho - 1) / MTApuestasQG::kAncho;
-
-// Room for a piece of n bytes read at a 64-byte boundary, with bytes of room
-// before and after it.
-class Pieza {
-public:
-    explicit Pieza(std::size_t n) : reserva_(n + 128), datos_(Alinear(reserva_.data() + 1)) {}
-    char* Datos() { return datos_; }
-
-private:
-    std::vector<char> reserva_;
-    char* datos_;
-};
 
 } // namespace
 
@@ -407,14 +389,14 @@ bool TQuiniGolR::CargarQuiniGolR(const std::function<void(std::int64_t, std::int
     ApuestasDeLaLista apuestas(partidos_, resultados_);
     bool en_resultados = true;
     constexpr std::int32_t kPieza = 16384;
-    std::unique_ptr<Pieza> aparte;
+    std::unique_ptr<PiezaAlineada> aparte;
     for (std::int32_t i = 1; i <= apuestas_;) {
         const std::int32_t k = std::min(kPieza, apuestas_ - i + 1);
         char* fila = lista_->Fila(i);
         const bool en_sitio = apuestas_ - (i + k - 1) >= kFilasTrasPieza;
         if (!en_sitio && !aparte)
-            aparte = std::make_unique<Pieza>(std::size_t(k) * 12);
-        char* origen = en_sitio ? Alinear(fila + k + 3) : aparte->Datos();
+            aparte = std::make_unique<PiezaAlineada>(std::size_t(k) * 12);
+        char* origen = en_sitio ? Alinear64(fila + k + 3) : aparte->Datos();
         if (!f.Leer(origen, std::size_t(k) * 12))
             return danada(); // the file changed under the reader
         // A byte that is no goal, or no goal of its side, would count no bet right.
