@@ -195,29 +195,32 @@ function(_brovena_suites fuentes out)
   set(${out} "${r}" PARENT_SCOPE)
 endfunction()
 
-# At the end of a folder of tests: its precompiled headers, built once in
-# pch_<folder> and reused by each of its tests (the Qt set where at least
-# three of them include Qt headers, the GoogleTest set where the folder has
-# at least three tests).
+# At the end of a folder of tests: its precompiled headers, reused by each of
+# its tests from one of two sets built once for every folder, pch_qt and
+# pch_gtest (the Qt set where at least three of the folder's tests include Qt
+# headers, the GoogleTest set where the folder has at least three tests).
 function(_brovena_pch_carpeta carpeta)
   get_property(miembros DIRECTORY PROPERTY BROVENA_PRUEBAS_CARPETA)
   get_property(conqt DIRECTORY PROPERTY BROVENA_PRUEBAS_QT)
   list(LENGTH miembros n)
   list(LENGTH conqt nqt)
   if(nqt GREATER_EQUAL 3)
+    set(pch pch_qt)
     set(cabeceras ${BROVENA_PCH_QT})
   elseif(n GREATER_EQUAL 3)
+    set(pch pch_gtest)
     set(cabeceras ${BROVENA_PCH_GTEST})
   else()
     return()
   endif()
-  set(pch pch_${carpeta})
-  add_library(${pch} OBJECT ${CMAKE_SOURCE_DIR}/tests/support/vacio.cpp)
-  target_include_directories(${pch} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
-  target_link_libraries(${pch} PRIVATE brovena_testsupport GTest::gtest GTest::gmock Qt6::Test)
-  target_compile_options(${pch} PRIVATE ${BROVENA_OPCIONES_PRUEBAS})
-  set_target_properties(${pch} PROPERTIES AUTOMOC OFF)
-  target_precompile_headers(${pch} PRIVATE ${cabeceras})
+  if(NOT TARGET ${pch})
+    add_library(${pch} OBJECT ${CMAKE_SOURCE_DIR}/tests/support/vacio.cpp)
+    target_include_directories(${pch} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
+    target_link_libraries(${pch} PRIVATE brovena_testsupport GTest::gtest GTest::gmock Qt6::Test)
+    target_compile_options(${pch} PRIVATE ${BROVENA_OPCIONES_PRUEBAS})
+    set_target_properties(${pch} PROPERTIES AUTOMOC OFF)
+    target_precompile_headers(${pch} PRIVATE ${cabeceras})
+  endif()
   foreach(m ${miembros})
     target_precompile_headers(${m} REUSE_FROM ${pch})
   endforeach()
