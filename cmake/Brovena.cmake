@@ -44,8 +44,8 @@ set(BROVENA_TSAN_OPTIONS "halt_on_error=1:second_deadlock_stack=1:suppressions=$
 # who steps through a test sets it to -O0;-g.
 set(BROVENA_OPCIONES_PRUEBAS -O0 -g0 CACHE STRING "Compile options of the test files")
 
-# The headers most test files of a folder include, compiled once per folder
-# (docs/tests.md): the Qt ones where the folder's tests drive widgets.
+# The headers most test files include, compiled once for every folder
+# (docs/tests.md): the Qt ones for the folders whose tests drive widgets.
 set(BROVENA_PCH_GTEST <gtest/gtest.h> <algorithm> <array> <cstdint> <cstdlib> <cstring> <filesystem> <fstream>
     <functional> <map> <memory> <set> <string> <vector>)
 set(BROVENA_PCH_QT ${BROVENA_PCH_GTEST} <QTest> <QApplication> <QComboBox> <QLabel> <QLineEdit> <QMessageBox>
@@ -371,16 +371,11 @@ function(brovena_fuzz name)
   endif()
 endfunction()
 
-# The options the benchmarks' own files are compiled with besides the build's
-# (none: they are measured as built; CI, which only checks that they build,
-# compiles them as the tests).
-set(BROVENA_OPCIONES_BENCH "" CACHE STRING "Compile options of the benchmark files")
 
 # brovena_bench(<name> SOURCES ... DEPS ...): a Google Benchmark executable.
 function(brovena_bench name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(bench_${name} ${A_SOURCES})
-  target_compile_options(bench_${name} PRIVATE ${BROVENA_OPCIONES_BENCH})
   target_include_directories(bench_${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/bench)
   target_link_libraries(bench_${name} PRIVATE ${A_DEPS} brovena_bench_main benchmark::benchmark)
   target_compile_definitions(bench_${name} PRIVATE BROVENA_PROGRAM_DIR="${BROVENA_PROGRAM_DIR}")
