@@ -158,19 +158,21 @@ void Sencilla(QWidget* e)
     Clic(e, "BtSalir");
 }
 
-// The reduction search: an objective of 20 bets typed, searching and
-// stopped (or done), then left.
+// The reduction search: an objective of one bet typed, searching and
+// stopped, then left. One bet never covers every column of the set (some
+// differ from it in all five varied matches), so the search runs until it
+// is stopped however fast the machine is.
 void Cocer(QWidget* w)
 {
     auto* c = qobject_cast<TFCoceR*>(w);
     ASSERT_TRUE(c);
-    Teclear(w, "EObjApts", "20");
+    Teclear(w, "EObjApts", "1");
     Estado(w, "cocer-objetivo");
     Clic(w, "BotComenzar");
-    if (c->Nucleo().EstadoActual == NucleoCoceR::Estado::Buscando) {
-        Estado(w, "cocer-buscando");
-        Clic(w, "BotParar");
-    }
+    ASSERT_TRUE(QTest::qWaitFor(
+        [c] { return c->Nucleo().EstadoActual == NucleoCoceR::Estado::Buscando; }, 30000));
+    Estado(w, "cocer-buscando");
+    Clic(w, "BotParar");
     EXPECT_TRUE(QTest::qWaitFor(
         [c] { return c->Nucleo().EstadoActual == NucleoCoceR::Estado::Terminada; }, 30000));
     Estado(w, "cocer-parada");
