@@ -9,6 +9,7 @@
 
 #include "Amalgamas.h"
 #include "Biblioteca.h"
+#include "Cubiertas.h"
 #include "platform/Archivos.h"
 
 using namespace brovena::reducciones;
@@ -213,6 +214,26 @@ TEST(Amalgamas, ThePartitionedSumWithTheHammingCodeAddsThreeTriplesAndOneToTheRa
     mal[0] = 1;
     mal[1] = 2;
     EXPECT_FALSE(Cubre(SumaParticion(a, mal), 2));
+
+    // A column of the code needs only its own class, so 6 triples al 13 (73
+    // columns) splits too, and gives 219 columns within 2 of every column of
+    // 9 triples, the published size.
+    const EspacioColumnas e6(0, 6, 1);
+    OpcionesCubierta o;
+    o.kmax = int(e6.Elementos());
+    o.kmin = 73;
+    o.trabajo = 20000000;
+    for (std::uint32_t i = 0; i < e6.Elementos(); ++i)
+        o.inicio.push_back(i);
+    const Codigo seis = DeIndices(e6, Cubrir(e6, o).mejor);
+    ASSERT_EQ(seis.n, 73);
+    ASSERT_TRUE(Cubre(seis, 1));
+    ASSERT_TRUE(Tricolorear(seis, 2, 1, 200000, clases));
+    const Codigo nueve = SumaParticion(seis, clases);
+    EXPECT_EQ(nueve.t, 9);
+    EXPECT_EQ(nueve.n, 219);
+    EXPECT_TRUE(Cubre(nueve, 2));
+    ASSERT_TRUE(Tricolorear(a, 2, 1, 200000, clases));
 
     // Its line, and the library taking it.
     const LineaParticion l{2, 0, 8, 1, clases};

@@ -8,24 +8,6 @@
 
 using namespace brovena::reducciones;
 
-namespace {
-
-Codigo DeIndices(const EspacioColumnas& e, const std::vector<std::uint32_t>& v)
-{
-    Codigo c;
-    c.d = e.d();
-    c.t = e.t();
-    std::uint8_t x[14];
-    for (std::uint32_t i : v) {
-        e.Digitos(i, x);
-        c.v.insert(c.v.end(), x, x + c.d + c.t);
-        ++c.n;
-    }
-    return c;
-}
-
-} // namespace
-
 TEST(Cubiertas, TheWholeColumnSearchReachesKnownSizesFromTheFullDevelopment)
 {
     struct Caso {

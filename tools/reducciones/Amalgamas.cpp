@@ -295,7 +295,11 @@ bool EscribirAmalgamas(const std::string& ruta, const std::vector<LineaAmalgama>
 bool Tricolorear(const Codigo& a, int radio, std::uint64_t semilla, std::int64_t pasos,
                  std::vector<std::uint8_t>& clases, const std::atomic<bool>* parar)
 {
+    // radio is R + 1: a class must reach x within it, unless another class
+    // lies within R - 1 of x (within 0 for R = 1: x is a column of the code).
     const EspacioColumnas e(a.d, a.t, radio);
+    const EspacioColumnas junto(a.d, a.t, radio >= 2 ? radio - 2 : 0);
+    const bool hayJunto = radio >= 2;
     const std::uint32_t V = e.Elementos();
     std::vector<std::int32_t> columna(V, -1); // the column of the code at each index
     std::vector<std::uint32_t> idx(std::size_t(a.n));
@@ -313,15 +317,31 @@ bool Tricolorear(const Codigo& a, int radio, std::uint64_t semilla, std::int64_t
     clases.assign(std::size_t(a.n), 0);
     for (auto& c : clases)
         c = std::uint8_t(azar(3));
-    // cuenta[s][x]: the columns of class s within radio of x; the cost is the
-    // pairs (s, x) with none.
+    // cuenta[s][x]: the columns of class s within radio of x; cerca[s][x]:
+    // those within radio - 2. The cost is the pairs (s, x) that fail.
     std::vector<std::vector<std::int32_t>> cuenta(3, std::vector<std::int32_t>(V, 0));
-    std::vector<std::uint32_t> bola;
-    for (int k = 0; k < a.n; ++k) {
+    std::vector<std::vector<std::int32_t>> cerca(3, std::vector<std::int32_t>(V, 0));
+    std::vector<std::uint32_t> bola, bolaJunto;
+    auto contar = [&](int k, int s, int signo) {
         e.Cubre(idx[std::size_t(k)], bola);
         for (std::uint32_t x : bola)
-            ++cuenta[clases[std::size_t(k)]][x];
-    }
+            cuenta[s][x] += signo;
+        if (hayJunto) {
+            junto.Cubre(idx[std::size_t(k)], bolaJunto);
+            for (std::uint32_t x : bolaJunto)
+                cerca[s][x] += signo;
+        }
+    };
+    auto falla = [&](int s, std::uint32_t x) {
+        if (cuenta[s][x] > 0)
+            return false;
+        for (int b = 0; b < 3; ++b)
+            if (b != s && cerca[b][x] > 0)
+                return false;
+        return true;
+    };
+    for (int k = 0; k < a.n; ++k)
+        contar(k, clases[std::size_t(k)], 1);
     std::vector<std::uint32_t> faltan; // s * V + x
     std::vector<std::int32_t> pos(std::size_t(3) * V, -1);
     auto quitar = [&](std::uint32_t i) {
@@ -337,38 +357,47 @@ bool Tricolorear(const Codigo& a, int radio, std::uint64_t semilla, std::int64_t
     };
     for (std::uint32_t s = 0; s < 3; ++s)
         for (std::uint32_t x = 0; x < V; ++x)
-            if (cuenta[s][x] == 0)
+            if (falla(int(s), x))
                 poner(s * V + x);
     std::vector<std::int64_t> movido(std::size_t(a.n), -100);
-    auto cambio = [&](int k, int b) { // the cost a move of column k into class b adds
+    std::vector<std::uint32_t> tocadas;
+    auto mover = [&](int k, int b) { // column k into class b; the pairs it mends less those it breaks
         const int s = clases[std::size_t(k)];
-        e.Cubre(idx[std::size_t(k)], bola);
+        contar(k, s, -1);
+        contar(k, b, 1);
+        clases[std::size_t(k)] = std::uint8_t(b);
+        e.Cubre(idx[std::size_t(k)], tocadas);
         int d = 0;
-        for (std::uint32_t x : bola)
-            d += (cuenta[s][x] == 1) - (cuenta[b][x] == 0);
+        for (std::uint32_t x : tocadas)
+            for (std::uint32_t c = 0; c < 3; ++c) {
+                const std::uint32_t i = c * V + x;
+                const bool antes = pos[i] >= 0, ahora = falla(int(c), x);
+                if (antes && !ahora) {
+                    quitar(i);
+                    --d;
+                } else if (!antes && ahora) {
+                    poner(i);
+                    ++d;
+                }
+            }
         return d;
     };
-    auto mover = [&](int k, int b) {
+    auto cambio = [&](int k, int b) { // the cost a move of column k into class b adds
         const int s = clases[std::size_t(k)];
-        e.Cubre(idx[std::size_t(k)], bola);
-        for (std::uint32_t x : bola) {
-            if (--cuenta[s][x] == 0)
-                poner(std::uint32_t(s) * V + x);
-            if (cuenta[b][x]++ == 0)
-                quitar(std::uint32_t(b) * V + x);
-        }
-        clases[std::size_t(k)] = std::uint8_t(b);
+        const int d = mover(k, b);
+        mover(k, s);
+        return d;
     };
-    std::vector<std::uint32_t> cerca;
+    std::vector<std::uint32_t> cerca_x;
     for (std::int64_t paso = 0; paso < pasos && !faltan.empty(); ++paso) {
         if ((paso & 1023) == 0 && parar && parar->load())
             return false;
-        // An uncovered pair (s, x): one of the columns near x moves into class s.
+        // A pair (s, x) that fails: one of the columns near x moves into class s.
         const std::uint32_t i = faltan[azar(std::uint32_t(faltan.size()))];
         const int s = int(i / V);
-        e.Cubre(i % V, cerca);
+        e.Cubre(i % V, cerca_x);
         int mejor = -1, menor = 1 << 30;
-        for (std::uint32_t y : cerca) {
+        for (std::uint32_t y : cerca_x) {
             const int k = columna[y];
             if (k < 0 || clases[std::size_t(k)] == s || movido[std::size_t(k)] > paso - 4)
                 continue;

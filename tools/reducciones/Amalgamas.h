@@ -67,15 +67,18 @@ bool LeerAmalgamas(const std::string& ruta, std::vector<LineaAmalgama>& v, std::
 bool EscribirAmalgamas(const std::string& ruta, const std::vector<LineaAmalgama>& v, const std::string& cabecera);
 
 // The partitioned sum with the ternary [4, 2] Hamming code. A code A at radius
-// R whose columns are split into three classes A_0, A_1, A_2, each within R + 1
-// of every column of A's development, gives the code
+// R whose columns are split into three classes A_0, A_1, A_2 gives the code
 //   W = union over a of A_a x H_a,  H_a = {(y, a + y, a + 2y) : y in GF(3)}
 // (H_a the words of the Hamming code whose first sign is a, that sign left
-// out) of three triples more, 3 |A| columns and radius R + 1: a column (x, z)
-// has z within 0 of one H_a and 2 of the others, or within 1 of all three, so
-// it lies within R + 1 of the class its z needs. Tricolorear looks for such a
-// split (a local search over the classes of the columns, from the seed); false
-// when the budget ends first.
+// out) of three triples more, 3 |A| columns and radius R + 1 when the split
+// holds for every column x of A's development and every class a: A_a lies
+// within R + 1 of x, or another class within R - 1 of it. A column (x, z) has
+// z within 1 of all three H_a, and then x within R of A will do, or z within
+// 0 of one H_a and 2 of the others, and then x needs that H_a's class within
+// R + 1 or another class within R - 1. (For R = 1, a column of the code
+// itself needs no class but its own.) Tricolorear looks for such a split (a
+// local search over the classes of the columns, from the seed), radio being
+// R + 1; false when the budget ends first.
 bool Tricolorear(const Codigo& a, int radio, std::uint64_t semilla, std::int64_t pasos,
                  std::vector<std::uint8_t>& clases, const std::atomic<bool>* parar = nullptr);
 Codigo SumaParticion(const Codigo& a, const std::vector<std::uint8_t>& clases);

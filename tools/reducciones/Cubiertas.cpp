@@ -208,6 +208,20 @@ void EspacioColumnas::Digitos(std::uint32_t i, std::uint8_t* x) const
     }
 }
 
+Codigo DeIndices(const EspacioColumnas& e, const std::vector<std::uint32_t>& columnas)
+{
+    Codigo c;
+    c.d = e.d();
+    c.t = e.t();
+    std::uint8_t x[14];
+    for (std::uint32_t i : columnas) {
+        e.Digitos(i, x);
+        c.v.insert(c.v.end(), x, x + c.d + c.t);
+        ++c.n;
+    }
+    return c;
+}
+
 void EspacioColumnas::Cubre(std::uint32_t c, std::vector<std::uint32_t>& out) const
 {
     out.clear();

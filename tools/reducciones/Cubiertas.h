@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "Biblioteca.h"
 #include "Matrices.h"
 
 namespace brovena::reducciones {
@@ -77,6 +78,9 @@ private:
     std::uint32_t V_;
     std::uint32_t peso_[14];
 };
+
+// The code of those columns of e's development, in their order.
+Codigo DeIndices(const EspacioColumnas& e, const std::vector<std::uint32_t>& columnas);
 
 // The syndromes of a coupled matrix code of given checks (its S is not read):
 // the copies of G are the ways its coupled doubles can stand.

@@ -60,14 +60,7 @@ Fruto Hacer(const Trabajo& x, const std::atomic<bool>* parar)
         if (c.hallada && std::int64_t(c.mejor.size()) < x.tam) {
             f.hay = true;
             f.tam = std::int64_t(c.mejor.size());
-            f.columnas.d = x.d;
-            f.columnas.t = x.t;
-            std::uint8_t dig[14];
-            for (std::uint32_t i : c.mejor) {
-                E.Digitos(i, dig);
-                f.columnas.v.insert(f.columnas.v.end(), dig, dig + x.d + x.t);
-                ++f.columnas.n;
-            }
+            f.columnas = DeIndices(E, c.mejor);
             f.columnas.origen = "whole-column search from the library's system";
         }
         break;
