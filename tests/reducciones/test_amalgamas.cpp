@@ -3,6 +3,7 @@
 // in the library's file, and the compact file of a code kept as its columns.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <unistd.h>
 #include <utility>
@@ -193,19 +194,29 @@ TEST(Amalgamas, ACodeKeptAsItsColumnsReadsBackAndACutFileIsRefused)
     std::remove(ruta.c_str());
 }
 
-TEST(Amalgamas, ThePartitionedSumWithTheHammingCodeAddsThreeTriplesAndOneToTheRadius)
+namespace {
+
+// The library's 27 columns of 5 triples al 13, made from its known codes.
+Codigo CincoTriplesAl13()
 {
-    // 5 triples al 13 (27 columns) split in three classes each within 2 of
-    // every column: 81 columns within 2 of every column of 8 triples, the
-    // published size. A split that leaves a class short is not one: its sum
-    // does not cover.
     Biblioteca b;
     b.BasesConocidas();
     b.Calcular();
-    const Codigo a = b.Construir(0, 5, 1);
+    return b.Construir(0, 5, 1);
+}
+
+} // namespace
+
+TEST(Amalgamas, ThePartitionedSumWithTheHammingCodeAddsThreeTriplesAndOneToTheRadius)
+{
+    // 5 triples al 13 (27 columns) split in three classes, each within 2 of
+    // every column it has to reach: 81 columns within 2 of every column of 8
+    // triples, the published size. A split that leaves a class short is not
+    // one: its sum does not cover.
+    const Codigo a = CincoTriplesAl13();
     ASSERT_EQ(a.n, 27);
     std::vector<std::uint8_t> clases;
-    ASSERT_TRUE(Tricolorear(a, 2, 1, 200000, clases));
+    ASSERT_TRUE(Colorear(a, 2, 3, 1, 200000, clases));
     const Codigo w = SumaParticion(a, clases);
     EXPECT_EQ(w.t, 8);
     EXPECT_EQ(w.n, 81);
@@ -228,12 +239,12 @@ TEST(Amalgamas, ThePartitionedSumWithTheHammingCodeAddsThreeTriplesAndOneToTheRa
     const Codigo seis = DeIndices(e6, Cubrir(e6, o).mejor);
     ASSERT_EQ(seis.n, 73);
     ASSERT_TRUE(Cubre(seis, 1));
-    ASSERT_TRUE(Tricolorear(seis, 2, 1, 200000, clases));
+    ASSERT_TRUE(Colorear(seis, 2, 3, 1, 200000, clases));
     const Codigo nueve = SumaParticion(seis, clases);
     EXPECT_EQ(nueve.t, 9);
     EXPECT_EQ(nueve.n, 219);
     EXPECT_TRUE(Cubre(nueve, 2));
-    ASSERT_TRUE(Tricolorear(a, 2, 1, 200000, clases));
+    ASSERT_TRUE(Colorear(a, 2, 3, 1, 200000, clases));
 
     // Its line, and the library taking it.
     const LineaParticion l{2, 0, 8, 1, clases};
@@ -257,4 +268,42 @@ TEST(Amalgamas, ThePartitionedSumWithTheHammingCodeAddsThreeTriplesAndOneToTheRa
     EXPECT_EQ(c.PonerParticiones({l}), 1);
     EXPECT_EQ(c.Tam(0, 8, 2), 81);
     EXPECT_EQ(c.PonerParticiones({LineaParticion{2, 0, 8, 1, mal}}), 0); // proven, refused
+}
+
+TEST(Amalgamas, ThePartitionedSumsWithABinaryPartnerAddDoublesAndOneToTheRadius)
+{
+    // 5 triples al 13 (27 columns) split in two classes by the same rule: with
+    // the repetition code of length 3, 27 columns within 2 of every column of
+    // 2 doubles and 5 triples; with the Hamming code [7, 4], 216 of 6 doubles
+    // and 5 triples. A line names its partner by its cell.
+    const Codigo a = CincoTriplesAl13();
+    ASSERT_EQ(a.n, 27);
+    std::vector<std::uint8_t> clases;
+    ASSERT_TRUE(Colorear(a, 2, 2, 1, 200000, clases));
+    ASSERT_TRUE(std::all_of(clases.begin(), clases.end(), [](std::uint8_t c) { return c < 2; }));
+    struct Caso {
+        Companero p;
+        int d, n;
+    };
+    for (const Caso& c : {Caso{Companero::Repeticion3, 2, 27}, Caso{Companero::Hamming74, 6, 216}}) {
+        const Codigo w = SumaParticion(a, clases, c.p);
+        EXPECT_EQ(w.d, c.d);
+        EXPECT_EQ(w.t, 5);
+        EXPECT_EQ(w.n, c.n);
+        EXPECT_TRUE(Cubre(w, 2)) << c.d;
+        // One class alone is not a split: its sum leaves columns out.
+        EXPECT_FALSE(Cubre(SumaParticion(a, std::vector<std::uint8_t>(clases.size(), 0), c.p), 2)) << c.d;
+
+        const LineaParticion l{2, c.d, 5, 1, clases, c.p};
+        LineaParticion x;
+        ASSERT_TRUE(Leer(Escribir(l), x));
+        EXPECT_EQ(x.companero, c.p);
+        EXPECT_EQ(x.clases, clases);
+        std::string m = Escribir(l);
+        m.back() = '2'; // a class the partner does not have
+        EXPECT_FALSE(Leer(m, x)) << m;
+    }
+    LineaParticion x;
+    EXPECT_FALSE(Leer("2 1 5 : 0 5 1 : 01", x)); // no partner adds one double
+    EXPECT_FALSE(Leer("2 2 6 : 0 3 1 : 01", x)); // nor two doubles and three triples
 }

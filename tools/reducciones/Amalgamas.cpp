@@ -292,9 +292,30 @@ bool EscribirAmalgamas(const std::string& ruta, const std::vector<LineaAmalgama>
 
 // --- The partitioned sum with the [4, 2] Hamming code ------------------------
 
-bool Tricolorear(const Codigo& a, int radio, std::uint64_t semilla, std::int64_t pasos,
-                 std::vector<std::uint8_t>& clases, const std::atomic<bool>* parar)
+const DatosCompanero& Datos(Companero c)
 {
+    static const DatosCompanero datos[] = {
+        {3, 0, 3, 3, "in three classes and the ternary Hamming code [4, 2]"},
+        {2, 2, 0, 1, "in two classes and the binary repetition code of length 3"},
+        {2, 6, 0, 8, "in two classes and the binary Hamming code [7, 4]"},
+    };
+    return datos[int(c)];
+}
+
+bool CompaneroDe(int dd, int dt, Companero& c)
+{
+    for (Companero x : kCompaneros)
+        if (Datos(x).dobles == dd && Datos(x).triples == dt) {
+            c = x;
+            return true;
+        }
+    return false;
+}
+
+bool Colorear(const Codigo& a, int radio, int k, std::uint64_t semilla, std::int64_t pasos,
+              std::vector<std::uint8_t>& clases, const std::atomic<bool>* parar)
+{
+    const std::uint32_t K = std::uint32_t(k);
     // radio is R + 1: a class must reach x within it, unless another class
     // lies within R - 1 of x (within 0 for R = 1: x is a column of the code).
     const EspacioColumnas e(a.d, a.t, radio);
@@ -316,11 +337,11 @@ bool Tricolorear(const Codigo& a, int radio, std::uint64_t semilla, std::int64_t
     };
     clases.assign(std::size_t(a.n), 0);
     for (auto& c : clases)
-        c = std::uint8_t(azar(3));
+        c = std::uint8_t(azar(K));
     // cuenta[s][x]: the columns of class s within radio of x; cerca[s][x]:
     // those within radio - 2. The cost is the pairs (s, x) that fail.
-    std::vector<std::vector<std::int32_t>> cuenta(3, std::vector<std::int32_t>(V, 0));
-    std::vector<std::vector<std::int32_t>> cerca(3, std::vector<std::int32_t>(V, 0));
+    std::vector<std::vector<std::int32_t>> cuenta(K, std::vector<std::int32_t>(V, 0));
+    std::vector<std::vector<std::int32_t>> cerca(K, std::vector<std::int32_t>(V, 0));
     std::vector<std::uint32_t> bola, bolaJunto;
     auto contar = [&](int k, int s, int signo) {
         e.Cubre(idx[std::size_t(k)], bola);
@@ -335,7 +356,7 @@ bool Tricolorear(const Codigo& a, int radio, std::uint64_t semilla, std::int64_t
     auto falla = [&](int s, std::uint32_t x) {
         if (cuenta[s][x] > 0)
             return false;
-        for (int b = 0; b < 3; ++b)
+        for (int b = 0; b < k; ++b)
             if (b != s && cerca[b][x] > 0)
                 return false;
         return true;
@@ -343,7 +364,7 @@ bool Tricolorear(const Codigo& a, int radio, std::uint64_t semilla, std::int64_t
     for (int k = 0; k < a.n; ++k)
         contar(k, clases[std::size_t(k)], 1);
     std::vector<std::uint32_t> faltan; // s * V + x
-    std::vector<std::int32_t> pos(std::size_t(3) * V, -1);
+    std::vector<std::int32_t> pos(std::size_t(K) * V, -1);
     auto quitar = [&](std::uint32_t i) {
         const std::int32_t p = pos[i];
         pos[faltan.back()] = p;
@@ -355,7 +376,7 @@ bool Tricolorear(const Codigo& a, int radio, std::uint64_t semilla, std::int64_t
         pos[i] = std::int32_t(faltan.size());
         faltan.push_back(i);
     };
-    for (std::uint32_t s = 0; s < 3; ++s)
+    for (std::uint32_t s = 0; s < K; ++s)
         for (std::uint32_t x = 0; x < V; ++x)
             if (falla(int(s), x))
                 poner(s * V + x);
@@ -369,7 +390,7 @@ bool Tricolorear(const Codigo& a, int radio, std::uint64_t semilla, std::int64_t
         e.Cubre(idx[std::size_t(k)], tocadas);
         int d = 0;
         for (std::uint32_t x : tocadas)
-            for (std::uint32_t c = 0; c < 3; ++c) {
+            for (std::uint32_t c = 0; c < K; ++c) {
                 const std::uint32_t i = c * V + x;
                 const bool antes = pos[i] >= 0, ahora = falla(int(c), x);
                 if (antes && !ahora) {
@@ -415,19 +436,49 @@ bool Tricolorear(const Codigo& a, int radio, std::uint64_t semilla, std::int64_t
     return faltan.empty();
 }
 
-Codigo SumaParticion(const Codigo& a, const std::vector<std::uint8_t>& clases)
+Codigo SumaParticion(const Codigo& a, const std::vector<std::uint8_t>& clases, Companero p)
 {
+    const DatosCompanero& q = Datos(p);
+    // B_s for each class s: its words, q.dobles + q.triples signs each.
+    std::vector<std::vector<std::uint8_t>> partes(std::size_t(q.clases));
+    switch (p) {
+    case Companero::Hamming42:
+        for (int s = 0; s < 3; ++s)
+            for (int y = 0; y < 3; ++y)
+                partes[std::size_t(s)].insert(partes[std::size_t(s)].end(),
+                                              {std::uint8_t(y), std::uint8_t((s + y) % 3), std::uint8_t((s + 2 * y) % 3)});
+        break;
+    case Companero::Repeticion3:
+        for (int s = 0; s < 2; ++s)
+            partes[std::size_t(s)] = {std::uint8_t(s), std::uint8_t(s)};
+        break;
+    case Companero::Hamming74:
+        // The words of the [7, 4] code (bit j of the word the j-th sign; the
+        // checks are the binary digits of 1 to 7), by their first bit.
+        for (int w = 0; w < 128; ++w) {
+            int sindrome = 0;
+            for (int j = 0; j < 7; ++j)
+                if (w >> j & 1)
+                    sindrome ^= j + 1;
+            if (sindrome != 0)
+                continue;
+            for (int j = 1; j < 7; ++j)
+                partes[std::size_t(w & 1)].push_back(std::uint8_t(w >> j & 1));
+        }
+        break;
+    }
+    const int L = q.dobles + q.triples;
     Codigo c;
-    c.d = a.d;
-    c.t = a.t + 3;
+    c.d = a.d + q.dobles;
+    c.t = a.t + q.triples;
     for (int k = 0; k < a.n; ++k) {
         const std::uint8_t* u = a.v.data() + std::size_t(k) * std::size_t(a.L());
-        const int s = clases[std::size_t(k)];
-        for (int y = 0; y < 3; ++y) {
-            c.v.insert(c.v.end(), u, u + a.L());
-            c.v.push_back(std::uint8_t(y));
-            c.v.push_back(std::uint8_t((s + y) % 3));
-            c.v.push_back(std::uint8_t((s + 2 * y) % 3));
+        const std::vector<std::uint8_t>& b = partes[clases[std::size_t(k)]];
+        for (std::size_t j = 0; j < b.size(); j += std::size_t(L)) {
+            c.v.insert(c.v.end(), u, u + a.d);
+            c.v.insert(c.v.end(), b.begin() + std::ptrdiff_t(j), b.begin() + std::ptrdiff_t(j) + q.dobles);
+            c.v.insert(c.v.end(), u + a.d, u + a.L());
+            c.v.insert(c.v.end(), b.begin() + std::ptrdiff_t(j) + q.dobles, b.begin() + std::ptrdiff_t(j) + L);
             ++c.n;
         }
     }
@@ -438,7 +489,7 @@ Codigo SumaParticion(const Codigo& a, const std::vector<std::uint8_t>& clases)
 std::string Escribir(const LineaParticion& l)
 {
     std::string s = std::to_string(l.r) + " " + std::to_string(l.d) + " " + std::to_string(l.t) + " : " +
-                    std::to_string(l.d) + " " + std::to_string(l.t - 3) + " " + std::to_string(l.r1) + " : ";
+                    std::to_string(l.d1()) + " " + std::to_string(l.t1()) + " " + std::to_string(l.r1) + " : ";
     for (std::uint8_t c : l.clases)
         s += char('0' + c);
     return s;
@@ -472,11 +523,13 @@ bool Leer(const std::string& linea, LineaParticion& l, std::string* error)
     x.d = v[1];
     x.t = v[2];
     x.r1 = v[5];
-    if (v[3] != x.d || v[4] + 3 != x.t || x.r != x.r1 + 1 || x.r1 < 1 || x.r > 3 || x.d + x.t > 14)
+    if (!CompaneroDe(x.d - v[3], x.t - v[4], x.companero) || v[3] + v[4] < 1 || x.r != x.r1 + 1 || x.r1 < 1 ||
+        x.r > 3 || x.d + x.t > 14)
         return fallo("the cell is not the sum's");
+    const int k = Datos(x.companero).clases;
     for (char c : w[8]) {
-        if (c < '0' || c > '2')
-            return fallo("a class that is not 0, 1 or 2");
+        if (c < '0' || c >= '0' + k)
+            return fallo("a class that is not one of the partner's");
         x.clases.push_back(std::uint8_t(c - '0'));
     }
     l = x;

@@ -66,29 +66,53 @@ bool Leer(const std::string& linea, LineaAmalgama& l, std::string* error = nullp
 bool LeerAmalgamas(const std::string& ruta, std::vector<LineaAmalgama>& v, std::string* error = nullptr);
 bool EscribirAmalgamas(const std::string& ruta, const std::vector<LineaAmalgama>& v, const std::string& cabecera);
 
-// The partitioned sum with the ternary [4, 2] Hamming code. A code A at radius
-// R whose columns are split into three classes A_0, A_1, A_2 gives the code
-//   W = union over a of A_a x H_a,  H_a = {(y, a + y, a + 2y) : y in GF(3)}
-// (H_a the words of the Hamming code whose first sign is a, that sign left
-// out) of three triples more, 3 |A| columns and radius R + 1 when the split
-// holds for every column x of A's development and every class a: A_a lies
-// within R + 1 of x, or another class within R - 1 of it. A column (x, z) has
-// z within 1 of all three H_a, and then x within R of A will do, or z within
-// 0 of one H_a and 2 of the others, and then x needs that H_a's class within
-// R + 1 or another class within R - 1. (For R = 1, a column of the code
-// itself needs no class but its own.) Tricolorear looks for such a split (a
-// local search over the classes of the columns, from the seed), radio being
-// R + 1; false when the budget ends first.
-bool Tricolorear(const Codigo& a, int radio, std::uint64_t semilla, std::int64_t pasos,
-                 std::vector<std::uint8_t>& clases, const std::atomic<bool>* parar = nullptr);
-Codigo SumaParticion(const Codigo& a, const std::vector<std::uint8_t>& clases);
+// Partitioned sums. A code A at radius R whose columns are split into k
+// classes A_a, and a partner code B whose words with first sign a, that sign
+// left out, make B_a, give the code
+//   W = union over a of A_a x B_a
+// of the partner's signs more, sum over a of |A_a| |B_a| columns and radius
+// R + 1, when the split holds for every column x of A's development and
+// every class a: A_a lies within R + 1 of x, or another class within R - 1
+// of it. Every column z of the partner's signs lies within 1 of every B_a,
+// and then x within R of A will do, or within 0 of one B_a and 2 of the
+// others, and then x needs that class within R + 1 or another within R - 1.
+// (For R = 1, a column of the code itself needs no class but its own.) The
+// partners:
+//   the ternary Hamming code [4, 2]: three classes, three triples more, 3 |A|
+//     columns, B_a = {(y, a + y, a + 2y) : y in GF(3)};
+//   the binary repetition code of length 3: two classes, two doubles more,
+//     |A| columns, B_a = {(a, a)};
+//   the binary Hamming code [7, 4]: two classes, six doubles more, 8 |A|
+//     columns.
+// The partner's doubles go after A's doubles, its triples after A's triples.
+enum class Companero { Hamming42, Repeticion3, Hamming74 };
+struct DatosCompanero {
+    int clases, dobles, triples, veces; // veces: |B_a|
+    const char* nombre;
+};
+const DatosCompanero& Datos(Companero c);
+inline constexpr Companero kCompaneros[] = {Companero::Hamming42, Companero::Repeticion3, Companero::Hamming74};
+// The partner that adds dd doubles and dt triples; false when none does.
+bool CompaneroDe(int dd, int dt, Companero& c);
+
+// Colorear looks for a split into k classes (a local search over the classes
+// of the columns, from the seed), radio being R + 1; false when the budget
+// ends first.
+bool Colorear(const Codigo& a, int radio, int k, std::uint64_t semilla, std::int64_t pasos,
+              std::vector<std::uint8_t>& clases, const std::atomic<bool>* parar = nullptr);
+Codigo SumaParticion(const Codigo& a, const std::vector<std::uint8_t>& clases,
+                     Companero c = Companero::Hamming42);
 
 // One line of the file of partitioned sums:  r d t : d1 t1 r1 : classes
-// the classes a string of one digit 0, 1 or 2 for each column of the library's
-// system of (d1, t1, r1) in its order; the cell is (d1, t1 + 3, r1 + 1).
+// the classes a string of one digit for each column of the library's system
+// of (d1, t1, r1) in its order; the cell (d, t, r1 + 1) says the partner: its
+// doubles d - d1 and triples t - t1.
 struct LineaParticion {
     int r = 0, d = 0, t = 0, r1 = 0;
     std::vector<std::uint8_t> clases;
+    Companero companero = Companero::Hamming42;
+    int d1() const { return d - Datos(companero).dobles; }
+    int t1() const { return t - Datos(companero).triples; }
 };
 std::string Escribir(const LineaParticion& l);
 bool Leer(const std::string& linea, LineaParticion& l, std::string* error = nullptr);

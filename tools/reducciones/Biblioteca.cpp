@@ -558,15 +558,15 @@ int Biblioteca::PonerParticiones(const std::vector<LineaParticion>& lineas)
 {
     int puestas = 0;
     for (const LineaParticion& l : lineas) {
-        const Codigo a = Construir(l.d, l.t - 3, l.r1);
-        const std::string celda = "D" + std::to_string(l.d) + "T" + std::to_string(l.t - 3) + " al " + std::to_string(14 - l.r1);
+        const Codigo a = Construir(l.d1(), l.t1(), l.r1);
+        const std::string celda = "D" + std::to_string(l.d1()) + "T" + std::to_string(l.t1()) + " al " + std::to_string(14 - l.r1);
         if (std::size_t(a.n) != l.clases.size()) {
             std::fprintf(stderr, "the partitioned sum of %s has %zu classes for %d columns\n", celda.c_str(),
                          l.clases.size(), a.n);
             continue;
         }
-        Codigo c = SumaParticion(a, l.clases);
-        c.origen = "partitioned sum of " + celda + " in three classes and the ternary Hamming code [4, 2]";
+        Codigo c = SumaParticion(a, l.clases, l.companero);
+        c.origen = "partitioned sum of " + celda + " " + Datos(l.companero).nombre;
         if (!Poner(c, l.r)) {
             std::fprintf(stderr, "the partitioned sum of %s does not cover\n", celda.c_str());
             continue;

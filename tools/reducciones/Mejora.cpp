@@ -31,6 +31,7 @@ struct Trabajo {
     const Codigo* A = nullptr;       // the terms of a sum
     const Codigo* B = nullptr;
     LineaAmalgama linea;             // a sum's cells (its coordinates come from the search)
+    Companero companero = Companero::Hamming42; // a partitioned sum's partner
     std::int64_t tam = 0;            // the library's size of the cell when planned
 };
 
@@ -139,10 +140,11 @@ Fruto Hacer(const Trabajo& x, const std::atomic<bool>* parar)
     }
     case Trabajo::Particion: {
         std::vector<std::uint8_t> clases;
-        if (Tricolorear(*x.A, x.r, x.semilla, x.trabajo, clases, parar)) {
+        const DatosCompanero& q = Datos(x.companero);
+        if (Colorear(*x.A, x.r, q.clases, x.semilla, x.trabajo, clases, parar)) {
             f.hay = true;
-            f.tam = 3 * std::int64_t(x.A->n);
-            f.particion = LineaParticion{x.r, x.d, x.t, x.r - 1, clases};
+            f.tam = q.veces * std::int64_t(x.A->n);
+            f.particion = LineaParticion{x.r, x.d, x.t, x.r - 1, clases, x.companero};
         }
         break;
     }
@@ -336,10 +338,18 @@ Mejoras Mejorar(Biblioteca& b, const std::vector<Cota>& cotas, const OpcionesMej
                     tareas.push_back(x);
                 }
             }
-            if (o.particiones && r >= 2 && t >= 3 && 3 * b.Tam(d, t - 3, r - 1) < tam) {
+            for (Companero p : kCompaneros) {
+                if (!o.particiones || r < 2)
+                    break;
+                const DatosCompanero& q = Datos(p);
+                const int d1 = d - q.dobles, t1 = t - q.triples;
+                if (d1 < 0 || t1 < 0 || d1 + t1 < 1 || q.veces * b.Tam(d1, t1, r - 1) >= tam)
+                    continue;
                 Trabajo x = nueva(Trabajo::Particion);
-                x.A = sistema(d, t - 3, r - 1);
-                x.semilla = Semilla(o.semilla, {2, d, t, r, ronda});
+                x.A = sistema(d1, t1, r - 1);
+                x.companero = p;
+                x.semilla = p == Companero::Hamming42 ? Semilla(o.semilla, {2, d, t, r, ronda})
+                                                      : Semilla(o.semilla, {2, d, t, r, ronda, int(p)});
                 x.trabajo = std::max<std::int64_t>(100000, trabajo / 10000); // steps of the split
                 tareas.push_back(x);
             }
