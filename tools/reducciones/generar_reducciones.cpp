@@ -335,16 +335,18 @@ int Mejorar(const std::string& carpeta, int argc, char** argv)
                                    std::get<2>(clave)) && bien;
         std::vector<LineaAmalgama> todas = previas;
         todas.insert(todas.end(), m.amalgamas.begin(), m.amalgamas.end());
-        if (!todas.empty())
+        if (!m.amalgamas.empty()) // a round that found none leaves the file as it is
             bien = EscribirAmalgamas(sumas, todas,
                                      "# The amalgamated sums of the reduction library (tools/reducciones/Amalgamas.h):\n"
                                      "# r d t : d1 t1 r1 i : d2 t2 r2 j : renaming. Written by\n" + orden + "\n") && bien;
         std::vector<LineaParticion> todasP = partesPrevias;
         todasP.insert(todasP.end(), m.particiones.begin(), m.particiones.end());
-        if (!todasP.empty())
+        if (!m.particiones.empty())
             bien = EscribirParticiones(partes, todasP,
-                                       "# The partitioned sums of the reduction library with the ternary Hamming code [4, 2]\n"
-                                       "# (tools/reducciones/Amalgamas.h): r d t : d1 t1 r1 : classes. Written by\n" + orden + "\n") && bien;
+                                       "# The partitioned sums of the reduction library (tools/reducciones/Amalgamas.h), beside\n"
+                                       "# the ternary Hamming code [4, 2], the binary repetition code of length 3 or the binary\n"
+                                       "# Hamming code [7, 4], as the two cells of a line say: r d t : d1 t1 r1 : classes.\n"
+                                       "# Written by\n" + orden + "\n") && bien;
         if (!bien)
             std::fprintf(stderr, "cannot write the files of %s\n", carpeta.c_str());
         return bien;
