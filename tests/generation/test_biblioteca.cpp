@@ -151,5 +151,5 @@ TEST(BibliotecaReducciones, NoCellIsLargerThanTheTableOfBoundsHoldsItTo)
             ++alcanzadas;
     }
     EXPECT_EQ(vistas.size(), 357u);
-    EXPECT_GE(alcanzadas, 243); // the cells at their published bound when the table was made
+    EXPECT_GE(alcanzadas, 244); // the cells at their published bound when the table was made
 }

@@ -216,7 +216,7 @@ TEST(Amalgamas, ThePartitionedSumWithTheHammingCodeAddsThreeTriplesAndOneToTheRa
     const Codigo a = CincoTriplesAl13();
     ASSERT_EQ(a.n, 27);
     std::vector<std::uint8_t> clases;
-    ASSERT_TRUE(Colorear(a, 2, 3, 1, 200000, clases));
+    ASSERT_TRUE(Colorear(a, 2, Companero::Hamming42, 1, 200000, clases));
     const Codigo w = SumaParticion(a, clases);
     EXPECT_EQ(w.t, 8);
     EXPECT_EQ(w.n, 81);
@@ -239,12 +239,12 @@ TEST(Amalgamas, ThePartitionedSumWithTheHammingCodeAddsThreeTriplesAndOneToTheRa
     const Codigo seis = DeIndices(e6, Cubrir(e6, o).mejor);
     ASSERT_EQ(seis.n, 73);
     ASSERT_TRUE(Cubre(seis, 1));
-    ASSERT_TRUE(Colorear(seis, 2, 3, 1, 200000, clases));
+    ASSERT_TRUE(Colorear(seis, 2, Companero::Hamming42, 1, 200000, clases));
     const Codigo nueve = SumaParticion(seis, clases);
     EXPECT_EQ(nueve.t, 9);
     EXPECT_EQ(nueve.n, 219);
     EXPECT_TRUE(Cubre(nueve, 2));
-    ASSERT_TRUE(Colorear(a, 2, 3, 1, 200000, clases));
+    ASSERT_TRUE(Colorear(a, 2, Companero::Hamming42, 1, 200000, clases));
 
     // Its line, and the library taking it.
     const LineaParticion l{2, 0, 8, 1, clases};
@@ -279,7 +279,7 @@ TEST(Amalgamas, ThePartitionedSumsWithABinaryPartnerAddDoublesAndOneToTheRadius)
     const Codigo a = CincoTriplesAl13();
     ASSERT_EQ(a.n, 27);
     std::vector<std::uint8_t> clases;
-    ASSERT_TRUE(Colorear(a, 2, 2, 1, 200000, clases));
+    ASSERT_TRUE(Colorear(a, 2, Companero::Repeticion3, 1, 200000, clases));
     ASSERT_TRUE(std::all_of(clases.begin(), clases.end(), [](std::uint8_t c) { return c < 2; }));
     struct Caso {
         Companero p;
@@ -306,4 +306,31 @@ TEST(Amalgamas, ThePartitionedSumsWithABinaryPartnerAddDoublesAndOneToTheRadius)
     LineaParticion x;
     EXPECT_FALSE(Leer("2 1 5 : 0 5 1 : 01", x)); // no partner adds one double
     EXPECT_FALSE(Leer("2 2 6 : 0 3 1 : 01", x)); // nor two doubles and three triples
+}
+
+TEST(Amalgamas, ThePartitionedSumWithTwoHammingCodesAddsSixTriplesAndTwoToTheRadius)
+{
+    // 5 triples al 13 (27 columns) in nine classes, rows and columns each a
+    // split for one code [4, 2]: 243 columns within 3 of every column of 11
+    // triples, the published size. Its line reads back; one radius more is
+    // not the sum's cell.
+    const Codigo a = CincoTriplesAl13();
+    std::vector<std::uint8_t> clases;
+    ASSERT_TRUE(Colorear(a, 3, Companero::Hamming42Doble, 1, 200000, clases));
+    const Codigo w = SumaParticion(a, clases, Companero::Hamming42Doble);
+    EXPECT_EQ(w.t, 11);
+    EXPECT_EQ(w.n, 243);
+    EXPECT_TRUE(Cubre(w, 3));
+    // The rows alone beside one code [4, 2] are the first sum: within 2 of 8 triples.
+    std::vector<std::uint8_t> filas;
+    for (std::uint8_t c : clases)
+        filas.push_back(std::uint8_t(c / 3));
+    EXPECT_TRUE(Cubre(SumaParticion(a, filas), 2));
+
+    const LineaParticion l{3, 0, 11, 1, clases, Companero::Hamming42Doble};
+    LineaParticion x;
+    ASSERT_TRUE(Leer(Escribir(l), x));
+    EXPECT_EQ(x.companero, Companero::Hamming42Doble);
+    EXPECT_EQ(x.clases, clases);
+    EXPECT_FALSE(Leer("2 0 11 : 0 5 1 : 0", x));
 }

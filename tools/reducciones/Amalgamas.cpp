@@ -295,9 +295,10 @@ bool EscribirAmalgamas(const std::string& ruta, const std::vector<LineaAmalgama>
 const DatosCompanero& Datos(Companero c)
 {
     static const DatosCompanero datos[] = {
-        {3, 0, 3, 3, "in three classes and the ternary Hamming code [4, 2]"},
-        {2, 2, 0, 1, "in two classes and the binary repetition code of length 3"},
-        {2, 6, 0, 8, "in two classes and the binary Hamming code [7, 4]"},
+        {3, 0, 3, 3, 1, "in three classes and the ternary Hamming code [4, 2]"},
+        {2, 2, 0, 1, 1, "in two classes and the binary repetition code of length 3"},
+        {2, 6, 0, 8, 1, "in two classes and the binary Hamming code [7, 4]"},
+        {9, 0, 6, 9, 2, "in nine classes and two ternary Hamming codes [4, 2]"},
     };
     return datos[int(c)];
 }
@@ -312,21 +313,19 @@ bool CompaneroDe(int dd, int dt, Companero& c)
     return false;
 }
 
-bool Colorear(const Codigo& a, int radio, int k, std::uint64_t semilla, std::int64_t pasos,
+bool Colorear(const Codigo& a, int radio, Companero p, std::uint64_t semilla, std::int64_t pasos,
               std::vector<std::uint8_t>& clases, const std::atomic<bool>* parar)
 {
-    const std::uint32_t K = std::uint32_t(k);
-    // radio is R + 1: a class must reach x within it, unless another class
-    // lies within R - 1 of x (within 0 for R = 1: x is a column of the code).
+    const int k = Datos(p).clases;
+    const bool doble = p == Companero::Hamming42Doble;
+    const int R = radio - Datos(p).radio; // the radius of a
     const EspacioColumnas e(a.d, a.t, radio);
-    const EspacioColumnas junto(a.d, a.t, radio >= 2 ? radio - 2 : 0);
-    const bool hayJunto = radio >= 2;
     const std::uint32_t V = e.Elementos();
     std::vector<std::int32_t> columna(V, -1); // the column of the code at each index
     std::vector<std::uint32_t> idx(std::size_t(a.n));
-    for (int k = 0; k < a.n; ++k) {
-        idx[std::size_t(k)] = IndiceDe(e, a, k);
-        columna[idx[std::size_t(k)]] = k;
+    for (int c = 0; c < a.n; ++c) {
+        idx[std::size_t(c)] = IndiceDe(e, a, c);
+        columna[idx[std::size_t(c)]] = c;
     }
     std::uint64_t z = semilla * 0x9E3779B97F4A7C15ull + 11;
     auto azar = [&z](std::uint32_t n) {
@@ -337,38 +336,67 @@ bool Colorear(const Codigo& a, int radio, int k, std::uint64_t semilla, std::int
     };
     clases.assign(std::size_t(a.n), 0);
     for (auto& c : clases)
-        c = std::uint8_t(azar(K));
-    // cuenta[s][x]: the columns of class s within radio of x; cerca[s][x]:
-    // those within radio - 2. The cost is the pairs (s, x) that fail.
-    std::vector<std::vector<std::int32_t>> cuenta(K, std::vector<std::int32_t>(V, 0));
-    std::vector<std::vector<std::int32_t>> cerca(K, std::vector<std::int32_t>(V, 0));
-    std::vector<std::uint32_t> bola, bolaJunto;
-    auto contar = [&](int k, int s, int signo) {
-        e.Cubre(idx[std::size_t(k)], bola);
-        for (std::uint32_t x : bola)
-            cuenta[s][x] += signo;
-        if (hayJunto) {
-            junto.Cubre(idx[std::size_t(k)], bolaJunto);
-            for (std::uint32_t x : bolaJunto)
-                cerca[s][x] += signo;
-        }
+        c = std::uint8_t(azar(std::uint32_t(k)));
+    // cuenta[(s * (radio + 1) + delta) * V + x]: the columns of class s at
+    // distance delta of x.
+    std::vector<std::int32_t> cuenta(std::size_t(k) * std::size_t(radio + 1) * V, 0);
+    auto dentro = [&](int s, int rho, std::uint32_t x) { // class s within rho of x
+        std::int32_t n = 0;
+        for (int delta = 0; delta <= rho && delta <= radio; ++delta)
+            n += cuenta[(std::size_t(s) * std::size_t(radio + 1) + std::size_t(delta)) * V + x];
+        return n;
     };
-    auto falla = [&](int s, std::uint32_t x) {
-        if (cuenta[s][x] > 0)
-            return false;
-        for (int b = 0; b < k; ++b)
-            if (b != s && cerca[b][x] > 0)
+    std::vector<std::uint32_t> bola;
+    std::vector<std::uint8_t> distancia;
+    auto contar = [&](int c, int s, int signo) {
+        e.Bola(idx[std::size_t(c)], bola, &distancia);
+        for (std::size_t n = 0; n < bola.size(); ++n)
+            cuenta[(std::size_t(s) * std::size_t(radio + 1) + distancia[n]) * V + bola[n]] += signo;
+    };
+    // The units that may fail at a column: the k classes of a simple partner;
+    // the three rows, three columns and nine classes of the double one.
+    const int U = doble ? 15 : k;
+    auto falla = [&](int w, std::uint32_t x) {
+        if (!doble) {
+            if (dentro(w, radio, x) > 0)
                 return false;
+            for (int b = 0; b < k; ++b)
+                if (b != w && dentro(b, radio - 2, x) > 0)
+                    return false;
+            return true;
+        }
+        if (w < 6) { // a row (w < 3) or a column: a split for one code [4, 2]
+            const bool fila = w < 3;
+            const int m = fila ? w : w - 3;
+            for (int o = 0; o < 3; ++o)
+                for (int j = 0; j < 3; ++j) {
+                    const int s = fila ? 3 * o + j : 3 * j + o; // of row (column) o
+                    if (dentro(s, o == m ? R + 1 : R - 1, x) > 0)
+                        return false;
+                }
+            return true;
+        }
+        const int i0 = (w - 6) / 3, j0 = (w - 6) % 3;
+        if (dentro(w - 6, R + 2, x) > 0)
+            return false;
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j) {
+                if (i == i0 && j == j0)
+                    continue;
+                const int rho = (i == i0 || j == j0) ? R : R - 2;
+                if (rho >= 0 && dentro(3 * i + j, rho, x) > 0)
+                    return false;
+            }
         return true;
     };
-    for (int k = 0; k < a.n; ++k)
-        contar(k, clases[std::size_t(k)], 1);
-    std::vector<std::uint32_t> faltan; // s * V + x
-    std::vector<std::int32_t> pos(std::size_t(K) * V, -1);
+    for (int c = 0; c < a.n; ++c)
+        contar(c, clases[std::size_t(c)], 1);
+    std::vector<std::uint32_t> faltan; // w * V + x
+    std::vector<std::int32_t> pos(std::size_t(U) * V, -1);
     auto quitar = [&](std::uint32_t i) {
-        const std::int32_t p = pos[i];
-        pos[faltan.back()] = p;
-        faltan[std::size_t(p)] = faltan.back();
+        const std::int32_t q = pos[i];
+        pos[faltan.back()] = q;
+        faltan[std::size_t(q)] = faltan.back();
         faltan.pop_back();
         pos[i] = -1;
     };
@@ -376,23 +404,23 @@ bool Colorear(const Codigo& a, int radio, int k, std::uint64_t semilla, std::int
         pos[i] = std::int32_t(faltan.size());
         faltan.push_back(i);
     };
-    for (std::uint32_t s = 0; s < K; ++s)
+    for (int w = 0; w < U; ++w)
         for (std::uint32_t x = 0; x < V; ++x)
-            if (falla(int(s), x))
-                poner(s * V + x);
+            if (falla(w, x))
+                poner(std::uint32_t(w) * V + x);
     std::vector<std::int64_t> movido(std::size_t(a.n), -100);
     std::vector<std::uint32_t> tocadas;
-    auto mover = [&](int k, int b) { // column k into class b; the pairs it mends less those it breaks
-        const int s = clases[std::size_t(k)];
-        contar(k, s, -1);
-        contar(k, b, 1);
-        clases[std::size_t(k)] = std::uint8_t(b);
-        e.Cubre(idx[std::size_t(k)], tocadas);
+    auto mover = [&](int c, int b) { // column c into class b; the units it breaks less those it mends
+        const int s = clases[std::size_t(c)];
+        contar(c, s, -1);
+        contar(c, b, 1);
+        clases[std::size_t(c)] = std::uint8_t(b);
+        e.Cubre(idx[std::size_t(c)], tocadas);
         int d = 0;
         for (std::uint32_t x : tocadas)
-            for (std::uint32_t c = 0; c < K; ++c) {
-                const std::uint32_t i = c * V + x;
-                const bool antes = pos[i] >= 0, ahora = falla(int(c), x);
+            for (int w = 0; w < U; ++w) {
+                const std::uint32_t i = std::uint32_t(w) * V + x;
+                const bool antes = pos[i] >= 0, ahora = falla(w, x);
                 if (antes && !ahora) {
                     quitar(i);
                     --d;
@@ -403,33 +431,48 @@ bool Colorear(const Codigo& a, int radio, int k, std::uint64_t semilla, std::int
             }
         return d;
     };
-    auto cambio = [&](int k, int b) { // the cost a move of column k into class b adds
-        const int s = clases[std::size_t(k)];
-        const int d = mover(k, b);
-        mover(k, s);
+    auto cambio = [&](int c, int b) { // the units a move of column c into class b adds
+        const int s = clases[std::size_t(c)];
+        const int d = mover(c, b);
+        mover(c, s);
         return d;
     };
     std::vector<std::uint32_t> cerca_x;
+    int destinos[3];
     for (std::int64_t paso = 0; paso < pasos && !faltan.empty(); ++paso) {
         if ((paso & 1023) == 0 && parar && parar->load())
             return false;
-        // A pair (s, x) that fails: one of the columns near x moves into class s.
+        // A unit that fails at x: one of the columns near x moves into a class
+        // that mends it (the class; for the double partner, a class of the row
+        // or column, or the class itself).
         const std::uint32_t i = faltan[azar(std::uint32_t(faltan.size()))];
-        const int s = int(i / V);
+        const int w = int(i / V);
+        int nd = 0;
+        if (!doble || w >= 6)
+            destinos[nd++] = doble ? w - 6 : w;
+        else
+            for (int j = 0; j < 3; ++j)
+                destinos[nd++] = w < 3 ? 3 * w + j : 3 * j + (w - 3);
         e.Cubre(i % V, cerca_x);
-        int mejor = -1, menor = 1 << 30;
+        int mejor = -1, mejorClase = 0, menor = 1 << 30;
         for (std::uint32_t y : cerca_x) {
-            const int k = columna[y];
-            if (k < 0 || clases[std::size_t(k)] == s || movido[std::size_t(k)] > paso - 4)
+            const int c = columna[y];
+            if (c < 0 || movido[std::size_t(c)] > paso - 4)
                 continue;
-            const int d = cambio(k, s) * 16 + int(azar(16));
-            if (d < menor) {
-                menor = d;
-                mejor = k;
+            for (int n = 0; n < nd; ++n) {
+                const int b = destinos[n];
+                if (clases[std::size_t(c)] == b)
+                    continue;
+                const int d = cambio(c, b) * 16 + int(azar(16));
+                if (d < menor) {
+                    menor = d;
+                    mejor = c;
+                    mejorClase = b;
+                }
             }
         }
         if (mejor >= 0) {
-            mover(mejor, s);
+            mover(mejor, mejorClase);
             movido[std::size_t(mejor)] = paso;
         }
     }
@@ -451,6 +494,15 @@ Codigo SumaParticion(const Codigo& a, const std::vector<std::uint8_t>& clases, C
     case Companero::Repeticion3:
         for (int s = 0; s < 2; ++s)
             partes[std::size_t(s)] = {std::uint8_t(s), std::uint8_t(s)};
+        break;
+    case Companero::Hamming42Doble:
+        for (int s = 0; s < 9; ++s)
+            for (int y = 0; y < 3; ++y)
+                for (int w = 0; w < 3; ++w)
+                    partes[std::size_t(s)].insert(partes[std::size_t(s)].end(),
+                                                  {std::uint8_t(y), std::uint8_t((s / 3 + y) % 3),
+                                                   std::uint8_t((s / 3 + 2 * y) % 3), std::uint8_t(w),
+                                                   std::uint8_t((s % 3 + w) % 3), std::uint8_t((s % 3 + 2 * w) % 3)});
         break;
     case Companero::Hamming74:
         // The words of the [7, 4] code (bit j of the word the j-th sign; the
@@ -523,8 +575,8 @@ bool Leer(const std::string& linea, LineaParticion& l, std::string* error)
     x.d = v[1];
     x.t = v[2];
     x.r1 = v[5];
-    if (!CompaneroDe(x.d - v[3], x.t - v[4], x.companero) || v[3] + v[4] < 1 || x.r != x.r1 + 1 || x.r1 < 1 ||
-        x.r > 3 || x.d + x.t > 14)
+    if (!CompaneroDe(x.d - v[3], x.t - v[4], x.companero) || v[3] + v[4] < 1 ||
+        x.r != x.r1 + Datos(x.companero).radio || x.r1 < 1 || x.r > 3 || x.d + x.t > 14)
         return fallo("the cell is not the sum's");
     const int k = Datos(x.companero).clases;
     for (char c : w[8]) {

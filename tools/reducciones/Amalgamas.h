@@ -79,34 +79,42 @@ bool EscribirAmalgamas(const std::string& ruta, const std::vector<LineaAmalgama>
 // (For R = 1, a column of the code itself needs no class but its own.) The
 // partners:
 //   the ternary Hamming code [4, 2]: three classes, three triples more, 3 |A|
-//     columns, B_a = {(y, a + y, a + 2y) : y in GF(3)};
+//     columns, B_a = H_a = {(y, a + y, a + 2y) : y in GF(3)};
 //   the binary repetition code of length 3: two classes, two doubles more,
 //     |A| columns, B_a = {(a, a)};
 //   the binary Hamming code [7, 4]: two classes, six doubles more, 8 |A|
-//     columns.
+//     columns;
+//   two ternary Hamming codes [4, 2]: nine classes (i, j), class 3i + j, six
+//     triples more, 9 |A| columns and radius R + 2, B_(i, j) = H_i x H_j. It
+//     is the first sum done twice with the second split depending only on
+//     the column of A: the rows (the union over j of A_ij) and the columns
+//     (over i) must each be a split by the rule above, and for every x and
+//     (i, j), A_ij lies within R + 2 of x, or another class of its row or
+//     column within R, or another class within R - 2.
 // The partner's doubles go after A's doubles, its triples after A's triples.
-enum class Companero { Hamming42, Repeticion3, Hamming74 };
+enum class Companero { Hamming42, Repeticion3, Hamming74, Hamming42Doble };
 struct DatosCompanero {
-    int clases, dobles, triples, veces; // veces: |B_a|
+    int clases, dobles, triples, veces, radio; // veces: |B_a|; radio: what it adds to R
     const char* nombre;
 };
 const DatosCompanero& Datos(Companero c);
-inline constexpr Companero kCompaneros[] = {Companero::Hamming42, Companero::Repeticion3, Companero::Hamming74};
+inline constexpr Companero kCompaneros[] = {Companero::Hamming42, Companero::Repeticion3, Companero::Hamming74,
+                                            Companero::Hamming42Doble};
 // The partner that adds dd doubles and dt triples; false when none does.
 bool CompaneroDe(int dd, int dt, Companero& c);
 
-// Colorear looks for a split into k classes (a local search over the classes
-// of the columns, from the seed), radio being R + 1; false when the budget
-// ends first.
-bool Colorear(const Codigo& a, int radio, int k, std::uint64_t semilla, std::int64_t pasos,
+// Colorear looks for a split of a for the partner (a local search over the
+// classes of the columns, from the seed), radio being the sum's radius; false
+// when the budget ends first.
+bool Colorear(const Codigo& a, int radio, Companero p, std::uint64_t semilla, std::int64_t pasos,
               std::vector<std::uint8_t>& clases, const std::atomic<bool>* parar = nullptr);
 Codigo SumaParticion(const Codigo& a, const std::vector<std::uint8_t>& clases,
                      Companero c = Companero::Hamming42);
 
 // One line of the file of partitioned sums:  r d t : d1 t1 r1 : classes
 // the classes a string of one digit for each column of the library's system
-// of (d1, t1, r1) in its order; the cell (d, t, r1 + 1) says the partner: its
-// doubles d - d1 and triples t - t1.
+// of (d1, t1, r1) in its order; the cell (d, t) says the partner: its doubles
+// d - d1 and triples t - t1; r is r1 and what the partner adds.
 struct LineaParticion {
     int r = 0, d = 0, t = 0, r1 = 0;
     std::vector<std::uint8_t> clases;

@@ -224,7 +224,14 @@ Codigo DeIndices(const EspacioColumnas& e, const std::vector<std::uint32_t>& col
 
 void EspacioColumnas::Cubre(std::uint32_t c, std::vector<std::uint32_t>& out) const
 {
+    Bola(c, out, nullptr);
+}
+
+void EspacioColumnas::Bola(std::uint32_t c, std::vector<std::uint32_t>& out, std::vector<std::uint8_t>* distancia) const
+{
     out.clear();
+    if (distancia)
+        distancia->clear();
     std::uint8_t x[14];
     Digitos(c, x);
     // Depth first over the matches in increasing order, at most r of them changed.
@@ -239,6 +246,8 @@ void EspacioColumnas::Cubre(std::uint32_t c, std::vector<std::uint32_t>& out) co
     while (n > 0) {
         const Nivel v = pila[--n];
         out.push_back(v.idx);
+        if (distancia)
+            distancia->push_back(std::uint8_t(r_ - v.resto));
         if (v.resto == 0)
             continue;
         for (int j = v.desde; j < L_; ++j) {

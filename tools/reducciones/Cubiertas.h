@@ -68,6 +68,8 @@ public:
     std::uint32_t Candidatos() const override { return V_; }
     void Cubre(std::uint32_t c, std::vector<std::uint32_t>& out) const override;
     void Cubridores(std::uint32_t e, std::vector<std::uint32_t>& out) const override { Cubre(e, out); }
+    // The columns within r of c, and the distance of each (when asked for).
+    void Bola(std::uint32_t c, std::vector<std::uint32_t>& out, std::vector<std::uint8_t>* distancia) const;
     std::uint32_t Indice(const std::uint8_t* digitos) const;
     void Digitos(std::uint32_t i, std::uint8_t* digitos) const;
     int d() const { return d_; }

@@ -141,10 +141,10 @@ Fruto Hacer(const Trabajo& x, const std::atomic<bool>* parar)
     case Trabajo::Particion: {
         std::vector<std::uint8_t> clases;
         const DatosCompanero& q = Datos(x.companero);
-        if (Colorear(*x.A, x.r, q.clases, x.semilla, x.trabajo, clases, parar)) {
+        if (Colorear(*x.A, x.r, x.companero, x.semilla, x.trabajo, clases, parar)) {
             f.hay = true;
             f.tam = q.veces * std::int64_t(x.A->n);
-            f.particion = LineaParticion{x.r, x.d, x.t, x.r - 1, clases, x.companero};
+            f.particion = LineaParticion{x.r, x.d, x.t, x.r - q.radio, clases, x.companero};
         }
         break;
     }
@@ -339,14 +339,14 @@ Mejoras Mejorar(Biblioteca& b, const std::vector<Cota>& cotas, const OpcionesMej
                 }
             }
             for (Companero p : kCompaneros) {
-                if (!o.particiones || r < 2)
+                if (!o.particiones)
                     break;
                 const DatosCompanero& q = Datos(p);
-                const int d1 = d - q.dobles, t1 = t - q.triples;
-                if (d1 < 0 || t1 < 0 || d1 + t1 < 1 || q.veces * b.Tam(d1, t1, r - 1) >= tam)
+                const int d1 = d - q.dobles, t1 = t - q.triples, r1 = r - q.radio;
+                if (d1 < 0 || t1 < 0 || d1 + t1 < 1 || r1 < 1 || q.veces * b.Tam(d1, t1, r1) >= tam)
                     continue;
                 Trabajo x = nueva(Trabajo::Particion);
-                x.A = sistema(d1, t1, r - 1);
+                x.A = sistema(d1, t1, r1);
                 x.companero = p;
                 x.semilla = p == Companero::Hamming42 ? Semilla(o.semilla, {2, d, t, r, ronda})
                                                       : Semilla(o.semilla, {2, d, t, r, ronda, int(p)});

@@ -344,8 +344,9 @@ int Mejorar(const std::string& carpeta, int argc, char** argv)
         if (!m.particiones.empty())
             bien = EscribirParticiones(partes, todasP,
                                        "# The partitioned sums of the reduction library (tools/reducciones/Amalgamas.h), beside\n"
-                                       "# the ternary Hamming code [4, 2], the binary repetition code of length 3 or the binary\n"
-                                       "# Hamming code [7, 4], as the two cells of a line say: r d t : d1 t1 r1 : classes.\n"
+                                       "# the ternary Hamming code [4, 2] (once or twice), the binary repetition code of length 3\n"
+                                       "# or the binary Hamming code [7, 4], as the two cells of a line say:\n"
+                                       "# r d t : d1 t1 r1 : classes.\n"
                                        "# Written by\n" + orden + "\n") && bien;
         if (!bien)
             std::fprintf(stderr, "cannot write the files of %s\n", carpeta.c_str());
