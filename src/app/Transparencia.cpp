@@ -91,13 +91,13 @@ void TFTransparencia::Cubrir(QRect diseno, QSize contenido)
     // The veil covers its owner's face exactly (the face the window system
     // gives it, inside the window manager's frame): none of the owner shows
     // bright beside it and none of it lies over the frame or the desktop.
-    // The job's layout keeps its place where it fits the face, and is moved
-    // in as far as it must for itself and the window it holds to stand
-    // whole inside the veil.
     // The job's layout is given from where its owner was asked to stand:
     // it goes where the owner stands, so that a ticket window's boxes keep
     // their places over the owner's captions.
     diseno.translate(DesvioDePosicion(dueno));
+    // The job's layout keeps its place where it fits the face, and is moved
+    // in as far as it must for itself and the window it holds to stand
+    // whole inside the veil.
     const QRect cara(dueno->mapToGlobal(QPoint(0, 0)), dueno->size());
     const QSize extension = diseno.size().expandedTo(contenido);
     const auto dentro = [](int p, int desde, int largo, int propio) {

@@ -11,8 +11,10 @@
 
 class TQuiniGolM : public TQuiniGol {
 public:
-    // The largest M file: a multiple's bets come from the 16-bit bet-count table.
-    static constexpr std::size_t kMaximoArchivoM = 160 + std::size_t(48) * 65535;
+    // The most bets of a multiple, and the largest M file: a multiple's bets
+    // come from the 16-bit bet-count table.
+    static constexpr std::int32_t kMaximoApuestasM = 65535;
+    static constexpr std::size_t kMaximoArchivoM = 160 + std::size_t(48) * kMaximoApuestasM;
 
     TQuiniGolM(std::uint16_t temporada, std::uint16_t jornada);
     ~TQuiniGolM() = default;

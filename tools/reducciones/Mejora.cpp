@@ -341,6 +341,7 @@ Mejoras Mejorar(Biblioteca& b, const std::vector<Cota>& cotas, const OpcionesMej
             for (Companero p : kCompaneros) {
                 if (!o.particiones)
                     break;
+                // The sums of each partner from the system with its signs and its radius fewer.
                 const DatosCompanero& q = Datos(p);
                 const int d1 = d - q.dobles, t1 = t - q.triples, r1 = r - q.radio;
                 if (d1 < 0 || t1 < 0 || d1 + t1 < 1 || r1 < 1 || q.veces * b.Tam(d1, t1, r1) >= tam)
@@ -348,6 +349,7 @@ Mejoras Mejorar(Biblioteca& b, const std::vector<Cota>& cotas, const OpcionesMej
                 Trabajo x = nueva(Trabajo::Particion);
                 x.A = sistema(d1, t1, r1);
                 x.companero = p;
+                // The first partner keeps the seeds of the runs before the others came.
                 x.semilla = p == Companero::Hamming42 ? Semilla(o.semilla, {2, d, t, r, ronda})
                                                       : Semilla(o.semilla, {2, d, t, r, ronda, int(p)});
                 x.trabajo = std::max<std::int64_t>(100000, trabajo / 10000); // steps of the split

@@ -2,6 +2,8 @@
 
 #include "editor/quinigol/NucleoCubrirQuiniG.h"
 #include "platform/Formatos.h"
+#include "quinigol/Clasequinigolm.h"
+#include "quinigol/Clasequinigolr.h"
 
 #include <algorithm>
 #include <tuple>
@@ -22,6 +24,10 @@ std::string Lado(int t)
 {
     return std::string(t % 2 ? "el local" : "el visitante") + " del partido " + std::to_string((t + 1) / 2);
 }
+
+// The most bets a saved multiple and a saved list hold, as their readers take them.
+constexpr std::int64_t kMaximoMultiple = TQuiniGolM::kMaximoApuestasM;
+constexpr std::int64_t kMaximoLista = TQuiniGolR::kMaximoApuestasR;
 
 } // namespace
 
@@ -52,9 +58,9 @@ std::string MotivoMultipleNoGuardable(const GolesQG& marcas, std::int64_t n)
             return kNoGuardada + Lado(t) + " no tiene ningun gol marcado..";
         desarrollo *= k;
     }
-    if (desarrollo > kMaximoMultipleQG)
+    if (desarrollo > kMaximoMultiple)
         return kNoGuardada + "sus goles dan " + Cifra(desarrollo) + " apuestas, y un multiple guarda como mucho " +
-               Cifra(kMaximoMultipleQG) + "..";
+               Cifra(kMaximoMultiple) + "..";
     if (n != desarrollo)
         return kNoGuardada + "la tabla de apuestas da " + Cifra(n) + " apuestas a un multiple cuyos goles dan " +
                Cifra(desarrollo) + "..";
@@ -66,9 +72,9 @@ std::string MotivoListaNoGuardable(const MTApuestasQG& lista, std::int64_t n, co
 {
     if (n < 1 || n > lista.UltimaFila())
         return kNoGuardada + "no hay ninguna lista de apuestas que guardar..";
-    if (n > kMaximoListaQG)
+    if (n > kMaximoLista)
         return kNoGuardada + "la lista tiene " + Cifra(n) + " apuestas, y una lista guarda como mucho " +
-               Cifra(kMaximoListaQG) + "..";
+               Cifra(kMaximoLista) + "..";
     for (int t = 1; t <= 12; ++t)
         if (marcas[std::size_t(t)] == 0)
             return kNoGuardada + Lado(t) + " no tiene ningun gol marcado..";
@@ -79,7 +85,7 @@ std::string MotivoListaNoGuardable(const MTApuestasQG& lista, std::int64_t n, co
     std::vector<std::uint32_t> claves;
     std::vector<std::uint64_t> vistas;
     if (larga)
-        vistas.resize(std::size_t(kMaximoListaQG / 64));
+        vistas.resize(std::size_t(kMaximoLista / 64));
     else
         claves.reserve(std::size_t(n));
     for (std::int64_t i = 1; i <= n; ++i) {

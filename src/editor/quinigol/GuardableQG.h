@@ -12,11 +12,6 @@ namespace brovena {
 
 class NucleoCubrirQuiniG;
 
-// The most bets a saved multiple holds (its count comes from the 16-bit bet
-// table) and a saved list (every combination of the six matches' results).
-constexpr std::int64_t kMaximoMultipleQG = 65535;
-constexpr std::int64_t kMaximoListaQG = std::int64_t(16) * 16 * 16 * 16 * 16 * 16;
-
 // A simple bet: goles[c][t] the goals marked for slot t in column c (bits
 // 0-3), columnas the bets it saves. Columns 1 to columnas hold one goal on
 // every side, the others none.

@@ -389,6 +389,8 @@ private:
     void Cruces(int fuente);
     void LimpiarCruces();
     void RecordarMarcasColumna1();
+    // The goals of column 1 as last remembered, a bit for each (none before).
+    GolesQG GolesColumna1() const;
     void RecordarSeleccion();
     Avance AvanceBarra(bool con_parada = true);
     void PrepararBarra(int arriba, const char* sustituido);

@@ -164,18 +164,13 @@ bool NucleoCubrirQuiniG::GuardarReducida()
         }
     }
     // The bets written are those the header counts: the first of the list.
-    GolesQG marcas{};
-    for (int t = 1; t <= 12 && MarcasColumna1; ++t)
-        for (int g = 0; g < 4; ++g)
-            if ((*MarcasColumna1)[std::size_t(t)][std::size_t(g)])
-                marcas[std::size_t(t)] |= std::uint8_t(1u << g);
     SeleccionQG elegidos{};
     for (int m = 1; m <= 6; ++m)
         for (int i = 0; i < 16; ++i)
             if (ResultadosElegidos[std::size_t(m)][std::size_t(i)])
                 elegidos[std::size_t(m)] |= std::uint16_t(1u << i);
-    FalloGuardado = MotivoListaNoGuardable(*Apuestas, std::min(NumApuestasLista, Apuestas->UltimaFila()), marcas,
-                                           elegidos, r->HayReduccion());
+    FalloGuardado = MotivoListaNoGuardable(*Apuestas, std::min(NumApuestasLista, Apuestas->UltimaFila()),
+                                           GolesColumna1(), elegidos, r->HayReduccion());
     if (!FalloGuardado.empty())
         return false;
     r->PonerApuestasQG(Apuestas.get()); // the editor keeps the list

@@ -396,16 +396,21 @@ void NucleoCubrirQuiniG::RecordarMarcasColumna1()
             (*MarcasColumna1)[std::size_t(s)][std::size_t(g)] = Gol(s, 1, g).EstaSeleccionada() ? 1 : 0;
 }
 
+GolesQG NucleoCubrirQuiniG::GolesColumna1() const
+{
+    GolesQG goles{};
+    for (int s = 1; s <= 12 && MarcasColumna1; ++s)
+        for (int g = 0; g < 4; ++g)
+            if ((*MarcasColumna1)[std::size_t(s)][std::size_t(g)])
+                goles[std::size_t(s)] |= std::uint8_t(1u << g);
+    return goles;
+}
+
 void NucleoCubrirQuiniG::DesarrollarMultiple()
 {
     Ocupar(*entorno_, Libre);
     RecordarMarcasColumna1();
-    GolesQG goles{};
-    for (int s = 1; s <= 12; ++s)
-        for (int g = 0; g < 4; ++g)
-            if ((*MarcasColumna1)[std::size_t(s)][std::size_t(g)])
-                goles[std::size_t(s)] |= std::uint8_t(1u << g);
-    Apuestas = DesarrollarMultipleQG(goles);
+    Apuestas = DesarrollarMultipleQG(GolesColumna1());
     Origen = OrigenLista::Ninguno;
     NumApuestasLista = Apuestas->UltimaFila();
     Desocupar(*entorno_, Libre);
