@@ -1,5 +1,6 @@
-// Program entry: the application object, the program's folders and the one
-// program on the player's folder, the main window and the message loop.
+// Program entry: the command line, the application object, the program's
+// folders and the one program on the player's folder, the main window and
+// the message loop.
 #include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
@@ -7,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <exception>
+#include <string>
 
 #include "platform/Archivos.h"
 #include "platform/BusSesion.h"
@@ -24,12 +26,45 @@
 #ifndef BROVENA_ID_ESCRITORIO
 #define BROVENA_ID_ESCRITORIO "brovena"
 #endif
+#ifndef BROVENA_VERSION
+#define BROVENA_VERSION "0"
+#endif
 
 namespace {
 
+constexpr const char* kAyuda =
+    "Uso: brovena [--help | --version]\n"
+    "\n"
+    "Brovena, para la Quiniela y el Quinigol: pronosticos, apuestas, filtros,\n"
+    "boletos y escrutinio. Sin opciones abre su ventana con la carpeta de datos\n"
+    "del jugador, ~/.local/share/Brovena, o la que nombre la variable BROVENA_DATOS.\n"
+    "Si ya esta abierto con esa carpeta, trae su ventana al frente.\n"
+    "\n"
+    "  -h, --help     muestra esta ayuda y termina\n"
+    "  --version      muestra la version y termina\n";
+
+// What the command line asks that is answered on the terminal, before any
+// window, folder or lock: true when it was (the program then ends).
+bool ContestarOrdenes(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--help" || a == "-h") {
+            std::fputs(kAyuda, stdout);
+            return true;
+        }
+        if (a == "--version") {
+            std::puts("Brovena " BROVENA_VERSION);
+            return true;
+        }
+    }
+    return false;
+}
+
 // The window a later start asks for: the one the player works in (a modal
-// editor or dialog over the main window), restored and raised.
-void TraerAlFrente()
+// editor or dialog over the main window), restored and raised; false when
+// there is none (the program is ending).
+bool TraerAlFrente()
 {
     QWidget* w = QApplication::activeModalWidget();
     if (!w)
@@ -41,12 +76,13 @@ void TraerAlFrente()
                 break;
             }
     if (!w)
-        return;
+        return false;
     if (w->isMinimized())
         w->setWindowState((w->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     w->show();
     w->raise();
     w->activateWindow();
+    return true;
 }
 
 void MostrarFallo(const std::string& texto)
@@ -60,6 +96,8 @@ void MostrarFallo(const std::string& texto)
 
 int main(int argc, char** argv)
 {
+    if (ContestarOrdenes(argc, argv))
+        return 0;
     brovena::ConservarMemoriaLiberada();
     QApplication app(argc, argv);
     // The class every window carries (WM_CLASS "brovena", "Brovena"), which
@@ -82,12 +120,23 @@ int main(int argc, char** argv)
         return 1;
     }
     // One program on the player's folder: a later start hands over to it.
+    // Where the folder cannot be locked the program does not run unlocked.
     brovena::InstanciaUnica instancia(jugador);
-    if (instancia.EstadoInicio() == brovena::InstanciaUnica::Estado::OtraAbierta) {
-        std::fprintf(stderr, "%s\n", instancia.TextoOtraAbierta().c_str());
+    switch (instancia.EstadoInicio()) {
+    case brovena::InstanciaUnica::Estado::Primera:
+        break;
+    case brovena::InstanciaUnica::Estado::OtraAbierta:
+        std::fprintf(stderr, "%s\n", instancia.Texto().c_str());
         return 0;
+    case brovena::InstanciaUnica::Estado::SinCerrojo:
+        std::fprintf(stderr, "%s\n", instancia.Texto().c_str());
+        MostrarFallo(instancia.Texto());
+        return 1;
     }
     instancia.AlPedirFrente(&TraerAlFrente);
+    // Once the main window has closed the program is ending: a later start
+    // waits for it to end and runs, rather than hand over to it.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &instancia, &brovena::InstanciaUnica::Dejar);
     // What ships for the player, and what an earlier version kept in its
     // build folder, comes into the player's folder; a copy that fails is
     // told, and the program runs on what is there. A folder an earlier start
