@@ -29,6 +29,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <atomic>
 #include <future>
 #include <memory>
 #include <string>
@@ -297,6 +298,11 @@ private:
     void IntercambioDeFondo();
     void AplicarArranque(const EstadoArranque& e);
     std::future<void> intercambio_;
+    // The stops of the waits of the window's own threads (the exchange
+    // above, Pronosticar's requests below): set when the wait for them is
+    // stopped and when the window goes, which then waits for them no longer
+    // than they take to stop.
+    std::shared_ptr<std::atomic<bool>> paradaIntercambio_, paradaDatos_;
     // Pronosticar's odds request and the users' forecasts, asked off the
     // window's thread: started when Pronosticar is pressed, so a silent
     // service is waited for beside the forecast's own downloads and not after
@@ -317,6 +323,9 @@ private:
     // holds it; any other window that holds it is brought to the front.
     void CierreDelGestor();
     void CerrarAlQuedarLibre();
+    // The player asked to close the window (the × heard, or the window
+    // closed): a wait it ends is followed by no window or message of the
+    // command, and the deferred start runs no further.
     bool cierrePendiente_ = false;
     bool cierreOido_ = false;
 

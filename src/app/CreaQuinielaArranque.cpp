@@ -78,8 +78,14 @@ void TFCrearQuiniela::ActualizarBotonCalibrar()
 
 void TFCrearQuiniela::ArranqueDiferido()
 {
-    if (ArranqueHecho)
-        return;
+    // A window the player closed meanwhile starts nothing more: the program
+    // ends at once, and a start after it finds the folder free.
+    const auto terminar = [this] {
+        ArranqueHecho = 1;
+        ArranqueEnCurso = 0;
+    };
+    if (ArranqueHecho || cierrePendiente_)
+        return terminar();
     ArranqueEnCurso = 1;
     repaint();
     // The window is on screen before the overlay: 200 ms, in which what the
@@ -90,22 +96,27 @@ void TFCrearQuiniela::ArranqueDiferido()
     while (!pintada_ && pausa.elapsed() < 200)
         Esperar(1);
     ProcesarMensajes();
+    if (cierrePendiente_)
+        return terminar();
     // The player's folder brought up to date may take a moment: the busy
     // pointer shows it.
     QApplication::setOverrideCursor(Qt::WaitCursor);
     HacerTrabajosTrasPintado();
     QApplication::restoreOverrideCursor();
     Esperar(int(std::max<qint64>(0, 200 - pausa.elapsed())));
+    if (cierrePendiente_)
+        return terminar();
     TrabajoArranque();
     ProcesarMensajes();
+    if (cierrePendiente_)
+        return terminar();
     // What the service's settings file may have changed, and the seasons the
     // update may have brought.
     LeerAjustesGuardados();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     RefrescarTemporada();
     QApplication::restoreOverrideCursor();
-    ArranqueHecho = 1;
-    ArranqueEnCurso = 0;
+    terminar();
 }
 
 void TFCrearQuiniela::CierreDelGestor()
@@ -148,6 +159,8 @@ void TFCrearQuiniela::CerrarAlQuedarLibre()
 void TFCrearQuiniela::closeEvent(QCloseEvent* e)
 {
     QWidget::closeEvent(e);
+    if (e->isAccepted())
+        cierrePendiente_ = true;
 }
 
 void TFCrearQuiniela::FormDestroy()
@@ -161,6 +174,10 @@ void TFCrearQuiniela::FormDestroy()
         if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
             OirCierreVentana(x11->connection(), std::uintptr_t(internalWinId()), {});
 #endif
+    // What the window's threads still wait for of the service is stopped.
+    for (const auto& parada : {paradaDatos_, paradaIntercambio_})
+        if (parada)
+            parada->store(true);
     if (datosPronostico_.valid())
         datosPronostico_.wait();
     if (intercambio_.valid())
@@ -198,7 +215,9 @@ void TFCrearQuiniela::IntercambioDeFondo()
 {
     // Nothing of it is waited for (the window's end waits for it); what it
     // found is the window's once it is done.
-    intercambio_ = std::async(std::launch::async, [this] {
+    paradaIntercambio_ = std::make_shared<std::atomic<bool>>(false);
+    intercambio_ = std::async(std::launch::async, [this, parada = paradaIntercambio_] {
+        detalle::HeredarParada(parada);
         const EstadoArranque e = IntercambioServicio({});
         QMetaObject::invokeMethod(this, [this, e] { AplicarArranque(e); }, Qt::QueuedConnection);
     });

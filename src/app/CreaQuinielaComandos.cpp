@@ -59,11 +59,14 @@ void TFCrearQuiniela::BotPronosticarClick()
         TrabajoPronosticoQuiniela();
         PronosticoHecho = 1;
         EsperarDatosPronostico();
-        hide();
-        QuitarGanchoAplicacion();
-        ProcesarMensajes();
-        CederCursor();
-        resultado = AbrirEditorQuinielaCubrir();
+        // A close the player asked during the waits opens no editor.
+        if (!cierrePendiente_) {
+            hide();
+            QuitarGanchoAplicacion();
+            ProcesarMensajes();
+            CederCursor();
+            resultado = AbrirEditorQuinielaCubrir();
+        }
     } else {
         if (!PronosticoHecho) {
             ConfianzaPronostico = std::make_unique<TablaConfianza>();
@@ -77,13 +80,15 @@ void TFCrearQuiniela::BotPronosticarClick()
             }
         }
         EsperarDatosPronostico();
-        hide();
-        ProcesarMensajes();
-        CederCursor();
-        resultado = AbrirEditorQuiniGolCubrir();
-        ToolBarMas->hide();
-        show();
-        QuitarGanchoAplicacion();
+        if (!cierrePendiente_) {
+            hide();
+            ProcesarMensajes();
+            CederCursor();
+            resultado = AbrirEditorQuiniGolCubrir();
+            ToolBarMas->hide();
+            show();
+            QuitarGanchoAplicacion();
+        }
     }
     if (resultado == 1) {
         if (FiltroJornadas == kPronosticable) {
@@ -142,7 +147,7 @@ void TFCrearQuiniela::BotEscrutinioClick()
         const std::string ruta = RutaPrograma("Dat/T" + ss + "/" + nombre);
         if (!ExisteArchivo(ruta))
             DescargarPremios(ss, nombre, ruta);
-        if (ExisteArchivo(ruta))
+        if (ExisteArchivo(ruta) && !cierrePendiente_)
             TrabajoImportePremios();
     } else {
         hide();
@@ -319,6 +324,10 @@ bool TFCrearQuiniela::AbrirEnlace(const std::string& destino, std::function<void
 
 void TFCrearQuiniela::Aviso(const std::string& texto)
 {
+    // Once the player has asked to close, what a command still has to say
+    // (of a wait the close stopped) is not shown: the window closes.
+    if (cierrePendiente_)
+        return;
     CajaMensaje box(QMessageBox::Critical, QString(), Q(texto), QMessageBox::Ok, this);
     box.exec();
 }

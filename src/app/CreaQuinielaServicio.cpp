@@ -30,8 +30,13 @@ void TFCrearQuiniela::PedirDatosPronostico()
     // at the start, so a silent service costs one bound of the service's, not
     // two. A request still under way is waited for first.
     EsperarDatosPronostico();
-    datosPronostico_ = std::async(std::launch::async, [pagina, nombre, ajustes] {
-        auto web = std::async(std::launch::async, [pagina] { EnviarPeticionWeb(pagina); });
+    paradaDatos_ = std::make_shared<std::atomic<bool>>(false);
+    datosPronostico_ = std::async(std::launch::async, [pagina, nombre, ajustes, parada = paradaDatos_] {
+        detalle::HeredarParada(parada);
+        auto web = std::async(std::launch::async, [pagina, parada] {
+            detalle::HeredarParada(parada);
+            EnviarPeticionWeb(pagina);
+        });
         std::unique_ptr<ClienteFtp> ftp;
         bool respondido = true;
         try {
@@ -52,11 +57,15 @@ void TFCrearQuiniela::EsperarDatosPronostico()
 {
     if (!datosPronostico_.valid())
         return;
-    // The windows painted meanwhile; what is waited for shows while it lasts.
+    // The windows painted meanwhile; what is waited for shows while it
+    // lasts. A stop of the wait (the player's close) reaches the requests.
     if (datosPronostico_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-        TFEsperaDatos espera(this, x(), y());
-        espera.show();
-        EnSegundoPlano([this] { datosPronostico_.wait(); });
+        TFEsperaDatos ventana(this, x(), y());
+        ventana.show();
+        EsperaServicio espera;
+        while (datosPronostico_.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
+            if (espera.Atender())
+                paradaDatos_->store(true);
     }
     // Without an answer the editor goes without the users' forecasts, and
     // says so.

@@ -99,6 +99,7 @@ void TFCrearQuiniela::TrabajoArranque()
     EstadoArranque estado;
     {
         TFTransparencia t(this, false, NombreUsuario, std::int16_t(x()), std::int16_t(y()));
+        t.CierrePedido = [this] { return cierrePendiente_; };
         if (en_ventana)
             t.IntercambioArranque = [this, &hecho, &estado](const std::function<void(const char*)>& esperando) {
                 hecho = true;
@@ -109,7 +110,7 @@ void TFCrearQuiniela::TrabajoArranque()
     }
     if (hecho)
         AplicarArranque(estado);
-    else if (en_ventana)
+    else if (en_ventana && !cierrePendiente_)
         IntercambioDeFondo(); // the update window did not open after all
 }
 

@@ -81,6 +81,9 @@ public:
     // The start-up job: the exchange with the service that its update window
     // runs first (TFActualizar::AntesDeActualizar); set by the main window.
     TFActualizar::Previo IntercambioArranque;
+    // Whether the player has asked the main window to close (the start-up
+    // job then shows no server message after its update).
+    std::function<bool()> CierrePedido;
 
     TipoTrabajo Trabajo = TipoTrabajo::Arranque;
 

@@ -71,7 +71,7 @@ void TFTransparencia::TrabajoArranque()
         }
         QApplication::restoreOverrideCursor();
     }
-    if (HayMensajePendiente()) {
+    if (!(CierrePedido && CierrePedido()) && HayMensajePendiente()) {
         Registro reg(false);
         const bool comodin = reg.LeerBool(ajustes::Comodin).value_or(false);
         const char* claves[5] = {ajustes::TextoL1, ajustes::TextoL2, ajustes::TextoL3, ajustes::TextoL4,

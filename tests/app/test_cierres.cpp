@@ -1,15 +1,21 @@
 // The main window's close box (the title bar's X, clicked through the window
 // manager) while another window of the program holds it: Qt drops the close
 // of a window that a modal one blocks, so here the program hears it from the
-// window system. A start-up wait on a silent service ends at once and the
-// program closes; over the season report viewer (it only shows) the viewer
-// and the program close. Real X input on a display of the test's own (Xvfb
-// with openbox); the tests skip where those are not installed.
+// window system. A wait on a silent service (the start-up's, Pronosticar's
+// in both games) ends at once and the program closes, with no window or
+// message after the wait; over the season report viewer (it only shows) the
+// viewer and the program close. Real X input on a display of the test's own
+// (Xvfb with openbox); the tests skip where those are not installed.
 #include "app/Actualizar.h"
+#include "app/Comodin.h"
 #include "app/CreaQuiniela.h"
+#include "app/EsperaDatos.h"
 #include "app/Transparencia.h"
 #include "app/WinMain.h"
 #include "controls/NotificadorCajas.h"
+#include "editor/FixturasQuiniGol.h"
+#include "editor/quiniela/CubrirQuin.h"
+#include "editor/quinigol/CubrirQuiniG.h"
 #include "platform/Notificador.h"
 #include "platform/Red.h"
 #include "platform/Servicio.h"
@@ -18,6 +24,7 @@
 #include "service/ServicioPrueba.h"
 #include "support/EntradaX.h"
 #include "support/Entorno.h"
+#include "support/FixturaJornada.h"
 #include "support/PantallaPropia.h"
 
 #include <QApplication>
@@ -40,6 +47,22 @@ namespace {
 const PantallaPropia pantalla;
 
 EntradaX& Entrada() { return EntradaComun(); }
+
+// Windows that should not open, each noted and closed while it lives, so
+// that the step that opened it ends: cerrar closes the one that is up, and
+// says whether there was one.
+class Abiertas : public QObject {
+public:
+    explicit Abiertas(std::function<bool()> cerrar)
+    {
+        connect(&t_, &QTimer::timeout, this, [this, cerrar] { veces += cerrar() ? 1 : 0; });
+        t_.start(20);
+    }
+    int veces = 0;
+
+private:
+    QTimer t_;
+};
 
 // Serves the program's events until hecho() holds, at most segundos.
 bool Hasta(const std::function<bool()>& hecho, double segundos)
@@ -82,60 +105,144 @@ protected:
 
 // The title bar's X of the main window during the start-up's wait on a
 // service that never answers: the wait ends then (its bound here is 20 s,
-// the close comes well before) and the program closes after it.
+// the close comes well before) and the program closes after it, showing no
+// server message that was pending.
 TEST_F(Cierres, ElAspaDuranteLaEsperaDelArranqueTerminaLaEsperaYCierra)
 {
-    ServicioPrueba servicio;
-    entorno.CrearRegistro();
-    servicio.EscribirAjustes();
-    {
-        Registro r(true);
-        r.EscribirCadena("Temp", "24");
-        r.EscribirBool("Virgen", false);
-        r.EscribirBool("Mensaje", false);
-        r.Sincronizar();
-    }
-    servicio.Configurar(R"({"mudo": true})");
-    const LimitesRed antes = LimitesActuales();
-    LimitesActuales().arranque = 20000;
-    RelojPrueba reloj;
-    TFTransparencia::RelojActualizar = &reloj;
-    {
-        TFCrearQuiniela ventana(nullptr, &reloj);
-        Cierre cierre;
-        ventana.installEventFilter(&cierre);
-        // The start-up runs in the update window's own loop: what is seen
-        // there is looked at from a timer.
-        QPointer<TFActualizar> actualizar;
-        bool pulsada = false, esperaba = false;
-        QElapsedTimer desde;
-        QTimer vigia;
-        QObject::connect(&vigia, &QTimer::timeout, [&] {
-            if (pulsada)
-                return;
-            actualizar = ventana.findChild<TFActualizar*>();
-            if (actualizar && actualizar->isVisible() && !actualizar->Timer1->isActive() &&
-                !Entrada().Marco(&ventana).isEmpty()) {
-                pulsada = true;
-                esperaba = actualizar->PBTemp->maximum() == 0; // the busy bar of a wait
-                desde.start();
-                Entrada().CerrarPorTitulo(&ventana);
-            }
+    for (const bool mensaje : {false, true}) {
+        SCOPED_TRACE(mensaje ? "a server message pending" : "no server message");
+        ServicioPrueba servicio;
+        entorno.CrearRegistro();
+        servicio.EscribirAjustes();
+        {
+            Registro r(true);
+            r.EscribirCadena("Temp", "24");
+            r.EscribirBool("Virgen", false);
+            r.EscribirBool("Mensaje", mensaje);
+            r.EscribirBool("Comodin", false);
+            r.EscribirCadena("TextoL1", "Hay una version nueva");
+            r.Sincronizar();
+        }
+        servicio.Configurar(R"({"mudo": true})");
+        const LimitesRed antes = LimitesActuales();
+        LimitesActuales().arranque = 20000;
+        RelojPrueba reloj;
+        TFTransparencia::RelojActualizar = &reloj;
+        Abiertas mensajes([] {
+            auto* m = qobject_cast<TFComodin*>(QApplication::activeModalWidget());
+            if (m)
+                m->done(0);
+            return m != nullptr;
         });
-        vigia.start(20);
-        ventana.show();
-        EXPECT_TRUE(Hasta([&] { return cierre.cerrada; }, 30)) << "the program stayed open";
-        vigia.stop();
-        ASSERT_TRUE(pulsada) << "no update window waiting over the main window";
-        EXPECT_TRUE(esperaba);
-        EXPECT_LT(desde.elapsed(), 10000) << "the wait ran on";
-        EXPECT_FALSE(ventana.isVisible());
-        EXPECT_TRUE(!actualizar || !actualizar->isVisible()) << "the wait did not end";
-        ventana.removeEventFilter(&cierre);
+        {
+            TFCrearQuiniela ventana(nullptr, &reloj);
+            Cierre cierre;
+            ventana.installEventFilter(&cierre);
+            // The start-up runs in the update window's own loop: what is seen
+            // there is looked at from a timer.
+            QPointer<TFActualizar> actualizar;
+            bool pulsada = false, esperaba = false;
+            QElapsedTimer desde;
+            QTimer vigia;
+            QObject::connect(&vigia, &QTimer::timeout, [&] {
+                if (pulsada)
+                    return;
+                actualizar = ventana.findChild<TFActualizar*>();
+                if (actualizar && actualizar->isVisible() && !actualizar->Timer1->isActive() &&
+                    !Entrada().Marco(&ventana).isEmpty()) {
+                    pulsada = true;
+                    esperaba = actualizar->PBTemp->maximum() == 0; // the busy bar of a wait
+                    desde.start();
+                    Entrada().CerrarPorTitulo(&ventana);
+                }
+            });
+            vigia.start(20);
+            ventana.show();
+            EXPECT_TRUE(Hasta([&] { return cierre.cerrada; }, 30)) << "the program stayed open";
+            vigia.stop();
+            ASSERT_TRUE(pulsada) << "no update window waiting over the main window";
+            EXPECT_TRUE(esperaba);
+            EXPECT_LT(desde.elapsed(), 10000) << "the wait ran on";
+            EXPECT_FALSE(ventana.isVisible());
+            EXPECT_TRUE(!actualizar || !actualizar->isVisible()) << "the wait did not end";
+            ventana.removeEventFilter(&cierre);
+        }
+        EXPECT_EQ(mensajes.veces, 0) << "a message came after the close";
+        TFTransparencia::RelojActualizar = nullptr;
+        LimitesActuales() = antes;
+        servicio.Configurar(R"({"mudo": false})");
     }
-    TFTransparencia::RelojActualizar = nullptr;
-    LimitesActuales() = antes;
-    servicio.Configurar(R"({"mudo": false})");
+}
+
+// The title bar's X of the main window while Pronosticar waits for the
+// odds request and the users' forecasts of a service that never answers
+// (its bound here 20 s), in both games: the wait ends then, no editor opens
+// and the program closes, without waiting out the service when it goes.
+TEST_F(Cierres, ElAspaDuranteLaEsperaDePronosticarCierraSinAbrirElEditor)
+{
+    for (const bool quiniela : {true, false}) {
+        SCOPED_TRACE(quiniela ? "Quiniela" : "Quinigol");
+        ServicioPrueba servicio;
+        TemporadaQuiniGolEnLinea(entorno, servicio);
+        entorno.Escribir("Dat/T24/Qu2401.prq", ArchivoJornada(FilasSimples()));
+        const LimitesRed antes = LimitesActuales();
+        LimitesActuales().arranque = 20000;
+        RelojPrueba reloj;
+        // An editor is left as the player leaves it.
+        Abiertas editores([] {
+            QWidget* m = QApplication::activeModalWidget();
+            const auto salir = [](auto* e) {
+                e->Nucleo().BtSalirClick();
+                e->Sincronizar();
+                e->done(e->Nucleo().ResultadoModal);
+                return true;
+            };
+            if (auto* q = qobject_cast<TFCubrirQuin*>(m))
+                return salir(q);
+            if (auto* g = qobject_cast<TFCubrirQuiniG*>(m))
+                return salir(g);
+            return false;
+        });
+        QElapsedTimer desde;
+        {
+            TFCrearQuiniela ventana(nullptr, &reloj);
+            ventana.ArranqueHecho = 1;
+            ventana.RefrescarTemporada();
+            ventana.show();
+            ASSERT_TRUE(EsperarColocada(&ventana));
+            QToolButton* juego = quiniela ? ventana.BotQuiniela : ventana.BotQuiniGol;
+            EXPECT_TRUE(Entrada().Clic(juego->mapToGlobal(juego->rect().center())));
+            ASSERT_EQ(ventana.ModoQuiniela, quiniela ? 1 : 0);
+            ventana.PesosDesactivados = 1; // no forecast job: the wait, then the editor
+            ASSERT_TRUE(ventana.BotPronosticar->isEnabled());
+            servicio.Configurar(R"({"mudo": true})");
+            Cierre cierre;
+            ventana.installEventFilter(&cierre);
+            bool pulsada = false;
+            QTimer vigia;
+            QObject::connect(&vigia, &QTimer::timeout, [&] {
+                auto* espera = ventana.findChild<TFEsperaDatos*>();
+                if (!pulsada && espera && espera->isVisible() && !Entrada().Marco(espera).isEmpty()) {
+                    pulsada = true;
+                    desde.start();
+                    Entrada().CerrarPorTitulo(&ventana);
+                }
+            });
+            vigia.start(20);
+            QToolButton* b = ventana.BotPronosticar;
+            Entrada().Clic(b->mapToGlobal(b->rect().center()));
+            EXPECT_TRUE(Hasta([&] { return cierre.cerrada; }, 30)) << "the program stayed open";
+            vigia.stop();
+            ASSERT_TRUE(pulsada) << "Pronosticar never waited for the service";
+            EXPECT_LT(desde.elapsed(), 10000) << "the wait ran on";
+            EXPECT_FALSE(ventana.isVisible());
+            ventana.removeEventFilter(&cierre);
+        }
+        EXPECT_LT(desde.elapsed(), 10000) << "the window's end waited out the service";
+        EXPECT_EQ(editores.veces, 0) << "the editor opened after the close";
+        LimitesActuales() = antes;
+        servicio.Configurar(R"({"mudo": false})");
+    }
 }
 
 // The title bar's X of the main window while the season report viewer is
