@@ -16,6 +16,7 @@
 #include "editor/FixturasQuiniGol.h"
 #include "editor/quiniela/CubrirQuin.h"
 #include "editor/quinigol/CubrirQuiniG.h"
+#include "platform/Ajustes.h"
 #include "platform/Notificador.h"
 #include "platform/Red.h"
 #include "platform/Servicio.h"
@@ -25,7 +26,9 @@
 #include "support/EntradaX.h"
 #include "support/Entorno.h"
 #include "support/FixturaJornada.h"
+#include "support/Lanzado.h"
 #include "support/PantallaPropia.h"
+#include "support/VentanasX.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -36,6 +39,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -296,6 +301,58 @@ TEST_F(Cierres, ElAspaSobreElInformeCierraElVisorYElPrograma)
     ventana->removeEventFilter(&cierre);
     ventana.reset();
     PonerPruebaConexion(nullptr);
+}
+
+// The program started again right after its window went by the title bar's
+// X in its first moments, while the process still ends (its exchange with a
+// silent web host under way): the start shows the program's window, its
+// own once the first program is gone, and never ends with nothing open.
+TEST_F(Cierres, UnArranqueTrasElAspaDeLosPrimerosMomentosAbreLaVentana)
+{
+    const std::string programa = std::string(BROVENA_PROGRAM_DIR) + "/brovena";
+    ASSERT_TRUE(std::filesystem::exists(programa)) << programa;
+    ServicioPrueba servicio;
+    entorno.CrearRegistro();
+    {
+        Registro r(true);
+        r.EscribirCadena("Temp", "25");
+        r.EscribirBool("Virgen", false);
+        r.EscribirBool("Mensaje", false);
+        r.EscribirCadena(ajustes::AnfitrionWeb, servicio.AnfitrionWeb());
+        r.Sincronizar();
+    }
+    servicio.Configurar(R"({"mudo": true})");
+    const std::string c = entorno.Carpeta();
+    std::filesystem::create_directories(c + "casa");
+    const std::vector<std::string> variables{"HOME=" + c + "casa",
+                                             "PATH=/usr/bin:/bin",
+                                             "LC_ALL=C.UTF-8",
+                                             "QT_QPA_PLATFORM=xcb",
+                                             "DISPLAY=" + pantalla.Nombre(),
+                                             std::string("TMPDIR=") + std::getenv("TMPDIR"),
+                                             "BROVENA_DATOS=" + c + "jugador",
+                                             "BROVENA_SETTINGS=" + entorno.ArchivoRegistro()};
+    VigiaMapeadas mapeadas;
+    ProgramaLanzado primero(programa, {}, variables, c + "primero.salida", c + "primero.errores");
+    ASSERT_TRUE(primero.Pinto(120)) << "the program showed no window: " << primero.Errores();
+    // Its main window, as the window manager framed it: the one frame shown.
+    VigiaMapeadas::Vista principal{};
+    ASSERT_TRUE(Hasta(
+        [&] {
+            for (const VigiaMapeadas::Vista& v : mapeadas.Vistas())
+                if (VisibleX(v.marco_id))
+                    principal = v;
+            return principal.marco_id != 0;
+        },
+        30));
+    Entrada().ClicAlGestor(QPoint(principal.marco.right() - 10, principal.marco.top() + 10));
+    ASSERT_TRUE(Hasta([&] { return !VisibleX(principal.marco_id); }, 30)) << "the title bar's X left the window";
+
+    ProgramaLanzado segundo(programa, {}, variables, c + "segundo.salida", c + "segundo.errores");
+    EXPECT_TRUE(segundo.Pinto(60)) << "the start after the X showed no window: " << segundo.Errores();
+    EXPECT_TRUE(segundo.Vive()) << segundo.Errores();
+    EXPECT_EQ(primero.Fin(30), 0) << "the first program did not end";
+    servicio.Configurar(R"({"mudo": false})");
 }
 
 } // namespace

@@ -13,21 +13,14 @@
 #include "model/Clasebdquinielas.h"
 #include "model/Clasequinielamd.h"
 #include "platform/CarpetaJugador.h"
+#include "support/Lanzado.h"
 
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <csignal>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
-#include <poll.h>
-#include <spawn.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace brovena;
 using namespace brovena::prueba;
@@ -47,88 +40,22 @@ void InstalarOtraVez()
 }
 
 // The installed program, started as from a shell of a fresh home: offscreen,
-// its errors in a file, and the first paint of its window told on a pipe.
-class Programa {
+// its output and errors in files of that home named after it.
+class Programa : public ProgramaLanzado {
 public:
-    Programa(const std::string& casa, const std::string& errores) : errores_(errores)
+    Programa(const std::string& casa, const std::string& nombre, const std::vector<std::string>& argumentos = {})
+        : ProgramaLanzado(kPrefijo + "/bin/brovena", argumentos, Entorno(casa), casa + "/" + nombre + ".salida",
+                          casa + "/" + nombre + ".errores")
     {
-        int tubo[2];
-        if (::pipe(tubo) != 0)
-            return;
-        ::fcntl(tubo[0], F_SETFD, FD_CLOEXEC);
-        std::vector<std::string> entorno{"HOME=" + casa, "PATH=/usr/bin:/bin", "LC_ALL=C.UTF-8",
-                                         "QT_QPA_PLATFORM=offscreen", "TMPDIR=" + casa + "/tmp",
-                                         "BROVENA_AVISO_PINTADO=" + std::to_string(tubo[1])};
-        fs::create_directories(casa + "/tmp");
-        std::vector<char*> env;
-        for (auto& v : entorno)
-            env.push_back(v.data());
-        env.push_back(nullptr);
-        std::string programa = kPrefijo + "/bin/brovena";
-        char* argv[] = {programa.data(), nullptr};
-        posix_spawn_file_actions_t acciones;
-        posix_spawn_file_actions_init(&acciones);
-        posix_spawn_file_actions_addopen(&acciones, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&acciones, 2, errores.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (::posix_spawn(&pid_, programa.c_str(), &acciones, nullptr, argv, env.data()) != 0)
-            pid_ = -1;
-        posix_spawn_file_actions_destroy(&acciones);
-        ::close(tubo[1]);
-        aviso_ = tubo[0];
     }
-    ~Programa()
-    {
-        if (pid_ > 0 && Vive()) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
-        }
-        if (aviso_ >= 0)
-            ::close(aviso_);
-    }
-    // Whether its first window was painted within the seconds given.
-    bool Pinto(int segundos)
-    {
-        pollfd p{aviso_, POLLIN, 0};
-        char b = 0;
-        return ::poll(&p, 1, segundos * 1000) == 1 && ::read(aviso_, &b, 1) == 1;
-    }
-    bool Vive()
-    {
-        if (terminado_)
-            return false;
-        int estado = 0;
-        if (::waitpid(pid_, &estado, WNOHANG) == pid_) {
-            terminado_ = true;
-            estado_ = estado;
-        }
-        return !terminado_;
-    }
-    // Its exit code once it ended within the seconds given, -1 otherwise.
-    int Fin(int segundos)
-    {
-        for (int i = 0; i < segundos * 20 && Vive(); ++i)
-            ::usleep(50000);
-        return terminado_ && WIFEXITED(estado_) ? WEXITSTATUS(estado_) : -1;
-    }
-    void Matar()
-    {
-        ::kill(pid_, SIGKILL);
-        Fin(10);
-    }
-    std::string Errores() const
-    {
-        std::vector<std::uint8_t> d;
-        LeerArchivo(errores_, d);
-        return std::string(d.begin(), d.end());
-    }
-    bool Empezo() const { return pid_ > 0; }
 
 private:
-    std::string errores_;
-    pid_t pid_ = -1;
-    int aviso_ = -1;
-    bool terminado_ = false;
-    int estado_ = 0;
+    static std::vector<std::string> Entorno(const std::string& casa)
+    {
+        fs::create_directories(casa + "/tmp");
+        return {"HOME=" + casa, "PATH=/usr/bin:/bin", "LC_ALL=C.UTF-8", "QT_QPA_PLATFORM=offscreen",
+                "TMPDIR=" + casa + "/tmp"};
+    }
 };
 
 TEST(Instalado, TheProgramMakesThePlayersFolderAndIsTheOnlyOneOnIt)
@@ -139,7 +66,7 @@ TEST(Instalado, TheProgramMakesThePlayersFolderAndIsTheOnlyOneOnIt)
     const std::string h = casa.path().toStdString();
     const std::string jugador = h + "/.local/share/Brovena";
 
-    Programa primero(h, h + "/errores1.txt");
+    Programa primero(h, "primero");
     ASSERT_TRUE(primero.Empezo());
     ASSERT_TRUE(primero.Pinto(120)) << "the installed program showed no window: " << primero.Errores();
     // Its folder, made from what ships: the demo seasons.
@@ -147,7 +74,7 @@ TEST(Instalado, TheProgramMakesThePlayersFolderAndIsTheOnlyOneOnIt)
     EXPECT_TRUE(fs::is_directory(jugador + "/Rdc/AlXIII"));
     EXPECT_FALSE(fs::exists(jugador + "/Dat/ApuestasMD.prq")) << "the tables are read where they ship";
 
-    Programa segundo(h, h + "/errores2.txt");
+    Programa segundo(h, "segundo");
     ASSERT_TRUE(segundo.Empezo());
     EXPECT_EQ(segundo.Fin(30), 0) << "the second start ends by itself";
     EXPECT_FALSE(segundo.Pinto(0)) << "it showed no window";
@@ -159,12 +86,37 @@ TEST(Instalado, TheProgramMakesThePlayersFolderAndIsTheOnlyOneOnIt)
 
     // Killed, it leaves nothing that blocks the next start.
     primero.Matar();
-    Programa tercero(h, h + "/errores3.txt");
+    Programa tercero(h, "tercero");
     EXPECT_TRUE(tercero.Pinto(120)) << tercero.Errores();
     EXPECT_TRUE(tercero.Vive());
     tercero.Matar();
 
     EXPECT_EQ(FotoCarpeta(kPrefijo), antes) << "nothing was written into the prefix";
+}
+
+// --help and --version are answered on the terminal, before anything else:
+// no window, no player's folder made (so no lock taken on it), the code 0.
+TEST(Instalado, HelpAndVersionAreAnsweredOnTheTerminal)
+{
+    QTemporaryDir casa;
+    const std::string h = casa.path().toStdString();
+    const struct {
+        const char* opcion;
+        std::string empieza;
+    } casos[] = {
+        {"--version", "Brovena " BROVENA_VERSION "\n"},
+        {"--help", "Uso: brovena [--help | --version]\n"},
+        {"-h", "Uso: brovena [--help | --version]\n"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.opcion);
+        Programa p(h, c.opcion + 1, {c.opcion});
+        EXPECT_EQ(p.Fin(10), 0) << p.Errores();
+        EXPECT_FALSE(p.Pinto(0)) << "it showed a window";
+        EXPECT_EQ(p.Salida().substr(0, c.empieza.size()), c.empieza);
+        EXPECT_EQ(p.Errores(), "");
+        EXPECT_FALSE(fs::exists(h + "/.local/share/Brovena")) << "it made the player's folder";
+    }
 }
 
 class InstaladoEditor : public ConMultiples {

@@ -96,6 +96,12 @@ bool HayX()
     return ConexionQt() != nullptr;
 }
 
+bool VisibleX(std::uint32_t ventana)
+{
+    xcb_connection_t* c = ConexionQt();
+    return c && Visible(c, ventana);
+}
+
 std::optional<MarcoX> LeerMarcoX(const QWidget* ventana)
 {
     return LeerMarcoX(ventana, ConexionQt());
@@ -182,6 +188,11 @@ void VigiaMapeadas::Mirar()
 #else
 
 bool HayX()
+{
+    return false;
+}
+
+bool VisibleX(std::uint32_t)
 {
     return false;
 }

@@ -35,6 +35,9 @@ std::optional<MarcoX> LeerMarcoX(const QWidget* ventana);
 // xcb_connection_t), apart from the program's own.
 std::optional<MarcoX> LeerMarcoX(const QWidget* ventana, void* conexion);
 
+// Whether a window of any client of the display is viewable now.
+bool VisibleX(std::uint32_t ventana);
+
 // Waits, serving the events, at most segundos, until the shown window is
 // mapped and stands still on the server (the same place for a few looks in
 // a row: the window manager done with it). Its place then, or nothing.
