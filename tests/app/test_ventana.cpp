@@ -1,6 +1,7 @@
 // The main window: start-up offline and against the test service, the season
 // buttons and the game switch, the matchday display with results, Pleno al 15
 // and jackpot, the referee hints, the countdown, and the safe link opener.
+#include "app/Comodin.h"
 #include "app/CreaQuiniela.h"
 #include "app/Transparencia.h"
 #include "comparison/VentanaComparativa.h"
@@ -160,6 +161,44 @@ TEST_F(VentanaPrincipal, ArranqueSinClaveDeAjustes)
     EXPECT_EQ(v.LDias->text(), QStringLiteral("--"));
     EXPECT_TRUE(v.ClaveIP.empty());
     EXPECT_FALSE(v.EnLinea);
+}
+
+// The window activated and shown again while the deferred start's overlay
+// shows a pending server message: the deferred start runs once (the
+// message, left pending, is shown once), and is done.
+TEST_F(VentanaPrincipal, UnaActivacionDuranteElArranqueDiferidoNoLoRepite)
+{
+    Registro("24");
+    {
+        brovena::Registro r(true);
+        r.EscribirBool("Mensaje", true);
+        r.EscribirBool("Comodin", false);
+        r.EscribirCadena("TextoL1", "Nuevas reducciones");
+        r.Sincronizar();
+    }
+    Ventana v;
+    int mensajes = 0;
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<TFComodin*>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible())
+            return;
+        if (++mensajes == 1)
+            for (QEvent::Type t : {QEvent::WindowActivate, QEvent::Show}) {
+                QEvent e(t);
+                QApplication::sendEvent(&v, &e);
+            }
+        d->CAnular->setChecked(false);
+        d->BtGuardarClick();
+    });
+    vigia.start(20);
+    v.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v.ArranqueHecho != 0; }, 20000));
+    // A start posted again would run here, and show the message again.
+    QCoreApplication::sendPostedEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(mensajes, 1);
+    EXPECT_EQ(v.ArranqueEnCurso, 0);
 }
 
 TEST_F(VentanaPrincipal, ArranqueSinConexionLeeTemporadaUsuarioYForo)
