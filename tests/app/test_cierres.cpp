@@ -34,6 +34,7 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QProgressBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -309,8 +310,20 @@ TEST_F(Cierres, ElAspaSobreElInformeCierraElVisorYElPrograma)
 // own once the first program is gone, and never ends with nothing open.
 TEST_F(Cierres, UnArranqueTrasElAspaDeLosPrimerosMomentosAbreLaVentana)
 {
-    const std::string programa = std::string(BROVENA_PROGRAM_DIR) + "/brovena";
-    ASSERT_TRUE(std::filesystem::exists(programa)) << programa;
+    // The build's program as installed in a folder of the test's own, with
+    // what the build ships beside it (nothing of a player's).
+    ASSERT_TRUE(entorno.CopiarPrograma()) << "no demo data in " << BROVENA_PROGRAM_DIR;
+    QTemporaryDir otra;
+    const std::string c = otra.path().toStdString() + "/";
+    std::filesystem::create_directories(c + "bin");
+    std::filesystem::create_directories(c + "share");
+    std::filesystem::create_directories(c + "casa");
+    std::filesystem::create_directory_symlink(entorno.Carpeta(), c + "share/brovena");
+    const std::string programa = c + "bin/brovena";
+    std::error_code ec;
+    std::filesystem::create_hard_link(std::string(BROVENA_PROGRAM_DIR) + "/brovena", programa, ec);
+    if (ec)
+        std::filesystem::copy_file(std::string(BROVENA_PROGRAM_DIR) + "/brovena", programa);
     ServicioPrueba servicio;
     entorno.CrearRegistro();
     {
@@ -322,8 +335,6 @@ TEST_F(Cierres, UnArranqueTrasElAspaDeLosPrimerosMomentosAbreLaVentana)
         r.Sincronizar();
     }
     servicio.Configurar(R"({"mudo": true})");
-    const std::string c = entorno.Carpeta();
-    std::filesystem::create_directories(c + "casa");
     const std::vector<std::string> variables{"HOME=" + c + "casa",
                                              "PATH=/usr/bin:/bin",
                                              "LC_ALL=C.UTF-8",

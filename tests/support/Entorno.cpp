@@ -1,6 +1,7 @@
 #include "support/Entorno.h"
 
 #include "platform/Archivos.h"
+#include "platform/CarpetaJugador.h"
 #include "platform/ProgramDir.h"
 #include "platform/Settings.h"
 
@@ -115,14 +116,39 @@ void EntornoTemporal::CopiarTablas(const std::vector<std::string>& nombres) cons
     }
 }
 
-bool EntornoTemporal::CopiarPrograma() const
+bool EntornoTemporal::CopiarPrograma(const std::string& programa) const
 {
-    const fs::path origen(BROVENA_PROGRAM_DIR);
+    const fs::path origen(programa);
     if (!fs::exists(origen / "Dat" / "BDEquipos.prq"))
         return false;
-    fs::remove_all(fs::path(carpeta_) / "Dat");
-    fs::copy(origen / "Dat", fs::path(carpeta_) / "Dat", fs::copy_options::recursive);
-    for (const char* d : {"Img", "Rdc", "Inf"}) {
+    // What ships, never what a player of an earlier version left beside it
+    // in the build folder (bets, weights, filter sets, own reductions ...):
+    // Dat copied; Rdc's files hard-linked (the readers take no symbolic
+    // link, and the program replaces a file it writes, never writing into
+    // it), or copied where the folders lie on two file systems; Img and Inf
+    // linked whole.
+    for (const std::string d : {"Dat", "Rdc"}) {
+        fs::remove_all(fs::path(carpeta_) / d);
+        fs::create_directory(fs::path(carpeta_) / d);
+        for (auto i = fs::recursive_directory_iterator(origen / d); i != fs::recursive_directory_iterator(); ++i) {
+            const std::string relativa = fs::relative(i->path(), origen).generic_string();
+            if (i->path().filename().string().front() == '.' || EsArchivoDelJugador(relativa)) {
+                i.disable_recursion_pending();
+                continue;
+            }
+            const fs::path destino = fs::path(carpeta_) / relativa;
+            if (i->is_directory())
+                fs::create_directory(destino);
+            else {
+                std::error_code ec;
+                if (d == "Rdc")
+                    fs::create_hard_link(i->path(), destino, ec);
+                if (d == "Dat" || ec)
+                    fs::copy_file(i->path(), destino);
+            }
+        }
+    }
+    for (const char* d : {"Img", "Inf"}) {
         fs::remove_all(fs::path(carpeta_) / d);
         fs::create_directory_symlink(origen / d, fs::path(carpeta_) / d);
     }

@@ -31,10 +31,12 @@ public:
     bool Existe(const std::string& relativa) const;
     // Copies the build's generated Dat tables (ApuestasMD.prq, ...) in.
     void CopiarTablas(const std::vector<std::string>& nombres) const;
-    // The build's program folder as the program runs on it: its Dat copied
-    // (what a test saves is its own), Img, Rdc and Inf linked. False when the
-    // build has no demo data.
-    bool CopiarPrograma() const;
+    // What the build's program folder ships, as the program runs on it: its
+    // Dat and Rdc (what a test saves is its own), Img and Inf linked; nothing
+    // of a player's an earlier version left there.
+    // False when the build has no demo data. (programa: another folder laid
+    // out as the build's.)
+    bool CopiarPrograma(const std::string& programa = BROVENA_PROGRAM_DIR) const;
     // Creates the settings key (an empty settings file).
     void CrearRegistro() const;
     const std::string& ArchivoRegistro() const { return registro_; }
