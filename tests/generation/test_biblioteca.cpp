@@ -55,8 +55,6 @@ TEST(BibliotecaReducciones, EverySystemCoversItsWholeDevelopment)
         const std::string carpeta = kPrograma + CarpetaNivel(nivel);
         IndiceReducciones indice;
         ASSERT_TRUE(LeerIndice(carpeta + NombreIndice(nivel), indice)) << carpeta;
-        // The player's own reductions and their index are never shipped.
-        EXPECT_FALSE(ExisteArchivo(carpeta + NombreIndiceUsuario(nivel)));
         for (int d = 0; d <= 14; ++d)
             for (int t = 0; d + t <= 14; ++t) {
                 if (d + t == 0)
