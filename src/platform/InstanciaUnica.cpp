@@ -235,7 +235,7 @@ std::string InstanciaUnica::Texto() const
     default: causa = CausaFallo(error_); break;
     }
     return "No se puede asegurar que Brovena se abra una sola vez con " + carpeta + " (" + causa +
-           "): este arranque termina sin abrirlo..";
+           "): este arranque termina sin abrirlo.";
 }
 
 } // namespace brovena

@@ -308,7 +308,7 @@ TEST(InstanciaUnica, AFolderThatCannotBeLockedIsRefused)
         InstanciaUnica primera(caso.ruta);
         EXPECT_EQ(primera.EstadoInicio(), InstanciaUnica::Estado::SinCerrojo);
         EXPECT_EQ(primera.Texto(), "No se puede asegurar que Brovena se abra una sola vez con la carpeta de datos " +
-                                       caso.ruta + " (" + caso.causa + "): este arranque termina sin abrirlo..");
+                                       caso.ruta + " (" + caso.causa + "): este arranque termina sin abrirlo.");
         ::chmod(caso.ruta.c_str(), 0700);
     }
 }
