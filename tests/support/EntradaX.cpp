@@ -69,6 +69,19 @@ bool EntradaX::Esperado(int tipoQt, std::uint8_t tipo, std::uint8_t detalle, QPo
     return true;
 }
 
+void EntradaX::EsperarDestino(bool (EntradaX::*listo)() const)
+{
+    // (A popup of the program holds the pointer and the keyboard itself.)
+    if (!conexion_ || QApplication::activePopupWidget())
+        return;
+    QElapsedTimer t;
+    t.start();
+    while (!(this->*listo)() && t.elapsed() < 10000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+}
+
 #if BROVENA_CON_XCB
 
 namespace {
@@ -156,8 +169,41 @@ void EntradaX::Sincronizar() const
 void EntradaX::Mover(QPoint global) { Falso(kMovimiento, 0, global); }
 bool EntradaX::Pulsar(int boton)
 {
+    // (A press while another button is held goes where that one went.)
+    if (!pulsados_)
+        EsperarDestino(&EntradaX::PunteroEnPrograma);
     pulsados_ |= 1 << boton;
     return Esperado(QEvent::MouseButtonPress, kBotonPulsado, std::uint8_t(boton));
+}
+
+bool EntradaX::PunteroEnPrograma() const
+{
+    // Down from the root, the window under the pointer at each level: one of
+    // them the program's (its own window inside the window manager's frame).
+    xcb_window_t w = raiz_;
+    for (int nivel = 0; nivel < 16; ++nivel) {
+        xcb_query_pointer_reply_t* r =
+            xcb_query_pointer_reply(X(conexion_), xcb_query_pointer(X(conexion_), w), nullptr);
+        const xcb_window_t hijo = r && r->same_screen ? r->child : XCB_NONE;
+        std::free(r);
+        if (hijo == XCB_NONE)
+            return false;
+        if (QWidget::find(WId(hijo)))
+            return true;
+        w = hijo;
+    }
+    return false;
+}
+
+bool EntradaX::FocoEnPrograma() const
+{
+    xcb_get_input_focus_reply_t* r =
+        xcb_get_input_focus_reply(X(conexion_), xcb_get_input_focus(X(conexion_)), nullptr);
+    const xcb_window_t foco = r ? r->focus : XCB_NONE;
+    std::free(r);
+    if (foco == XCB_INPUT_FOCUS_POINTER_ROOT)
+        return PunteroEnPrograma();
+    return foco != XCB_NONE && QWidget::find(WId(foco));
 }
 
 bool EntradaX::Soltar(int boton)
@@ -216,6 +262,7 @@ bool EntradaX::Tecla(std::uint32_t keysym)
         return false;
     // (The release goes where the keyboard is after the press: the window
     // the press closed gives it to another, or to none of the program's.)
+    EsperarDestino(&EntradaX::FocoEnPrograma);
     const bool pulsada = Esperado(QEvent::KeyPress, kTeclaPulsada, codigo);
     Falso(kTeclaSuelta, codigo);
     QApplication::processEvents();
@@ -242,6 +289,8 @@ bool EntradaX::Soltar(int) { return false; }
 void EntradaX::ClicAlGestor(QPoint) {}
 void EntradaX::ArrastrarAlGestor(QPoint, QPoint, int) {}
 bool EntradaX::Tecla(std::uint32_t) { return false; }
+bool EntradaX::PunteroEnPrograma() const { return false; }
+bool EntradaX::FocoEnPrograma() const { return false; }
 QRect EntradaX::Marco(const QWidget*) const { return {}; }
 
 #endif

@@ -38,7 +38,9 @@ public:
     // Each sends its event; the presses, releases and keys (and a move made
     // while a button is held) are then waited for, serving the program's
     // events, until the program has had them (at most 10 s): false when it
-    // has not. A window opened by a press (and served while the press is
+    // has not. A press and a key are sent once they would reach one of the
+    // program's windows (the pointer over one, the keyboard's focus in one)
+    // or 10 s have passed. A window opened by a press (and served while the press is
     // waited for) is clicked as a player does: the button held comes up
     // first, and the release that follows the press is then not sent again.
     void Mover(QPoint global);
@@ -71,6 +73,13 @@ private:
     // Sends the event and waits until the program has seen one more event of
     // that type.
     bool Esperado(int tipoQt, std::uint8_t tipo, std::uint8_t detalle, QPoint global = {});
+    // Waits, serving the program's events, at most 10 s, until a press or a
+    // key would reach one of the program's windows: the window manager may
+    // leave the frame of a window that has gone on the screen, or the
+    // keyboard nowhere, for a moment after it, and what is sent then is lost.
+    void EsperarDestino(bool (EntradaX::*listo)() const);
+    bool PunteroEnPrograma() const;
+    bool FocoEnPrograma() const;
 
     class Vigia;
     Vigia* vigia_ = nullptr;
