@@ -29,8 +29,6 @@ CodigoMatriz Forma(const Encargo& e)
     return c;
 }
 
-namespace {
-
 int RangoBinario(std::vector<std::uint32_t> v)
 {
     int rango = 0;
@@ -80,6 +78,8 @@ int RangoTernario(const std::vector<std::uint32_t>& columnas, int b)
     }
     return rango;
 }
+
+namespace {
 
 // The packed moves of each match: +h_i for a double, +g_j and -g_j for a triple.
 struct Movimientos {
