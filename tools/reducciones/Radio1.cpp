@@ -74,7 +74,7 @@ std::uint64_t Ajustes(const OpcionesRadio1& o)
     for (const std::uint64_t x :
          {std::uint64_t(o.reinicio), std::uint64_t(o.tenenciaSindrome), std::uint64_t(o.tenenciaColumna),
           std::uint64_t(o.candidatosColumna), std::bit_cast<std::uint64_t>(o.t0), std::bit_cast<std::uint64_t>(o.t1),
-          std::bit_cast<std::uint64_t>(o.columnas), std::uint64_t(o.ordenMinimo), std::uint64_t(o.eleccionesMapa),
+          std::bit_cast<std::uint64_t>(o.columnas), std::uint64_t(o.ordenMinimo), std::uint64_t(o.nodosMapa),
           std::uint64_t(o.nodosChecks)})
         h = Mezclar(h ^ x);
     return h;

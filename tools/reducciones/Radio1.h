@@ -72,11 +72,11 @@ struct OpcionesRadio1 {
     int candidatosColumna = 160; // the most column changes a tabu step weighs
     double t0 = 2.0, t1 = 0.2; // the annealing's temperatures
     double columnas = 0.25;    // the share of the annealing's moves that change a column
-    // The codes a linear map keeps: maps of smaller order are passed over, at
-    // most so many choices of checks are tried for one map, and the search for
-    // the syndromes of one choice takes at most so many nodes.
+    // The codes a linear map keeps: maps of smaller order are passed over, one
+    // map takes at most nodosMapa nodes (its choices of checks and the
+    // searches for their syndromes), one choice of checks at most nodosChecks.
     int ordenMinimo = 3;
-    std::int64_t eleccionesMapa = 20000, nodosChecks = 200000;
+    std::int64_t nodosMapa = 2000000, nodosChecks = 200000;
 };
 
 // A fingerprint of every option but the method, the seed and the budget: two

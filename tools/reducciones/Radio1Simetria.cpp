@@ -169,14 +169,16 @@ private:
         const auto triples = Orbitas([&](std::uint32_t x) { return (x & (N2 - 1)) == 0 && x != 0; }, true);
         const auto dobles = Orbitas([&](std::uint32_t x) { return x != 0 && (x >> f_.a) == 0; }, false);
         const auto acoplados = Orbitas([&](std::uint32_t x) { return (x >> f_.a) != 0; }, true);
-        std::int64_t elecciones = 0;
+        finMapa_ = std::min(o_.pasos, nodos_ + o_.nodosMapa);
         std::vector<std::uint32_t> g, h, c;
-        // Orbits chosen in order, each at most once, until each kind has its count.
-        std::function<void(const std::vector<std::vector<std::uint32_t>>&, std::size_t, std::vector<std::uint32_t>&,
-                           int, const std::function<void()>&)>
-            elegir = [&](const auto& orbitas, std::size_t i, std::vector<std::uint32_t>& v, int falta,
+        // Orbits chosen in order until each kind has its count: each at most
+        // once, but for the doubles not coupled, whose few binary columns may
+        // repeat. Every choice looked at is a node of the budget.
+        std::function<void(const std::vector<std::vector<std::uint32_t>>&, std::size_t, bool,
+                           std::vector<std::uint32_t>&, int, const std::function<void()>&)>
+            elegir = [&](const auto& orbitas, std::size_t i, bool repetir, std::vector<std::uint32_t>& v, int falta,
                          const std::function<void()>& luego) {
-                if (r_.hallado || elecciones >= o_.eleccionesMapa || nodos_ >= o_.pasos || Parado())
+                if (r_.hallado || ++nodos_ >= finMapa_ || Parado())
                     return;
                 if (falta == 0) {
                     luego();
@@ -186,21 +188,20 @@ private:
                     if (int(orbitas[k].size()) > falta)
                         continue;
                     v.insert(v.end(), orbitas[k].begin(), orbitas[k].end());
-                    elegir(orbitas, k + 1, v, falta - int(orbitas[k].size()), luego);
+                    elegir(orbitas, repetir ? k : k + 1, repetir, v, falta - int(orbitas[k].size()), luego);
                     v.resize(v.size() - orbitas[k].size());
                 }
             };
-        elegir(triples, 0, g, f_.t, [&] {
+        elegir(triples, 0, false, g, f_.t, [&] {
             std::vector<std::uint32_t> gt;
             for (std::uint32_t x : g)
                 gt.push_back(Punto(x >> f_.a, f_.b));
             if (RangoTernario(gt, f_.b) != f_.b)
                 return;
-            elegir(dobles, 0, h, f_.d - f_.acoplados, [&] {
+            elegir(dobles, 0, true, h, f_.d - f_.acoplados, [&] {
                 if (RangoBinario(h) != f_.a)
                     return;
-                elegir(acoplados, 0, c, f_.acoplados, [&] {
-                    ++elecciones;
+                elegir(acoplados, 0, false, c, f_.acoplados, [&] {
                     CodigoMatriz x;
                     x.r = 1;
                     x.d = f_.d;
@@ -237,7 +238,7 @@ private:
         faltan_ = int(cob_.size());
         elegidas_.clear();
         actual_ = &x;
-        tope_ = std::min(o_.pasos, nodos_ + o_.nodosChecks);
+        tope_ = std::min(finMapa_, nodos_ + o_.nodosChecks);
         if (Cubrir(f_.K)) {
             for (int o : elegidas_)
                 x.S.insert(x.S.end(), orbS_[std::size_t(o)].begin(), orbS_[std::size_t(o)].end());
@@ -316,7 +317,7 @@ private:
     std::vector<int> cob_, elegidas_;
     const CodigoMatriz* actual_ = nullptr; // the checks whose syndromes are searched
     int faltan_ = 0;
-    std::int64_t nodos_ = 0, tope_ = 0;
+    std::int64_t nodos_ = 0, tope_ = 0, finMapa_ = 0;
     ResultadoRadio1 r_;
 };
 

@@ -8,13 +8,17 @@
 // table given with --cotas where no count is named). Options:
 //   --formas=a:b:c[,...]   only the groups Z2^a x Z3^b with c coupled doubles
 //   --tareas=N             searches of each shape (6)
-//   --pasos=N              steps of each search (10.000.000)
+//   --pasos=N              steps of each search, or nodes of the exact searches (10.000.000)
 //   --reinicio=N           a tabu start ends after N steps with no new best; an
 //                          annealing start is one cooling over N steps (0: the whole budget)
-//   --metodo=tabu|recocido (tabu)
+//   --metodo=tabu|recocido|simetria (tabu): the walks of Radio1.h, or the
+//                          codes a linear map of the group keeps, each tried exactly
 //   --tenencia=S:C         steps a syndrome taken out stays out, and a column changed stays (4:8)
 //   --t0=X --t1=Y          the annealing's temperatures (2 and 0.2)
 //   --columnas=X           the share of annealing moves that change a column (0.25)
+//   --orden=N              the least order of a map (3)
+//   --nodos-mapa=N         nodes one map takes at most (2.000.000)
+//   --nodos-checks=N       nodes the syndromes of one choice of checks take at most (200.000)
 //   --semilla=N            the run's seed (1)
 //   --hilos=N              threads (every core)
 //   --matrices=<file>      appends each cover found, proven, to the file of
@@ -47,11 +51,14 @@ namespace {
 
 std::atomic<bool> gParar{false};
 
+const char* const kMetodos[] = {"tabu", "annealing", "the codes a linear map keeps"};
+
 int Uso()
 {
     std::fprintf(stderr, "usage: buscar_radio1 <state file> <d>:<t>[:<columns>] ... [--cotas=<file>] "
-                         "[--formas=a:b:c,...] [--tareas=N] [--pasos=N] [--reinicio=N] [--metodo=tabu|recocido] "
-                         "[--tenencia=S:C] [--t0=X] [--t1=Y] [--columnas=X] [--semilla=N] [--hilos=N] "
+                         "[--formas=a:b:c,...] [--tareas=N] [--pasos=N] [--reinicio=N] [--metodo=tabu|recocido|simetria] "
+                         "[--tenencia=S:C] [--t0=X] [--t1=Y] [--columnas=X] [--orden=N] [--nodos-mapa=N] "
+                         "[--nodos-checks=N] [--semilla=N] [--hilos=N] "
                          "[--matrices=<file>] [--formas-solo]\n");
     return 2;
 }
@@ -93,8 +100,9 @@ bool Anotar(const std::string& archivo, const std::string& orden, const std::vec
         const TareaRadio1& x = h.tarea;
         bloque += "# D" + std::to_string(x.forma.d) + "T" + std::to_string(x.forma.t) + " al 13, " +
                   std::to_string(h.codigo.Columnas()) + " columns: task " + std::to_string(x.indice) + " of its shape, " +
-                  (x.metodo == OpcionesRadio1::Tabu ? "tabu" : "annealing") + ", seed " + std::to_string(x.semilla) +
-                  ", " + std::to_string(x.pasos) + " steps a task\n" + linea + "\n";
+                  kMetodos[x.metodo] + ", seed " + std::to_string(x.semilla) + ", a budget of " +
+                  std::to_string(x.pasos) + (x.metodo == OpcionesRadio1::Simetrico ? " nodes" : " steps") +
+                  " a task\n" + linea + "\n";
     }
     if (bloque.empty())
         return true;
@@ -126,7 +134,9 @@ int main(int argc, char** argv)
         const std::string w = argv[i];
         const std::size_t igual = w.find('=');
         const std::string clave = w.substr(0, igual), valor = igual == std::string::npos ? "" : w.substr(igual + 1);
-        if (clave != "--matrices" && clave != "--cotas")
+        // The command as the comment of the codes found names it: what the
+        // results depend on (not the files, nor the threads).
+        if (clave != "--matrices" && clave != "--cotas" && clave != "--hilos")
             orden += " " + w;
         if (w.rfind("--", 0) != 0) {
             const auto v = Numeros(w);
@@ -158,9 +168,9 @@ int main(int argc, char** argv)
                                                       : OpcionesRadio1::Simetrico;
         } else if (clave == "--orden") {
             o.busqueda.ordenMinimo = std::atoi(valor.c_str());
-        } else if (clave == "--elecciones") {
-            o.busqueda.eleccionesMapa = std::atoll(valor.c_str());
-        } else if (clave == "--nodos") {
+        } else if (clave == "--nodos-mapa") {
+            o.busqueda.nodosMapa = std::atoll(valor.c_str());
+        } else if (clave == "--nodos-checks") {
             o.busqueda.nodosChecks = std::atoll(valor.c_str());
         } else if (clave == "--tenencia") {
             const auto v = Numeros(valor);
