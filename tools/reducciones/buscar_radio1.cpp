@@ -7,6 +7,8 @@
 // shape with at most that many columns (the published upper bound of the
 // table given with --cotas where no count is named). Options:
 //   --formas=a:b:c[,...]   only the groups Z2^a x Z3^b with c coupled doubles
+//   --grupo=N              only groups of at most N elements (50.000)
+//   --acoplados=N          at most N coupled doubles (4)
 //   --tareas=N             searches of each shape (6)
 //   --pasos=N              steps of each search, or nodes of the exact searches (10.000.000)
 //   --reinicio=N           a tabu start ends after N steps with no new best; an
@@ -56,7 +58,7 @@ const char* const kMetodos[] = {"tabu", "annealing", "the codes a linear map kee
 int Uso()
 {
     std::fprintf(stderr, "usage: buscar_radio1 <state file> <d>:<t>[:<columns>] ... [--cotas=<file>] "
-                         "[--formas=a:b:c,...] [--tareas=N] [--pasos=N] [--reinicio=N] [--metodo=tabu|recocido|simetria] "
+                         "[--formas=a:b:c,...] [--grupo=N] [--acoplados=N] [--tareas=N] [--pasos=N] [--reinicio=N] [--metodo=tabu|recocido|simetria] "
                          "[--tenencia=S:C] [--t0=X] [--t1=Y] [--columnas=X] [--orden=N] [--nodos-mapa=N] "
                          "[--nodos-checks=N] [--semilla=N] [--hilos=N] "
                          "[--matrices=<file>] [--formas-solo]\n");
@@ -128,6 +130,8 @@ int main(int argc, char** argv)
     o.busqueda.pasos = 10000000;
     std::string cotas, matrices;
     bool soloFormas = false;
+    std::int64_t maxGrupo = 50000;
+    int maxAcoplados = 4;
     std::vector<std::vector<std::int64_t>> celdas, formas;
     std::string orden = "buscar_radio1 <state file>";
     for (int i = 2; i < argc; ++i) {
@@ -156,6 +160,10 @@ int main(int argc, char** argv)
                 formas.push_back(v);
                 p = q + 1;
             }
+        } else if (clave == "--acoplados") {
+            maxAcoplados = std::atoi(valor.c_str());
+        } else if (clave == "--grupo") {
+            maxGrupo = std::atoll(valor.c_str());
         } else if (clave == "--tareas") {
             o.tareas = std::atoi(valor.c_str());
         } else if (clave == "--pasos") {
@@ -214,7 +222,7 @@ int main(int argc, char** argv)
         }
         // The counting check: the groups where a code of that size can exist
         // at all (K whole, K |B| >= |G|), smallest group first.
-        for (const FormaRadio1& f : FormasRadio1(d, t, columnas)) {
+        for (const FormaRadio1& f : FormasRadio1(d, t, columnas, maxAcoplados, maxGrupo)) {
             const bool pedida = formas.empty() || std::any_of(formas.begin(), formas.end(), [&](const auto& v) {
                                     return v[0] == f.a && v[1] == f.b && v[2] == f.acoplados;
                                 });
