@@ -92,9 +92,11 @@ set(CPACK_BROVENA_BINARIOS ${CMAKE_CURRENT_BINARY_DIR}/packaging/Binarios.cmake)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_SOURCE_DIR}/packaging/Dependencias.cmake)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${BROVENA_URL_PROYECTO})
 set(CPACK_DEBIAN_COMPRESSION_TYPE gzip)
-# libcurl is loaded on the first exchange with the service; the desktop opens
-# pages and files through xdg-open.
-set(CPACK_BROVENA_DEPENDENCIAS "libcurl4")
+# libcurl is loaded on the first exchange with the service; every window is
+# drawn in the Liberation fonts, whose files the program loads at start
+# (src/controls/FuentePrograma.h); the desktop opens pages and files through
+# xdg-open.
+set(CPACK_BROVENA_DEPENDENCIAS "libcurl4, fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};Brovena;ALL;/")
 # The package is made of what the build made (the program and what it

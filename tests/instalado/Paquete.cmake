@@ -42,7 +42,8 @@ foreach(patron "/Qu[0-9]+[SDRCM][0-9]+\\.prq" "/RedUser" "/ApstusR" "/Filtros/" 
     message(FATAL_ERROR "the package holds a player's file or a hidden one (${patron})")
   endif()
 endforeach()
-foreach(campo "Package: brovena" "Version: ${VERSION}" "Architecture: amd64" "libqt6widgets6" "libc6" "libcurl4")
+foreach(campo "Package: brovena" "Version: ${VERSION}" "Architecture: amd64" "libqt6widgets6" "libc6" "libcurl4"
+    "fonts-liberation2")
   string(FIND "${campos}" "${campo}" i)
   if(i LESS 0)
     message(FATAL_ERROR "the package's fields lack ${campo}")

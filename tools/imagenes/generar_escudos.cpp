@@ -3,6 +3,7 @@
 // club's two colours (chosen from its name) with its initials, and the
 // fallback badge Img/Escudos/COMODIN.gif. Qt writes no GIF: the files hold PNG
 // data, which the program's loader reads by content.
+#include "controls/FuentePrograma.h"
 #include "model/Clasebdequipos.h"
 #include "platform/Archivos.h"
 #include "platform/ProgramDir.h"
@@ -93,6 +94,7 @@ int main(int argc, char** argv)
     }
     // The plates and badges write text: fonts need the application object.
     QGuiApplication app(argc, argv);
+    brovena::PonerFuentePrograma(app);
     brovena::PonerDirAplicacion(argv[1]);
     const QString raiz = QString::fromStdString(brovena::RutaPrograma("Img/Escudos"));
     QDir().mkpath(raiz);

@@ -5,6 +5,8 @@
 // icons hold PNG data; the program's loader reads pictures by their content. Qt writes no cursor
 // files either: the .cur files are laid out here (one 32 x 32 picture of
 // 32-bit colour with its mask and hot spot).
+#include "controls/FuentePrograma.h"
+
 #include <QColor>
 #include <QDir>
 #include <QGuiApplication>
@@ -718,6 +720,7 @@ int main(int argc, char** argv)
     }
     // Captions are drawn with fonts, which need the application object.
     QGuiApplication aplicacion(argc, argv);
+    brovena::PonerFuentePrograma(aplicacion);
     const QString dir = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(dir);
     auto ruta = [&](const char* n) { return dir + QLatin1Char('/') + QLatin1String(n); };

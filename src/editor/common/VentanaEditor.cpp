@@ -1,6 +1,7 @@
 #include "editor/common/VentanaEditor.h"
 
 #include "controls/Escritorio.h"
+#include "controls/FuentePrograma.h"
 #include "controls/Gancho.h"
 #include "controls/Imagenes.h"
 #include "controls/Trabajos.h"
@@ -252,8 +253,7 @@ BotonRaton Boton(Qt::MouseButton b)
 
 QFont Fuente(const Control& c)
 {
-    QFont f(c.fuente == "MS Sans Serif" || c.fuente == "Arial" ? QStringLiteral("Liberation Sans")
-                                                               : QString::fromStdString(c.fuente));
+    QFont f(FamiliaPrograma(c.fuente));
     f.setPixelSize(std::max(1, int(std::lround(c.tamanoFuente * 96.0 / 72.0))));
     f.setBold(c.negrita);
     return f;
