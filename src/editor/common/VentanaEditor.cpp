@@ -715,6 +715,11 @@ bool EntornoVentana::ImagenLegible(const std::string& ruta)
     return !LeerImagen(ruta).isNull();
 }
 
+int EntornoVentana::AnchoTexto(const Control& c, std::string_view texto)
+{
+    return QFontMetrics(Fuente(c)).horizontalAdvance(QString::fromUtf8(texto.data(), qsizetype(texto.size())));
+}
+
 bool EntornoVentana::AbrirEnlace(const std::string& url)
 {
     return AbrirEnEscritorio(url);
