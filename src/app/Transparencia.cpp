@@ -319,7 +319,9 @@ TFTransparencia::TFTransparencia(QWidget* owner, TQuiniGol* quinigol, TablaResul
     TablaResultados = resultados;
     PronosticoQuiniGol = pronostico;
     ConfianzaPronostico = confianza;
-    Muestras({CasillaElegido8, RsultElegir8, CasillaSelec});
+    // As the Quiniela's: no selection cell stands over the main window,
+    // which has none.
+    Muestras({CasillaElegido8, RsultElegir8});
     ProcesarMensajes();
 }
 

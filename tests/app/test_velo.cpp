@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -288,6 +289,47 @@ TEST_F(Velo, TheVeilOfEveryTicketWindowCoversItsEditorAndHoldsItWhole)
         EnLaModal("quinigol-cubrir", [&] { Clic(&v, "BotPronosticar"); }, CubrirQuiniGol, false,
                   "brovena::TFCubrirQuiniG");
         EnLaModal("quinigol-ver", [&] { Clic(&v, "BotVer"); }, VerQuiniGol, false, "brovena::TFCubrirQuiniG");
+    });
+}
+
+// The first Pronosticar of each game runs its forecast under a veil over the
+// main window, which has no cells of a ticket: no sample cell shows on it.
+TEST_F(Velo, TheForecastsVeilOverTheMainWindowShowsNoSampleCell)
+{
+    Programa([](TFCrearQuiniela& v) {
+        for (bool quinigol : {false, true}) {
+            SCOPED_TRACE(quinigol ? "quinigol" : "quiniela");
+            if (quinigol) {
+                QTest::mouseClick(v.BotQuiniGol, Qt::LeftButton);
+                ASSERT_EQ(v.ModoQuiniela, 0);
+                Clic(&v, "LAct");
+            } else
+                Clic(&v, "RAct", QPoint(7, 8));
+            int velos = 0;
+            std::set<std::string> vistas;
+            QTimer vigia;
+            vigia.setInterval(10);
+            QObject::connect(&vigia, &QTimer::timeout, [&] {
+                for (QWidget* w : QApplication::topLevelWidgets()) {
+                    auto* velo = qobject_cast<TFTransparencia*>(w);
+                    if (!velo || !velo->isVisible())
+                        continue;
+                    ++velos;
+                    for (QWidget* c : velo->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                        if (c->isVisible() && velo->rect().intersects(c->geometry()))
+                            vistas.insert(c->objectName().toStdString() + " at " + Texto(c->geometry()));
+                }
+            });
+            vigia.start();
+            EnLaModal(
+                quinigol ? "quinigol-pronostico" : "quiniela-pronostico", [&] { Clic(&v, "BotPronosticar"); },
+                [](QWidget* e) { Clic(e, "BtSalir"); }, false,
+                quinigol ? "brovena::TFCubrirQuiniG" : "brovena::TFCubrirQuin");
+            vigia.stop();
+            EXPECT_GT(velos, 0) << "no veil was seen";
+            for (const std::string& c : vistas)
+                ADD_FAILURE() << "on the veil: " << c;
+        }
     });
 }
 
