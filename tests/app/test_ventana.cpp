@@ -66,6 +66,25 @@ void Pulsar(QWidget* w)
     QApplication::sendEvent(w, &sube);
 }
 
+// The text of the message a mouse click on the button shows, its OK then
+// pressed; "" when it shows none.
+std::string ClicYAviso(QWidget* boton)
+{
+    std::string visto;
+    QTimer respuesta;
+    QObject::connect(&respuesta, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible()) {
+                visto = b->text().toStdString();
+                QTest::mouseClick(b->button(QMessageBox::Ok), Qt::LeftButton);
+                return;
+            }
+    });
+    respuesta.start(10);
+    QTest::mouseClick(boton, Qt::LeftButton);
+    return visto;
+}
+
 // A matchday file laid by hand through the model.
 struct JornadaFijada : TQuiniela {
     JornadaFijada(int t, int j) : TQuiniela(std::uint16_t(t), std::uint16_t(j)) {}
@@ -411,19 +430,7 @@ TEST_F(VentanaPrincipal, RankingYCorreoAvisanCuandoNadaPuedeAbrirlos)
     for (const auto& [boton, aviso] : casos) {
         SCOPED_TRACE(aviso);
         ASSERT_TRUE(boton->isEnabled());
-        std::string visto;
-        QTimer respuesta;
-        QObject::connect(&respuesta, &QTimer::timeout, [&] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible()) {
-                    visto = b->text().toStdString();
-                    QTest::mouseClick(b->button(QMessageBox::Ok), Qt::LeftButton);
-                    return;
-                }
-        });
-        respuesta.start(10);
-        QTest::mouseClick(boton, Qt::LeftButton);
-        EXPECT_EQ(visto, aviso);
+        EXPECT_EQ(ClicYAviso(boton), aviso);
     }
     PonerEscritorio(nullptr);
     EXPECT_EQ(pedidos, (std::vector<std::string>{"http://brovena.invalid/Ranking.php?Tmp=24",
@@ -468,17 +475,7 @@ TEST_F(VentanaPrincipal, ManualAbreElPdfQueSeEnviaODiceQueNoPuede)
             QEvent activa(QEvent::WindowActivate);
             QApplication::sendEvent(&v, &activa);
             ASSERT_TRUE(v.BotMa->isEnabled());
-            QTimer respuesta;
-            QObject::connect(&respuesta, &QTimer::timeout, [&] {
-                for (QWidget* w : QApplication::topLevelWidgets())
-                    if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible()) {
-                        visto = b->text().toStdString();
-                        QTest::mouseClick(b->button(QMessageBox::Ok), Qt::LeftButton);
-                        return;
-                    }
-            });
-            respuesta.start(10);
-            QTest::mouseClick(v.BotMa, Qt::LeftButton);
+            visto = ClicYAviso(v.BotMa);
         }
         PonerEscritorio(nullptr);
         PonerProgramasEscritorio(nullptr);
