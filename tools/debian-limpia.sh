@@ -132,7 +132,8 @@ orden="$*"
 set +e
 env -i HOME=/root TERM="${TERM:-dumb}" PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
   LANG=C.UTF-8 ${DISPLAY:+DISPLAY="$DISPLAY"} \
-  taskset -c "$nucleos" chroot "$sistema" /bin/bash -lc "cd '$donde' && $orden"
+  taskset -c "$nucleos" chroot "$sistema" /bin/bash -lc "cd '$donde' || exit 2
+$orden"
 codigo=$?
 set -e
 exit "$codigo"
