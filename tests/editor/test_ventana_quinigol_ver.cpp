@@ -17,9 +17,11 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -110,6 +112,26 @@ protected:
             if (caja && caja->isChecked())
                 r += char('0' + k);
         }
+        return r;
+    }
+    // The figures the player reads: each count, cost and hit count shown
+    // with its text (blank or hidden: nothing), and the levels ticked and
+    // offered.
+    static std::map<std::string, std::string> Cifras(TFCubrirQuiniG& w)
+    {
+        std::vector<std::string> cifras = {"LApuestas", "LECostAcrt", "LApuestas3", "LCoste3", "LApuesta2", "LCoste2"};
+        for (int c = 2; c <= 6; ++c)
+            cifras.push_back("LEAcrT" + std::to_string(c));
+        std::map<std::string, std::string> r;
+        for (const std::string& c : cifras) {
+            const auto* l = qobject_cast<QLabel*>(w.Control(c.c_str()));
+            if (l && l->isVisibleTo(&w) && !l->text().trimmed().isEmpty())
+                r[c] = l->text().toStdString();
+        }
+        r["ticked"] = Niveles(w);
+        for (int k = 5; k >= 2; --k)
+            if (w.Control(("BtAl" + std::to_string(k)).c_str())->isEnabled())
+                r["offered"] += char('0' + k);
         return r;
     }
 };
@@ -233,24 +255,6 @@ TEST_F(VentanaQGVer, WhileASavedListIsReadThePageShowsNoFigureOfTheBetBefore)
     char pares[14] = {'n', 'n', '0', '0', '0', '0', '0', '0', '0', '0', '3', '3', '0', '0'};
     ASSERT_TRUE(TBDQuiniGol(15, 7).SetResultados(pares));
 
-    std::vector<std::string> cifras = {"LApuestas", "LECostAcrt", "LApuestas3", "LCoste3", "LApuesta2", "LCoste2"};
-    for (int c = 2; c <= 6; ++c)
-        cifras.push_back("LEAcrT" + std::to_string(c));
-    // What the player reads: each figure shown with its text (blank or
-    // hidden: nothing), and the levels ticked and offered.
-    auto leer = [&](TFCubrirQuiniG& w) {
-        std::map<std::string, std::string> r;
-        for (const std::string& c : cifras) {
-            const auto* l = qobject_cast<QLabel*>(w.Control(c.c_str()));
-            if (l && l->isVisibleTo(&w) && !l->text().trimmed().isEmpty())
-                r[c] = l->text().toStdString();
-        }
-        r["ticked"] = Niveles(w);
-        for (int k = 5; k >= 2; --k)
-            if (w.Control(("BtAl" + std::to_string(k)).c_str())->isEnabled())
-                r["offered"] += char('0' + k);
-        return r;
-    };
     struct Pintadas : QObject {
         std::function<void()> mirar;
         bool eventFilter(QObject*, QEvent* e) override
@@ -274,11 +278,11 @@ TEST_F(VentanaQGVer, WhileASavedListIsReadThePageShowsNoFigureOfTheBetBefore)
         auto mover = [&](const char* flecha, int reducida, const std::function<void()>& pulsar) {
             SCOPED_TRACE(std::string(flecha) + " to reduced bet " + std::to_string(reducida));
             std::vector<std::map<std::string, std::string>> vistas;
-            pintadas.mirar = [&] { vistas.push_back(leer(*w)); };
+            pintadas.mirar = [&] { vistas.push_back(Cifras(*w)); };
             pulsar();
             pintadas.mirar = nullptr;
             ASSERT_EQ(e.NumGuardadasTipo[2][1], reducida);
-            const auto propias = leer(*w);
+            const auto propias = Cifras(*w);
             EXPECT_GE(vistas.size(), 3u) << "the bar shows while the list is read";
             std::set<std::string> ajenas; // what was read, then what the bet shows
             for (const auto& vista : vistas)
@@ -310,6 +314,84 @@ TEST_F(VentanaQGVer, WhileASavedListIsReadThePageShowsNoFigureOfTheBetBefore)
         }
         barra->removeEventFilter(&pintadas);
     }
+}
+
+// An arrow pressed while a long saved list is read stops the read and moves
+// on from that bet: the bet it reaches shows what it shows when the editor
+// opens on it (nothing of the stopped read is taken for it, as its marks
+// emptied or its file named unreadable), and the long list reads in full
+// when it is reached again.
+TEST_F(VentanaQGVer, AnArrowPressedWhileAListIsReadMovesOnAndTheBetItReachesReadsAsItIs)
+{
+    std::array<std::string, 12> doce, larga;
+    doce.fill("01"); // twelve doubles: 4.096 bets
+    larga.fill("0");
+    for (int t = 0; t < 10; ++t)
+        larga[std::size_t(t)] = "0123"; // 16^5 bets
+    GuardarReducida(doce, 0);  // R01
+    GuardarReducida(larga, 0); // R02
+    char pares[14] = {'n', 'n', '0', '0', '1', '1', '0', '1', '1', '0', '0', '0', '2', '2'};
+    ASSERT_TRUE(TBDQuiniGol(15, 7).SetResultados(pares));
+    for (std::uint8_t modo : {NucleoCubrirQuiniG::ModoEscrutinio, NucleoCubrirQuiniG::ModoVer}) {
+        SCOPED_TRACE(modo == NucleoCubrirQuiniG::ModoVer ? "view" : "scrutiny");
+        mensajes.mensajes.clear();
+        std::map<std::string, std::string> primera;
+        bool impresion = false; // "Apuestas" or "Aciertos" offered
+        {
+            auto w = Abrir(modo);
+            primera = Cifras(*w);
+            impresion = w->Control("BtImpresion")->isEnabled();
+        }
+        ASSERT_EQ(primera.at("LApuesta2"), "4096");
+        auto w = Abrir(modo);
+        NucleoCubrirQuiniG& e = w->Nucleo();
+        auto* barra = qobject_cast<QProgressBar*>(w->Control("PBTemp"));
+        ASSERT_TRUE(barra);
+        // "<" pressed once the bar has moved: the long list is provably being read.
+        bool pulsada = false, leyendo = false;
+        const auto conexion = QObject::connect(barra, &QProgressBar::valueChanged, [&](int v) {
+            if (v <= 0 || pulsada)
+                return;
+            pulsada = true;
+            QTimer::singleShot(0, w.get(), [&] {
+                leyendo = barra->isVisible() && e.NumGuardadasTipo[2][1] == 2;
+                Clic(*w, "BotAnterior");
+            });
+        });
+        Clic(*w, "BotUltima");
+        QObject::disconnect(conexion);
+        ASSERT_TRUE(leyendo) << "the arrow was pressed while the long list was read";
+        EXPECT_EQ(mensajes.Textos(), std::vector<std::string>{});
+        EXPECT_EQ(e.NumGuardadasTipo[2][1], 1);
+        EXPECT_EQ(e.NumGuardadas[1], 1);
+        EXPECT_EQ(Cifras(*w), primera);
+        ASSERT_TRUE(e.Apuestas);
+        EXPECT_EQ(e.Apuestas->UltimaFila(), 4096);
+        EXPECT_EQ(w->Control("BtImpresion")->isEnabled(), impresion);
+        EXPECT_FALSE(w->Control("PBTemp")->isVisible());
+
+        Clic(*w, "BotSiguiente");
+        EXPECT_EQ(mensajes.Textos(), std::vector<std::string>{});
+        ASSERT_TRUE(e.Apuestas);
+        EXPECT_EQ(e.Apuestas->UltimaFila(), 1 << 20);
+        EXPECT_EQ(Cifras(*w).at("LApuesta2"), "1048576");
+    }
+    // The window closed by its title bar while the long list is read closes.
+    auto w = Abrir(NucleoCubrirQuiniG::ModoVer);
+    auto* barra = qobject_cast<QProgressBar*>(w->Control("PBTemp"));
+    bool cerrada = false;
+    QObject::connect(barra, &QProgressBar::valueChanged, [&](int v) {
+        if (v > 0 && !cerrada) {
+            cerrada = true;
+            QTimer::singleShot(0, w.get(), [&] { w->close(); });
+        }
+    });
+    mensajes.mensajes.clear();
+    Clic(*w, "BotSiguiente");
+    ASSERT_TRUE(cerrada);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(w->result(), 1) << "Salir's";
+    EXPECT_EQ(mensajes.Textos(), std::vector<std::string>{});
 }
 
 } // namespace

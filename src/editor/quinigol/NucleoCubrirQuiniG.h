@@ -254,6 +254,12 @@ public:
     GuardadaMostrada EnVista;
     std::string AvisoPendiente;
     bool Abriendo = false;
+    // A saved list is being read, its bar serving the window meanwhile; the
+    // saved-bet arrows or Salir pressed meanwhile, in their order: the first
+    // stops the read (LecturaDetenida: the bet that was being read is not
+    // shown), and they are done once it has stopped.
+    bool LeyendoLista = false, LecturaDetenida = false;
+    std::vector<std::string> MovimientosPendientes;
     float Coste = 0.0f;
 
     // Bets and the list shown. Pages and counts are 32-bit: 16^6 bets fill
@@ -418,6 +424,15 @@ private:
     }
     // Tells the files that could not be read (AvisoLectura).
     void AvisarLectura();
+    // While a saved list is read the editor takes no command of the player's:
+    // true when this one is held so (a saved-bet arrow or Salir is kept for
+    // when the read has stopped, which it asks for; anything else is dropped).
+    bool RetenidoPorLectura(std::string_view control);
+    // The presses kept while a list was read, done in their order once the
+    // view of block bloque is done (a press its control no longer offers is
+    // dropped); when that view's read was stopped (LecturaDetenida) and no
+    // press moves on, its bet is read again.
+    void SeguirPendientes(int bloque);
     // The commands of this mode that act on the saved bet on show.
     std::vector<int> MandosGuardada();
     int TipoBloque() const;

@@ -116,6 +116,8 @@ void NucleoCubrirQuiniG::HabilitarPremios()
 
 bool NucleoCubrirQuiniG::EResult1KeyDown(int n, int tecla)
 {
+    if (LeyendoLista)
+        return true; // no key while a saved list is read
     if (n < 1 || n > 12)
         return false;
     if (tecla >= 37 && tecla <= 40)
@@ -186,7 +188,7 @@ void NucleoCubrirQuiniG::EResult1KeyPress(int n, char tecla)
 
 void NucleoCubrirQuiniG::EResult1Exit(int n)
 {
-    if (n < 1 || n > 12 || !C("EResult" + std::to_string(n)).visible)
+    if (LeyendoLista || n < 1 || n > 12 || !C("EResult" + std::to_string(n)).visible)
         return; // a hidden box stored its result already
     SalirResultado(n, C("EResult" + std::to_string(n)).titulo);
 }
