@@ -394,4 +394,33 @@ TEST_F(VentanaQGVer, AnArrowPressedWhileAListIsReadMovesOnAndTheBetItReachesRead
     EXPECT_EQ(mensajes.Textos(), std::vector<std::string>{});
 }
 
+// Two copies of the program on one matchday: after the other deleted the
+// last simple bet, Eliminar here deletes the bet on show and goes on to a bet
+// that stands in the folder (it named "QuG1507S00.prq", a file no bet has).
+TEST_F(VentanaQGVer, EliminarAfterAnotherCopyDeletedABetGoesOnToABetThatStands)
+{
+    GuardarSencilla({"000000000000"});
+    GuardarSencilla({"111111111111"});
+    GuardarSencilla({"222222222222"});
+    const std::vector<std::uint8_t> primera = entorno.Leer("Dat/T15/QuG1507S01.prq");
+    auto otra = Abrir(NucleoCubrirQuiniG::ModoVer);
+    auto w = Abrir(NucleoCubrirQuiniG::ModoVer);
+    Clic(*otra, "BotUltima");
+    ResponderCajas(QMessageBox::Yes, [&] { Clic(*otra, "BtEliminar"); });
+    ASSERT_FALSE(entorno.Existe("Dat/T15/QuG1507S03.prq"));
+
+    Clic(*w, "BotSiguiente"); // S02, still under its number
+    const CajasVistas cajas = ResponderCajas(QMessageBox::Yes, [&] { Clic(*w, "BtEliminar"); });
+    EXPECT_EQ(cajas.textos, std::vector<std::string>{"Seguro que quiere Eliminar la apuesta"});
+    EXPECT_FALSE(entorno.Existe("Dat/T15/QuG1507S02.prq"));
+    EXPECT_EQ(entorno.Leer("Dat/T15/QuG1507S01.prq"), primera);
+    NucleoCubrirQuiniG& e = w->Nucleo();
+    EXPECT_EQ(e.NumGuardadas[0], 1);
+    EXPECT_EQ(e.NumGuardadasTipo[0][1], 1);
+    EXPECT_EQ(e.C("GQuiniGol").titulo, "  S E N C I L L A   ( 1 / 1 )  ");
+    EXPECT_FALSE(w->Control("BarrArrow")->isVisible());
+    EXPECT_TRUE(w->Control("BtImpresion")->isEnabled()) << "the bet shown read";
+    EXPECT_TRUE(w->isVisible());
+}
+
 } // namespace

@@ -266,15 +266,9 @@ void NucleoCubrirQuiniG::BorrarApuestaGuardada()
         Desocupar(*entorno_, Libre);
         return;
     }
+    // The files after it were renumbered down: the walk takes them as they are now.
     ContadorQuinielas q = Contador();
-    const TrasBorrado tras = ContarBorrado(q, bloque);
-    // The files after it were renumbered down: the walk takes their numbers
-    // as they are now.
-    if (!q.numeros[std::size_t(bloque)].empty()) {
-        Numerados despues = apuesta->ApuestasGuardadas(kLetras[bloque]);
-        q.numeros[std::size_t(bloque)] = std::move(despues.legibles);
-        q.ilegibles[std::size_t(bloque)] = std::move(despues.ilegibles);
-    }
+    const TrasBorrado tras = ContarBorrado(q, bloque, apuesta->ApuestasGuardadas(kLetras[bloque]));
     PonerContador(q);
     switch (tras) {
     case TrasBorrado::Siguiente:
