@@ -12,6 +12,7 @@
 #include "editor/quinigol/GeneracionQuiniGol.h"
 #include "quinigol/Clasebdquinigol.h"
 #include "quinigol/Clasequinigolr.h"
+#include "service/ServicioPrueba.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -421,6 +422,39 @@ TEST_F(VentanaQGVer, EliminarAfterAnotherCopyDeletedABetGoesOnToABetThatStands)
     EXPECT_FALSE(w->Control("BarrArrow")->isVisible());
     EXPECT_TRUE(w->Control("BtImpresion")->isEnabled()) << "the bet shown read";
     EXPECT_TRUE(w->isVisible());
+}
+
+// A prize file of the matchday that does not read (a download cut short, a
+// disk that filled) is fetched again from the service: the winnings come
+// from the file it publishes, which takes the damaged one's place.
+TEST_F(VentanaQGVer, ADamagedPrizeFileIsFetchedAgainForTheWinnings)
+{
+    ServicioPrueba servicio;
+    servicio.EscribirAjustes();
+    GuardarSencilla({"001122330110"});
+    char pares[14] = {'n', 'n', '0', '0', '1', '1', '2', '2', '3', '3', '0', '1', '1', '0'};
+    ASSERT_TRUE(TBDQuiniGol(15, 7).SetResultados(pares));
+    std::string premios = "<?xml version=\"1.0\"?>\n<Premios>";
+    for (int k = 0; k < 6; ++k)
+        premios += "<C><A>" + std::to_string(k) + "</A><P>10,50</P></C>";
+    premios += "</Premios>\n";
+    servicio.Escribir("public_ftp/NewDatos/Dat/T15/PreTQG15J07.xml", premios);
+    entorno.Escribir("Dat/T15/PreTQG15J07.xml", premios.substr(0, premios.size() / 2));
+    std::vector<std::uint32_t> seis; // the bets of six right handed to each winnings shown
+    Trabajos().Ganancias = [&](QWidget*, const std::uint32_t* aciertos, std::uint8_t temporada,
+                               std::uint8_t jornada, bool quiniela, std::int16_t, std::int16_t) {
+        EXPECT_EQ(temporada, 15);
+        EXPECT_EQ(jornada, 7);
+        EXPECT_FALSE(quiniela);
+        seis.push_back(aciertos[0]);
+    };
+    auto w = Abrir(NucleoCubrirQuiniG::ModoEscrutinio);
+    mensajes.mensajes.clear();
+    Clic(*w, "BtPremios");
+    EXPECT_EQ(mensajes.Textos(), std::vector<std::string>{});
+    const std::vector<std::uint8_t> local = entorno.Leer("Dat/T15/PreTQG15J07.xml");
+    EXPECT_EQ(std::string(local.begin(), local.end()), premios);
+    EXPECT_EQ(seis, std::vector<std::uint32_t>{1});
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 
 #include "model/PremiosJornada.h"
 #include "platform/Ajustes.h"
-#include "platform/Archivos.h"
 #include "platform/Formatos.h"
 #include "platform/Notificador.h"
 #include "platform/ProgramDir.h"
@@ -272,9 +271,9 @@ void NucleoCubrirQuiniG::BtOnLineClick()
 void NucleoCubrirQuiniG::BtPremiosClick()
 {
     const OcupacionEditor ocupado(*entorno_, Libre);
-    const std::string carpeta = RutaPrograma("Dat/T" + DosDigitos(Temporada));
     const std::string nombre = NombrePremiosJornada(false, Temporada, Jornada);
-    if (!ExisteArchivoExacto(carpeta, nombre)) {
+    // The local file counts once it reads; a damaged one is fetched again.
+    if (!PremiosJornadaLocales(false, Temporada, Jornada)) {
         if (!HayConexion()) {
             MostrarError(kSinInternet);
         } else if (!HayServicioFtp()) {
@@ -292,7 +291,7 @@ void NucleoCubrirQuiniG::BtPremiosClick()
                 MostrarError(NoGuardado(nombre));
         }
     }
-    if (!ExisteArchivoExacto(carpeta, nombre))
+    if (!PremiosJornadaLocales(false, Temporada, Jornada))
         return;
     if (AciertosColumna > 1 && !C("StringPrem").visible && (TipoQuiniela == 2 || TipoQuiniela == 3)) {
         // The hits of a multiple or reduced bet not yet counted by category.
