@@ -9,6 +9,7 @@
 #include "controls/Gancho.h"
 #include "controls/Trabajos.h"
 #include "editor/quinigol/CubrirQuiniG.h"
+#include "quinigol/Clasequinigolm.h"
 #include "support/Superficie.h"
 
 #include <QAbstractButton>
@@ -47,6 +48,14 @@ protected:
         return w;
     }
     static void Clic(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(6, 6)); }
+    // A click on the goal cell of slot t, column c, goal g.
+    static void ClicGol(TFCubrirQuiniG& w, int t, int c, int g)
+    {
+        const QString nombre = QStringLiteral("R%1%2%3").arg(t, 2, 10, QLatin1Char('0')).arg(c).arg(g);
+        QWidget* celda = w.Control(nombre.toLatin1().constData());
+        ASSERT_TRUE(celda && celda->isVisible()) << nombre.toStdString();
+        Clic(celda);
+    }
 };
 
 TEST_F(VentanaQG, EveryControlIsBuiltUnderItsName)
@@ -135,10 +144,8 @@ TEST_F(VentanaQG, GenerarOfEveryResultMovesItsBarFromTheStart)
     auto w = Cubrir();
     Clic(w->Control("LMultiple"));
     for (int t = 1; t <= 12; ++t)
-        for (int g = 0; g < 4; ++g) {
-            const QString nombre = QStringLiteral("R%1%2%3").arg(t, 2, 10, QLatin1Char('0')).arg(1).arg(g);
-            Clic(w->Control(nombre.toLatin1().constData()));
-        }
+        for (int g = 0; g < 4; ++g)
+            ClicGol(*w, t, 1, g);
     NucleoCubrirQuiniG& n = w->Nucleo();
     ASSERT_EQ(n.NumApuestas, 16777216);
     ASSERT_TRUE(w->Control("BtGenerar")->isEnabled());
@@ -289,6 +296,31 @@ TEST_F(VentanaQG, TheListOfGenerarOffersImpresionEveryTime)
     }
 }
 
+// A multiple saved, a goal taken off and saved again without Borrar: the
+// second file holds the results the grid shows, not those of the first.
+TEST_F(VentanaQG, AMultipleSavedAfterAnotherHoldsItsOwnResults)
+{
+    auto w = Cubrir();
+    Clic(w->Control("LMultiple"));
+    for (int t = 1; t <= 12; ++t)
+        ClicGol(*w, t, 1, 0);
+    ClicGol(*w, 1, 1, 1);
+    ClicGol(*w, 1, 1, 2); // match 1: 0-0, 1-0 and 2-0
+    Clic(w->Control("BtGuardar"));
+    ClicGol(*w, 1, 1, 2); // 2-0 goes with its goal
+    ASSERT_TRUE(w->Control("BtGuardar")->isEnabled());
+    Clic(w->Control("BtGuardar"));
+    ASSERT_EQ(TQuiniGol(15, 7).GetNumMultiples(), 2);
+    TQuiniGolM m(15, 7);
+    m.PonerNumFichero(2);
+    ASSERT_TRUE(m.CargarQuiniGolM());
+    for (char i = 0; i < 16; ++i)
+        EXPECT_EQ(m.ResultadoMarcado(1, i) != 0, w->Nucleo().Resultado(i, 1).EstaSeleccionada())
+            << "result " << char('A' + i) << " of match 1";
+    EXPECT_EQ(m.ResultadoMarcado(1, 8), 0) << "2-0";
+    EXPECT_EQ(m.ResultadoMarcado(1, 4), 1) << "1-0";
+}
+
 TEST_F(VentanaQG, TheWindowManagersCloseGoesThroughSalir)
 {
     auto w = Cubrir();
@@ -309,7 +341,7 @@ TEST_F(VentanaQG, AMultipleTheTableDoesNotPlaySaysSoWhereItsCostGoes)
     Clic(w->Control("LMultiple"));
     for (int t = 1; t <= 12; ++t)
         for (int g = 0; g < 4; ++g)
-            Clic(w->Control(QStringLiteral("R%1%2%3").arg(t, 2, 10, QLatin1Char('0')).arg(1).arg(g).toLatin1().constData()));
+            ClicGol(*w, t, 1, g);
     auto* nota = qobject_cast<QLabel*>(w->Control("Label35"));
     ASSERT_TRUE(nota);
     EXPECT_EQ(nota->text().toStdString(), "Multiple no jugable");
