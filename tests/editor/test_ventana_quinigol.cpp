@@ -296,6 +296,53 @@ TEST_F(VentanaQG, TheListOfGenerarOffersImpresionEveryTime)
     }
 }
 
+// A goal taken from a whole column of a simple bet, with another whole
+// column after it, leaves the bet counting nothing: the player is told why,
+// once until the column is whole again, and the bet then counts and saves.
+// A goal taken from the last column, as while writing it, tells nothing.
+TEST_F(VentanaQG, AGoalTakenFromAWholeColumnBeforeAnotherSaysWhy)
+{
+    auto w = Cubrir();
+    for (const char* b : {"BAleat1", "BAleat2", "BAleat3"})
+        Clic(w->Control(b));
+    NucleoCubrirQuiniG& n = w->Nucleo();
+    ASSERT_EQ(n.ApuestasSencilla, 3);
+    auto gol = [&](int t, int c) {
+        for (int g = 0; g < 4; ++g)
+            if (n.Gol(t, c, g).EstaSeleccionada())
+                return g;
+        return -1;
+    };
+    const int quitado = gol(5, 2);
+    ClicGol(*w, 5, 2, quitado);
+    EXPECT_EQ(mensajes.Textos(), (std::vector<std::string>{"La columna 2 esta incompleta: en una apuesta sencilla "
+                                                           "cada columna da un gol a cada equipo, y hasta completarla "
+                                                           "no se cuentan ni se pueden guardar.."}));
+    EXPECT_FALSE(w->Control("BtGuardar")->isEnabled());
+    // Another goal taken from it, and one changed elsewhere, tell nothing more.
+    const int otro = gol(6, 2);
+    ClicGol(*w, 6, 2, otro);
+    ClicGol(*w, 1, 1, (gol(1, 1) + 1) % 4);
+    EXPECT_EQ(mensajes.mensajes.size(), 1u);
+    ClicGol(*w, 6, 2, otro);
+    ClicGol(*w, 5, 2, quitado);
+    EXPECT_EQ(n.ApuestasSencilla, 3);
+    EXPECT_TRUE(w->Control("BtGuardar")->isEnabled());
+    const int ultimo = gol(5, 3);
+    ClicGol(*w, 5, 3, ultimo);
+    EXPECT_FALSE(w->Control("BtGuardar")->isEnabled());
+    EXPECT_EQ(mensajes.mensajes.size(), 1u);
+    // Borrar over a gap told: the next bet's gap is told again.
+    ClicGol(*w, 5, 3, ultimo);
+    Clic(w->Control("BAleat4"));
+    Clic(w->Control("BAleat6"));
+    ASSERT_EQ(mensajes.mensajes.size(), 2u);
+    Clic(w->Control("BtBorrar"));
+    Clic(w->Control("BAleat2"));
+    ASSERT_EQ(mensajes.mensajes.size(), 3u);
+    EXPECT_EQ(mensajes.Textos().back().substr(0, 26), "La columna 1 esta vacia: l");
+}
+
 // A multiple saved, a goal taken off and saved again without Borrar: the
 // second file holds the results the grid shows, not those of the first.
 TEST_F(VentanaQG, AMultipleSavedAfterAnotherHoldsItsOwnResults)

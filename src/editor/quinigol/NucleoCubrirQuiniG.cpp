@@ -148,7 +148,7 @@ void NucleoCubrirQuiniG::PrepararApuesta()
     QuiniGolS.reset();
     QuiniGolM.reset();
     MarcasColumna1.reset();
-    HuecoAvisado = false;
+    AvisoSencilla = {};
     if (Modo != ModoCubrir)
         QuiniGolR.reset();
     Apuestas.reset();

@@ -268,8 +268,13 @@ public:
     std::int32_t PaginaActual = 0, NumPaginas = 0;
     // The simple bet's number of bets as counted (saving takes it from here).
     std::int32_t ApuestasSencilla = 0;
-    // The simple bet's empty column before a filled one was told (until the gap goes).
-    bool HuecoAvisado = false;
+    // What the simple bet's count told the player: its empty column before a
+    // filled one (told until the gap goes), and which columns were whole (a
+    // whole column that loses a goal before another whole one is told).
+    struct AvisosSencilla {
+        bool hueco = false;
+        std::array<bool, 7> enteras{};
+    } AvisoSencilla;
 
     // The goal marks as the ticket printer reads them (row t, entry
     // 4(c - 1) + g + 1; entries 25-27 of row n the counter cells).

@@ -372,6 +372,7 @@ void NucleoCubrirQuiniG::BtBorrarClick()
                 PonerResultado(i, m, false); // the chosen results go with their cells
         for (int c = 1; c <= 6; ++c)
             t.Habilitado(Id("BAleat" + std::to_string(c)), true);
+        AvisoSencilla = {}; // the grid is empty: nothing told stands
         if (TipoQuiniela == 1 && QuiniGolS) {
             QuiniGolS->Inicializar();
         } else if (TipoQuiniela == 2 && QuiniGolM) {
