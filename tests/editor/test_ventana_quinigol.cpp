@@ -368,6 +368,43 @@ TEST_F(VentanaQG, AMultipleSavedAfterAnotherHoldsItsOwnResults)
     EXPECT_EQ(m.ResultadoMarcado(1, 4), 1) << "1-0";
 }
 
+// Generar on a multiple the bets table does not play, its list left with
+// Volver, then stopped with Esc: Impresion, which would print that multiple
+// as a ticket, stays off (the list itself prints from its own view).
+TEST_F(VentanaQG, AMultipleTheTableDoesNotPlayOffersNoTicketAfterItsList)
+{
+    std::vector<int> impresos;
+    Trabajos().ImprimirQuiniGol = [&](QWidget*, const void*, std::uint8_t clase, std::int16_t, std::int16_t) {
+        impresos.push_back(clase);
+    };
+    auto w = Cubrir();
+    Clic(w->Control("LMultiple"));
+    for (int t = 1; t <= 12; ++t)
+        for (int g = 0; g < 4; ++g)
+            ClicGol(*w, t, 1, g);
+    NucleoCubrirQuiniG& n = w->Nucleo();
+    Clic(w->Control("BtGenerar"));
+    ASSERT_EQ(n.TipoQuiniela, 3);
+    EXPECT_TRUE(w->Control("BtImpresion")->isEnabled()) << "the list prints";
+    Clic(w->Control("BtBorrar")); // Volver
+    EXPECT_FALSE(w->Control("BtImpresion")->isEnabled()) << "after Volver";
+    auto* barra = qobject_cast<QProgressBar*>(w->Control("PBTemp"));
+    bool parada = false;
+    const auto conexion = QObject::connect(barra, &QProgressBar::valueChanged, [&](int v) {
+        if (v > 0 && !parada) {
+            parada = true;
+            QTest::keyClick(w.get(), Qt::Key_Escape);
+        }
+    });
+    Clic(w->Control("BtGenerar"));
+    QObject::disconnect(conexion);
+    ASSERT_TRUE(parada);
+    ASSERT_FALSE(n.Apuestas) << "stopped";
+    EXPECT_FALSE(w->Control("BtImpresion")->isEnabled()) << "after Generar stopped";
+    Clic(w->Control("BtImpresion"));
+    EXPECT_EQ(impresos, std::vector<int>{});
+}
+
 TEST_F(VentanaQG, TheWindowManagersCloseGoesThroughSalir)
 {
     auto w = Cubrir();
