@@ -56,6 +56,17 @@ protected:
         ASSERT_TRUE(celda && celda->isVisible()) << nombre.toStdString();
         Clic(celda);
     }
+    // A multiple of every result: each goal of column 1 marked, all 16 results
+    // of each of the six matches, 16,777,216 bets.
+    std::unique_ptr<TFCubrirQuiniG> MultipleDeTodo()
+    {
+        auto w = Cubrir();
+        Clic(w->Control("LMultiple"));
+        for (int t = 1; t <= 12; ++t)
+            for (int g = 0; g < 4; ++g)
+                ClicGol(*w, t, 1, g);
+        return w;
+    }
 };
 
 TEST_F(VentanaQG, EveryControlIsBuiltUnderItsName)
@@ -141,11 +152,7 @@ std::int64_t Residente()
 // list's rows were cleared whole, with the bar at 0 %, before the first bet).
 TEST_F(VentanaQG, GenerarOfEveryResultMovesItsBarFromTheStart)
 {
-    auto w = Cubrir();
-    Clic(w->Control("LMultiple"));
-    for (int t = 1; t <= 12; ++t)
-        for (int g = 0; g < 4; ++g)
-            ClicGol(*w, t, 1, g);
+    auto w = MultipleDeTodo();
     NucleoCubrirQuiniG& n = w->Nucleo();
     ASSERT_EQ(n.NumApuestas, 16777216);
     ASSERT_TRUE(w->Control("BtGenerar")->isEnabled());
@@ -377,11 +384,7 @@ TEST_F(VentanaQG, AMultipleTheTableDoesNotPlayOffersNoTicketAfterItsList)
     Trabajos().ImprimirQuiniGol = [&](QWidget*, const void*, std::uint8_t clase, std::int16_t, std::int16_t) {
         impresos.push_back(clase);
     };
-    auto w = Cubrir();
-    Clic(w->Control("LMultiple"));
-    for (int t = 1; t <= 12; ++t)
-        for (int g = 0; g < 4; ++g)
-            ClicGol(*w, t, 1, g);
+    auto w = MultipleDeTodo();
     NucleoCubrirQuiniG& n = w->Nucleo();
     Clic(w->Control("BtGenerar"));
     ASSERT_EQ(n.TipoQuiniela, 3);
@@ -421,11 +424,7 @@ TEST_F(VentanaQG, TheWindowManagersCloseGoesThroughSalir)
 // the rest, and the pointer over it tells what to do.
 TEST_F(VentanaQG, AMultipleTheTableDoesNotPlaySaysSoWhereItsCostGoes)
 {
-    auto w = Cubrir();
-    Clic(w->Control("LMultiple"));
-    for (int t = 1; t <= 12; ++t)
-        for (int g = 0; g < 4; ++g)
-            ClicGol(*w, t, 1, g);
+    auto w = MultipleDeTodo();
     auto* nota = qobject_cast<QLabel*>(w->Control("Label35"));
     ASSERT_TRUE(nota);
     EXPECT_EQ(nota->text().toStdString(), "Multiple no jugable");
