@@ -87,4 +87,22 @@ TEST(Manual, ItsPagesHoldTheChaptersInOrderNumberedWithTheWordsAPlayerLooksFor)
         EXPECT_NE(todo.find(palabra), std::string::npos) << palabra;
 }
 
+// The manual is set in the program's letters, Liberation Sans and Mono, not
+// in the building machine's default family.
+TEST(Manual, ItIsSetInTheProgramsLetters)
+{
+    if (std::system("command -v pdffonts >/dev/null") != 0)
+        GTEST_SKIP() << "pdffonts is not installed";
+    const std::string lista = Salida("pdffonts '" + kManual + "'");
+    // A line a font, after the heading and its rule: its name (a subset's
+    // tag before it), then its type.
+    std::vector<std::string> familias;
+    const std::regex linea("\\n([A-Z]{6}\\+)?([A-Za-z][A-Za-z0-9-]*) ");
+    for (auto i = std::sregex_iterator(lista.begin(), lista.end(), linea); i != std::sregex_iterator(); ++i)
+        familias.push_back((*i)[2]);
+    ASSERT_FALSE(familias.empty()) << lista;
+    for (const std::string& f : familias)
+        EXPECT_TRUE(f.rfind("LiberationSans", 0) == 0 || f.rfind("LiberationMono", 0) == 0) << f;
+}
+
 } // namespace

@@ -4,8 +4,12 @@
 //
 //   generar_manual <text.md> <manual.pdf> <version>
 //
-// The file goes to a temporary name and is renamed into place.
+// The file goes to a temporary name and is renamed into place. It is set in
+// the program's letters, whatever the building machine's default family.
+#include "controls/FuentePrograma.h"
+
 #include <QFile>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -13,12 +17,16 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QTextBlock>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFragment>
 #include <QTextFrame>
 #include <QTextTable>
 
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 int main(int argc, char** argv)
 {
@@ -28,6 +36,7 @@ int main(int argc, char** argv)
     }
     // The text is laid out with fonts, which need the application object.
     QGuiApplication aplicacion(argc, argv);
+    brovena::PonerFuentePrograma(aplicacion);
     QFile fuente(QString::fromLocal8Bit(argv[1]));
     if (!fuente.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "cannot read %s\n", argv[1]);
@@ -44,6 +53,21 @@ int main(int argc, char** argv)
     letra.setLetterSpacing(QFont::AbsoluteSpacing, 0.05);
     documento.setDefaultFont(letra);
     documento.setMarkdown(texto);
+    // The code spans and blocks in the program's fixed-pitch letters, not in
+    // the system's.
+    std::vector<std::pair<int, int>> fijos;
+    for (QTextBlock b = documento.begin(); b.isValid(); b = b.next())
+        for (auto i = b.begin(); !i.atEnd(); ++i)
+            if (QFontInfo(i.fragment().charFormat().font()).fixedPitch())
+                fijos.emplace_back(i.fragment().position(), i.fragment().length());
+    QTextCharFormat fija;
+    fija.setFontFamilies({QString(brovena::kFamiliaFija)});
+    for (const auto& [desde, largo] : fijos) {
+        QTextCursor c(&documento);
+        c.setPosition(desde);
+        c.setPosition(desde + largo, QTextCursor::KeepAnchor);
+        c.mergeCharFormat(fija);
+    }
     // Tables with one thin rule between cells.
     for (QTextFrame* marco : documento.rootFrame()->childFrames())
         if (auto* tabla = qobject_cast<QTextTable*>(marco)) {
