@@ -16,6 +16,17 @@ std::int64_t FormaRadio1::Columnas() const
     return std::int64_t(K) * Potencia(2, d - a) * Potencia(3, t - b);
 }
 
+CodigoMatriz FormaRadio1::Vacio() const
+{
+    CodigoMatriz c;
+    c.r = 1;
+    c.d = d;
+    c.t = t;
+    c.a = a;
+    c.b = b;
+    return c;
+}
+
 bool Admisible(const FormaRadio1& f, std::string* por)
 {
     auto no = [por](const char* x) {
@@ -79,26 +90,6 @@ std::uint64_t Ajustes(const OpcionesRadio1& o)
         h = Mezclar(h ^ x);
     return h;
 }
-
-namespace {
-
-// The point of the projective space a triple's column stands for: x or its
-// opposite, whichever has its highest nonzero trit 1 (both give one ball).
-std::uint32_t Proyectivo(std::uint32_t x)
-{
-    std::uint32_t alto = 0;
-    for (std::uint32_t y = x; y > 0; y /= 3)
-        if (y % 3)
-            alto = y % 3;
-    if (alto != 2)
-        return x;
-    std::uint32_t z = 0;
-    for (std::uint32_t p = 1, v = x; v > 0; v /= 3, p *= 3)
-        z += ((3 - v % 3) % 3) * p;
-    return z;
-}
-
-} // namespace
 
 // --- The state -----------------------------------------------------------------
 
@@ -340,7 +331,7 @@ struct BusquedaRadio1::Estado : Cobertura<BusquedaRadio1::Estado> {
     bool Valida(int j, std::uint32_t v) const
     {
         if (j >= d) {
-            if (v == 0 || v >= (N >> a) || Proyectivo(v) != v)
+            if (v == 0 || v >= (N >> a) || PuntoProyectivo(v) != v)
                 return false;
         } else if (v >= N || (bit[std::size_t(j)] >= 0 ? (v >> a) == 0 : (v >> a) != 0 || v == 0)) {
             return false;
@@ -360,7 +351,7 @@ struct BusquedaRadio1::Estado : Cobertura<BusquedaRadio1::Estado> {
         if (x == 0)
             return 0;
         if (j >= d)
-            return (x & mascara) ? 0 : Proyectivo(x >> a);
+            return (x & mascara) ? 0 : PuntoProyectivo(x >> a);
         const int k = bit[std::size_t(j)];
         if (k < 0)
             return (x >> a) ? 0 : x;
@@ -574,12 +565,7 @@ struct BusquedaRadio1::Estado : Cobertura<BusquedaRadio1::Estado> {
 
     CodigoMatriz Codigo() const
     {
-        CodigoMatriz c;
-        c.r = 1;
-        c.d = d;
-        c.t = t;
-        c.a = a;
-        c.b = b;
+        CodigoMatriz c = FormaRadio1{d, t, a, b}.Vacio();
         c.h.assign(col.begin(), col.begin() + d);
         c.g.assign(col.begin() + d, col.end());
         c.S = ranura;
@@ -595,12 +581,7 @@ namespace {
 CodigoMatriz Inicio(const FormaRadio1& f, Azar& azar)
 {
     const std::uint32_t N2 = 1u << f.a, N3 = std::uint32_t(Potencia(3, f.b));
-    CodigoMatriz c;
-    c.r = 1;
-    c.d = f.d;
-    c.t = f.t;
-    c.a = f.a;
-    c.b = f.b;
+    CodigoMatriz c = f.Vacio();
     std::vector<std::uint32_t> u;
     do {
         c.h.clear();
@@ -617,7 +598,7 @@ CodigoMatriz Inicio(const FormaRadio1& f, Azar& azar)
     do {
         c.g.clear();
         for (int j = 0; j < f.t; ++j)
-            c.g.push_back(Proyectivo(1 + azar.Menor(N3 - 1)));
+            c.g.push_back(PuntoProyectivo(1 + azar.Menor(N3 - 1)));
     } while (RangoTernario(c.g, f.b) != f.b);
     const std::uint32_t N = N2 * N3;
     std::vector<char> en(N, 0);

@@ -46,6 +46,9 @@ struct FormaRadio1 {
     std::int64_t Columnas() const;
     // The copies of G, one for each way the coupled doubles stand.
     int Maneras() const { return 1 << acoplados; }
+    // A code of radius 1 over the shape's matches and group, its checks and
+    // syndromes still empty.
+    CodigoMatriz Vacio() const;
 };
 
 // Whether the search takes the shape: 1 <= d + t <= 14, b >= 1 where there are

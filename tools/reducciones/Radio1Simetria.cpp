@@ -27,21 +27,6 @@ namespace brovena::reducciones {
 
 namespace {
 
-// Projective representative of a vector of b trits (highest nonzero trit 1).
-std::uint32_t Punto(std::uint32_t x, int b)
-{
-    std::uint32_t alto = 0, p = 1;
-    for (int k = 0; k < b; ++k, p *= 3)
-        if ((x / p) % 3)
-            alto = (x / p) % 3;
-    if (alto != 2)
-        return x;
-    std::uint32_t z = 0;
-    for (std::uint32_t q = 1, v = x; v > 0; v /= 3, q *= 3)
-        z += ((3 - v % 3) % 3) * q;
-    return z;
-}
-
 // An invertible matrix drawn at random, as the images of the unit vectors.
 std::vector<std::uint32_t> MatrizBinaria(int a, Azar& azar)
 {
@@ -195,19 +180,14 @@ private:
         elegir(triples, 0, false, g, f_.t, [&] {
             std::vector<std::uint32_t> gt;
             for (std::uint32_t x : g)
-                gt.push_back(Punto(x >> f_.a, f_.b));
+                gt.push_back(PuntoProyectivo(x >> f_.a));
             if (RangoTernario(gt, f_.b) != f_.b)
                 return;
             elegir(dobles, 0, true, h, f_.d - f_.acoplados, [&] {
                 if (RangoBinario(h) != f_.a)
                     return;
                 elegir(acoplados, 0, false, c, f_.acoplados, [&] {
-                    CodigoMatriz x;
-                    x.r = 1;
-                    x.d = f_.d;
-                    x.t = f_.t;
-                    x.a = f_.a;
-                    x.b = f_.b;
+                    CodigoMatriz x = f_.Vacio();
                     x.h = c;
                     x.h.insert(x.h.end(), h.begin(), h.end());
                     x.g = gt;
