@@ -19,7 +19,7 @@
 //   weight uncovered is taken; every element left uncovered weighs one more
 //   after each step; a syndrome taken out stays out and a column changed stays
 //   as it is for a few steps, unless the move leaves fewer elements uncovered
-//   than the best of the run (aspiration);
+//   than the best of the start (aspiration);
 // - annealing: one such move drawn at random, taken when it uncovers no more,
 //   otherwise with probability exp(-change / T), T going down geometrically
 //   from t0 to t1 over each restart.
