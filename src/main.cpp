@@ -10,6 +10,7 @@
 #include <exception>
 #include <string>
 
+#include "controls/FuentePrograma.h"
 #include "platform/Archivos.h"
 #include "platform/BusSesion.h"
 #include "platform/CarpetaJugador.h"
@@ -100,6 +101,8 @@ int main(int argc, char** argv)
         return 0;
     brovena::ConservarMemoriaLiberada();
     QApplication app(argc, argv);
+    // Every window, the first message box too, in the program's own letters.
+    brovena::PonerFuentePrograma(app);
     // The class every window carries (WM_CLASS "brovena", "Brovena"), which
     // the desktop entry names, and the entry itself.
     QApplication::setApplicationName(QStringLiteral("Brovena"));

@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -37,6 +38,10 @@ std::optional<MarcoX> LeerMarcoX(const QWidget* ventana, void* conexion);
 
 // Whether a window of any client of the display is viewable now.
 bool VisibleX(std::uint32_t ventana);
+
+// The title the window manager shows for the window: its _NET_WM_NAME as the
+// server has it; nothing offscreen or where the window has none.
+std::optional<std::string> LeerTituloX(const QWidget* ventana);
 
 // Waits, serving the events, at most segundos, until the shown window is
 // mapped and stands still on the server (the same place for a few looks in
