@@ -27,9 +27,9 @@
 #include <QWidget>
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
-#include <atomic>
 #include <future>
 #include <memory>
 #include <string>

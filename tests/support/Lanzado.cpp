@@ -18,6 +18,16 @@ std::string Leido(const std::string& ruta)
     LeerArchivo(ruta, d);
     return std::string(d.begin(), d.end());
 }
+
+// The strings as exec takes them: their pointers, and a null one after.
+std::vector<char*> Punteros(std::vector<std::string>& v)
+{
+    std::vector<char*> p;
+    for (std::string& s : v)
+        p.push_back(s.data());
+    p.push_back(nullptr);
+    return p;
+}
 } // namespace
 
 ProgramaLanzado::ProgramaLanzado(const std::string& programa, const std::vector<std::string>& argumentos,
@@ -30,16 +40,9 @@ ProgramaLanzado::ProgramaLanzado(const std::string& programa, const std::vector<
         return;
     ::fcntl(tubo[0], F_SETFD, FD_CLOEXEC);
     entorno.push_back("BROVENA_AVISO_PINTADO=" + std::to_string(tubo[1]));
-    std::vector<char*> env;
-    for (auto& v : entorno)
-        env.push_back(v.data());
-    env.push_back(nullptr);
     std::vector<std::string> args{programa};
     args.insert(args.end(), argumentos.begin(), argumentos.end());
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
+    std::vector<char*> env = Punteros(entorno), argv = Punteros(args);
     posix_spawn_file_actions_t acciones;
     posix_spawn_file_actions_init(&acciones);
     posix_spawn_file_actions_addopen(&acciones, 1, salida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
