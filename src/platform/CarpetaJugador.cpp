@@ -7,9 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <dirent.h>
-#include <fcntl.h>
 #include <map>
-#include <mutex>
 #include <set>
 #include <sstream>
 #include <sys/stat.h>
@@ -30,8 +28,9 @@ constexpr const char* kLlegadaAnterior = ".anteriores/.llegada";
 // Dat/T<ss>/... and Dat/Filtros/... are the deepest folders of Dat.
 constexpr int kNivelesDat = 3;
 constexpr const char* kNiveles[3] = {"Rdc/AlXIII", "Rdc/AlXII", "Rdc/AlXI"};
-// The largest file copied is a season file of some tens of kilobytes.
-constexpr std::size_t kLimite = std::size_t(64) << 20;
+// The largest file copied is a saved system of the player's (some 67 MB at
+// 3^14 columns); a season's files are of some kilobytes.
+constexpr std::size_t kLimite = std::size_t(256) << 20;
 
 // What came of one file: the file it came from as it was then and the hash of
 // the bytes that came.
@@ -506,8 +505,9 @@ void Traspaso::DelJugador(const std::string& rel)
         }
         Notar(rel, h, hash, 'P', false);
         apuestas_en_camino_ = true;
-        Escritura e{rel, DestinoApuesta(hacia, prefijo, numero, hash), {}, std::move(datos), h.modificado_ns, true,
-                    traido, prefijo};
+        // (Read again as it is written: a saved system is of tens of megabytes.)
+        Escritura e{rel, DestinoApuesta(hacia, prefijo, numero, hash), desde, {}, h.modificado_ns, true, traido,
+                    prefijo};
         escrituras_.push_back(std::move(e));
         return;
     }
@@ -516,7 +516,7 @@ void Traspaso::DelJugador(const std::string& rel)
         if (anotado || t)
             Notar(rel, h, hash, 'D', true); // removed by the player since it came
         else
-            escrituras_.push_back({rel, hacia, {}, std::move(datos), h.modificado_ns, true, traido, {}});
+            escrituras_.push_back({rel, hacia, desde, {}, h.modificado_ns, true, traido, {}});
         return;
     }
     std::vector<std::uint8_t> suya;
