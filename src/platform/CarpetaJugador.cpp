@@ -788,10 +788,13 @@ void ConservacionAnterior::Conservar(const std::vector<std::string>& relativas)
         if (!h.Valida())
             continue;
         antes_[rel] = {h.tamano, h.modificado_ns};
+        // What a build wrote, as it wrote it: recorded so, or as old as the
+        // stamp the last build wrote after its files (a build of a version
+        // that keeps no record, in the same folder).
         const auto g = generados.find("/" + rel);
-        if (g != generados.end() ? MismoArchivo(g->second, h)
-                                 : sello.Valida() && h.modificado_ns <= sello.modificado_ns)
-            continue; // what a build wrote, as it wrote it
+        if ((g != generados.end() && MismoArchivo(g->second, h)) ||
+            (sello.Valida() && h.modificado_ns <= sello.modificado_ns))
+            continue;
         std::vector<std::uint8_t> datos;
         int error = 0;
         const std::string guardada = carpeta_ + kAnteriores + "/" + rel;

@@ -97,8 +97,8 @@ bool EsArchivoDelJugador(std::string_view relativa);
 // build's program folder, which an earlier version used as its player's
 // folder too. Before a tool writes, what stands under the names it writes and
 // is not what a build wrote (as <folder>/.generados records the tools' files,
-// or, before that record, older than the tool's stamp of the earlier build)
-// is kept in <folder>/.anteriores/, with the results a kept results base held
+// or no newer than the stamp the tool's last run wrote after them) is kept in
+// <folder>/.anteriores/, with the results a kept results base held
 // as its season's league files gave them then (.anteriores/.llegada/), for
 // the first start from that folder to bring in as the player's.
 class ConservacionAnterior {

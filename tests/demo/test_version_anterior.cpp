@@ -195,6 +195,27 @@ TEST_F(VersionAnterior, AnUpgradeKeepsTheTypedResultAndBringsTheRestOfTheSeason)
     EXPECT_EQ(Leer(Base(jugador)), despues);
 }
 
+// Another version built in the same folder (a branch checked out and built,
+// whose tools keep no record) rewrote the tools' files and then their stamps:
+// what it wrote is no player's, and a start brings the weights that ship now.
+TEST_F(VersionAnterior, FilesAnotherBuildWroteBeforeItsStampAreNotTakenForThePlayers)
+{
+    ASSERT_NO_FATAL_FAILURE(Construir());
+    Bytes otros = Leer(programa / "Dat/PrcntFat.prq");
+    ASSERT_FALSE(otros.empty());
+    otros[0] = std::uint8_t(otros[0] + 5);
+    ASSERT_TRUE(GuardarArchivo((programa / "Dat/PrcntFat.prq").string(), otros));
+    ASSERT_NO_FATAL_FAILURE(Teclear(Base(programa), 5, 3));
+    for (const char* sello : {"demo.stamp", "pesos.stamp"})
+        ASSERT_TRUE(GuardarArchivo((sellos / sello).string(), std::string("another build\n")));
+
+    ASSERT_NO_FATAL_FAILURE(Construir());
+    EXPECT_FALSE(fs::exists(programa / ".anteriores")) << "nothing kept as a player's";
+    ASSERT_TRUE(Arrancar().bien);
+    EXPECT_EQ(Leer(jugador / "Dat/PrcntFat.prq"), Leer(programa / "Dat/PrcntFat.prq"));
+    EXPECT_EQ(Leer(Base(jugador)), Leer(Base(programa)));
+}
+
 // The player's folder tells typed results from those that came by the
 // season's league files: every base the demo data ships is what they give.
 TEST(ResultadosSegunLiga, EveryShippedBaseIsWhatItsLeagueFilesGive)
