@@ -143,7 +143,8 @@ void TFCrearQuiniela::ArranqueDiferido()
 }
 
 // The line at the window's foot, below the filters and the jackpot: the window
-// grows to show it, and goes back to its height without it. Meanwhile the
+// grows to show it, and goes back to its height without it, its view then
+// filled again with what the copy brought. Meanwhile the
 // window is painted and what is not the player's input is served (a second
 // start's call, the window system's); the player's clicks and keys wait for
 // the start's next turn at them.
@@ -160,6 +161,10 @@ void TFCrearQuiniela::LineaPreparacion(const std::string& texto)
             setFixedSize(kAncho, kAlto);
         else
             setFixedSize(kAncho, ShapQui->geometry().bottom() + 1 + 8);
+        // What the copy brought is shown before anything is told of it.
+        const std::uint16_t vista = Temporadas.TemporadaVista;
+        LeerAjustesGuardados();
+        VistaTrasArranque(vista);
     } else {
         const QRect sobre = PBote->isVisible() ? PBote->geometry() : ShapQui->geometry();
         LPreparacion->move(LPreparacion->x(), sobre.bottom() + 1 + 6);
