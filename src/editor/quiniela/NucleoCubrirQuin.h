@@ -403,6 +403,10 @@ public:
     // The system on show (type 5): its columns and their number; null when none.
     const MTApuestas* ConjuntoMostrado() const;
     std::int32_t ApuestasMostradas() const;
+    // The set a system of the development (tickets view, GuardaR) is built
+    // from: the filtered set while it stands for the filters as they are,
+    // otherwise the development itself.
+    const std::shared_ptr<MTApuestas>& ConjuntoDelDesarrollo();
 
     // --- State -----------------------------------------------------------------
     // Context and life cycle.
@@ -683,10 +687,6 @@ private:
     void AplicarCambios(const std::vector<CambioControl>& cambios);
     void CargarSistemaEnRejilla(const TQuinielaRM& q);
     void PanelMetodoSistema(const TQuinielaRM& q);
-    // The set a system of the development (tickets view, GuardaR) is built
-    // from: the filtered set while it stands for the filters as they are,
-    // otherwise the development itself.
-    const std::shared_ptr<MTApuestas>& ConjuntoDelDesarrollo();
     std::unique_ptr<TDictado> dictado_;
     // Whether Guardar was offered when the dictation started: the stop gives
     // it back only then (a saved system is not offered again).
