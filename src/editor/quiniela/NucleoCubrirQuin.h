@@ -673,7 +673,8 @@ private:
     void AvisarLectura(const TQuiniela* no_leida);
     // A saved bet of the view was loaded into q, or did not read: its commands
     // follow the rule both editors share, and the line names a file that did not read.
-    void GuardadaCargada(const TQuiniela& q, bool leida);
+    // sinApuestas: it read, and holds no bet to act on (a system of no column).
+    void GuardadaCargada(const TQuiniela& q, bool leida, bool sinApuestas = false);
     // The commands of this mode that act on the saved bet on show.
     std::vector<int> MandosGuardada();
     void MostrarGuardada(int tipo, int flecha);
