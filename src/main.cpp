@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "controls/FuentePrograma.h"
 #include "platform/Archivos.h"
 #include "platform/BusSesion.h"
 #include "platform/CarpetaJugador.h"
@@ -62,6 +63,8 @@ int main(int argc, char** argv)
 {
     brovena::ConservarMemoriaLiberada();
     QApplication app(argc, argv);
+    // Every window, the first message box too, in the program's own letters.
+    brovena::PonerFuentePrograma(app);
     // The class every window carries (WM_CLASS "brovena", "Brovena"), which
     // the desktop entry names, and the entry itself.
     QApplication::setApplicationName(QStringLiteral("Brovena"));

@@ -81,8 +81,9 @@ void PonerIconoPrograma(QApplication& app)
 // All of PrepararAplicacion but the icon.
 void PrepararAspecto(QApplication& app)
 {
-    // Windows without a caption of their own show the program's name.
-    app.setApplicationDisplayName(QStringLiteral("Brovena"));
+    // A window's title is its own caption ("APUESTA", not "APUESTA — Brovena":
+    // no display name is set, which the platform would add to every title);
+    // a window without a caption shows the program's name (main.cpp).
     TraducirQt(app);
     PonerEstiloPrograma(app);
     MantenerVentanasEnPantalla();

@@ -551,9 +551,17 @@ void VerVisor(QWidget* editor, const char* clase, const std::string& estado)
 // operator's viewers opened from their pictures.
 void Fuentes(QWidget* w)
 {
+    const auto imagen = [w](const char* n) {
+        auto* b = qobject_cast<QAbstractButton*>(Hijo(w, n));
+        return b ? b->icon().pixmap(20, 20).toImage() : QImage();
+    };
     for (const char* b : {"BtLae", "BtPrCuot", "BtPUsers", "BtPrBV"}) {
         Pulsar(w, b);
         Mirar(w, std::string("editor-source-") + b);
+        // Each source's button shows its source's picture: the one the
+        // active source's button takes.
+        EXPECT_FALSE(imagen(b).isNull()) << b << " shows no picture";
+        EXPECT_EQ(imagen(b), imagen("BtPrAct")) << b;
     }
     Pulsar(w, "BtLae");
     prueba::EsperarEditorLibre(w);

@@ -590,6 +590,8 @@ public:
     // The hint of BtPrAct for a source: it names the source in use, which is
     // kept in FuenteEnUso (never read back from the hint).
     static const char* SugerenciaFuente(Fuente f);
+    // The picture of a source, on its button and on BtPrAct while it is active.
+    static const char* GlifoFuente(Fuente f);
     // The league of a match row: 0 (another tournament) when its division is 0
     // or its home team is not in the team database, else the home team's code.
     static std::uint8_t LigaPartido(const PartidoQuiniela& p, const TBDEquipos& equipos);
