@@ -17,16 +17,17 @@
 #include "support/EntradaX.h"
 #include "support/Entorno.h"
 #include "support/PantallaPropia.h"
+#include "support/VentanasX.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QPushButton>
-#include <QThread>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -39,42 +40,19 @@ namespace {
 
 const PantallaPropia pantalla;
 
-EntradaX& Entrada()
-{
-    static EntradaX x;
-    return x;
-}
+EntradaX& Entrada() { return EntradaComun(); }
 
 bool Hasta(const std::function<bool()>& hecho, double segundos = 30)
 {
-    QElapsedTimer t;
-    t.start();
-    while (!hecho()) {
-        if (t.elapsed() > segundos * 1000)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(5);
-    }
-    return true;
+    return QTest::qWaitFor(hecho, int(segundos * 1000));
 }
 
-// The frame of w on the X server, once it has one and it has stood still for
-// a quarter of a second (read from the server only: the program learns
-// nothing from it).
-QRect Quieto(const QWidget* w)
+// The frame of w on the X server once it stands still (read from the server
+// only: the program learns nothing from it).
+QRect Quieto(QWidget* w)
 {
-    QRect antes;
-    QElapsedTimer quieto;
-    quieto.start();
-    Hasta([&] {
-        const QRect m = Entrada().Marco(w);
-        if (m != antes || m.isEmpty()) {
-            antes = m;
-            quieto.restart();
-        }
-        return !m.isEmpty() && quieto.elapsed() > 250;
-    });
-    return antes;
+    const std::optional<MarcoX> m = EsperarQuietaX(w);
+    return m ? m->marco : QRect();
 }
 
 QPoint Centro(const QWidget* c) { return c->mapToGlobal(c->rect().center()); }
@@ -91,18 +69,21 @@ class LugaresSinMarco : public ConEntorno {
 protected:
     void SetUp() override
     {
-        if (!pantalla.Hay())
-            GTEST_SKIP() << "Xvfb or openbox is not installed";
-        if (!Entrada().Hay())
-            GTEST_SKIP() << "no XTEST on " << pantalla.Nombre();
+        if (const std::string falta = FaltaParaEntradaX(pantalla); !falta.empty())
+            GTEST_SKIP() << falta;
         ASSERT_TRUE(entorno.CopiarPrograma()) << "no demo data in " << BROVENA_PROGRAM_DIR;
-        // The manager frames windows: a probe, read from the server only.
+        // The manager frames windows: a probe read from the server only
+        // (PantallaPropia::GestorListo asks the program for the probe's frame,
+        // and a frame it has seen is what this test goes without).
         bool listo = false;
         for (int vez = 0; vez < 3 && !listo; ++vez) {
             QWidget sonda;
             sonda.setGeometry(700, 400, 120, 60);
             sonda.show();
-            listo = Hasta([&] { return Entrada().Marco(&sonda).size() != sonda.size() && !Entrada().Marco(&sonda).isEmpty(); }, 10);
+            listo = Hasta([&] {
+                const QRect m = Entrada().Marco(&sonda);
+                return !m.isEmpty() && m.size() != sonda.size();
+            }, 10);
         }
         ASSERT_TRUE(listo) << "openbox frames no window on " << pantalla.Nombre();
         // As the program keeps its windows.
