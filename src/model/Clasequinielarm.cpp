@@ -316,8 +316,8 @@ bool TQuinielaRM::CargarQuinielaRM()
     if (dobles > 14 || triples > 14 || dobles + triples > 14 || !TablaValida(tabla) || !finales.Valida())
         return invalida();
     // The table of a system of covering errors is the column it covers
-    // (GuardaR writes the grid's signs), and its columns fail on the
-    // alternatives left: those are its signs too.
+    // (GuardaR writes the grid's signs), and its columns fail it, at most its
+    // maximum of failures a column, on the alternatives left.
     if (fuera && (finales.distancia_ == 0 ||
                   !ColumnasDeLaCobertura(tabla, finales.anulaSignos_, finales.distancia_, *columnas, n)))
         return invalida();

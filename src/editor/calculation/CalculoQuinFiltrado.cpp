@@ -35,8 +35,7 @@ bool CalculoQuin::GuardaRPermitido(NucleoCubrirQuin& e) const
     // a set the search returned), and any set where the table has no Directa.
     const bool elegida = ReduccionElegida[0] || ReduccionElegida[1] || ReduccionElegida[2];
     return e.TipoCalculo == CalculoFallos || e.TipoCalculo == CalculoReduccion || elegida || SinDirectaOficial(e) ||
-           FiltroActivo(e) ||
-           e.ApuestasImportadas || NumApuestasCocer != 0;
+           FiltroActivo(e) || e.ApuestasImportadas || NumApuestasCocer != 0;
 }
 
 void CalculoQuin::PonerGuardaR(NucleoCubrirQuin& e)
