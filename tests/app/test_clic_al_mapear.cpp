@@ -31,11 +31,9 @@ const PantallaPropia pantalla;
 
 TEST(ClicAlMapear, TheMatchdayArrowClickedAsTheWindowMapsIsAnsweredAndKept)
 {
-    if (!pantalla.Hay())
-        GTEST_SKIP() << "Xvfb or openbox is not installed";
-    EntradaX entrada;
-    if (!entrada.Hay())
-        GTEST_SKIP() << "no XTEST on " << pantalla.Nombre();
+    if (const std::string falta = FaltaParaEntradaX(pantalla); !falta.empty())
+        GTEST_SKIP() << falta;
+    EntradaX& entrada = EntradaComun();
     ASSERT_TRUE(PantallaPropia::GestorListo()) << "openbox frames no window on " << pantalla.Nombre();
     EntornoTemporal entorno;
     ASSERT_TRUE(entorno.CopiarPrograma()) << "no demo data in " << BROVENA_PROGRAM_DIR;
