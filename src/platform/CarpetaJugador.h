@@ -13,7 +13,7 @@
 // the player typed kept (platform/FusionTemporada.h): the results typed, told
 // from those that came by the season's own league data as the player's folder
 // held it before this start (ResultadosSegunLiga, set by the program), and the
-// other-competition flags set. <player's folder>/.copias records what came and
+// other-competition flags the player set. <player's folder>/.copias records what came and
 // as what (size, time, a hash of its bytes), so that a start looks again only
 // at what changed.
 //
