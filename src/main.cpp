@@ -141,22 +141,15 @@ int main(int argc, char** argv)
     // waits for it to end and runs, rather than hand over to it.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &instancia, &brovena::InstanciaUnica::Dejar);
     // What ships for the player, and what an earlier version kept in its
-    // build folder, comes into the player's folder; a copy that fails is
-    // told, and the program runs on what is there. A folder an earlier start
-    // made is brought up to date once the main window is on screen.
+    // build folder, comes into the player's folder once the main window is on
+    // screen; a copy that fails is told then, and the program runs on what
+    // is there.
 #ifdef BROVENA_HAS_APP
-    if (brovena::CarpetaJugadorHecha(carpetas)) {
-        brovena::PrepararCarpetaTrasPintado(carpetas);
-        return brovena::WinMain(app);
-    }
-#endif
-    const brovena::PreparacionCarpeta p = brovena::PrepararCarpetaJugador(carpetas);
-    if (!p.bien)
-        MostrarFallo(p.error);
-    brovena::PonerAvisoCarpeta(p.aviso);
-#ifdef BROVENA_HAS_APP
+    brovena::PrepararCarpetaTrasPintado(carpetas);
     return brovena::WinMain(app);
 #else
+    if (const brovena::PreparacionCarpeta p = brovena::PrepararCarpetaJugador(carpetas); !p.bien)
+        MostrarFallo(p.error);
     try {
         QMessageBox box(QMessageBox::Information, QString(), QStringLiteral("Brovena"));
         box.show();
