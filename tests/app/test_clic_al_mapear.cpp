@@ -67,8 +67,9 @@ TEST(ClicAlMapear, TheMatchdayArrowClickedAsTheWindowMapsIsAnsweredAndKept)
     ASSERT_TRUE(QTest::qWaitFor([&] { return v.ArranqueHecho != 0; }, 30000));
     ASSERT_TRUE(visible) << "no matchday arrows as the window maps";
     ASSERT_GT(antes, 1);
-    QTest::qWait(300); // what the X server still holds of the click
-    EXPECT_LT(v.JornadaElegida, antes) << "the click was lost";
+    // What the X server still holds of the click reaches the window in its
+    // own time on a busy machine.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return v.JornadaElegida < antes; }, 10000)) << "the click was lost";
     EXPECT_EQ(v.CNListQui->currentText(), QString::number(v.JornadaElegida));
     // The arrow answers as at any time after the start.
     const int elegida = v.JornadaElegida;
