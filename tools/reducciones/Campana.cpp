@@ -32,7 +32,7 @@ bool Ajustar(Tarea& x, const Biblioteca& b, const OpcionesCampana& o)
     const std::int64_t tam = b.Tam(e.d, e.t, e.r);
     const std::int64_t kmax = std::min<std::int64_t>({(tam - 1) / x.multiplo, o.maxK, N});
     e.kmin = int((N + BolaMaxima(e) - 1) / BolaMaxima(e));
-    if (kmax < e.kmin)
+    if (kmax < e.kmin || !PuedeCubrir(e.d, e.t, e.r, e.a, e.b, 0, kmax))
         return false;
     e.kmax = int(kmax);
     return true;
@@ -95,6 +95,18 @@ std::vector<Hallazgo> Ejecutar(const std::vector<Tarea>& tareas, int hilos, cons
 }
 
 } // namespace
+
+bool PuedeCubrir(int d, int t, int r, int a, int b, int c, std::int64_t K)
+{
+    if (r != 1)
+        return true;
+    const std::int64_t clase = Potencia(3, b);
+    if (a == 0)
+        return K * (1 + 2 * t + c) >= clase;
+    const std::int64_t n = K >> a, fuera = std::min(d, c + 1);
+    // Linear in n: the largest at one end.
+    return std::max(K * fuera, n * (1 + 2 * t) + (K - n) * fuera) >= clase;
+}
 
 std::int64_t TotalColumnas(const Biblioteca& b)
 {
