@@ -10,33 +10,6 @@
 
 namespace brovena::reducciones {
 
-// False, with the line and its fault, when a line is not an item; a missing
-// file reads as no items where sinArchivo is true, as a fault otherwise.
-template <class T>
-bool LeerLineas(const std::string& ruta, std::vector<T>& v, std::string* error, bool sinArchivo)
-{
-    v.clear();
-    std::ifstream in(ruta);
-    if (!in) {
-        if (!sinArchivo && error)
-            *error = "cannot read " + ruta;
-        return sinArchivo;
-    }
-    std::string linea, fallo;
-    for (int n = 1; std::getline(in, linea); ++n) {
-        if (linea.empty() || linea[0] == '#')
-            continue;
-        T x;
-        if (!Leer(linea, x, &fallo)) {
-            if (error)
-                *error = ruta + ":" + std::to_string(n) + ": " + fallo;
-            return false;
-        }
-        v.push_back(std::move(x));
-    }
-    return true;
-}
-
 // A file of items kept as it was read, its comments and the order of its lines,
 // so that a search can mend an item's line, drop it, or add lines of its own at
 // the end under a comment of its own, and write everything else back as it was.
@@ -116,6 +89,17 @@ struct ArchivoLineas {
         return s;
     }
 };
+
+// False, with the line and its fault, when a line is not an item; a missing
+// file reads as no items where sinArchivo is true, as a fault otherwise.
+template <class T>
+bool LeerLineas(const std::string& ruta, std::vector<T>& v, std::string* error, bool sinArchivo)
+{
+    ArchivoLineas<T> a;
+    const bool bien = a.LeerDe(ruta, error, sinArchivo);
+    v = std::move(a.items);
+    return bien;
+}
 
 template <class T>
 bool EscribirLineas(const std::string& ruta, const std::vector<T>& v, const std::string& cabecera)

@@ -419,24 +419,34 @@ std::vector<Clave> CeldasAbiertas(const Biblioteca& b, const std::vector<Cota>& 
 }
 
 
-int Asegurar(Fuentes& f, Biblioteca& tope, Biblioteca& b, std::uint64_t semilla, std::int64_t pasos)
+int Asegurar(Fuentes& f, Biblioteca& tope, Biblioteca& b, std::uint64_t semilla, std::int64_t pasos,
+             const std::function<void(const std::string&)>& progreso)
 {
+    auto decir = [&](const std::string& s) {
+        if (progreso)
+            progreso(s);
+    };
     Arreglos arreglos;
     arreglos.particion = [&](LineaParticion& l, const Codigo& a, std::int64_t tam) {
         std::vector<std::uint8_t> clases;
-        if (Datos(l.companero).veces * std::int64_t(a.n) >= tam ||
-            !Colorear(a, l.r, l.companero, Semilla(semilla, {5, l.d, l.t, l.r, int(l.companero)}), pasos, clases))
-            return false;
-        l.clases = std::move(clases);
-        return true;
+        const bool bien =
+            Datos(l.companero).veces * std::int64_t(a.n) < tam &&
+            Colorear(a, l.r, l.companero, Semilla(semilla, {5, l.d, l.t, l.r, int(l.companero)}), pasos, clases);
+        decir(Celda(l.d, l.t, l.r) + ": the partitioned sum of " + Celda(l.d1(), l.t1(), l.r1) + " (now " +
+              std::to_string(a.n) + " columns) " + (bien ? "split again" : "dropped"));
+        if (bien)
+            l.clases = std::move(clases);
+        return bien;
     };
-    arreglos.amalgama = [](LineaAmalgama& l, const Codigo& a, const Codigo& c, std::int64_t tam) {
+    arreglos.amalgama = [&](LineaAmalgama& l, const Codigo& a, const Codigo& c, std::int64_t tam) {
         Amalgama m;
         std::int64_t n = 0;
-        if (!MejorAmalgama(a, l.r1, c, l.r2, l.d1 + l.d2 > l.d, tam, m, n))
-            return false;
-        l.m = m;
-        return true;
+        const bool bien = MejorAmalgama(a, l.r1, c, l.r2, l.d1 + l.d2 > l.d, tam, m, n);
+        decir(Celda(l.d, l.t, l.r) + ": the amalgamated sum of " + Celda(l.d1, l.t1, l.r1) + " and " +
+              Celda(l.d2, l.t2, l.r2) + (bien ? " merged again" : " dropped"));
+        if (bien)
+            l.m = m;
+        return bien;
     };
     const std::string guardada = ", kept as its columns";
     for (int guardadas = 0;;) {
@@ -472,6 +482,7 @@ int Asegurar(Fuentes& f, Biblioteca& tope, Biblioteca& b, std::uint64_t semilla,
             c.origen = tope.Construccion(d, t, r);
             if (c.origen.size() < guardada.size() || c.origen.compare(c.origen.size() - guardada.size(), guardada.size(), guardada) != 0)
                 c.origen += guardada;
+            decir(Celda(d, t, r) + ": kept as the " + std::to_string(c.n) + " columns of its system");
             f.columnas[{d, t, r}] = std::move(c);
             ++guardadas;
         }
@@ -588,8 +599,10 @@ Mejoras Mejorar(Fuentes& f, Biblioteca& b, const std::vector<Cota>& cotas, const
                                 kmin = std::max<std::int64_t>(kmin, (N + TamBola(d, t, r) - 1) / TamBola(d, t, r));
                             if (kmax < kmin || !PuedeCubrir(d, t, r, a, bb, c, kmax))
                                 continue;
-                            const std::int64_t k = std::clamp<std::int64_t>((objetivo + mult - 1) / mult, kmin, kmax);
-                            Trabajo x = nueva(tipo, k * mult);
+                            // A group whose sizes that help all lie below what the
+                            // search aims at would need a new record: it saves nothing.
+                            const std::int64_t k = std::max<std::int64_t>((objetivo + mult - 1) / mult, kmin);
+                            Trabajo x = nueva(tipo, k <= kmax ? k * mult : tam);
                             x.a = a;
                             x.b = bb;
                             x.c = c;
@@ -761,7 +774,7 @@ Mejoras Mejorar(Fuentes& f, Biblioteca& b, const std::vector<Cota>& cotas, const
         f.particiones.Nota(nota);
         f.amalgamas.Nota(nota);
         if (cambio) {
-            const int g = Asegurar(f, antes, b, o.semilla, o.arreglo);
+            const int g = Asegurar(f, antes, b, o.semilla, o.arreglo, progreso);
             if (g < 0)
                 break;
             m.guardadas += g;

@@ -57,7 +57,7 @@ struct OpcionesMejora {
     // A task whose cell would save at least `grande` columns gets at least
     // trabajoGrande (the whole-column and matrix searches).
     std::int64_t grande = 1000, trabajoGrande = 10000000000;
-    std::int64_t arreglo = 1000000;   // steps of a new split for a sum whose system changed
+    std::int64_t arreglo = 100000;    // steps of a new split for a sum whose system changed
     std::string diario;               // the store of the tasks ended; empty: none
     // Where the files go after every round (Publicar); empty: nowhere. orden
     // names the run in the comment above the lines it adds.
@@ -107,7 +107,9 @@ Mejoras Mejorar(Fuentes& f, Biblioteca& b, const std::vector<Cota>& cotas, const
 // would come out larger is kept as the columns of its system in tope (a code of
 // columnas/), the cells built from a larger one after it. b gets the library;
 // the number of cells so kept, or -1 when a code of f does not cover.
-int Asegurar(Fuentes& f, Biblioteca& tope, Biblioteca& b, std::uint64_t semilla, std::int64_t pasos);
+// progreso gets a line for each sum mended or dropped and each cell kept.
+int Asegurar(Fuentes& f, Biblioteca& tope, Biblioteca& b, std::uint64_t semilla, std::int64_t pasos,
+             const std::function<void(const std::string&)>& progreso = {});
 
 // Writes f into its folder: first into a folder of its own, from whose files
 // the library is made exactly as the build makes it; only when that makes no

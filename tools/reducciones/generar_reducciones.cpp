@@ -249,7 +249,8 @@ int Matrices(const std::string& archivo, const std::string& bases, int argc, cha
                        (ronda == 1 ? std::string("round 1") : "rounds 1 to " + std::to_string(ronda)) + " of " +
                        std::to_string(o.rondas) + (gParar ? ", stopped in round " + std::to_string(ronda) : ""));
         Biblioteca b;
-        if (Asegurar(g, enviada, b, o.semilla, 1000000) < 0 || !Publicar(g, enviada, b))
+        if (Asegurar(g, enviada, b, o.semilla, OpcionesMejora{}.arreglo, [](const std::string& s) { std::fprintf(stderr, "%s\n", s.c_str()); }) < 0 ||
+            !Publicar(g, enviada, b))
             return false;
         escritos = usados.size();
         return true;
@@ -338,9 +339,10 @@ int Mejorar(const std::string& carpeta, int argc, char** argv)
     Biblioteca hecha;
     if (!Cargar(hecha, bases, matrices))
         return 2;
-    std::printf("%d codes and sums, %d cells kept as the columns of their system; the library's columns %lld -> %lld,"
-                " as the build makes them from the files\n",
-                m.Total(), m.guardadas, (long long)antes, (long long)TotalColumnas(hecha));
+    std::printf("%d codes and sums, %d %s; the library's columns %lld -> %lld, as the build makes them from the files\n",
+                m.Total(), m.guardadas,
+                m.guardadas == 1 ? "cell kept as the columns of its system" : "cells kept as the columns of their systems",
+                (long long)antes, (long long)TotalColumnas(hecha));
     return TotalColumnas(hecha) <= antes ? 0 : 1;
 }
 
