@@ -66,6 +66,10 @@ std::vector<CodigoMatriz> Campana(const Biblioteca& inicio, const OpcionesCampan
                                   const std::function<void(const std::vector<CodigoMatriz>&, int)>& ronda = {},
                                   const std::atomic<bool>* parar = nullptr);
 
+// The library of inicio's bases' sizes alone (no columns), with the codes
+// given taken in as bases where they are smaller, sized (Calcular).
+Biblioteca Tamanos(const Biblioteca& inicio, const std::vector<CodigoMatriz>& codigos = {});
+
 // The sum of the sizes of all 357 systems of the library.
 std::int64_t TotalColumnas(const Biblioteca& b);
 

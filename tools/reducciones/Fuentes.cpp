@@ -14,16 +14,6 @@ bool Falla(const std::string& s)
     return false;
 }
 
-template <class F>
-void PorCelda(F&& f)
-{
-    for (int r = 1; r <= 3; ++r)
-        for (int d = 0; d <= 14; ++d)
-            for (int t = 0; d + t <= 14; ++t)
-                if (d + t >= 1)
-                    f(d, t, r);
-}
-
 // A file of text written only when its text changes.
 bool Poner(const std::string& ruta, const std::string& texto)
 {
@@ -33,6 +23,30 @@ bool Poner(const std::string& ruta, const std::string& texto)
     if (GuardarArchivo(ruta, texto))
         return true;
     return Falla("cannot write " + ruta);
+}
+
+// Puts the sums of a file into the library in their order. One that does not
+// apply is mended (kept as mended) or dropped by arreglar when there is one;
+// else the build stops with what mensaje tells of the line.
+template <class L, class Poner, class Mensaje>
+bool PonerSumas(ArchivoLineas<L>& archivo, Poner&& poner, const std::function<bool(L&)>& arreglar,
+                Mensaje&& mensaje)
+{
+    for (std::size_t k = 0; k < archivo.items.size(); ++k) {
+        L l = archivo.items[k];
+        std::string por;
+        if (poner(l, &por))
+            continue;
+        if (!arreglar)
+            return Falla(mensaje(l, k, por));
+        if (arreglar(l) && poner(l, nullptr)) {
+            archivo.Cambiar(k, l);
+        } else {
+            archivo.Quitar(k);
+            --k;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -99,44 +113,35 @@ bool Construir(Fuentes& f, Biblioteca& b, const Arreglos* arreglos)
                          " does not cover");
     }
     b.Calcular();
-    for (std::size_t k = 0; k < f.particiones.items.size(); ++k) {
-        LineaParticion l = f.particiones.items[k];
-        std::string por;
-        if (b.PonerParticion(l, &por))
-            continue;
-        if (arreglos && arreglos->particion) {
-            if (arreglos->particion(l, b.Construir(l.d1(), l.t1(), l.r1), b.Tam(l.d, l.t, l.r)) && b.PonerParticion(l)) {
-                f.particiones.Cambiar(k, l);
-            } else {
-                f.particiones.Quitar(k);
-                --k;
-            }
-            continue;
-        }
-        return Falla(f.Carpeta() + "/particiones.txt:" + std::to_string(f.particiones.Linea(k)) +
-                     ": the partitioned sum of " + Celda(l.d1(), l.t1(), l.r1) + " for " + Celda(l.d, l.t, l.r) + " " +
-                     por);
-    }
-    for (std::size_t k = 0; k < f.amalgamas.items.size(); ++k) {
-        LineaAmalgama l = f.amalgamas.items[k];
-        std::string por;
-        if (b.PonerAmalgama(l, &por))
-            continue;
-        if (arreglos && arreglos->amalgama) {
-            if (arreglos->amalgama(l, b.Construir(l.d1, l.t1, l.r1), b.Construir(l.d2, l.t2, l.r2),
-                                   b.Tam(l.d, l.t, l.r)) &&
-                b.PonerAmalgama(l)) {
-                f.amalgamas.Cambiar(k, l);
-            } else {
-                f.amalgamas.Quitar(k);
-                --k;
-            }
-            continue;
-        }
-        return Falla(f.Carpeta() + "/amalgamas.txt:" + std::to_string(f.amalgamas.Linea(k)) +
-                     ": the amalgamated sum of " + Celda(l.d1, l.t1, l.r1) + " and " + Celda(l.d2, l.t2, l.r2) +
-                     " for " + Celda(l.d, l.t, l.r) + " " + por);
-    }
+    std::function<bool(LineaParticion&)> particion;
+    if (arreglos && arreglos->particion)
+        particion = [&](LineaParticion& l) {
+            return arreglos->particion(l, b.Construir(l.d1(), l.t1(), l.r1), b.Tam(l.d, l.t, l.r));
+        };
+    const bool particiones = PonerSumas(
+        f.particiones, [&](const LineaParticion& l, std::string* por) { return b.PonerParticion(l, por); }, particion,
+        [&](const LineaParticion& l, std::size_t k, const std::string& por) {
+            return f.Carpeta() + "/particiones.txt:" + std::to_string(f.particiones.Linea(k)) +
+                   ": the partitioned sum of " + Celda(l.d1(), l.t1(), l.r1) + " for " + Celda(l.d, l.t, l.r) + " " +
+                   por;
+        });
+    if (!particiones)
+        return false;
+    std::function<bool(LineaAmalgama&)> amalgama;
+    if (arreglos && arreglos->amalgama)
+        amalgama = [&](LineaAmalgama& l) {
+            return arreglos->amalgama(l, b.Construir(l.d1, l.t1, l.r1), b.Construir(l.d2, l.t2, l.r2),
+                                      b.Tam(l.d, l.t, l.r));
+        };
+    const bool amalgamas = PonerSumas(
+        f.amalgamas, [&](const LineaAmalgama& l, std::string* por) { return b.PonerAmalgama(l, por); }, amalgama,
+        [&](const LineaAmalgama& l, std::size_t k, const std::string& por) {
+            return f.Carpeta() + "/amalgamas.txt:" + std::to_string(f.amalgamas.Linea(k)) +
+                   ": the amalgamated sum of " + Celda(l.d1, l.t1, l.r1) + " and " + Celda(l.d2, l.t2, l.r2) +
+                   " for " + Celda(l.d, l.t, l.r) + " " + por;
+        });
+    if (!amalgamas)
+        return false;
     b.Asentar();
     return true;
 }

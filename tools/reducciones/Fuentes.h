@@ -29,6 +29,17 @@ struct Fuentes {
     std::string Carpeta() const;
 };
 
+// f(d, t, r) for every cell of the library, level by level.
+template <class F>
+void PorCelda(F&& f)
+{
+    for (int r = 1; r <= 3; ++r)
+        for (int d = 0; d <= 14; ++d)
+            for (int t = 0; d + t <= 14; ++t)
+                if (d + t >= 1)
+                    f(d, t, r);
+}
+
 // Reads every file; false, with the file and the cell on stderr, when one is
 // not what it should be (a base or a code of columns that does not read, a line
 // that is not a code or a sum).

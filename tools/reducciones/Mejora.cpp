@@ -18,16 +18,6 @@ namespace brovena::reducciones {
 
 namespace {
 
-template <class F>
-void PorCelda(F&& f)
-{
-    for (int r = 1; r <= 3; ++r)
-        for (int d = 0; d <= 14; ++d)
-            for (int t = 0; d + t <= 14; ++t)
-                if (d + t >= 1)
-                    f(d, t, r);
-}
-
 struct Trabajo {
     enum Tipo { Columnas, Acoplado, Matriz, Suma, Particion } tipo = Columnas;
     int d = 0, t = 0, r = 0;
@@ -328,18 +318,7 @@ std::string Miles(std::int64_t n)
 
 } // namespace
 
-Ahorros::Ahorros(const Biblioteca& b)
-{
-    for (const auto& [k, c] : b.bases) {
-        Codigo x;
-        x.d = c.d;
-        x.t = c.t;
-        x.n = c.n;
-        tamanos_.bases[k] = x;
-    }
-    tamanos_.Calcular();
-    total_ = TotalColumnas(tamanos_);
-}
+Ahorros::Ahorros(const Biblioteca& b) : tamanos_(Tamanos(b)), total_(TotalColumnas(tamanos_)) {}
 
 std::int64_t Ahorros::De(int d, int t, int r, std::int64_t tam)
 {
@@ -417,7 +396,6 @@ std::vector<Clave> CeldasAbiertas(const Biblioteca& b, const std::vector<Cota>& 
             }
     return v;
 }
-
 
 int Asegurar(Fuentes& f, Biblioteca& tope, Biblioteca& b, std::uint64_t semilla, std::int64_t pasos,
              const std::function<void(const std::string&)>& progreso)
