@@ -118,4 +118,9 @@ std::string RutaPremiosJornada(bool quiniela, int temporada, int jornada)
     return DirAplicacion() + "Dat/T" + DosDigitos(temporada) + "/" + NombrePremiosJornada(quiniela, temporada, jornada);
 }
 
+std::optional<PremiosJornada> PremiosJornadaLocales(bool quiniela, int temporada, int jornada)
+{
+    return LeerPremiosJornada(RutaPremiosJornada(quiniela, temporada, jornada));
+}
+
 } // namespace brovena

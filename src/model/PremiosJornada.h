@@ -60,5 +60,9 @@ std::optional<PremiosJornada> LeerPremiosJornada(const std::string& ruta);
 std::string NombrePremiosJornada(bool quiniela, int temporada, int jornada);
 // <program folder>/Dat/T<ss>/ + that name.
 std::string RutaPremiosJornada(bool quiniela, int temporada, int jornada);
+// The matchday's prize document in the season folder, when it reads: a local
+// file that does not (cut short, damaged) is as good as none, and both games
+// fetch it again.
+std::optional<PremiosJornada> PremiosJornadaLocales(bool quiniela, int temporada, int jornada);
 
 } // namespace brovena

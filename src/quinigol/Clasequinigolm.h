@@ -37,6 +37,7 @@ public:
     std::uint16_t NumCuadruples() const { return cuadruples_; }
 
     void MarcarResultado(char partido, char r) { resultados_[std::uint8_t(partido) % 7][std::uint8_t(r) % 16] = 1; }
+    void DesmarcarResultado(char partido, char r) { resultados_[std::uint8_t(partido) % 7][std::uint8_t(r) % 16] = 0; }
     std::uint8_t ResultadoMarcado(char partido, char r) const
     {
         return resultados_[std::uint8_t(partido) % 7][std::uint8_t(r) % 16];

@@ -355,7 +355,7 @@ int TQuiniGolR::GuardarQuiniGolR()
     }); // the reduced bet keeps its list
 }
 
-bool TQuiniGolR::CargarQuiniGolR(const std::function<void(std::int64_t, std::int64_t)>& progreso)
+bool TQuiniGolR::CargarQuiniGolR(const std::function<bool(std::int64_t, std::int64_t)>& progreso)
 {
     // A file that does not read leaves the empty bet: nothing of what it
     // began with is shown or counted.
@@ -404,8 +404,8 @@ bool TQuiniGolR::CargarQuiniGolR(const std::function<void(std::int64_t, std::int
             return danada();
         en_resultados = en_resultados && apuestas.EnLosResultados(fila, std::size_t(k));
         i += k;
-        if (progreso)
-            progreso(i - 1, apuestas_);
+        if (progreso && !progreso(i - 1, apuestas_))
+            return danada(); // stopped: nothing of it is kept
     }
     // Two bets alike: no save writes them, and both would be counted.
     if (!apuestas.EnOrden() && ApuestasDeLaLista::Repetidas(*lista_, apuestas_))

@@ -45,8 +45,9 @@ public:
     // results), a bet whose result in a match is not one chosen there or a
     // number of bets other than they combine into. The counters are those of
     // its marks. progreso, when given, is told the bets read of the bets the
-    // file holds after every piece of the list (millions of bets take seconds).
-    bool CargarQuiniGolR(const std::function<void(std::int64_t leidas, std::int64_t total)>& progreso = {});
+    // file holds after every piece of the list (millions of bets take
+    // seconds); its false stops the read, which then gives false as well.
+    bool CargarQuiniGolR(const std::function<bool(std::int64_t leidas, std::int64_t total)>& progreso = {});
     // Deletes file nn and renumbers the following ones; false, with
     // UltimoError(), when it could not (no bet is lost).
     bool BorrarQuiniGolR();

@@ -108,8 +108,7 @@ void EscrutinioQuiniela::DescargarResultados()
 
 std::optional<PremiosJornada> EscrutinioQuiniela::AsegurarPremios(bool avisos)
 {
-    const std::string ruta = RutaPremiosJornada(true, Temporada, Jornada);
-    if (auto premios = LeerPremiosJornada(ruta))
+    if (auto premios = PremiosJornadaLocales(true, Temporada, Jornada))
         return premios;
     if (!HayConexion()) {
         if (avisos)
@@ -142,7 +141,7 @@ std::optional<PremiosJornada> EscrutinioQuiniela::AsegurarPremios(bool avisos)
             Informar(kSinPremios);
         return std::nullopt;
     }
-    return LeerPremiosJornada(ruta);
+    return PremiosJornadaLocales(true, Temporada, Jornada);
 }
 
 void EscrutinioQuiniela::Ganancias()

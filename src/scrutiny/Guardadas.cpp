@@ -78,14 +78,8 @@ TrasBorrado EliminarQuiniela(ContadorQuinielas& q, TipoQuiniela tipo, int tempor
         MostrarError(error.empty() ? std::string("No se ha podido eliminar la quiniela..") : error);
         return TrasBorrado::Fallo;
     }
-    const TrasBorrado tras = ContarBorrado(q, k);
-    // The files after it were renumbered down: the walk takes their numbers
-    // as they are now (the count has gone down with the deletion).
-    if (!q.numeros[std::size_t(k)].empty()) {
-        q.numeros[std::size_t(k)] = std::move(despues.legibles);
-        q.ilegibles[std::size_t(k)] = std::move(despues.ilegibles);
-    }
-    return tras;
+    // The files after it were renumbered down: the walk takes them as they are now.
+    return ContarBorrado(q, k, std::move(despues));
 }
 
 std::string TextoExportacion(const MTApuestas& apuestas, int n, const std::array<bool, 4>& pleno_local,

@@ -114,21 +114,27 @@ FlechasGuardadas EstadoFlechasGuardadas(const ContadorQuinielas& q)
     return {true, q.posicion > 1, q.posicion < q.total};
 }
 
-TrasBorrado ContarBorrado(ContadorQuinielas& q, int bloque)
+TrasBorrado ContarBorrado(ContadorQuinielas& q, int bloque, Numerados hallados)
 {
     if (bloque < 1 || bloque > 5)
         return TrasBorrado::Fallo;
-    if (q.total <= 1)
+    // The files numbered below the deleted one kept their numbers; those
+    // above it came down one.
+    const int borrado = FicheroGuardado(q, bloque);
+    const int antes = int(std::count_if(hallados.legibles.begin(), hallados.legibles.end(),
+                                        [borrado](int n) { return n < borrado; }));
+    const int previas = q.posicion - q.actual[I(bloque)]; // the bets of the blocks before
+    q.total += int(hallados.legibles.size()) - q.cuenta[I(bloque)];
+    PonerBloque(q, bloque, std::move(hallados));
+    if (q.total <= 0)
         return TrasBorrado::Cerrar;
-    if (q.posicion < q.total) {
-        --q.total;
-        --q.posicion;
-        --q.cuenta[I(bloque)];
-        --q.actual[I(bloque)];
+    if (previas + antes < q.total) {
+        q.actual[I(bloque)] = antes;
+        q.posicion = previas + antes;
         return TrasBorrado::Siguiente;
     }
-    --q.total;
-    --q.cuenta[I(bloque)];
+    q.actual[I(bloque)] = antes + 1;
+    q.posicion = previas + antes + 1;
     return TrasBorrado::Anterior;
 }
 

@@ -51,7 +51,10 @@ enum class TrasBorrado {
 };
 
 // The counters after the bet on show of block bloque was deleted (the files
-// after it renumbered down): lowered as the following move expects.
-TrasBorrado ContarBorrado(ContadorQuinielas& q, int bloque);
+// after it renumbered down), with the block's files as they stand in the
+// folder now (hallados; another copy of the program may have deleted or saved
+// some meanwhile): set as the following move expects, which shows the bet
+// that took the deleted one's place, or else the one before it.
+TrasBorrado ContarBorrado(ContadorQuinielas& q, int bloque, Numerados hallados);
 
 } // namespace brovena

@@ -5,11 +5,16 @@
 #include "FixturasQuiniGol.h"
 #include "support/VistaApuestas.h"
 
+#include "editor/calculation/CalculoQuin.h"
+#include "filters/Claseopcfiltr.h"
+#include "filters/Filtros.h"
+#include "filters/GestorBDFiltros.h"
 #include "quinigol/Clasequinigolm.h"
 #include "quinigol/Clasequinigolr.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -43,9 +48,12 @@ protected:
     {
         PonerPruebaConexion([] { return false; });
         calculo = generar;
+        entorno.CopiarTablas({"DiSigNulos.prq"});
     }
     ~Reales() override { PonerPruebaConexion(nullptr); }
     std::shared_ptr<GenerarRejilla> generar = std::make_shared<GenerarRejilla>();
+    // The windows of the real calculation, for the sets it shows.
+    VentanasCalculoQuin ventanas;
 };
 
 // The bet the editor saved through q (of type T) against its file loaded again.
@@ -204,6 +212,129 @@ TEST_F(Reales, RandomBetsOfEveryMethodReadBackAsSaved)
     }
     for (int metodo = 1; metodo <= 5; ++metodo)
         EXPECT_GE(guardadas[metodo], 25) << "method " << metodo << ": too few bets saved to tell";
+
+    // The sets the real calculation shows as the bet of a Multiple Directa:
+    // a filtered development (at times of no column), bets imported, and the
+    // search's set of a filtered development. GuardaR saves the set on show,
+    // from the editor or its tickets view, or it says there is none; Guardar
+    // saves the Directa of the marks once the player says so.
+    const std::string texto = entorno.Ruta("importadas.txt");
+    ventanas.importarApuestas = [&](NucleoCubrirQuin&, MTApuestas& a, std::uint8_t (*s)[4], int& n) {
+        return LeerApuestasTexto(texto, a, s, n) ? 1 : 2;
+    };
+    ventanas.editarFiltro = [&](NucleoCubrirQuin&, MotorFiltros& m, int, float) {
+        for (int unos = 0; unos <= 14; ++unos)
+            if (uno(2) == 0) {
+                m.Editadas().DeSeleccionarNumSignos(unos, 0);
+                m.Editadas().ActivarFiltro(FiltroNumSignos);
+            }
+        return 1;
+    };
+    // The search gives back some of the columns it was handed.
+    ventanas.cocerReduccion = [&](NucleoCubrirQuin&, const EncargoCocer& c) {
+        const int n = *c.num_apuestas, k = 1 + uno(n - 1);
+        std::vector<int> filas(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i)
+            filas[std::size_t(i)] = i + 1;
+        std::shuffle(filas.begin(), filas.end(), azar);
+        filas.resize(std::size_t(k));
+        std::sort(filas.begin(), filas.end());
+        MTApuestas devueltas(k);
+        std::memcpy(devueltas.Fila(0), c.apuestas->Fila(0), MTApuestas::kAncho);
+        for (int i = 0; i < k; ++i)
+            std::memcpy(devueltas.Fila(i + 1), c.apuestas->Fila(filas[std::size_t(i)]), MTApuestas::kAncho);
+        *c.apuestas = std::move(devueltas);
+        *c.num_apuestas = k;
+        *c.cobertura = std::int16_t(50 + uno(50));
+        const int nivel = uno(3);
+        for (int i = 0; i < 3; ++i)
+            c.niveles[i][0][0] = i == nivel;
+        *c.completo = 0;
+        return 1;
+    };
+    int caminos[3] = {}, vacios = 0;
+    for (int vuelta = 0; vuelta < 90; ++vuelta) {
+        const int camino = vuelta % 3; // filtered, imported, filtered and cooked
+        SCOPED_TRACE("shown set " + std::to_string(vuelta) + ", path " + std::to_string(camino));
+        auto e = Abrir(2, nullptr, std::make_shared<CalculoQuin>(&ventanas));
+        if (camino == 1) {
+            std::string lineas;
+            for (int l = 0, n = 1 + uno(12); l < n; ++l) {
+                std::string linea;
+                for (int m = 1; m <= 14; ++m)
+                    linea += "1X2"[uno(m <= 9 ? 1 : 3)];
+                lineas += linea + "\r\n";
+            }
+            entorno.Escribir("importadas.txt", lineas);
+            e->Pulsar("BtCocer");
+            Pleno(*e, uno(4), uno(4));
+        } else {
+            std::vector<std::string> p(14);
+            int libres = 5;
+            for (int m = 1; m <= 14; ++m)
+                p[std::size_t(m - 1)] = signos(libres--);
+            Escribir(*e, p);
+            Pleno(*e, uno(4), uno(4));
+            e->Pulsar("BtNSig");
+            if (camino == 2 && e->C("BtCocer").habilitado && e->NumApuestas >= 2) {
+                e->Pulsar("BtCocer");
+                // The returned columns open as tickets; back to the editor at times.
+                if (uno(2) == 0)
+                    e->Pulsar("BtSalir");
+            }
+        }
+        ASSERT_TRUE(e->TipoQuiniela == 2 || e->TipoQuiniela == 5);
+        const bool boletos = e->TipoQuiniela == 5;
+        // A calculation left pending (Inmediato off) is made first, to see its set.
+        if (!boletos && e->C("BtGenerar").habilitado)
+            e->Pulsar("BtGenerar");
+        const MTApuestas* conjunto = boletos ? e->ConjuntoMostrado() : e->ConjuntoDelDesarrollo().get();
+        const int columnas = boletos ? e->ApuestasMostradas() : e->NumApuestas;
+        const char* guardar = boletos ? "BtGuardar" : "BGuardaR";
+        const int antes = TQuinielaRM(15, 7, MTApuestas(0)).NumFicherosM();
+        mensajes.mensajes.clear();
+        if (columnas == 0) {
+            // Nothing to save: GuardaR is off or says so, and writes nothing.
+            ++vacios;
+            if (e->C(guardar).habilitado) {
+                e->Pulsar(guardar);
+                ASSERT_EQ(mensajes.Textos(), std::vector<std::string>{"No hay columnas que guardar.."});
+            }
+            EXPECT_EQ(TQuinielaRM(15, 7, MTApuestas(0)).NumFicherosM(), antes);
+        } else {
+            ASSERT_TRUE(conjunto);
+            ASSERT_LE(columnas, conjunto->UltimaFila()) << "a count of columns the set does not hold";
+            ASSERT_TRUE(e->C(guardar).habilitado) << "the set on show cannot be saved";
+            const std::string mostradas(conjunto->Fila(1), std::size_t(columnas) * MTApuestas::kAncho);
+            e->Pulsar(guardar);
+            ASSERT_EQ(mensajes.Textos(), std::vector<std::string>{});
+            ASSERT_TRUE(e->QuinielaRM);
+            TQuinielaRM q(15, 7, e->QuinielaRM->NumFicheroGuardado());
+            ASSERT_TRUE(q.UltimoError().empty()) << "a system the editor saved does not read";
+            ASSERT_EQ(q.NumApuestas(), columnas);
+            EXPECT_EQ(std::string(q.Apuestas().Fila(1), mostradas.size()), mostradas) << "not the set on show";
+            ++caminos[camino];
+        }
+        // The Directa of the marks, where the table prices it.
+        if (boletos)
+            e->Pulsar("BtSalir");
+        if (e->TipoQuiniela != 2 || !e->C("BtGuardar").habilitado)
+            continue;
+        mensajes.mensajes.clear();
+        mensajes.respuesta = true;
+        e->Pulsar("BtGuardar");
+        ASSERT_LE(mensajes.mensajes.size(), 1u);
+        if (!mensajes.mensajes.empty())
+            EXPECT_EQ(mensajes.mensajes[0].tipo, TipoMensaje::Pregunta) << mensajes.mensajes[0].texto;
+        bool leida = false;
+        std::string guardada, cargada;
+        Releer(*e->QuinielaMD, &TQuinielaMD::CargarQuinielaMD, guardada, cargada, leida);
+        ASSERT_TRUE(leida) << "a Directa the editor saved does not read";
+        EXPECT_EQ(cargada, guardada);
+    }
+    for (int camino = 0; camino < 3; ++camino)
+        EXPECT_GE(caminos[camino], 8) << "path " << camino << ": too few sets saved to tell";
+    EXPECT_GE(vacios, 3) << "too few filters left no column";
 }
 
 namespace {
@@ -216,8 +347,44 @@ protected:
     // method, Generar, the AL levels and "Boletos", Volver, and Guardar
     // whenever it is offered; every bet saved is read back at once.
     void Recorrer(unsigned semilla, int vueltas);
-    // Guardar on the bet on show, which must save and read back as saved.
+    // Guardar on the bet on show, which must save and read back as saved,
+    // and hold what the grid shows.
     void GuardarYReleer(NucleoCubrirQuiniG& e);
+    // The goals of columns 1 to columnas and, with resultados, the exact
+    // results of match 1 to 6, as the grid shows them and as a bet holds them.
+    static std::string Rejilla(const NucleoCubrirQuiniG& e, int columnas, bool resultados)
+    {
+        std::string r;
+        for (int c = 1; c <= columnas; ++c)
+            for (int t = 1; t <= 12; ++t)
+                for (int g = 0; g < 4; ++g)
+                    r += e.Gol(t, c, g).EstaSeleccionada() ? '1' : '0';
+        for (int m = 1; resultados && m <= 6; ++m)
+            for (int i = 0; i < 16; ++i)
+                r += e.Resultado(i, m).EstaSeleccionada() ? '1' : '0';
+        return r;
+    }
+    static std::string Apuesta(const TQuiniGol& a, int columnas, const TQuiniGolM* m)
+    {
+        std::string r;
+        for (int c = 1; c <= columnas; ++c)
+            for (int t = 1; t <= 12; ++t)
+                for (int g = 0; g < 4; ++g)
+                    r += a.GetEncuentro(short((t + 1) / 2)).Marcas[c][(t % 2 ? 0 : 4) + g] ? '1' : '0';
+        for (int p = 1; m && p <= 6; ++p)
+            for (int i = 0; i < 16; ++i)
+                r += m->ResultadoMarcado(char(p), char(i)) ? '1' : '0';
+        return r;
+    }
+    // What the player can press on the multiple and what it would act on:
+    // the enabled commands and the bet's count and cost.
+    static std::string Mandos(const NucleoCubrirQuiniG& e)
+    {
+        std::string r;
+        for (const char* b : {"BtGuardar", "BtImpresion", "BtBorrar", "BtGenerar", "BtEliminar"})
+            r += std::string(b) + (e.C(b).visible && e.C(b).habilitado ? "+ " : "- ");
+        return r + e.C("LApuestas").titulo + "/" + e.C("LECostAcrt").titulo;
+    }
 
     // The saved files of each letter in the matchday's folder.
     static std::array<int, 3> Guardadas()
@@ -231,15 +398,23 @@ protected:
     }
     // A click where the player can make it: on a control shown and enabled
     // inside frames shown and enabled (a hidden panel's cells take none).
-    static void Clic(NucleoCubrirQuiniG& e, const std::string& control)
+    static bool Ofrecido(const NucleoCubrirQuiniG& e, const std::string& control)
     {
         for (int i = e.Id(control); i >= 0; i = e.Controles[i].padre)
             if (!e.Controles[i].visible || !e.Controles[i].habilitado)
-                return;
-        e.Pulsar(control);
+                return false;
+        return true;
+    }
+    static void Clic(NucleoCubrirQuiniG& e, const std::string& control)
+    {
+        if (Ofrecido(e, control))
+            e.Pulsar(control);
     }
     // Saved bets by kind: simple, multiple, direct list, reduced list.
     std::array<int, 4> guardadas{};
+    // The paths walked that went wrong once: Generar stopped, a goal taken
+    // from a whole column before another, a multiple saved again at once.
+    int paradas = 0, quitados = 0, resalvadas = 0;
 };
 
 void RealesQG::GuardarYReleer(NucleoCubrirQuiniG& e)
@@ -260,11 +435,13 @@ void RealesQG::GuardarYReleer(NucleoCubrirQuiniG& e)
         s.PonerNumFichero(std::uint16_t(despues[0]));
         leida = s.CargarQuiniGolS();
         cargada = VistaQG(s);
+        EXPECT_EQ(Apuesta(s, 6, nullptr), Rejilla(e, 6, false)) << "the simple bet saved is the grid's";
     } else if (tipo == 2) {
         TQuiniGolM m(15, 7);
         m.PonerNumFichero(std::uint16_t(despues[1]));
         leida = m.CargarQuiniGolM();
         cargada = VistaQG(m, &m, nullptr, m.ApuestasQG());
+        EXPECT_EQ(Apuesta(m, 1, &m), Rejilla(e, 1, true)) << "the multiple saved is the grid's";
         // The editor develops the marks for the save and lets the list go.
         guardada = VistaQG(*e.QuiniGolM, e.QuiniGolM.get(), nullptr,
                            DesarrollarMultipleQG(e.QuiniGolM->GolesMarcados()).get());
@@ -362,9 +539,40 @@ void RealesQG::Recorrer(unsigned semilla, int vueltas)
             } else if (accion < 93) {
                 hecho = "BtGRedcAl";
                 Clic(*e, hecho);
+            } else if (accion < 99 && multiple && Ofrecido(*e, "BtGenerar")) {
+                // Generar stopped with Esc as soon as it runs: no list, and
+                // the multiple as it was, with what it offered.
+                const std::string antes = Mandos(*e) + Rejilla(*e, 1, true);
+                pantalla.alProcesar = [&] { e->PedirParada(); };
+                hecho = "BtGenerar-Esc";
+                Clic(*e, "BtGenerar");
+                pantalla.alProcesar = nullptr;
+                ++paradas;
+                EXPECT_FALSE(e->Apuestas) << pasos;
+                EXPECT_FALSE(Ofrecido(*e, "BtGRedcAl")) << pasos;
+                EXPECT_EQ(Mandos(*e) + Rejilla(*e, 1, true), antes) << "Generar stopped:" << pasos;
+            } else if (accion < 99 && e->TipoQuiniela == 1) {
+                // A goal taken from a whole column before another whole one:
+                // the bet counts nothing, and the player is told why.
+                std::vector<int> enteras;
+                for (int c = 1; c <= 6; ++c)
+                    if (e->ColumnaCompleta(c))
+                        enteras.push_back(c);
+                if (enteras.size() >= 2) {
+                    const int c = enteras[std::size_t(uno(int(enteras.size()) - 1))], t = 1 + uno(12);
+                    hecho = "off " + std::to_string(t) + "/" + std::to_string(c);
+                    mensajes.mensajes.clear();
+                    Clic(*e, Celda(t, c, goles(t, c).at(0)));
+                    ++quitados;
+                    EXPECT_FALSE(e->C("BtGuardar").habilitado) << pasos << " " << hecho;
+                    EXPECT_EQ(mensajes.mensajes.size(), 1u) << pasos << " " << hecho;
+                }
             }
             if (!hecho.empty())
                 pasos += " " + hecho;
+            // Impresion on the multiple prints its ticket: one the bets table plays.
+            if (e->TipoQuiniela == 2 && Ofrecido(*e, "BtImpresion"))
+                EXPECT_NE(e->QuiniGolM->GetApuestas(), 0) << "a ticket of a multiple no table plays:" << pasos;
             // Guardar now and then; mostly on a list just made.
             if (accion < 93 && uno(e->TipoQuiniela == 3 ? 4 : multiple ? 8 : 3) != 0)
                 continue;
@@ -375,6 +583,21 @@ void RealesQG::Recorrer(unsigned semilla, int vueltas)
             pasos += " BtGuardar";
             if (HasFatalFailure())
                 return;
+            // A multiple changed and saved again at once, without Borrar.
+            if (e->TipoQuiniela == 2 && uno(2) != 0) {
+                const int t = 1 + uno(12), g = uno(4);
+                if (!e->Gol(t, 1, g).EstaSeleccionada() || goles(t, 1).size() >= 2) {
+                    Clic(*e, Celda(t, 1, g));
+                    pasos += " " + Celda(t, 1, g);
+                    if (e->C("BtGuardar").visible && e->C("BtGuardar").habilitado) {
+                        ++resalvadas;
+                        GuardarYReleer(*e);
+                        pasos += " BtGuardar";
+                        if (HasFatalFailure())
+                            return;
+                    }
+                }
+            }
         }
     }
 }
@@ -384,10 +607,13 @@ void RealesQG::Recorrer(unsigned semilla, int vueltas)
 TEST_F(RealesQG, RandomBetsOfEveryKindReadBackAsSaved)
 {
     Recorrer(630, 300);
-    std::printf("saved: %d simple, %d multiple, %d direct lists, %d reduced lists\n", guardadas[0], guardadas[1],
-                guardadas[2], guardadas[3]);
+    std::printf("saved: %d simple, %d multiple, %d direct lists, %d reduced lists; %d Generar stopped, %d goals taken "
+                "from a whole column, %d multiples saved again\n",
+                guardadas[0], guardadas[1], guardadas[2], guardadas[3], paradas, quitados, resalvadas);
     for (int clase = 0; clase < 4; ++clase)
         EXPECT_GE(guardadas[std::size_t(clase)], 50) << "kind " << clase << ": too few bets saved to tell";
+    for (int n : {paradas, quitados, resalvadas})
+        EXPECT_GE(n, 20) << "a path walked too seldom to tell";
 }
 
 // The player's steps that saved lists the reader refused: a side's only goal

@@ -9,6 +9,7 @@
 #include "controls/Gancho.h"
 #include "controls/Trabajos.h"
 #include "editor/quinigol/CubrirQuiniG.h"
+#include "quinigol/Clasequinigolm.h"
 #include "support/Superficie.h"
 
 #include <QAbstractButton>
@@ -47,6 +48,25 @@ protected:
         return w;
     }
     static void Clic(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(6, 6)); }
+    // A click on the goal cell of slot t, column c, goal g.
+    static void ClicGol(TFCubrirQuiniG& w, int t, int c, int g)
+    {
+        const QString nombre = QStringLiteral("R%1%2%3").arg(t, 2, 10, QLatin1Char('0')).arg(c).arg(g);
+        QWidget* celda = w.Control(nombre.toLatin1().constData());
+        ASSERT_TRUE(celda && celda->isVisible()) << nombre.toStdString();
+        Clic(celda);
+    }
+    // A multiple of every result: each goal of column 1 marked, all 16 results
+    // of each of the six matches, 16,777,216 bets.
+    std::unique_ptr<TFCubrirQuiniG> MultipleDeTodo()
+    {
+        auto w = Cubrir();
+        Clic(w->Control("LMultiple"));
+        for (int t = 1; t <= 12; ++t)
+            for (int g = 0; g < 4; ++g)
+                ClicGol(*w, t, 1, g);
+        return w;
+    }
 };
 
 TEST_F(VentanaQG, EveryControlIsBuiltUnderItsName)
@@ -132,13 +152,7 @@ std::int64_t Residente()
 // list's rows were cleared whole, with the bar at 0 %, before the first bet).
 TEST_F(VentanaQG, GenerarOfEveryResultMovesItsBarFromTheStart)
 {
-    auto w = Cubrir();
-    Clic(w->Control("LMultiple"));
-    for (int t = 1; t <= 12; ++t)
-        for (int g = 0; g < 4; ++g) {
-            const QString nombre = QStringLiteral("R%1%2%3").arg(t, 2, 10, QLatin1Char('0')).arg(1).arg(g);
-            Clic(w->Control(nombre.toLatin1().constData()));
-        }
+    auto w = MultipleDeTodo();
     NucleoCubrirQuiniG& n = w->Nucleo();
     ASSERT_EQ(n.NumApuestas, 16777216);
     ASSERT_TRUE(w->Control("BtGenerar")->isEnabled());
@@ -289,6 +303,139 @@ TEST_F(VentanaQG, TheListOfGenerarOffersImpresionEveryTime)
     }
 }
 
+// Names short and long, wide and narrow letters: each row's dots begin a
+// blank after its name, in the letters of the name, and every row's dots end
+// at the grid's edge (202 in the group), none drawn smaller to fit.
+TEST_F(VentanaQG, EachLeaderStartsAfterItsNameAndAllEndAtTheGrid)
+{
+    entorno.Escribir("Dat/T15/QuG1507.prq", ArchivoJornadaQG({{"MMMMMMMMMMMMMMM", "IIIIIIIIIIIIIII"},
+                                                             {"CD ALAVES", "RAYO VALLECANO"},
+                                                             {"WWW", "BILBAO"}}));
+    auto w = Cubrir();
+    QWidget* grupo = w->Control("GQuiniGol");
+    for (int s = 1; s <= 12; ++s) {
+        const QString kk = QStringLiteral("%1").arg(s, 2, 10, QLatin1Char('0'));
+        auto* nombre = qobject_cast<QLabel*>(w->Control(("Equipo" + kk).toStdString().c_str()));
+        auto* guia = qobject_cast<QLabel*>(w->Control(("Pqg" + kk).toStdString().c_str()));
+        ASSERT_TRUE(nombre && guia) << kk.toStdString();
+        SCOPED_TRACE(nombre->text().toStdString());
+        ASSERT_TRUE(guia->isVisible());
+        const QFontMetrics fn(nombre->font()), fg(guia->font());
+        EXPECT_EQ(guia->font().pixelSize(), nombre->font().pixelSize()) << "the dots drawn smaller";
+        EXPECT_LE(fg.horizontalAdvance(guia->text()), guia->width()) << "the dots cut";
+        const int fin_nombre = nombre->mapTo(grupo, QPoint(fn.horizontalAdvance(nombre->text()), 0)).x();
+        const int inicio = guia->mapTo(grupo, QPoint(0, 0)).x();
+        EXPECT_EQ(guia->mapTo(grupo, QPoint(guia->width(), 0)).x(), 202);
+        EXPECT_GE(inicio, fin_nombre + 3 - fg.horizontalAdvance(QLatin1Char('.')));
+        EXPECT_LE(inicio, fin_nombre + 3);
+    }
+}
+
+// A goal taken from a whole column of a simple bet, with another whole
+// column after it, leaves the bet counting nothing: the player is told why,
+// once until the column is whole again, and the bet then counts and saves.
+// A goal taken from the last column, as while writing it, tells nothing.
+TEST_F(VentanaQG, AGoalTakenFromAWholeColumnBeforeAnotherSaysWhy)
+{
+    auto w = Cubrir();
+    for (const char* b : {"BAleat1", "BAleat2", "BAleat3"})
+        Clic(w->Control(b));
+    NucleoCubrirQuiniG& n = w->Nucleo();
+    ASSERT_EQ(n.ApuestasSencilla, 3);
+    auto gol = [&](int t, int c) {
+        for (int g = 0; g < 4; ++g)
+            if (n.Gol(t, c, g).EstaSeleccionada())
+                return g;
+        return -1;
+    };
+    const int quitado = gol(5, 2);
+    ClicGol(*w, 5, 2, quitado);
+    EXPECT_EQ(mensajes.Textos(), (std::vector<std::string>{"La columna 2 esta incompleta: en una apuesta sencilla "
+                                                           "cada columna da un gol a cada equipo, y hasta completarla "
+                                                           "no se cuentan ni se pueden guardar.."}));
+    EXPECT_FALSE(w->Control("BtGuardar")->isEnabled());
+    // Another goal taken from it, and one changed elsewhere, tell nothing more.
+    const int otro = gol(6, 2);
+    ClicGol(*w, 6, 2, otro);
+    ClicGol(*w, 1, 1, (gol(1, 1) + 1) % 4);
+    EXPECT_EQ(mensajes.mensajes.size(), 1u);
+    ClicGol(*w, 6, 2, otro);
+    ClicGol(*w, 5, 2, quitado);
+    EXPECT_EQ(n.ApuestasSencilla, 3);
+    EXPECT_TRUE(w->Control("BtGuardar")->isEnabled());
+    const int ultimo = gol(5, 3);
+    ClicGol(*w, 5, 3, ultimo);
+    EXPECT_FALSE(w->Control("BtGuardar")->isEnabled());
+    EXPECT_EQ(mensajes.mensajes.size(), 1u);
+    // Borrar over a gap told: the next bet's gap is told again.
+    ClicGol(*w, 5, 3, ultimo);
+    Clic(w->Control("BAleat4"));
+    Clic(w->Control("BAleat6"));
+    ASSERT_EQ(mensajes.mensajes.size(), 2u);
+    Clic(w->Control("BtBorrar"));
+    Clic(w->Control("BAleat2"));
+    ASSERT_EQ(mensajes.mensajes.size(), 3u);
+    EXPECT_EQ(mensajes.Textos().back().substr(0, 26), "La columna 1 esta vacia: l");
+}
+
+// A multiple saved, a goal taken off and saved again without Borrar: the
+// second file holds the results the grid shows, not those of the first.
+TEST_F(VentanaQG, AMultipleSavedAfterAnotherHoldsItsOwnResults)
+{
+    auto w = Cubrir();
+    Clic(w->Control("LMultiple"));
+    for (int t = 1; t <= 12; ++t)
+        ClicGol(*w, t, 1, 0);
+    ClicGol(*w, 1, 1, 1);
+    ClicGol(*w, 1, 1, 2); // match 1: 0-0, 1-0 and 2-0
+    Clic(w->Control("BtGuardar"));
+    ClicGol(*w, 1, 1, 2); // 2-0 goes with its goal
+    ASSERT_TRUE(w->Control("BtGuardar")->isEnabled());
+    Clic(w->Control("BtGuardar"));
+    ASSERT_EQ(TQuiniGol(15, 7).GetNumMultiples(), 2);
+    TQuiniGolM m(15, 7);
+    m.PonerNumFichero(2);
+    ASSERT_TRUE(m.CargarQuiniGolM());
+    for (char i = 0; i < 16; ++i)
+        EXPECT_EQ(m.ResultadoMarcado(1, i) != 0, w->Nucleo().Resultado(i, 1).EstaSeleccionada())
+            << "result " << char('A' + i) << " of match 1";
+    EXPECT_EQ(m.ResultadoMarcado(1, 8), 0) << "2-0";
+    EXPECT_EQ(m.ResultadoMarcado(1, 4), 1) << "1-0";
+}
+
+// Generar on a multiple the bets table does not play, its list left with
+// Volver, then stopped with Esc: Impresion, which would print that multiple
+// as a ticket, stays off (the list itself prints from its own view).
+TEST_F(VentanaQG, AMultipleTheTableDoesNotPlayOffersNoTicketAfterItsList)
+{
+    std::vector<int> impresos;
+    Trabajos().ImprimirQuiniGol = [&](QWidget*, const void*, std::uint8_t clase, std::int16_t, std::int16_t) {
+        impresos.push_back(clase);
+    };
+    auto w = MultipleDeTodo();
+    NucleoCubrirQuiniG& n = w->Nucleo();
+    Clic(w->Control("BtGenerar"));
+    ASSERT_EQ(n.TipoQuiniela, 3);
+    EXPECT_TRUE(w->Control("BtImpresion")->isEnabled()) << "the list prints";
+    Clic(w->Control("BtBorrar")); // Volver
+    EXPECT_FALSE(w->Control("BtImpresion")->isEnabled()) << "after Volver";
+    auto* barra = qobject_cast<QProgressBar*>(w->Control("PBTemp"));
+    bool parada = false;
+    const auto conexion = QObject::connect(barra, &QProgressBar::valueChanged, [&](int v) {
+        if (v > 0 && !parada) {
+            parada = true;
+            QTest::keyClick(w.get(), Qt::Key_Escape);
+        }
+    });
+    Clic(w->Control("BtGenerar"));
+    QObject::disconnect(conexion);
+    ASSERT_TRUE(parada);
+    ASSERT_FALSE(n.Apuestas) << "stopped";
+    EXPECT_FALSE(w->Control("BtImpresion")->isEnabled()) << "after Generar stopped";
+    Clic(w->Control("BtImpresion"));
+    EXPECT_EQ(impresos, std::vector<int>{});
+}
+
 TEST_F(VentanaQG, TheWindowManagersCloseGoesThroughSalir)
 {
     auto w = Cubrir();
@@ -305,11 +452,7 @@ TEST_F(VentanaQG, TheWindowManagersCloseGoesThroughSalir)
 // the rest, and the pointer over it tells what to do.
 TEST_F(VentanaQG, AMultipleTheTableDoesNotPlaySaysSoWhereItsCostGoes)
 {
-    auto w = Cubrir();
-    Clic(w->Control("LMultiple"));
-    for (int t = 1; t <= 12; ++t)
-        for (int g = 0; g < 4; ++g)
-            Clic(w->Control(QStringLiteral("R%1%2%3").arg(t, 2, 10, QLatin1Char('0')).arg(1).arg(g).toLatin1().constData()));
+    auto w = MultipleDeTodo();
     auto* nota = qobject_cast<QLabel*>(w->Control("Label35"));
     ASSERT_TRUE(nota);
     EXPECT_EQ(nota->text().toStdString(), "Multiple no jugable");

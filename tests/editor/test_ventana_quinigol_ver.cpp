@@ -12,14 +12,17 @@
 #include "editor/quinigol/GeneracionQuiniGol.h"
 #include "quinigol/Clasebdquinigol.h"
 #include "quinigol/Clasequinigolr.h"
+#include "service/ServicioPrueba.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -110,6 +113,26 @@ protected:
             if (caja && caja->isChecked())
                 r += char('0' + k);
         }
+        return r;
+    }
+    // The figures the player reads: each count, cost and hit count shown
+    // with its text (blank or hidden: nothing), and the levels ticked and
+    // offered.
+    static std::map<std::string, std::string> Cifras(TFCubrirQuiniG& w)
+    {
+        std::vector<std::string> cifras = {"LApuestas", "LECostAcrt", "LApuestas3", "LCoste3", "LApuesta2", "LCoste2"};
+        for (int c = 2; c <= 6; ++c)
+            cifras.push_back("LEAcrT" + std::to_string(c));
+        std::map<std::string, std::string> r;
+        for (const std::string& c : cifras) {
+            const auto* l = qobject_cast<QLabel*>(w.Control(c.c_str()));
+            if (l && l->isVisibleTo(&w) && !l->text().trimmed().isEmpty())
+                r[c] = l->text().toStdString();
+        }
+        r["ticked"] = Niveles(w);
+        for (int k = 5; k >= 2; --k)
+            if (w.Control(("BtAl" + std::to_string(k)).c_str())->isEnabled())
+                r["offered"] += char('0' + k);
         return r;
     }
 };
@@ -233,24 +256,6 @@ TEST_F(VentanaQGVer, WhileASavedListIsReadThePageShowsNoFigureOfTheBetBefore)
     char pares[14] = {'n', 'n', '0', '0', '0', '0', '0', '0', '0', '0', '3', '3', '0', '0'};
     ASSERT_TRUE(TBDQuiniGol(15, 7).SetResultados(pares));
 
-    std::vector<std::string> cifras = {"LApuestas", "LECostAcrt", "LApuestas3", "LCoste3", "LApuesta2", "LCoste2"};
-    for (int c = 2; c <= 6; ++c)
-        cifras.push_back("LEAcrT" + std::to_string(c));
-    // What the player reads: each figure shown with its text (blank or
-    // hidden: nothing), and the levels ticked and offered.
-    auto leer = [&](TFCubrirQuiniG& w) {
-        std::map<std::string, std::string> r;
-        for (const std::string& c : cifras) {
-            const auto* l = qobject_cast<QLabel*>(w.Control(c.c_str()));
-            if (l && l->isVisibleTo(&w) && !l->text().trimmed().isEmpty())
-                r[c] = l->text().toStdString();
-        }
-        r["ticked"] = Niveles(w);
-        for (int k = 5; k >= 2; --k)
-            if (w.Control(("BtAl" + std::to_string(k)).c_str())->isEnabled())
-                r["offered"] += char('0' + k);
-        return r;
-    };
     struct Pintadas : QObject {
         std::function<void()> mirar;
         bool eventFilter(QObject*, QEvent* e) override
@@ -274,11 +279,11 @@ TEST_F(VentanaQGVer, WhileASavedListIsReadThePageShowsNoFigureOfTheBetBefore)
         auto mover = [&](const char* flecha, int reducida, const std::function<void()>& pulsar) {
             SCOPED_TRACE(std::string(flecha) + " to reduced bet " + std::to_string(reducida));
             std::vector<std::map<std::string, std::string>> vistas;
-            pintadas.mirar = [&] { vistas.push_back(leer(*w)); };
+            pintadas.mirar = [&] { vistas.push_back(Cifras(*w)); };
             pulsar();
             pintadas.mirar = nullptr;
             ASSERT_EQ(e.NumGuardadasTipo[2][1], reducida);
-            const auto propias = leer(*w);
+            const auto propias = Cifras(*w);
             EXPECT_GE(vistas.size(), 3u) << "the bar shows while the list is read";
             std::set<std::string> ajenas; // what was read, then what the bet shows
             for (const auto& vista : vistas)
@@ -310,6 +315,146 @@ TEST_F(VentanaQGVer, WhileASavedListIsReadThePageShowsNoFigureOfTheBetBefore)
         }
         barra->removeEventFilter(&pintadas);
     }
+}
+
+// An arrow pressed while a long saved list is read stops the read and moves
+// on from that bet: the bet it reaches shows what it shows when the editor
+// opens on it (nothing of the stopped read is taken for it, as its marks
+// emptied or its file named unreadable), and the long list reads in full
+// when it is reached again.
+TEST_F(VentanaQGVer, AnArrowPressedWhileAListIsReadMovesOnAndTheBetItReachesReadsAsItIs)
+{
+    std::array<std::string, 12> doce, larga;
+    doce.fill("01"); // twelve doubles: 4.096 bets
+    larga.fill("0");
+    for (int t = 0; t < 10; ++t)
+        larga[std::size_t(t)] = "0123"; // 16^5 bets
+    GuardarReducida(doce, 0);  // R01
+    GuardarReducida(larga, 0); // R02
+    char pares[14] = {'n', 'n', '0', '0', '1', '1', '0', '1', '1', '0', '0', '0', '2', '2'};
+    ASSERT_TRUE(TBDQuiniGol(15, 7).SetResultados(pares));
+    for (std::uint8_t modo : {NucleoCubrirQuiniG::ModoEscrutinio, NucleoCubrirQuiniG::ModoVer}) {
+        SCOPED_TRACE(modo == NucleoCubrirQuiniG::ModoVer ? "view" : "scrutiny");
+        mensajes.mensajes.clear();
+        std::map<std::string, std::string> primera;
+        bool impresion = false; // "Apuestas" or "Aciertos" offered
+        {
+            auto w = Abrir(modo);
+            primera = Cifras(*w);
+            impresion = w->Control("BtImpresion")->isEnabled();
+        }
+        ASSERT_EQ(primera.at("LApuesta2"), "4096");
+        auto w = Abrir(modo);
+        NucleoCubrirQuiniG& e = w->Nucleo();
+        auto* barra = qobject_cast<QProgressBar*>(w->Control("PBTemp"));
+        ASSERT_TRUE(barra);
+        // "<" pressed once the bar has moved: the long list is provably being read.
+        bool pulsada = false, leyendo = false;
+        const auto conexion = QObject::connect(barra, &QProgressBar::valueChanged, [&](int v) {
+            if (v <= 0 || pulsada)
+                return;
+            pulsada = true;
+            QTimer::singleShot(0, w.get(), [&] {
+                leyendo = barra->isVisible() && e.NumGuardadasTipo[2][1] == 2;
+                Clic(*w, "BotAnterior");
+            });
+        });
+        Clic(*w, "BotUltima");
+        QObject::disconnect(conexion);
+        ASSERT_TRUE(leyendo) << "the arrow was pressed while the long list was read";
+        EXPECT_EQ(mensajes.Textos(), std::vector<std::string>{});
+        EXPECT_EQ(e.NumGuardadasTipo[2][1], 1);
+        EXPECT_EQ(e.NumGuardadas[1], 1);
+        EXPECT_EQ(Cifras(*w), primera);
+        ASSERT_TRUE(e.Apuestas);
+        EXPECT_EQ(e.Apuestas->UltimaFila(), 4096);
+        EXPECT_EQ(w->Control("BtImpresion")->isEnabled(), impresion);
+        EXPECT_FALSE(w->Control("PBTemp")->isVisible());
+
+        Clic(*w, "BotSiguiente");
+        EXPECT_EQ(mensajes.Textos(), std::vector<std::string>{});
+        ASSERT_TRUE(e.Apuestas);
+        EXPECT_EQ(e.Apuestas->UltimaFila(), 1 << 20);
+        EXPECT_EQ(Cifras(*w).at("LApuesta2"), "1048576");
+    }
+    // The window closed by its title bar while the long list is read closes.
+    auto w = Abrir(NucleoCubrirQuiniG::ModoVer);
+    auto* barra = qobject_cast<QProgressBar*>(w->Control("PBTemp"));
+    bool cerrada = false;
+    QObject::connect(barra, &QProgressBar::valueChanged, [&](int v) {
+        if (v > 0 && !cerrada) {
+            cerrada = true;
+            QTimer::singleShot(0, w.get(), [&] { w->close(); });
+        }
+    });
+    mensajes.mensajes.clear();
+    Clic(*w, "BotSiguiente");
+    ASSERT_TRUE(cerrada);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(w->result(), 1) << "Salir's";
+    EXPECT_EQ(mensajes.Textos(), std::vector<std::string>{});
+}
+
+// Two copies of the program on one matchday: after the other deleted the
+// last simple bet, Eliminar here deletes the bet on show and goes on to a bet
+// that stands in the folder (it named "QuG1507S00.prq", a file no bet has).
+TEST_F(VentanaQGVer, EliminarAfterAnotherCopyDeletedABetGoesOnToABetThatStands)
+{
+    GuardarSencilla({"000000000000"});
+    GuardarSencilla({"111111111111"});
+    GuardarSencilla({"222222222222"});
+    const std::vector<std::uint8_t> primera = entorno.Leer("Dat/T15/QuG1507S01.prq");
+    auto otra = Abrir(NucleoCubrirQuiniG::ModoVer);
+    auto w = Abrir(NucleoCubrirQuiniG::ModoVer);
+    Clic(*otra, "BotUltima");
+    ResponderCajas(QMessageBox::Yes, [&] { Clic(*otra, "BtEliminar"); });
+    ASSERT_FALSE(entorno.Existe("Dat/T15/QuG1507S03.prq"));
+
+    Clic(*w, "BotSiguiente"); // S02, still under its number
+    const CajasVistas cajas = ResponderCajas(QMessageBox::Yes, [&] { Clic(*w, "BtEliminar"); });
+    EXPECT_EQ(cajas.textos, std::vector<std::string>{"Seguro que quiere Eliminar la apuesta"});
+    EXPECT_FALSE(entorno.Existe("Dat/T15/QuG1507S02.prq"));
+    EXPECT_EQ(entorno.Leer("Dat/T15/QuG1507S01.prq"), primera);
+    NucleoCubrirQuiniG& e = w->Nucleo();
+    EXPECT_EQ(e.NumGuardadas[0], 1);
+    EXPECT_EQ(e.NumGuardadasTipo[0][1], 1);
+    EXPECT_EQ(e.C("GQuiniGol").titulo, "  S E N C I L L A   ( 1 / 1 )  ");
+    EXPECT_FALSE(w->Control("BarrArrow")->isVisible());
+    EXPECT_TRUE(w->Control("BtImpresion")->isEnabled()) << "the bet shown read";
+    EXPECT_TRUE(w->isVisible());
+}
+
+// A prize file of the matchday that does not read (a download cut short, a
+// disk that filled) is fetched again from the service: the winnings come
+// from the file it publishes, which takes the damaged one's place.
+TEST_F(VentanaQGVer, ADamagedPrizeFileIsFetchedAgainForTheWinnings)
+{
+    ServicioPrueba servicio;
+    servicio.EscribirAjustes();
+    GuardarSencilla({"001122330110"});
+    char pares[14] = {'n', 'n', '0', '0', '1', '1', '2', '2', '3', '3', '0', '1', '1', '0'};
+    ASSERT_TRUE(TBDQuiniGol(15, 7).SetResultados(pares));
+    std::string premios = "<?xml version=\"1.0\"?>\n<Premios>";
+    for (int k = 0; k < 6; ++k)
+        premios += "<C><A>" + std::to_string(k) + "</A><P>10,50</P></C>";
+    premios += "</Premios>\n";
+    servicio.Escribir("public_ftp/NewDatos/Dat/T15/PreTQG15J07.xml", premios);
+    entorno.Escribir("Dat/T15/PreTQG15J07.xml", premios.substr(0, premios.size() / 2));
+    std::vector<std::uint32_t> seis; // the bets of six right handed to each winnings shown
+    Trabajos().Ganancias = [&](QWidget*, const std::uint32_t* aciertos, std::uint8_t temporada,
+                               std::uint8_t jornada, bool quiniela, std::int16_t, std::int16_t) {
+        EXPECT_EQ(temporada, 15);
+        EXPECT_EQ(jornada, 7);
+        EXPECT_FALSE(quiniela);
+        seis.push_back(aciertos[0]);
+    };
+    auto w = Abrir(NucleoCubrirQuiniG::ModoEscrutinio);
+    mensajes.mensajes.clear();
+    Clic(*w, "BtPremios");
+    EXPECT_EQ(mensajes.Textos(), std::vector<std::string>{});
+    const std::vector<std::uint8_t> local = entorno.Leer("Dat/T15/PreTQG15J07.xml");
+    EXPECT_EQ(std::string(local.begin(), local.end()), premios);
+    EXPECT_EQ(seis, std::vector<std::uint32_t>{1});
 }
 
 } // namespace

@@ -75,6 +75,15 @@ TEST(RecorridoGuardadas, ForwardAndBackOverEveryBlockLayout)
     }
 }
 
+// The numbers 1 to n.
+Numerados Hasta(int n)
+{
+    Numerados r;
+    for (int k = 1; k <= n; ++k)
+        r.legibles.push_back(k);
+    return r;
+}
+
 TEST(RecorridoGuardadas, DeletingMovesToTheBetThatTakesItsPlace)
 {
     // 2 simple, 1 multiple, 1 reduced; delete at each position in turn.
@@ -95,7 +104,7 @@ TEST(RecorridoGuardadas, DeletingMovesToTheBetThatTakesItsPlace)
         int b = PrimeraGuardada(q, 3);
         while (q.posicion < c.posicion)
             b = SiguienteGuardada(q, b, 3);
-        const TrasBorrado tras = ContarBorrado(q, b);
+        const TrasBorrado tras = ContarBorrado(q, b, Hasta(q.cuenta[std::size_t(b)] - 1));
         EXPECT_EQ(tras, c.tras) << c.posicion;
         b = tras == TrasBorrado::Siguiente ? SiguienteGuardada(q, b, 3) : AnteriorGuardada(q, b);
         EXPECT_EQ(Mostrada(q, b, 3), c.despues) << c.posicion;
@@ -103,8 +112,48 @@ TEST(RecorridoGuardadas, DeletingMovesToTheBetThatTakesItsPlace)
         EXPECT_EQ(q.posicion, c.posicion == 4 ? 3 : c.posicion);
     }
     ContadorQuinielas sola = Contador({0, 0, 1});
-    EXPECT_EQ(ContarBorrado(sola, PrimeraGuardada(sola, 3)), TrasBorrado::Cerrar);
-    EXPECT_EQ(sola.total, 1) << "closing changes no counter";
+    EXPECT_EQ(ContarBorrado(sola, PrimeraGuardada(sola, 3), {}), TrasBorrado::Cerrar);
+}
+
+// The block's files as they stand after the deletion, whatever the counters
+// held: another copy of the program deleted or saved bets of it meanwhile, or
+// a name in it is no bet that reads. The bet shown next is the one that took
+// the deleted one's place, else the one before it, by its file.
+TEST(RecorridoGuardadas, AfterADeletionTheBlockIsTakenAsItsFilesStand)
+{
+    struct Caso {
+        const char* que;
+        std::vector<int> numeros; // the block's files before, as the walk holds them
+        int lugar;                // the place of the bet deleted
+        Numerados hallados;       // the files after the deletion
+        TrasBorrado tras;
+        int bloque, fichero; // the bet shown next
+        int posicion, total;
+    };
+    const std::vector<Caso> casos = {
+        {"the last one deleted elsewhere", {1, 2, 3}, 2, Hasta(1), TrasBorrado::Anterior, 2, 1, 2, 2},
+        {"a bet saved elsewhere", {1, 2, 3}, 3, Hasta(3), TrasBorrado::Siguiente, 2, 3, 4, 4},
+        {"an unreadable file after it", {1, 3}, 1, {{2}, {"QuG1507M01.prq"}}, TrasBorrado::Siguiente, 2, 2, 2, 2},
+        {"every other one deleted elsewhere", {1, 2, 3}, 1, {}, TrasBorrado::Anterior, 1, 1, 1, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        // The multiples after one simple bet, no reduced bet.
+        ContadorQuinielas q = Contador({1, int(c.numeros.size()), 0});
+        q.numeros[2] = c.numeros;
+        int b = PrimeraGuardada(q, 3);
+        while (b != 2 || q.actual[2] < c.lugar)
+            b = SiguienteGuardada(q, b, 3);
+        const TrasBorrado tras = ContarBorrado(q, 2, c.hallados);
+        ASSERT_EQ(tras, c.tras);
+        b = tras == TrasBorrado::Siguiente ? SiguienteGuardada(q, b, 3) : AnteriorGuardada(q, b);
+        ASSERT_EQ(b, c.bloque);
+        Mostrada(q, b, 3);
+        EXPECT_EQ(FicheroGuardado(q, b), c.fichero);
+        EXPECT_EQ(q.posicion, c.posicion);
+        EXPECT_EQ(q.total, c.total);
+        EXPECT_EQ(q.ilegibles[2], c.hallados.ilegibles);
+    }
 }
 
 } // namespace

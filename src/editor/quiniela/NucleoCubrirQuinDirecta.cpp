@@ -361,9 +361,15 @@ void NucleoCubrirQuin::RefrescarApuesta()
         return;
     }
 
-    // A single column: covering errors.
+    // A single column: covering errors; but the bets imported stay the bet
+    // (the file's lines, as many as it has), which GuardaR saves: the cover
+    // of that column counted 29 bets over a set of one.
     if (AsignacionAutomatica)
         return;
+    if (ApuestasImportadas) {
+        t.Habilitado(Id("BGuardaR"), NumApuestas > 0);
+        return;
+    }
     if (TipoCalculo == 2)
         k.OcultarPanelReducciones(*this);
     TipoCalculo = 1;

@@ -148,7 +148,7 @@ void NucleoCubrirQuiniG::PrepararApuesta()
     QuiniGolS.reset();
     QuiniGolM.reset();
     MarcasColumna1.reset();
-    HuecoAvisado = false;
+    AvisoSencilla = {};
     if (Modo != ModoCubrir)
         QuiniGolR.reset();
     Apuestas.reset();
@@ -253,7 +253,7 @@ NucleoCubrirQuiniG::CeldaPagina NucleoCubrirQuiniG::DibujoCeldaPagina(int fila)
 void NucleoCubrirQuiniG::Pulsar(std::string_view control)
 {
     const int i = Id(control);
-    if (i < 0 || !Controles[i].visible || !Controles[i].habilitado)
+    if (i < 0 || !Controles[i].visible || !Controles[i].habilitado || RetenidoPorLectura(control))
         return;
     auto numero = [&](std::size_t desde) {
         int n = 0;
@@ -350,6 +350,8 @@ void NucleoCubrirQuiniG::LiberarTodo()
 
 void NucleoCubrirQuiniG::BtSalirClick()
 {
+    if (RetenidoPorLectura("BtSalir"))
+        return; // a close from the window manager too
     Ocupar(*entorno_, Libre);
     if (Modo == ModoEscrutinio) {
         // Half a result is none; the results typed stay as they are until

@@ -254,6 +254,12 @@ public:
     GuardadaMostrada EnVista;
     std::string AvisoPendiente;
     bool Abriendo = false;
+    // A saved list is being read, its bar serving the window meanwhile; the
+    // saved-bet arrows or Salir pressed meanwhile, in their order: the first
+    // stops the read (LecturaDetenida: the bet that was being read is not
+    // shown), and they are done once it has stopped.
+    bool LeyendoLista = false, LecturaDetenida = false;
+    std::vector<std::string> MovimientosPendientes;
     float Coste = 0.0f;
 
     // Bets and the list shown. Pages and counts are 32-bit: 16^6 bets fill
@@ -262,8 +268,13 @@ public:
     std::int32_t PaginaActual = 0, NumPaginas = 0;
     // The simple bet's number of bets as counted (saving takes it from here).
     std::int32_t ApuestasSencilla = 0;
-    // The simple bet's empty column before a filled one was told (until the gap goes).
-    bool HuecoAvisado = false;
+    // What the simple bet's count told the player: its empty column before a
+    // filled one (told until the gap goes), and which columns were whole (a
+    // whole column that loses a goal before another whole one is told).
+    struct AvisosSencilla {
+        bool hueco = false;
+        std::array<bool, 7> enteras{};
+    } AvisoSencilla;
 
     // The goal marks as the ticket printer reads them (row t, entry
     // 4(c - 1) + g + 1; entries 25-27 of row n the counter cells).
@@ -418,6 +429,15 @@ private:
     }
     // Tells the files that could not be read (AvisoLectura).
     void AvisarLectura();
+    // While a saved list is read the editor takes no command of the player's:
+    // true when this one is held so (a saved-bet arrow or Salir is kept for
+    // when the read has stopped, which it asks for; anything else is dropped).
+    bool RetenidoPorLectura(std::string_view control);
+    // The presses kept while a list was read, done in their order once the
+    // view of block bloque is done (a press its control no longer offers is
+    // dropped); when that view's read was stopped (LecturaDetenida) and no
+    // press moves on, its bet is read again.
+    void SeguirPendientes(int bloque);
     // The commands of this mode that act on the saved bet on show.
     std::vector<int> MandosGuardada();
     int TipoBloque() const;

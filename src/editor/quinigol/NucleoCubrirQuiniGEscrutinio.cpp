@@ -4,7 +4,6 @@
 
 #include "model/PremiosJornada.h"
 #include "platform/Ajustes.h"
-#include "platform/Archivos.h"
 #include "platform/Formatos.h"
 #include "platform/Notificador.h"
 #include "platform/ProgramDir.h"
@@ -116,6 +115,8 @@ void NucleoCubrirQuiniG::HabilitarPremios()
 
 bool NucleoCubrirQuiniG::EResult1KeyDown(int n, int tecla)
 {
+    if (LeyendoLista)
+        return true; // no key while a saved list is read
     if (n < 1 || n > 12)
         return false;
     if (tecla >= 37 && tecla <= 40)
@@ -186,7 +187,7 @@ void NucleoCubrirQuiniG::EResult1KeyPress(int n, char tecla)
 
 void NucleoCubrirQuiniG::EResult1Exit(int n)
 {
-    if (n < 1 || n > 12 || !C("EResult" + std::to_string(n)).visible)
+    if (LeyendoLista || n < 1 || n > 12 || !C("EResult" + std::to_string(n)).visible)
         return; // a hidden box stored its result already
     SalirResultado(n, C("EResult" + std::to_string(n)).titulo);
 }
@@ -270,9 +271,9 @@ void NucleoCubrirQuiniG::BtOnLineClick()
 void NucleoCubrirQuiniG::BtPremiosClick()
 {
     const OcupacionEditor ocupado(*entorno_, Libre);
-    const std::string carpeta = RutaPrograma("Dat/T" + DosDigitos(Temporada));
     const std::string nombre = NombrePremiosJornada(false, Temporada, Jornada);
-    if (!ExisteArchivoExacto(carpeta, nombre)) {
+    // The local file counts once it reads; a damaged one is fetched again.
+    if (!PremiosJornadaLocales(false, Temporada, Jornada)) {
         if (!HayConexion()) {
             MostrarError(kSinInternet);
         } else if (!HayServicioFtp()) {
@@ -290,7 +291,7 @@ void NucleoCubrirQuiniG::BtPremiosClick()
                 MostrarError(NoGuardado(nombre));
         }
     }
-    if (!ExisteArchivoExacto(carpeta, nombre))
+    if (!PremiosJornadaLocales(false, Temporada, Jornada))
         return;
     if (AciertosColumna > 1 && !C("StringPrem").visible && (TipoQuiniela == 2 || TipoQuiniela == 3)) {
         // The hits of a multiple or reduced bet not yet counted by category.

@@ -107,10 +107,15 @@ bool NucleoCubrirQuiniG::GuardarMultiple()
                         Documento->PonerMarca(m, 1, a, b, true);
                 }
         }
+    // The results chosen now, and none that a multiple saved before from this
+    // bet had chosen.
     for (int m = 1; m <= 6; ++m)
-        for (int r = 0; r < 16; ++r)
+        for (int r = 0; r < 16; ++r) {
             if (ResultadosElegidos[std::size_t(m)][std::size_t(r)])
                 mult->MarcarResultado(char(m), char(r));
+            else
+                mult->DesmarcarResultado(char(m), char(r));
+        }
     // The development replaces any list the editor held (a reduction not saved).
     DesarrollarMultiple();
     FalloGuardado = MotivoMultipleNoGuardable(mult->GolesMarcados(),

@@ -372,6 +372,7 @@ void NucleoCubrirQuiniG::BtBorrarClick()
                 PonerResultado(i, m, false); // the chosen results go with their cells
         for (int c = 1; c <= 6; ++c)
             t.Habilitado(Id("BAleat" + std::to_string(c)), true);
+        AvisoSencilla = {}; // the grid is empty: nothing told stands
         if (TipoQuiniela == 1 && QuiniGolS) {
             QuiniGolS->Inicializar();
         } else if (TipoQuiniela == 2 && QuiniGolM) {
@@ -445,7 +446,9 @@ void NucleoCubrirQuiniG::BtBorrarClick()
         CargarImagenControl(*entorno_, t, idBtBorrar_, "Img/IcBorrar.bmp");
         TareaBtBorrar = TareaBorrar::Borrar;
         t.Habilitado(idBtGuardar_, GuardarActivo != 0);
-        t.Habilitado(idBtImpresion_, GuardarActivo == 0);
+        // The multiple's ticket once it is saved; a multiple the bets table
+        // does not play, which has no Guardar either, has no ticket.
+        t.Habilitado(idBtImpresion_, GuardarActivo == 0 && QuiniGolM && QuiniGolM->GetApuestas() != 0);
         contadores();
         for (int m = 1; m <= 6; ++m)
             for (int k = 0; k < 2; ++k)

@@ -162,9 +162,11 @@ void NucleoCubrirQuiniG::ContarApuestasSencilla()
     TablaControles& t = Controles;
     int apuestas = 0;
     bool valida = true, marcas = false, superiorCompleta = false;
-    // The first empty column before a filled one, and any column filled part of the way.
-    int hueco = 0;
+    // The first empty column before a filled one, any column filled part of
+    // the way, and a whole one that lost a goal before another whole one.
+    int hueco = 0, incompleta = 0;
     bool aMedias = false;
+    std::array<bool, 7> enteras{};
     for (int c = 6; c >= 1; --c) {
         bool completa = false, todos = true, vacia = true;
         for (int m = 1; m <= 6; ++m) {
@@ -197,6 +199,9 @@ void NucleoCubrirQuiniG::ContarApuestasSencilla()
         if (vacia && superiorCompleta)
             hueco = c;
         aMedias = aMedias || (!vacia && !completa);
+        enteras[std::size_t(c)] = completa;
+        if (!vacia && !completa && superiorCompleta && AvisoSencilla.enteras[std::size_t(c)])
+            incompleta = c;
         if (todos && completa)
             t.Habilitado(Id("BAleat" + std::to_string(c)), false);
         if (completa) {
@@ -224,14 +229,21 @@ void NucleoCubrirQuiniG::ContarApuestasSencilla()
         t.Izquierda(idLECostAcrt_, 109);
     }
     // Whole columns with an empty one among them count nothing: the player is
-    // told why once, as the gap appears.
+    // told why once, as the gap appears; and so when a goal taken from a whole
+    // column leaves it short before another whole one.
     const bool avisar = hueco != 0 && !aMedias;
-    if (avisar && !HuecoAvisado)
+    if (avisar && !AvisoSencilla.hueco)
         NotificadorActual().Mostrar({TipoMensaje::Aviso, "La columna " + std::to_string(hueco) +
                                                              " esta vacia: las columnas de una apuesta sencilla van "
                                                              "seguidas desde la 1, y hasta rellenarla no se cuentan "
                                                              "ni se pueden guardar.."});
-    HuecoAvisado = avisar;
+    if (incompleta != 0)
+        NotificadorActual().Mostrar({TipoMensaje::Aviso, "La columna " + std::to_string(incompleta) +
+                                                             " esta incompleta: en una apuesta sencilla cada columna "
+                                                             "da un gol a cada equipo, y hasta completarla no se "
+                                                             "cuentan ni se pueden guardar.."});
+    AvisoSencilla.hueco = avisar;
+    AvisoSencilla.enteras = enteras;
 }
 
 // ------------------------------------------------------------ multiple bets

@@ -267,7 +267,7 @@ void NucleoCubrirQuiniG::R0720Click(int t, int c, int g)
 
 void NucleoCubrirQuiniG::CRA1Click(int i, int m)
 {
-    if (i < 0 || i > 15 || m < 1 || m > 6 || !Resultado(i, m).SiSelecionable())
+    if (LeyendoLista || i < 0 || i > 15 || m < 1 || m > 6 || !Resultado(i, m).SiSelecionable())
         return;
     auto clase = [](short n) { return n == 21 ? 3 : int(n); };
     const int l = clase(Resultado(i, m).CifraCasillaL()), f = clase(Resultado(i, m).CifraCasillaF());

@@ -13,6 +13,8 @@
 #include "quinigol/Clasequinigols.h"
 #include "scrutiny/RecorridoGuardadas.h"
 
+#include <utility>
+
 namespace brovena {
 
 namespace {
@@ -63,14 +65,53 @@ void NucleoCubrirQuiniG::MostrarBloque(int bloque)
         break;
     default: break;
     }
-    // The prizes follow the results whichever bet was shown before.
-    if (Modo == ModoEscrutinio)
-        HabilitarPremios();
-    // A bet on show that did not read is the empty bet, with nothing to
-    // page, print, count or win, whatever the results do afterwards; the
-    // next one that reads has its commands again.
-    EnVista.Mostrar(Controles, NoLeidas.empty(), MandosGuardada());
-    AvisarLectura();
+    if (!LecturaDetenida) {
+        // The prizes follow the results whichever bet was shown before.
+        if (Modo == ModoEscrutinio)
+            HabilitarPremios();
+        // A bet on show that did not read is the empty bet, with nothing to
+        // page, print, count or win, whatever the results do afterwards; the
+        // next one that reads has its commands again.
+        EnVista.Mostrar(Controles, NoLeidas.empty(), MandosGuardada());
+        AvisarLectura();
+    }
+    if (LecturaDetenida || !MovimientosPendientes.empty())
+        SeguirPendientes(bloque);
+}
+
+bool NucleoCubrirQuiniG::RetenidoPorLectura(std::string_view control)
+{
+    if (!LeyendoLista)
+        return false;
+    for (const char* movimiento : {"BotPrimera", "BotAnterior", "BotSiguiente", "BotUltima", "BtSalir"})
+        if (control == movimiento)
+            MovimientosPendientes.emplace_back(control);
+    return true;
+}
+
+void NucleoCubrirQuiniG::SeguirPendientes(int bloque)
+{
+    const bool mostrada = !std::exchange(LecturaDetenida, false);
+    while (!MovimientosPendientes.empty()) {
+        const std::string siguiente = MovimientosPendientes.front();
+        MovimientosPendientes.erase(MovimientosPendientes.begin());
+        if (siguiente == "BtSalir") {
+            BtSalirClick();
+            if (Cerrado) {
+                MovimientosPendientes.clear();
+                return;
+            }
+            continue; // the player stays
+        }
+        const int i = Id(siguiente);
+        if (i >= 0 && Controles[i].visible && Controles[i].habilitado) {
+            // The arrow moves on from the bet that was being read.
+            Pulsar(siguiente);
+            return;
+        }
+    }
+    if (!mostrada)
+        MostrarBloque(bloque); // the bet whose read stopped is read after all
 }
 
 std::vector<int> NucleoCubrirQuiniG::MandosGuardada()
@@ -225,15 +266,9 @@ void NucleoCubrirQuiniG::BorrarApuestaGuardada()
         Desocupar(*entorno_, Libre);
         return;
     }
+    // The files after it were renumbered down: the walk takes them as they are now.
     ContadorQuinielas q = Contador();
-    const TrasBorrado tras = ContarBorrado(q, bloque);
-    // The files after it were renumbered down: the walk takes their numbers
-    // as they are now.
-    if (!q.numeros[std::size_t(bloque)].empty()) {
-        Numerados despues = apuesta->ApuestasGuardadas(kLetras[bloque]);
-        q.numeros[std::size_t(bloque)] = std::move(despues.legibles);
-        q.ilegibles[std::size_t(bloque)] = std::move(despues.ilegibles);
-    }
+    const TrasBorrado tras = ContarBorrado(q, bloque, apuesta->ApuestasGuardadas(kLetras[bloque]));
     PonerContador(q);
     switch (tras) {
     case TrasBorrado::Siguiente:
@@ -369,11 +404,26 @@ void NucleoCubrirQuiniG::VerQuiniGolR()
     const int panel = Id("PanelReduSel");
     t.Arriba(panel, Modo == ModoEscrutinio ? 89 : 109);
     t.Visible(panel, true);
+    // While it is read the window is served, and a press of the player's
+    // is held (RetenidoPorLectura): an arrow or Salir stops the read.
+    LeyendoLista = true;
     PrepararBarra(119, "BtGenerar");
     const Avance avance = AvanceBarra(false);
-    const bool leida =
-        QuiniGolR->CargarQuiniGolR([&avance](std::int64_t leidas, std::int64_t total) { avance.Seguir(leidas, total); });
+    const bool leida = MovimientosPendientes.empty() &&
+                       QuiniGolR->CargarQuiniGolR([&](std::int64_t leidas, std::int64_t total) {
+                           avance.Seguir(leidas, total);
+                           return MovimientosPendientes.empty();
+                       });
     TerminarBarra("BtGenerar", false);
+    LeyendoLista = false;
+    if (!MovimientosPendientes.empty()) {
+        // Another bet (or Salir) was asked for first: this one is neither
+        // shown nor named as unreadable; what was asked follows (MostrarBloque).
+        LecturaDetenida = true;
+        QuiniGolR.reset();
+        Desocupar(*entorno_, Libre);
+        return;
+    }
     if (!leida) {
         // (A file that does not read gives no list either.)
         VaciarNoLeida(QuiniGolR, 'R', FicheroGuardado(Contador(), 3));
