@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "controls/CajaMensaje.h"
 #include "controls/FuentePrograma.h"
 #include "platform/Archivos.h"
 #include "platform/BusSesion.h"
@@ -52,8 +53,8 @@ void TraerAlFrente()
 
 void MostrarFallo(const std::string& texto)
 {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Brovena"), QString::fromStdString(texto),
-                    QMessageBox::Ok);
+    brovena::CajaMensaje box(QMessageBox::Critical, QStringLiteral("Brovena"), QString::fromStdString(texto),
+                             QMessageBox::Ok);
     box.exec();
 }
 
