@@ -10,6 +10,7 @@
 #include <exception>
 #include <string>
 
+#include "controls/CajaMensaje.h"
 #include "controls/FuentePrograma.h"
 #include "platform/Archivos.h"
 #include "platform/BusSesion.h"
@@ -88,8 +89,8 @@ bool TraerAlFrente()
 
 void MostrarFallo(const std::string& texto)
 {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Brovena"), QString::fromStdString(texto),
-                    QMessageBox::Ok);
+    brovena::CajaMensaje box(QMessageBox::Critical, QStringLiteral("Brovena"), QString::fromStdString(texto),
+                             QMessageBox::Ok);
     box.exec();
 }
 

@@ -6,6 +6,7 @@
 #include "app/VentanasFiltros.h"
 #include "comparison/VentanaComparativa.h"
 #include "editor/calculation/CalculoQuin.h"
+#include "controls/CajaMensaje.h"
 #include "controls/NotificadorCajas.h"
 #include "editor/quiniela/FuentesEditor.h"
 #include "editor/quiniela/ImpresionEditor.h"
@@ -54,7 +55,7 @@ void TraducirQt(QApplication& app)
 
 void MostrarExcepcion(const QString& texto)
 {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Brovena"), texto, QMessageBox::Ok);
+    CajaMensaje box(QMessageBox::Critical, QStringLiteral("Brovena"), texto, QMessageBox::Ok);
     box.exec();
 }
 

@@ -16,8 +16,6 @@ namespace brovena {
 
 namespace {
 
-constexpr const char* kTituloImportadas = "A P U E S T A S   I M P O R T A D A S";
-
 // Row 0 of a set handed to the search: the Pleno al 15 of the grid, which
 // Boletos keeps with the columns it returns.
 void PlenoDeLaRejilla(const NucleoCubrirQuin& e, MTApuestas& a)
@@ -67,7 +65,7 @@ void CalculoQuin::ImportarApuestas(NucleoCubrirQuin& e)
     const auto& importar = Ventanas().importarApuestas;
     const int r = importar ? importar(e, *e.Apuestas, signos, cuenta) : 2;
     if (r == 1) {
-        e.ApuestasImportadas = 1;
+        e.PonerImportadas(true);
         e.NumApuestasGeneradas = cuenta;
         e.NumApuestas = cuenta;
         // The record of the calculation is the grid the file leaves: the
@@ -101,9 +99,6 @@ void CalculoQuin::ImportarApuestas(NucleoCubrirQuin& e)
         t.Habilitado(e.Id("BtBoletos"), e.NumApuestas != 0);
         // The imported set may be cooked at once.
         ReglaCocer(e);
-        const int directo = e.Id("LDirect");
-        t.Izquierda(directo, 17);
-        t.Titulo(directo, kTituloImportadas);
     } else if (r == 2) {
         e.SignosCalculo.reset();
         e.Apuestas.reset();

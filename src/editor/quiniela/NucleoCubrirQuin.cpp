@@ -144,7 +144,7 @@ void CalculoCubrirQuin::LimpiarCalculo(NucleoCubrirQuin& e, bool borrar)
     e.SignosCalculo.reset();
     e.NumApuestas = e.NumApuestasGeneradas = e.NumApuestasFiltradas = 0;
     if (borrar)
-        e.ApuestasImportadas = 0;
+        e.PonerImportadas(false);
     OcultarPanelDistancia(e);
     OcultarPanelReducciones(e);
     e.Controles.Titulo(e.Id("GEnActivos"), "Encuentros afectados por todos los filtros ");

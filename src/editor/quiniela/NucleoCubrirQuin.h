@@ -361,6 +361,10 @@ public:
     // Enters goal class k (0 to 3) of a side of the Pleno al 15 (lado 0 home,
     // 1 away) as a click on its cell does.
     void ElegirPleno(int lado, int k) { EligePleno(lado, k); }
+    // Whether a file's bets are the bet (ApuestasImportadas). In cover mode
+    // LDirect says so while they are, and offers the import again as soon as
+    // they are not, however the set went.
+    void PonerImportadas(bool importadas);
     // Leaving.
     void BtSalirClick();
 
@@ -620,6 +624,7 @@ private:
     void PonerFuenteEnUso(Fuente f);
     void RefrescoMetodo();
     void SoltarImportadas();
+    void TituloDirecto();
     void CambiarVistaSignos(bool porcentajes, int c, int r);
     void CambiarVistaPleno(bool porcentajes, int lado);
     void EligePleno(int lado, int k);
