@@ -12,6 +12,10 @@
 
 namespace brovena {
 
+namespace {
+constexpr const char* kSinPremios = "Aun no hay datos sobre importe de los premios..";
+} // namespace
+
 void TFCrearQuiniela::PedirDatosPronostico()
 {
     // Both ask the FTP server: the odds the request has the service prepare
@@ -75,7 +79,9 @@ void TFCrearQuiniela::DescargarPremios(const std::string& ss, const std::string&
     }
     const ConfiguracionFtp ajustes{AnfitrionFtp, PuertoFtp, UsuarioFtp, ClaveFtp};
     if (!HayServicioFtp(ajustes)) {
-        Aviso(kSinServicio);
+        // Escrutinio shows the matchday's amounts; with no service to bring
+        // them it says that they are not there, nothing of a service.
+        Aviso(kSinPremios);
         return;
     }
     std::unique_ptr<ClienteFtp> ftp;
@@ -84,7 +90,7 @@ void TFCrearQuiniela::DescargarPremios(const std::string& ss, const std::string&
         const std::string remoto = "//public_ftp//NewDatos//Dat//T" + ss + "/" + nombre;
         if (ftp->Tamano(remoto) <= 0) {
             CerrarSesionFtp(ftp);
-            Aviso("Aun no hay datos sobre importe de los premios..");
+            Aviso(kSinPremios);
             return;
         }
         ftp->Descargar(remoto, ruta);
