@@ -51,9 +51,13 @@ void TraerAlFrente()
 
 void MostrarFallo(const std::string& texto)
 {
+#ifdef BROVENA_HAS_APP
+    brovena::MostrarFalloPrograma(*qApp, texto);
+#else
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Brovena"), QString::fromStdString(texto),
                     QMessageBox::Ok);
     box.exec();
+#endif
 }
 
 } // namespace
