@@ -7,6 +7,7 @@
 #include "platform/EsperaServicio.h"
 #include "platform/Servicio.h"
 #include "quinigol/Clasequinigol.h"
+#include "scrutiny/Descargas.h"
 
 #include <chrono>
 
@@ -84,22 +85,25 @@ void TFCrearQuiniela::DescargarPremios(const std::string& ss, const std::string&
         Aviso(kSinPremios);
         return;
     }
-    std::unique_ptr<ClienteFtp> ftp;
-    try {
-        ftp = AbrirSesionFtp(ajustes);
-        const std::string remoto = "//public_ftp//NewDatos//Dat//T" + ss + "/" + nombre;
-        if (ftp->Tamano(remoto) <= 0) {
-            CerrarSesionFtp(ftp);
-            Aviso(kSinPremios);
-            return;
+    // One wait from the connection to the end of the transfer.
+    const char* fin = nullptr;
+    {
+        EsperaServicio espera(kEsperaPremios);
+        std::unique_ptr<ClienteFtp> ftp;
+        try {
+            ftp = AbrirSesionFtp(ajustes);
+            const std::string remoto = "//public_ftp//NewDatos//Dat//T" + ss + "/" + nombre;
+            if (ftp->Tamano(remoto) <= 0)
+                fin = kSinPremios;
+            else
+                ftp->Descargar(remoto, ruta);
+        } catch (const std::exception&) {
+            fin = "Se ha producido un error en la conexion..";
         }
-        ftp->Descargar(remoto, ruta);
-    } catch (const std::exception&) {
         CerrarSesionFtp(ftp);
-        Aviso("Se ha producido un error en la conexion..");
-        return;
     }
-    CerrarSesionFtp(ftp);
+    if (fin)
+        Aviso(fin);
 }
 
 std::string TFCrearQuiniela::UrlServicio(const std::string& pagina) const
