@@ -8,6 +8,7 @@ set(BROVENA_FUENTES_APARTE
     src/app/CreaQuinielaJuego.cpp
     src/app/CreaQuinielaPartidos.cpp
     src/comparison/VentanaDiseno.cpp
+    src/controls/FuentePrograma.cpp
     src/controls/GraficasDatos.cpp
     src/controls/GraficasPanel.cpp
     src/controls/RsultadoQuiniela.cpp

@@ -8,7 +8,8 @@ set(BROVENA_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 option(BROVENA_UNIDADES "Compile the libraries' sources in units of several" ON)
 set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
 # The sources compiled alone: each defines for itself a name another source
-# of its library defines too.
+# of its library defines too, or is linked without the rest of its library
+# (the program's letters, which every test program loads).
 include(${CMAKE_CURRENT_LIST_DIR}/Aparte.cmake)
 
 # Marks the sources of target t (of the folder carpeta) that are compiled alone.

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <exception>
 
+#include "controls/CajaMensaje.h"
+#include "controls/FuentePrograma.h"
 #include "platform/Archivos.h"
 #include "platform/BusSesion.h"
 #include "platform/CarpetaJugador.h"
@@ -54,8 +56,8 @@ void MostrarFallo(const std::string& texto)
 #ifdef BROVENA_HAS_APP
     brovena::MostrarFalloPrograma(*qApp, texto);
 #else
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Brovena"), QString::fromStdString(texto),
-                    QMessageBox::Ok);
+    brovena::CajaMensaje box(QMessageBox::Critical, QStringLiteral("Brovena"), QString::fromStdString(texto),
+                             QMessageBox::Ok);
     box.exec();
 #endif
 }
@@ -66,6 +68,8 @@ int main(int argc, char** argv)
 {
     brovena::ConservarMemoriaLiberada();
     QApplication app(argc, argv);
+    // Every window, the first message box too, in the program's own letters.
+    brovena::PonerFuentePrograma(app);
     // The class every window carries (WM_CLASS "brovena", "Brovena"), which
     // the desktop entry names, and the entry itself.
     QApplication::setApplicationName(QStringLiteral("Brovena"));
@@ -93,22 +97,15 @@ int main(int argc, char** argv)
     }
     instancia.AlPedirFrente(&TraerAlFrente);
     // What ships for the player, and what an earlier version kept in its
-    // build folder, comes into the player's folder; a copy that fails is
-    // told, and the program runs on what is there. A folder an earlier start
-    // made is brought up to date once the main window is on screen.
+    // build folder, comes into the player's folder once the main window is on
+    // screen; a copy that fails is told then, and the program runs on what
+    // is there.
 #ifdef BROVENA_HAS_APP
-    if (brovena::CarpetaJugadorHecha(carpetas)) {
-        brovena::PrepararCarpetaTrasPintado(carpetas);
-        return brovena::WinMain(app);
-    }
-#endif
-    const brovena::PreparacionCarpeta p = brovena::PrepararCarpetaJugador(carpetas);
-    if (!p.bien)
-        MostrarFallo(p.error);
-    brovena::PonerAvisoCarpeta(p.aviso);
-#ifdef BROVENA_HAS_APP
+    brovena::PrepararCarpetaTrasPintado(carpetas);
     return brovena::WinMain(app);
 #else
+    if (const brovena::PreparacionCarpeta p = brovena::PrepararCarpetaJugador(carpetas); !p.bien)
+        MostrarFallo(p.error);
     try {
         QMessageBox box(QMessageBox::Information, QString(), QStringLiteral("Brovena"));
         box.show();

@@ -7,7 +7,9 @@
 // platform (tools/superficie.sh runs it under Xvfb). Every start of the
 // program is a first start of its settings (a new settings file each time) on
 // a player's folder of the run's own, which a start before the timed ones
-// made. Run it with
+// made; BM_Arranque_PrimerArranque starts the program on no player's folder
+// at all each time, the new player's first start, which makes the folder
+// once its window is painted. Run it with
 // --benchmark_repetitions and --benchmark_enable_random_interleaving=true, so
 // a change of the machine's load falls on both.
 #include "support/Hijo.h"
@@ -30,7 +32,7 @@ double Arrancar(const char* programa, const std::string& ajustes, const std::str
     return brovena::banco::Lanzar(programa, {}, entorno, "BROVENA_AVISO_PINTADO").segundos;
 }
 
-void Medir(benchmark::State& state, const char* programa)
+void Medir(benchmark::State& state, const char* programa, bool primero = false)
 {
     const auto carpeta = std::filesystem::temp_directory_path() / ("brovena-arranque-" + std::to_string(::getpid()));
     std::filesystem::create_directories(carpeta);
@@ -42,6 +44,8 @@ void Medir(benchmark::State& state, const char* programa)
     Arrancar(programa, ajustes, datos);
     for (auto _ : state) {
         std::filesystem::remove(ajustes);
+        if (primero)
+            std::filesystem::remove_all(datos);
         const double s = Arrancar(programa, ajustes, datos);
         if (s < 0) {
             state.SkipWithError("the program did not paint its first window");
@@ -59,11 +63,17 @@ void BM_Arranque_Programa(benchmark::State& state)
     const char* otro = std::getenv("BROVENA_BANCO_PROGRAMA");
     Medir(state, otro && *otro ? otro : BROVENA_PROGRAMA);
 }
+void BM_Arranque_PrimerArranque(benchmark::State& state)
+{
+    const char* otro = std::getenv("BROVENA_BANCO_PROGRAMA");
+    Medir(state, otro && *otro ? otro : BROVENA_PROGRAMA, true);
+}
 void BM_Arranque_VentanaVacia(benchmark::State& state) { Medir(state, BROVENA_VENTANA_VACIA); }
 void BM_Arranque_VentanaTexto(benchmark::State& state) { Medir(state, BROVENA_VENTANA_TEXTO); }
 
 BENCHMARK(BM_Arranque_VentanaVacia)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_Arranque_VentanaTexto)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_Arranque_Programa)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_Arranque_PrimerArranque)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace

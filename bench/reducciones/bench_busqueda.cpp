@@ -1,5 +1,7 @@
 // The library's search and its build, each beside a reference in the same
 // program:
+// - the steps of the radius-1 search over checks and syndromes together, and
+//   the nodes of its exact searches, against plain passes over the group;
 // - the steps of the search over a group, against a plain loop reading the same
 //   table of translates as often (the same cover counts summed, nothing decided);
 // - the library made from its codes (bases/, matrices.txt, columnas/ and the
@@ -15,6 +17,7 @@
 
 #include "Biblioteca.h"
 #include "Matrices.h"
+#include "Radio1.h"
 #include "generation/Reducciones.h"
 #include "platform/Archivos.h"
 
@@ -95,6 +98,64 @@ void BM_RecorridoTabla(benchmark::State& st)
     st.counters["pasos/s"] = benchmark::Counter(double(pasos), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_RecorridoTabla)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// The radius-1 search over checks and syndromes together (Radio1.h), on 11
+// triples in Z_3^5 with 13 syndromes and on 2 coupled doubles and 11 triples
+// in Z_3^5 with 12 (four copies of the group, one a way the doubles stand):
+// the tabu and the annealing steps a second, beside the plain passes over the
+// group a second that prove the same states (CubreGrupo: every syndrome's
+// translates marked in each copy, every element looked at).
+FormaRadio1 FormaRadio(int i) { return i == 0 ? FormaRadio1{0, 11, 0, 5, 0, 13} : FormaRadio1{2, 11, 0, 5, 2, 12}; }
+
+void BM_PasosRadio1(benchmark::State& st)
+{
+    BusquedaRadio1 b(FormaRadio(int(st.range(0))), 5);
+    OpcionesRadio1 o;
+    const bool tabu = st.range(1) == 0;
+    std::int64_t pasos = 0;
+    for (auto _ : st) {
+        for (int i = 0; i < 100 && b.Faltan() > 0; ++i) {
+            if (tabu)
+                b.PasoTabu(o);
+            else
+                b.PasoRecocido(o, 0.5);
+            ++pasos;
+        }
+    }
+    benchmark::DoNotOptimize(b.Faltan());
+    st.counters["pasos/s"] = benchmark::Counter(double(pasos), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_PasosRadio1)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+void BM_PasadaGrupoRadio1(benchmark::State& st)
+{
+    const CodigoMatriz c = BusquedaRadio1(FormaRadio(int(st.range(0))), 5).Codigo();
+    std::int64_t pasadas = 0;
+    for (auto _ : st) {
+        benchmark::DoNotOptimize(CubreGrupo(c));
+        ++pasadas;
+    }
+    st.counters["pasadas/s"] = benchmark::Counter(double(pasadas), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_PasadaGrupoRadio1)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
+
+// The codes a linear map keeps: the nodes a second of the exact searches, on
+// the same two shapes, a budget of 200.000 nodes from a new seed each time.
+void BM_NodosSimetria(benchmark::State& st)
+{
+    OpcionesRadio1 o;
+    o.metodo = OpcionesRadio1::Simetrico;
+    o.pasos = 200000;
+    o.semilla = 3;
+    std::int64_t nodos = 0;
+    for (auto _ : st) {
+        const ResultadoRadio1 r = BuscarRadio1(FormaRadio(int(st.range(0))), o);
+        nodos += r.pasos;
+        ++o.semilla;
+    }
+    st.counters["nodos/s"] = benchmark::Counter(double(nodos), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_NodosSimetria)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 const std::string kBases = std::string(BROVENA_REDUCCIONES_DIR) + "/bases";
 const std::string kMatrices = std::string(BROVENA_REDUCCIONES_DIR) + "/matrices.txt";

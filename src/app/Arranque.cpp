@@ -10,6 +10,7 @@
 #include "platform/Settings.h"
 #include "platform/Texto.h"
 
+#include <chrono>
 #include <cmath>
 #include <future>
 #include <optional>
@@ -148,20 +149,62 @@ void HacerTrasPintado(std::function<void()> trabajo) { TrasPintado().push_back(s
 
 bool HacerTrabajosTrasPintado()
 {
-    const std::vector<std::function<void()>> trabajos = std::exchange(TrasPintado(), {});
-    for (const auto& t : trabajos)
-        t();
-    return !trabajos.empty();
+    // What a job leaves for then runs after the others.
+    bool alguno = false;
+    while (!TrasPintado().empty()) {
+        const std::vector<std::function<void()>> trabajos = std::exchange(TrasPintado(), {});
+        for (const auto& t : trabajos)
+            t();
+        alguno = true;
+    }
+    return alguno;
+}
+
+namespace {
+std::function<void(const std::string&)>& LineaEspera()
+{
+    static std::function<void(const std::string&)> l;
+    return l;
+}
+} // namespace
+
+void PonerLineaEspera(std::function<void(const std::string&)> linea) { LineaEspera() = std::move(linea); }
+
+std::string TextoPreparacion(const ProgresoCarpeta& p)
+{
+    const std::string total = TextoMiles(p.total, 0);
+    if (p.guardando)
+        return "Preparando su carpeta de datos: guardando en el disco los " + total + " archivos copiados..";
+    return "Preparando su carpeta de datos: " + TextoMiles(p.hechos, 0) + " de " + total + " archivos copiados..";
 }
 
 void PrepararCarpetaTrasPintado(const CarpetasPrograma& carpetas)
 {
     HacerTrasPintado([carpetas] {
-        const PreparacionCarpeta p = PrepararCarpetaJugador(carpetas);
-        if (!p.bien)
-            MostrarError(p.error);
-        if (!p.aviso.empty())
-            NotificadorActual().Mostrar({TipoMensaje::Informacion, p.aviso});
+        // The line follows the copy about every 40 ms, and at each step.
+        auto ultima = std::chrono::steady_clock::now() - std::chrono::seconds(1);
+        bool guardando = false;
+        const auto progreso = [&](const ProgresoCarpeta& p) {
+            const auto ahora = std::chrono::steady_clock::now();
+            if (!LineaEspera() || (p.guardando == guardando && ahora - ultima < std::chrono::milliseconds(30)))
+                return;
+            ultima = ahora;
+            guardando = p.guardando;
+            LineaEspera()(TextoPreparacion(p));
+        };
+        const PreparacionCarpeta p = PrepararCarpetaJugador(carpetas, progreso);
+        if (LineaEspera())
+            LineaEspera()("");
+        // Told after the other jobs (the program's icon, which the boxes take).
+        if (!p.bien || !p.aviso.empty())
+            HacerTrasPintado([carpetas, p] {
+                if (!p.bien)
+                    MostrarError(p.error);
+                if (!p.aviso.empty()) {
+                    NotificadorActual().Mostrar({TipoMensaje::Informacion, p.aviso});
+                    AvisoCarpetaDado(carpetas);
+                }
+            });
     });
 }
 

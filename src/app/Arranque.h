@@ -8,6 +8,7 @@
 // LimitesRed::arranque, and a stop asked of the wait the exchange runs under
 // (EnSegundoPlano) reaches both. Nothing here shows a message; every failure
 // leaves the affected values at their start values.
+#include "platform/CarpetaJugador.h"
 #include "platform/ProgramDir.h"
 #include "platform/Servicio.h"
 
@@ -59,17 +60,28 @@ int BorrarTemporalesDelPrograma();
 // deferred start runs it, in the order it was left, before the exchange with
 // the service, within the pause it makes for the window to show.
 void HacerTrasPintado(std::function<void()> trabajo);
-// Runs what was left, each once; false when nothing was.
+// Runs what was left, each once, and what those jobs left, after them; false
+// when nothing was.
 bool HacerTrabajosTrasPintado();
 
-// The player's folder brought up to date with what ships
-// (PrepararCarpetaJugador) once the main window is painted (the deferred
-// start shows the busy pointer meanwhile), a failure and what of the
-// player's came told then. Walking what ships and looking at each file
-// takes a good part of a start that finds the folder made; the program's
-// entry leaves it for then. A first start makes the folder before the
-// window, which shows what it holds.
+// The player's folder made and brought up to date with what ships
+// (PrepararCarpetaJugador) once the main window is painted: a first start
+// seeds it then, a later one finds what a newer version or a rebuild brought.
+// While it copies, the line set by PonerLineaEspera says how far it has come
+// (the deferred start shows the busy pointer meanwhile); a failure, and what
+// of the player's came, are told at its end. Nothing of it comes before the
+// window, which is built on the folder as it stands and refreshed after it.
 void PrepararCarpetaTrasPintado(const CarpetasPrograma& carpetas);
+
+// Where the work left for after the first paint says what it does while it
+// lasts (the main window's line; "" when it is done), at least every 40 ms or
+// so while it waits for the disk, so the window can serve its events
+// meanwhile; none: it says nothing.
+void PonerLineaEspera(std::function<void(const std::string&)> linea);
+
+// The line of the player's folder's preparation: how many of how many files
+// are written, then that they are put on the disk.
+std::string TextoPreparacion(const ProgresoCarpeta& p);
 
 // The closing-time file QClose.txt (CP1252 text): line 1 the date, line 2 the
 // time, any later line the date again; lines end in LF or CR LF.

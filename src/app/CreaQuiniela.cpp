@@ -59,6 +59,11 @@ TFCrearQuiniela::TFCrearQuiniela(QWidget* owner, Reloj* reloj) : QWidget(owner),
     CargarImagen(ImgY, RutaPrograma("Img/Youtube.gif"));
     // 9-10. Season, user name and forum flag; the season table.
     LeerAjustesGuardados();
+    // The season's view too, so that the window is on the screen with the
+    // matchday it offers and a click on it is answered at once; the deferred
+    // start keeps what the player chose meanwhile.
+    MostrarTemporada();
+    VigilarJugador();
     // 11. The creation handler.
     FormCreate();
 }

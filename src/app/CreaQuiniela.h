@@ -129,7 +129,14 @@ public:
     // The rows of the shown game in the matchday group: the Quinigol panel
     // below the caption line, or the Quiniela rows.
     void MostrarPanelJuego();
+    // The shown season's view built again (its matchdays, the list's filter
+    // and the matchday shown); RefrescarTemporada keeps the current season in
+    // the settings first, which the window's construction leaves for after
+    // its first paint.
     void RefrescarTemporada();
+    void MostrarTemporada();
+    // The season arrows, as the shown season and the table allow.
+    void FlechasTemporada();
 
     // --- Matchday browser ---------------------------------------------------
     void InicializarJornadasQuiniela();
@@ -250,6 +257,9 @@ public:
     std::array<QFrame*, 7> Sp{};
     QFrame* PBote = nullptr;
     QLabel* LBot = nullptr;
+    // What the start still does once the window is on the screen (the player's
+    // folder being prepared), shown at the window's foot while it lasts.
+    QLabel* LPreparacion = nullptr;
     QFrame* ShapQui = nullptr;
     QRadioButton *RTodas = nullptr, *RAct = nullptr, *RConPronost = nullptr, *RConResult = nullptr;
     QLabel *LTodas = nullptr, *LAct = nullptr, *LConPronost = nullptr, *LConResult = nullptr;
@@ -322,6 +332,16 @@ private:
 
     bool destruida_ = false;
     bool pintada_ = false; // the window has had its first paint
+    // The player pressed a key or a button on the window before the deferred
+    // start ended: what it chose stays when the start reads the seasons again.
+    bool actuo_ = false;
+    void VigilarJugador();
+    std::unique_ptr<QObject> vigia_;
+    // The season view after the deferred start read the seasons again: built
+    // afresh, or, once the player acted, the season, game, filter and
+    // matchday the player chose kept with their files read again.
+    void VistaTrasArranque(std::uint16_t vista);
+    void LineaPreparacion(const std::string& texto);
     Reloj* reloj_ = nullptr;
 };
 

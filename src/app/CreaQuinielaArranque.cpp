@@ -77,6 +77,35 @@ void TFCrearQuiniela::ActualizarBotonCalibrar()
     BotCalibrar->setIcon(IconoLista(ImagenCalibrar));
 }
 
+namespace {
+
+// Notes whether the player pressed a key or a button on the window.
+class VigiaJugador : public QObject {
+public:
+    VigiaJugador(QWidget* ventana, bool& actuo) : ventana_(ventana), actuo_(actuo) { qApp->installEventFilter(this); }
+    ~VigiaJugador() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        const auto t = e->type();
+        if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick || t == QEvent::KeyPress)
+            if (auto* w = qobject_cast<QWidget*>(o); w && w->window() == ventana_)
+                actuo_ = true;
+        return false;
+    }
+
+private:
+    QWidget* ventana_;
+    bool& actuo_;
+};
+
+} // namespace
+
+void TFCrearQuiniela::VigilarJugador()
+{
+    vigia_ = std::make_unique<VigiaJugador>(this, actuo_);
+}
+
 void TFCrearQuiniela::ArranqueDiferido()
 {
     if (ArranqueHecho)
@@ -85,16 +114,19 @@ void TFCrearQuiniela::ArranqueDiferido()
     repaint();
     // The window is on screen before the overlay: 200 ms, in which what the
     // start left for once the window is painted is done (HacerTrasPintado:
-    // the program's icon, the player's folder brought up to date).
+    // the program's icon, the player's folder made or brought up to date).
     QElapsedTimer pausa;
     pausa.start();
     while (!pintada_ && pausa.elapsed() < 200)
         Esperar(1);
     ProcesarMensajes();
-    // The player's folder brought up to date may take a moment: the busy
-    // pointer shows it.
+    // The player's folder may take a moment: the busy pointer and the line
+    // at the window's foot show it. The player's clicks meanwhile wait, and
+    // are answered after it.
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    PonerLineaEspera([this](const std::string& texto) { LineaPreparacion(texto); });
     HacerTrabajosTrasPintado();
+    PonerLineaEspera({});
     // The comparison's letters, which its first opening would wait for.
     PrepararLetrasComparativa();
     QApplication::restoreOverrideCursor();
@@ -102,13 +134,71 @@ void TFCrearQuiniela::ArranqueDiferido()
     TrabajoArranque();
     ProcesarMensajes();
     // What the service's settings file may have changed, and the seasons the
-    // update may have brought.
+    // folder's preparation and the update may have brought.
+    const std::uint16_t vista = Temporadas.TemporadaVista;
     LeerAjustesGuardados();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    RefrescarTemporada();
+    VistaTrasArranque(vista);
     QApplication::restoreOverrideCursor();
+    vigia_.reset();
     ArranqueHecho = 1;
     ArranqueEnCurso = 0;
+}
+
+// The line at the window's foot, below the filters and the jackpot: the window
+// grows to show it, and goes back to its height without it, its view then
+// filled again with what the copy brought. Meanwhile the
+// window is painted and what is not the player's input is served (a second
+// start's call, the window system's); the player's clicks and keys wait for
+// the start's next turn at them.
+void TFCrearQuiniela::LineaPreparacion(const std::string& texto)
+{
+    if (LPreparacion->text() == Q(texto) && LPreparacion->isVisible() == !texto.empty()) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        return;
+    }
+    LPreparacion->setText(Q(texto));
+    if (texto.empty()) {
+        LPreparacion->hide();
+        if (PBote->isVisible())
+            setFixedSize(kAncho, kAlto);
+        else
+            setFixedSize(kAncho, ShapQui->geometry().bottom() + 1 + 8);
+        // What the copy brought is shown before anything is told of it.
+        const std::uint16_t vista = Temporadas.TemporadaVista;
+        LeerAjustesGuardados();
+        VistaTrasArranque(vista);
+    } else {
+        const QRect sobre = PBote->isVisible() ? PBote->geometry() : ShapQui->geometry();
+        LPreparacion->move(LPreparacion->x(), sobre.bottom() + 1 + 6);
+        LPreparacion->adjustSize();
+        LPreparacion->show();
+        LPreparacion->raise();
+        setFixedSize(kAncho, std::max(height(), LPreparacion->geometry().bottom() + 1 + 8));
+    }
+    repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TFCrearQuiniela::VistaTrasArranque(std::uint16_t vista)
+{
+    int indice = -1;
+    for (int i = 0; i < Temporadas.Entradas(); ++i)
+        if (Temporadas.TablaTemporadas[std::size_t(i)] == vista)
+            indice = i;
+    if (!actuo_ || indice < 0) {
+        RefrescarTemporada();
+        return;
+    }
+    // The season the player shows, in the table as it now stands.
+    Temporadas.TemporadaVista = vista;
+    Temporadas.IndiceTemporada = std::int16_t(indice);
+    LTemp->setText(Q(TextoTemporada()));
+    LTemp->adjustSize();
+    GuardarTemporadaActual();
+    FlechasTemporada();
+    ReleerApuestas();
+    MostrarJornada();
 }
 
 void TFCrearQuiniela::CierreDelGestor()

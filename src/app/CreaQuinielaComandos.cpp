@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
-#include <QProcess>
 #include <QRadioButton>
 #include <QToolButton>
 
@@ -290,15 +289,17 @@ void TFCrearQuiniela::AbrirOAvisarAqui(const std::string& destino, const std::st
 
 void TFCrearQuiniela::BotMaClick()
 {
+    const std::string manual = RutaPrograma("Inf/ManualBV.pdf");
+    if (!ExisteArchivo(manual)) {
+        Aviso("No se encuentra el manual del programa en " + manual + "..");
+        return;
+    }
     // A PDF reader must be registered with the desktop.
-    QProcess q;
-    q.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("application/pdf")});
-    const bool lector = q.waitForFinished(3000) && q.exitCode() == 0 && !q.readAllStandardOutput().trimmed().isEmpty();
-    if (!lector) {
+    if (!HayProgramaPara("application/pdf")) {
         Aviso("Debe tener instalado un lector de archivos Pdf en su PC");
         return;
     }
-    AbrirEnlace(RutaPrograma("Inf/ManualBV.pdf"));
+    AbrirOAvisarAqui(manual, "No se ha podido abrir el manual con el lector de archivos Pdf..");
 }
 
 void TFCrearQuiniela::ImgUsuarioClick()

@@ -325,6 +325,14 @@ void TFCrearQuiniela::CrearControles()
     LBot = Etiqueta(PBote, "LBot", QString(), 70, 6, 14, true);
     PBote->hide();
 
+    // What the start still does once the window is shown, over the foot.
+    LPreparacion = Etiqueta(this, "LPreparacion", QString(), 8, 510, 11, true);
+    LPreparacion->setFixedWidth(442);
+    LPreparacion->setWordWrap(true);
+    LPreparacion->setAutoFillBackground(true);
+    PonerColor(LPreparacion, kMarino);
+    LPreparacion->hide();
+
     // The filters.
     ShapQui = Nuevo<QFrame>(this, "ShapQui", 8, 474, 442, 30);
     ShapQui->setFrameShape(QFrame::Box);

@@ -50,18 +50,25 @@ bool TFCrearQuiniela::HayResultadosQuiniela(int jornada) const
     return bd.HayResultados();
 }
 
+// The season's results base is read once for all its matchdays.
 void TFCrearQuiniela::LeerJornadasQuiniela()
 {
     const std::uint16_t t = Temporadas.TemporadaVista;
-    Jornadas.Leer(RutaPrograma("Dat/T" + DosDigitos(t)), t, true,
-                  [t](int jj) { return TBDQuinielas(t, std::uint8_t(jj)).HayResultados(); });
+    TBDQuinielas base(t);
+    Jornadas.Leer(RutaPrograma("Dat/T" + DosDigitos(t)), t, true, [&base](int jj) {
+        base.PonerJornada(std::uint8_t(jj));
+        return base.HayResultados();
+    });
 }
 
 void TFCrearQuiniela::LeerJornadasQuiniGol()
 {
     const std::uint16_t t = Temporadas.TemporadaVista;
-    Jornadas.Leer(RutaPrograma("Dat/T" + DosDigitos(t)), t, false,
-                  [t](int jj) { return TBDQuiniGol(t, std::uint8_t(jj)).HayResultados(); });
+    TBDQuiniGol base(t, 0);
+    Jornadas.Leer(RutaPrograma("Dat/T" + DosDigitos(t)), t, false, [&base](int jj) {
+        base.PonerJornada(std::uint8_t(jj));
+        return base.HayResultados();
+    });
 }
 
 bool TFCrearQuiniela::JornadaCompleta(int jornada) const
@@ -98,6 +105,10 @@ void TFCrearQuiniela::CNListQuiSelect(int indice)
 void TFCrearQuiniela::PonerImagenFlechas(const std::string& nombre)
 {
     CargarImagen(ImgFlech, RutaPrograma("Img/" + nombre));
+    // Shown at once on a window on the screen; a window still being built
+    // (its view filled before it shows) serves no events.
+    if (!isVisible())
+        return;
     ImgFlech->repaint();
     ProcesarMensajes();
 }

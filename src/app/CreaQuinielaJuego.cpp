@@ -70,9 +70,11 @@ void TFCrearQuiniela::CambiarJuego(bool quiniela)
 void TFCrearQuiniela::RefrescarTemporada()
 {
     GuardarTemporadaActual();
-    RefrescarLista = 1;
-    CNListQui->setMaxVisibleItems(8);
-    PronosticoHecho = 0;
+    MostrarTemporada();
+}
+
+void TFCrearQuiniela::FlechasTemporada()
+{
     const std::int16_t vista = std::int16_t(Temporadas.TemporadaVista);
     LBtMas->setEnabled(Temporadas.UltimaTemporada > vista &&
                        Temporadas.IndiceTemporada + 1 < Temporadas.Entradas());
@@ -80,6 +82,14 @@ void TFCrearQuiniela::RefrescarTemporada()
         LBotMe->setEnabled(Temporadas.IndiceTemporada > 0);
     else
         LBotMe->setEnabled(vista != Temporadas.PrimeraTemporadaQuiniGol && Temporadas.IndiceTemporada > 0);
+}
+
+void TFCrearQuiniela::MostrarTemporada()
+{
+    RefrescarLista = 1;
+    CNListQui->setMaxVisibleItems(8);
+    PronosticoHecho = 0;
+    FlechasTemporada();
     MostrarPanelJuego();
     if (ModoQuiniela)
         InicializarJornadasQuiniela();

@@ -8,7 +8,7 @@
 namespace brovena {
 namespace {
 
-bool LeerNumero(const std::string& s, int& n)
+bool LeerNumero(std::string_view s, int& n)
 {
     if (s.empty())
         return false;
@@ -16,7 +16,7 @@ bool LeerNumero(const std::string& s, int& n)
     return ec == std::errc() && p == s.data() + s.size();
 }
 
-bool TerminaEn(const std::string& s, const std::string& fin)
+bool TerminaEn(std::string_view s, std::string_view fin)
 {
     if (s.size() < fin.size())
         return false;
@@ -49,14 +49,17 @@ void TemporadasGuardadas::CargarTemporadas(const std::string& carpeta_dat)
         if (!LeerNumero(carpeta.substr(1), numero) || numero < 0 || numero > 32767)
             continue;
         std::uint8_t q = 0, g = 0;
-        for (const std::string& nombre : ListarArchivos(carpeta_dat + "/" + carpeta)) {
+        // Until a file of each game is seen: a season of many bets is not
+        // read whole for it.
+        RecorrerArchivos(carpeta_dat + "/" + carpeta, "", [&q, &g](std::string_view nombre) {
             if (nombre.size() >= 2 && nombre[0] == 'Q' && nombre[1] == 'u') {
                 if (nombre.size() >= 3 && nombre[2] == 'G')
                     g = 1;
                 else
                     q = 1;
             }
-        }
+            return !(q && g);
+        });
         if (!q && !g)
             continue;
         if (g && numero < PrimeraTemporadaQuiniGol)
@@ -146,14 +149,15 @@ void JornadasTemporada::Leer(const std::string& carpeta_temporada, int temporada
     const std::string ss = DosDigitos(temporada);
     const std::size_t pos_ss = quiniela ? 2 : 3;
     const std::size_t largo_jornada = quiniela ? 10 : 11;
-    for (const std::string& nombre : ListarArchivos(carpeta_temporada, quiniela ? "Qu" : "QuG")) {
+    // In the folder's own order: the flags do not need the names sorted.
+    RecorrerArchivos(carpeta_temporada, quiniela ? "Qu" : "QuG", [&](std::string_view nombre) {
         if (!TerminaEn(nombre, ".prq") || nombre.size() < pos_ss + 4)
-            continue;
+            return true;
         if (nombre.compare(pos_ss, 2, ss) != 0)
-            continue;
+            return true;
         int jj = 0;
         if (!LeerNumero(nombre.substr(pos_ss + 2, 2), jj) || jj < 0 || jj > 99)
-            continue;
+            return true;
         if (nombre.size() < 13) {
             ++NumJornadas;
             if (nombre.size() == largo_jornada) {
@@ -170,7 +174,8 @@ void JornadasTemporada::Leer(const std::string& carpeta_temporada, int temporada
         } else {
             ConApuestas[jj] = 1;
         }
-    }
+        return true;
+    });
     for (int j = 1; j <= NumJornadas && j < 100; ++j) {
         if (ConApuestas[j]) {
             if (!PrimeraConApuestas)

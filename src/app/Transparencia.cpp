@@ -227,10 +227,10 @@ TFTransparencia::TFTransparencia(QWidget* owner, const void* apuesta, std::uint8
     // above the cells ("Aleatorio" and its column's number).
     for (std::size_t i = 0; i < CQG.size(); ++i) {
         CQG[i]->show();
-        CQG[i]->move(esquina_ + QPoint((clase == 2 ? 242 : 294) + 16 * int(i % 4), i < 4 ? 146 : 163));
+        CQG[i]->move(esquina_ + QPoint((clase == 2 ? 243 : 295) + 16 * int(i % 4), i < 4 ? 146 : 163));
     }
     if (clase == 2) {
-        DQG01->move(esquina_ + QPoint(580, 146));
+        DQG01->move(esquina_ + QPoint(581, 146));
         DQG01->show();
     }
     ProcesarMensajes();
@@ -247,9 +247,10 @@ TFTransparencia::TFTransparencia(QWidget* owner, const MTApuestasQG* lista, std:
     ValorImpresion2 = valor2;
     ClaseImpresion = 3;
     Muestras({CasillaSelec});
-    for (TCasillaNumerica* c : CQG) {
-        c->show();
-        c->move(c->x(), c->y() - 22);
+    // Over the first goal cells of the list's page, as the ticket's are.
+    for (std::size_t i = 0; i < CQG.size(); ++i) {
+        CQG[i]->show();
+        CQG[i]->move(esquina_ + QPoint(295 + 16 * int(i % 4), i < 4 ? 106 : 123));
     }
     ProcesarMensajes();
 }
@@ -318,7 +319,9 @@ TFTransparencia::TFTransparencia(QWidget* owner, TQuiniGol* quinigol, TablaResul
     TablaResultados = resultados;
     PronosticoQuiniGol = pronostico;
     ConfianzaPronostico = confianza;
-    Muestras({CasillaElegido8, RsultElegir8, CasillaSelec});
+    // As the Quiniela's: no selection cell stands over the main window,
+    // which has none.
+    Muestras({CasillaElegido8, RsultElegir8});
     ProcesarMensajes();
 }
 

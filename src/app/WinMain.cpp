@@ -6,11 +6,13 @@
 #include "app/VentanasFiltros.h"
 #include "comparison/VentanaComparativa.h"
 #include "editor/calculation/CalculoQuin.h"
+#include "controls/CajaMensaje.h"
 #include "controls/NotificadorCajas.h"
 #include "editor/quiniela/FuentesEditor.h"
 #include "editor/quiniela/ImpresionEditor.h"
 #include "editor/calculation/VentanaCocer.h"
 #include "league/Clasificacion.h"
+#include "model/ResultadosLiga.h"
 #include "platform/Ajustes.h"
 #include "platform/CarpetaJugador.h"
 #include "platform/ProgramDir.h"
@@ -76,8 +78,9 @@ void PonerIconoPrograma(QApplication& app)
 // All of PrepararAplicacion but the icon.
 void PrepararAspecto(QApplication& app)
 {
-    // Windows without a caption of their own show the program's name.
-    app.setApplicationDisplayName(QStringLiteral("Brovena"));
+    // A window's title is its own caption ("APUESTA", not "APUESTA — Brovena":
+    // no display name is set, which the platform would add to every title);
+    // a window without a caption shows the program's name (main.cpp).
     TraducirQt(app);
     PonerEstiloPrograma(app);
     MantenerVentanasEnPantalla();
@@ -147,12 +150,9 @@ int WinMain(QApplication& app, const std::function<std::unique_ptr<TFCrearQuinie
             poner_icono();
             MostrarError(aviso_ajustes);
         }
-        // The player's files an earlier version kept in its build folder,
-        // copied into the player's folder at this start: told once.
-        if (const std::string aviso = TomarAvisoCarpeta(); !aviso.empty()) {
-            poner_icono();
-            NotificadorActual().Mostrar({TipoMensaje::Informacion, aviso});
-        }
+        // The player's folder tells the typed results of a season's base
+        // from those that came by the season's league files.
+        PonerResultadosSegunLiga(&ResultadosSegunLiga);
         // The overlay's jobs and the sign-up dialog for the windows below.
         PonerAbridoresTrabajo();
         // The bet editor's scrutiny.

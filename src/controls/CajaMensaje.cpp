@@ -54,6 +54,8 @@ void CajaMensaje::showEvent(QShowEvent* e)
     QMessageBox::showEvent(e);
     puesta_ = false;
     Centrar();
+    if (QWindow* propia = windowHandle())
+        propia->installEventFilter(this);
     if (QWidget* dueno = Dueno()) {
         dueno->installEventFilter(this);
         if (QWindow* w = dueno->windowHandle())
@@ -63,6 +65,8 @@ void CajaMensaje::showEvent(QShowEvent* e)
 
 void CajaMensaje::hideEvent(QHideEvent* e)
 {
+    if (QWindow* propia = windowHandle())
+        propia->removeEventFilter(this);
     if (QWidget* dueno = parentWidget() ? parentWidget()->window() : nullptr) {
         dueno->removeEventFilter(this);
         if (QWindow* w = dueno->windowHandle())
@@ -87,8 +91,19 @@ void CajaMensaje::keyPressEvent(QKeyEvent* e)
 
 bool CajaMensaje::eventFilter(QObject* o, QEvent* e)
 {
+    const bool expuesta = e->type() == QEvent::Expose && o->isWindowType();
+    if (o == windowHandle()) {
+        // The box itself came on the screen, its own frame known only now:
+        // before the program's first window was framed no frame had been
+        // seen, and a box with no owner to take one from was centred without
+        // its title bar (it stood half a title's height low).
+        if (expuesta && isVisible() && EnPantalla(this) && !windowHandle()->frameMargins().isNull() &&
+            MarcoVentana(this).size() != marco_ && MarcoVentana(this).topLeft() == lugar_)
+            Centrar();
+        return QMessageBox::eventFilter(o, e);
+    }
     // The owner came on the screen (its frame known only now) or moved.
-    const bool movido = e->type() == QEvent::Move || (e->type() == QEvent::Expose && o->isWindowType());
+    const bool movido = e->type() == QEvent::Move || expuesta;
     if (movido && isVisible()) {
         QWidget* dueno = Dueno();
         const bool quieta = !puesta_ || !EnPantalla(this) || MarcoVentana(this).topLeft() == lugar_;
@@ -117,8 +132,8 @@ void CajaMensaje::Centrar()
         margen = QMargins(g.left() - marcoDueno.left(), g.top() - marcoDueno.top(), marcoDueno.right() - g.right(),
                           marcoDueno.bottom() - g.bottom());
     }
-    const QSize marco = EnPantalla(this) ? MarcoVentana(this).size() : size().grownBy(margen);
-    lugar_ = LugarCaja(marco, marcoDueno, pantalla->availableGeometry()).topLeft();
+    marco_ = EnPantalla(this) ? MarcoVentana(this).size() : size().grownBy(margen);
+    lugar_ = LugarCaja(marco_, marcoDueno, pantalla->availableGeometry()).topLeft();
     puesta_ = true;
     // Its frame goes there, as the frame's place (kept through the box's own
     // layout until it is on the screen).

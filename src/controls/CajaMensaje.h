@@ -18,7 +18,9 @@ QRect LugarCaja(QSize marco, const QRect& dueno, const QRect& zona);
 // The box stands centred on its owner's frame as the window system has it
 // (and its own frame is placed as such, however the box lays itself out as it
 // shows); while it is up it follows an owner that comes on the screen or moves
-// after it, unless the player has moved the box.
+// after it, unless the player has moved the box. A box shown before any window
+// was framed (at start-up, with no owner) is centred again with its own frame
+// once it is on the screen.
 //
 // A box the player closes without pressing one of its buttons (the title
 // bar's X, Esc) says so in Cerrada, whatever its escape button then returns.
@@ -39,6 +41,7 @@ private:
     QWidget* Dueno() const;
     void Centrar();
     QPoint lugar_; // where its frame was last placed
+    QSize marco_;  // the frame's size it was centred with
     bool puesta_ = false;
     bool cerrada_ = false;
 };

@@ -22,6 +22,7 @@ namespace {
 struct Estado {
     std::mutex m;
     Escritorio escritorio;
+    ProgramasEscritorio programas;
     std::set<QString> permitidos; // canonical paths
 };
 
@@ -166,6 +167,28 @@ void PonerEscritorio(Escritorio escritorio)
     Estado& e = Datos();
     std::lock_guard<std::mutex> l(e.m);
     e.escritorio = std::move(escritorio);
+}
+
+bool HayProgramaPara(const std::string& tipo)
+{
+    ProgramasEscritorio programas;
+    {
+        Estado& e = Datos();
+        std::lock_guard<std::mutex> l(e.m);
+        programas = e.programas;
+    }
+    if (programas)
+        return programas(tipo);
+    QProcess q;
+    q.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), QString::fromStdString(tipo)});
+    return q.waitForFinished(3000) && q.exitCode() == 0 && !q.readAllStandardOutput().trimmed().isEmpty();
+}
+
+void PonerProgramasEscritorio(ProgramasEscritorio programas)
+{
+    Estado& e = Datos();
+    std::lock_guard<std::mutex> l(e.m);
+    e.programas = std::move(programas);
 }
 
 } // namespace brovena

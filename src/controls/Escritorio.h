@@ -40,10 +40,19 @@ bool AbrirOExplicar(const std::string& destino, std::function<void(SinAbrir)> si
 // AbrirOExplicar, told only that it did not open.
 bool AbrirOAvisar(const std::string& destino, std::function<void()> sin_abrir);
 
+// Whether the desktop names a program of its own to open files of the MIME
+// type with (xdg-mime query default; a wait of at most 3 s).
+bool HayProgramaPara(const std::string& tipo);
+
 // The desktop itself, given the address EnlaceSeguro made. Tests put their own
 // to record what would open (false: it has no program to take it); an empty
 // one restores the real desktop.
 using Escritorio = std::function<bool(const std::string& direccion)>;
 void PonerEscritorio(Escritorio escritorio);
+
+// The desktop's answer to HayProgramaPara. Tests put their own; an empty one
+// restores the desktop's.
+using ProgramasEscritorio = std::function<bool(const std::string& tipo)>;
+void PonerProgramasEscritorio(ProgramasEscritorio programas);
 
 } // namespace brovena

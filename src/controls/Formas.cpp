@@ -1,5 +1,7 @@
 #include "controls/Formas.h"
 
+#include "controls/FuentePrograma.h"
+
 #include <QFont>
 #include <QPainter>
 #include <QPalette>
@@ -71,11 +73,11 @@ void TForma::paintEvent(QPaintEvent*)
 
 QFont Fuente(int pixeles, bool negrita, bool estrecha)
 {
-    QFont f(estrecha ? QStringLiteral("Liberation Sans Narrow") : QStringLiteral("Liberation Sans"));
+    QFont f(kFamiliaPrograma);
     f.setPixelSize(pixeles);
     f.setBold(negrita);
     if (estrecha)
-        f.setStretch(QFont::Condensed);
+        f.setStretch(kAnchoEstrecha);
     f.setStyleStrategy(QFont::NoAntialias);
     // Letters without antialiasing stand on whole pixels: hinted in full, each
     // advances a whole number of pixels, so a name keeps its spacing ("LA S

@@ -40,8 +40,8 @@ private:
     bool circulo_ = false;
 };
 
-// The Liberation fonts stand for the program's own (Arial, Arial Narrow, MS
-// Sans Serif); sizes are in pixels.
+// The program's letters (controls/FuentePrograma.h) stand for the original's
+// (Arial, Arial Narrow, MS Sans Serif); sizes are in pixels.
 QFont Fuente(int pixeles, bool negrita, bool estrecha = false);
 void PonerFuente(QWidget* w, int pixeles, bool negrita, bool estrecha = false);
 // A pixel after each figure of the control's numbers, the blanks as wide as

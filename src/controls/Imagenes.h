@@ -10,8 +10,8 @@ class QLabel;
 
 namespace brovena {
 
-// The picture of a file, whatever its extension says (the .gif icons hold PNG
-// data); a null pixmap when it cannot be read. transparente: the colour of the
+// The picture of a file, read by its content whatever its extension says; a
+// null pixmap when it cannot be read. transparente: the colour of the
 // bottom-left pixel shows the background.
 QPixmap LeerImagen(const std::string& ruta, bool transparente = false);
 

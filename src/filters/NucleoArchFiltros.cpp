@@ -4,6 +4,7 @@
 #include "platform/Archivos.h"
 #include "platform/Notificador.h"
 #include "platform/ProgramDir.h"
+#include "platform/Settings.h"
 
 #include <algorithm>
 #include <cctype>
@@ -87,11 +88,15 @@ void NucleoArchFiltros::FormShow()
     for (const std::string& v : brovena::VolumenesMontados())
         Unidades.push_back({v, v});
 
-    // The filter sets' own folder, made when it is missing.
-    const std::string filtros = CarpetaFiltros();
-    brovena::CrearCarpetas(filtros);
-    if (!IrA(filtros))
-        IrA(brovena::DirAplicacion());
+    // The import opens where the last one read from; otherwise, and for the
+    // filter sets, in their own folder, made when it is missing.
+    const bool recordada = Modo == 0 && IrA(brovena::Registro().LeerCadena(kAjusteCarpetaImportar));
+    if (!recordada) {
+        const std::string filtros = CarpetaFiltros();
+        brovena::CrearCarpetas(filtros);
+        if (!IrA(filtros))
+            IrA(brovena::DirAplicacion());
+    }
     if (Modo != 1)
         BotonesSegunLista();
 }
@@ -237,10 +242,12 @@ void NucleoArchFiltros::BtSelecClick()
     default: {
         const std::string ruta = ArchivoSeleccionado();
         int cuenta = 0;
-        if (ruta.empty() || !apuestas_)
+        if (ruta.empty() || !apuestas_) {
             brovena::MostrarError(kMsgErrorLeerArchivo);
-        else
+        } else {
+            brovena::Registro(true).EscribirCadena(kAjusteCarpetaImportar, CarpetaActual);
             bien = LeerApuestasTexto(ruta, *apuestas_, signos_, cuenta);
+        }
         if (cuenta_)
             *cuenta_ = cuenta;
         break;

@@ -28,6 +28,9 @@ public:
     NucleoArchFiltros(MTApuestas* apuestas, std::uint8_t (*signos)[4], int* cuenta, int left, int top);
 
     static constexpr int kAncho = 283, kAlto = 211;
+    // The setting that keeps the folder the last import read from: the
+    // import opens there, at every opening and after a new start, while it exists.
+    static constexpr const char* kAjusteCarpetaImportar = "CarpetaImportar";
     static constexpr int kResultadoOk = 1, kResultadoCancelar = 2;
 
     // The caller's set (after a load with result 1 it holds the file's values).

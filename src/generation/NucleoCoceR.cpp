@@ -22,6 +22,8 @@ std::string SoloCifras(const std::string& t, std::size_t maximo)
 }
 
 constexpr std::size_t kCifras = 7;
+// The coverage before a search.
+const char* const kSinCobertura = "00,00";
 const char* const kNiveles[3] = {"11", "12", "13"};
 
 } // namespace
@@ -49,7 +51,7 @@ NucleoCoceR::NucleoCoceR(int dobles, int triples, MTApuestas* apuestas, std::int
     CReduc.visible = false;
     // The figures of the coverage as every number of the window, with the
     // decimal comma ("87,5" once a search runs).
-    DPorcnt.texto = "00,00";
+    DPorcnt.texto = kSinCobertura;
     LNColumnas.texto = "0";
     BarraProgreso.visible = false;
     BTG.visible = false;
@@ -338,6 +340,11 @@ void NucleoCoceR::BotComenzarClick()
     PonerOcupado(true);
     Objetivo = std::int32_t(Valor(EObjApts.texto));
     BotComenzar.habilitado = false;
+    // The set of a search before is no longer offered, nor read out.
+    BotGuardar.habilitado = BtBoletos.habilitado = false;
+    DPorcnt.texto = kSinCobertura;
+    LNColumnas.texto = "0";
+    BarraProgreso.posicion = 0;
     motor_.Sembrar(E1.habilitado ? std::uint32_t(Valor(E1.texto)) : std::uint32_t(std::time(nullptr)));
     EObjApts.habilitado = false;
     lista_niveles_ = CReduc.visible;
@@ -469,19 +476,24 @@ void NucleoCoceR::Rechazada(std::int32_t columnas)
     MostrarError("El objetivo debe ser de 1 a " + std::to_string(columnas > 0 ? columnas - 1 : 0) +
                  " apuestas, menos que las columnas a cubrir..");
     // Back to Ready: the user may change the target and start again.
-    Comenzada = false;
     EstadoActual = Estado::Lista;
+    Reabrir();
+    BtSalir.habilitado = true;
+    BTG.visible = false;
+    Foco = "EObjApts";
+    AvisarCambio();
+}
+
+void NucleoCoceR::Reabrir()
+{
+    Comenzada = false;
     EObjApts.habilitado = true;
     if (lista_niveles_) {
         CReduc.visible = true;
         LRed.visible = false;
     }
     PintarSemilla();
-    BtSalir.habilitado = true;
-    BTG.visible = false;
-    Foco = "EObjApts";
     ValidarEntradas();
-    AvisarCambio();
 }
 
 void NucleoCoceR::Calentada()
@@ -522,6 +534,9 @@ void NucleoCoceR::Acabada()
     BotGuardar.habilitado = hallada && DesarrolloCompleto != 0;
     BtBoletos.habilitado = hallada;
     BtSalir.habilitado = true;
+    // Another search may follow (another target, level or seed): what this
+    // one found stays offered until it starts.
+    Reabrir();
     AvisarCambio();
 }
 
@@ -585,8 +600,9 @@ void NucleoCoceR::BtBoletosClick()
         *PNumApuestas = Objetivo;
     if (PCobertura)
         *PCobertura = std::int16_t(int(motor_.PctMejor()));
+    // The level searched (the list may show another one since).
     for (int i = 0; i < 3; ++i)
-        Niveles[i][0][0] = i == NivelReduccion ? 1 : 0;
+        Niveles[i][0][0] = i == nivel_ - 11 ? 1 : 0;
     Cerrado = true;
     ResultadoModal = kResultadoBoletos;
     EstadoActual = Estado::Cerrada;

@@ -100,7 +100,7 @@ public:
     MTApuestas* Apuestas;
     std::int32_t Objetivo = 0;
     std::int32_t Temperatura = 60;
-    // A search has been started in this opening (one per opening).
+    // A search runs (from Comenzar to its end or its refusal).
     bool Comenzada = false;
     bool Cerrado = false;
     int ResultadoModal = 0;
@@ -164,8 +164,12 @@ public:
     std::string MotivoNoComenzar();
 
 private:
-    // Comenzar is on while a search may start (once per opening).
+    // Comenzar is on while a search may start: none runs, and a level is
+    // left to search.
     void ValidarEntradas();
+    // No search runs: the target, the level list and the seed are the
+    // player's again, and Comenzar follows them.
+    void Reabrir();
     // The largest target at the current level: below the columns of the
     // user's complete reduction of it, else the caller's bets.
     std::int64_t MaximoObjetivo() const;

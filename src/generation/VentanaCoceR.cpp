@@ -17,6 +17,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
+
 using namespace brovena;
 
 namespace {
@@ -198,7 +200,6 @@ void TFCoceR::Construir()
     // No close button: the window is left through Salir or Boletos.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
     setModal(true);
-    setFixedSize(kAncho, kAlto);
 
     PCombinacion = Panel(this, "PCombinacion", "C  O  M  B  I  N  A  C  I Ó  N", QRect(8, 4, 314, 44));
     LDobles = Valor(Etiqueta(PCombinacion, nullptr, "Dobles :", 10, 20), "LDobles", "--", 24);
@@ -267,10 +268,14 @@ void TFCoceR::Construir()
     BtSalir->setGeometry(246, 256, 76, 26);
     BtSalir->setAutoDefault(false);
 
+    // A thin bar, tall enough for "Parando..." and inside the window (at 6
+    // pixels on the bottom edge the text was cut in half).
     BTG = new QProgressBar(this);
     BTG->setObjectName(QStringLiteral("BTG"));
-    BTG->setGeometry(8, 292, 314, 6);
     BTG->setTextVisible(false);
+    const int altoBarra = std::max(6, QFontMetrics(BTG->font()).height() + 2);
+    BTG->setGeometry(8, kAltoSinBarra, 314, altoBarra);
+    setFixedSize(kAncho, kAltoSinBarra + altoBarra + 6);
 
     for (QWidget* w : {static_cast<QWidget*>(EObjApts), static_cast<QWidget*>(E1), static_cast<QWidget*>(ERemover),
                        static_cast<QWidget*>(BtBoletos), static_cast<QWidget*>(BtSalir)})

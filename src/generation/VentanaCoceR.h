@@ -48,7 +48,9 @@ public:
     // The default beep of a refused digit (tests count it).
     std::function<void()> Pitido;
 
-    static constexpr int kAncho = 330, kAlto = 304;
+    // The window's width, and its height but for the bar under the buttons,
+    // which is as tall as the text it may carry ("Parando...").
+    static constexpr int kAncho = 330, kAltoSinBarra = 290;
 
     QGroupBox* PCombinacion = nullptr;
     QLabel* LDobles = nullptr;

@@ -20,8 +20,9 @@ bool TJornada::LeerRegistro(const std::uint8_t* registro)
     std::memcpy(static_cast<void*>(&j), registro, kTamanoRegistro);
     if (j.numPartidos_ > kMaxPartidos)
         return false;
-    for (auto& e : j.encuentros_)
-        e.Terminar();
+    // Only the used matches are read; the other slots are carried as stored.
+    for (std::uint16_t i = 0; i < j.numPartidos_; ++i)
+        j.encuentros_[i].Terminar();
     *this = j;
     return true;
 }

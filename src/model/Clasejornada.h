@@ -28,8 +28,9 @@ public:
     void MarcarIncompleta() { completa_ = 0; }
 
     // Reads a jornada record from 678 bytes. False, and the jornada untouched,
-    // when the record states more than twelve matches. Text fields stored
-    // without a NUL are cut to their width less one.
+    // when the record states more than twelve matches. Text fields of the used
+    // matches stored without a NUL are cut to their width less one; the
+    // unused slots and the padding stay byte for byte as stored.
     bool LeerRegistro(const std::uint8_t* registro);
 
 private:

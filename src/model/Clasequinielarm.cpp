@@ -102,6 +102,46 @@ private:
     alignas(16) std::uint8_t signos_[3][16] = {};
 };
 
+// Whether rows 1 to n of a set laid out are columns a cover of errors
+// gives: its table is the single column covered (one sign a match, as the
+// grid's signs GuardaR writes), and each column fails it at most `distancia`
+// times, only on the alternatives its annul marks leave (anula[m][0] the
+// first alternative, [m][1] the second, in the order of the cover: of 1, X
+// then 2; of X, 1 then 2; of 2, 1 then X).
+bool ColumnasDeLaCobertura(const TQuinielaRM::TablaSignosRM& tabla, const std::uint8_t (*anula)[2], int distancia,
+                           const MTApuestas& columnas, std::int32_t n)
+{
+    char base[15] = {};
+    bool admite[15][3] = {};
+    for (int m = 1; m <= 14; ++m) {
+        int b = -1;
+        for (int k = 0; k < 3; ++k)
+            if (tabla[m][k + 1]) {
+                if (b >= 0)
+                    return false; // a multiple is no column to cover
+                b = k;
+            }
+        if (b < 0)
+            return false;
+        base[m] = char('a' + b);
+        const int alternativas[2] = {b == 0 ? 1 : 0, b == 2 ? 1 : 2};
+        for (int k = 0; k < 2; ++k)
+            admite[m][alternativas[k]] = !anula[m][k];
+    }
+    for (std::int32_t r = 1; r <= n; ++r) {
+        const char* f = columnas.Fila(r);
+        int fallos = 0;
+        for (int m = 1; m <= 14; ++m) {
+            const char v = f[m];
+            if (v == ' ' || v == base[m])
+                continue;
+            if (v < 'a' || v > 'c' || !admite[m][v - 'a'] || ++fallos > distancia)
+                return false;
+        }
+    }
+    return true;
+}
+
 // A piece read in the rows it fills may lie up to 63 bytes past them, and its
 // last column is taken with the byte after it: the rows after it that this
 // needs.
@@ -247,6 +287,8 @@ bool TQuinielaRM::CargarQuinielaRM()
     // a piece of their own.
     auto columnas = std::make_shared<MTApuestas>(MTApuestas::EnPaginasGrandes(n, false));
     const SignosDelSistema signos(tabla);
+    // A column holds a sign its match's row does not mark (or no sign at all).
+    bool fuera = false;
     std::unique_ptr<PiezaAlineada> aparte;
     for (std::int32_t i = 1; i <= n;) {
         const std::int32_t k = std::min(kFilasPieza, n - i + 1);
@@ -256,8 +298,9 @@ bool TQuinielaRM::CargarQuinielaRM()
             aparte = std::make_unique<PiezaAlineada>(std::size_t(k) * 14);
         char* origen = enSitio ? Alinear64(fila + k) : aparte->Datos();
         origen[-1] = ' ';
-        if (!f.Leer(origen, std::size_t(k) * 14) || !signos.Copiar(origen, k, fila, i + k > n))
+        if (!f.Leer(origen, std::size_t(k) * 14))
             return invalida();
+        fuera |= !signos.Copiar(origen, k, fila, i + k > n);
         i += k;
     }
 
@@ -271,6 +314,12 @@ bool TQuinielaRM::CargarQuinielaRM()
     Cola finales;
     CamposFinales(c, finales);
     if (dobles > 14 || triples > 14 || dobles + triples > 14 || !TablaValida(tabla) || !finales.Valida())
+        return invalida();
+    // The table of a system of covering errors is the column it covers
+    // (GuardaR writes the grid's signs), and its columns fail it, at most its
+    // maximum of failures a column, on the alternatives left.
+    if (fuera && (finales.distancia_ == 0 ||
+                  !ColumnasDeLaCobertura(tabla, finales.anulaSignos_, finales.distancia_, *columnas, n)))
         return invalida();
     numApuestas_ = n;
     apuestas_ = std::move(columnas);

@@ -74,9 +74,12 @@ public:
     // Loads the M file of NumFichero(), its columns read in pieces straight
     // into a set of their own. A file whose number of bets does not fit its
     // size leaves the object unchanged (nothing is allocated for it), as one
-    // holding what no save writes does: a column byte that is no sign, a
-    // flag of the sign table, the filters, the annulled signs or the
-    // reductions that is no 0 or 1, a sign table with a mark outside the
+    // holding what no save writes does: a column byte that is no sign, or a
+    // sign its match's row does not mark (in a system of covering errors,
+    // whose row is the column covered, a column may also fail it on the
+    // alternatives not annulled, up to its maximum of failures), a flag of
+    // the sign table, the filters, the annulled signs or the reductions that
+    // is no 0 or 1, a sign table with a mark outside the
     // signs or two classes on a side of the Pleno al 15, a maximum of
     // failures above 14, more than 14 doubles and triples.
     bool CargarQuinielaRM();

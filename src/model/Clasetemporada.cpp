@@ -88,9 +88,14 @@ std::string TTemporada::Carpeta(std::uint16_t temporada)
     return "Dat\\T" + brovena::DosDigitos(temporada) + "\\";
 }
 
-TTemporada::TTemporada(std::uint16_t liga, std::uint16_t temporada) : liga_(liga), temporada_(temporada)
+TTemporada::TTemporada(std::uint16_t liga, std::uint16_t temporada)
+    : TTemporada(liga, temporada, brovena::RutaPrograma(Carpeta(temporada)))
 {
-    const std::string carpeta = brovena::RutaPrograma(Carpeta(temporada));
+}
+
+TTemporada::TTemporada(std::uint16_t liga, std::uint16_t temporada, const std::string& carpeta)
+    : liga_(liga), temporada_(temporada)
+{
     const std::string nombre = NombreArchivo(liga, temporada);
     if (!brovena::ExisteArchivoExacto(carpeta, nombre))
         return;

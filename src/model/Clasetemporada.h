@@ -13,6 +13,9 @@ public:
     // states counts beyond the limits (more than 24 teams, more than 12
     // matches in a jornada), leaves the season unloaded with empty divisions.
     TTemporada(std::uint16_t liga, std::uint16_t temporada);
+    // The same from the season folder given ("<folder>/T<ss>/"), not the
+    // program's.
+    TTemporada(std::uint16_t liga, std::uint16_t temporada, const std::string& carpeta_temporada);
 
     // "Temp" + league + two-digit season + ".prq", and its folder "Dat\T<ss>\".
     static std::string NombreArchivo(std::uint16_t liga, std::uint16_t temporada);

@@ -9,17 +9,19 @@
 #include <cstdio>
 #include <dirent.h>
 #include <fstream>
+#include <future>
 #include <limits>
 #include <sstream>
 #include <fcntl.h>
 #include <mutex>
 #include <sys/stat.h>
 #include <signal.h>
+#include <thread>
 #include <unistd.h>
 
 namespace brovena {
 namespace {
-bool EmpiezaSinMayusculas(const std::string& s, const std::string& p)
+bool EmpiezaSinMayusculas(std::string_view s, const std::string& p)
 {
     if (s.size() < p.size())
         return false;
@@ -29,31 +31,63 @@ bool EmpiezaSinMayusculas(const std::string& s, const std::string& p)
     return true;
 }
 
-std::vector<std::string> Listar(const std::string& carpeta, const std::string& prefijo, bool carpetas)
+std::mutex& CerrojoListado()
 {
-    std::vector<std::string> r;
-    DIR* d = opendir(carpeta.c_str());
+    static std::mutex m;
+    return m;
+}
+std::function<void(const std::string&)>& PruebaListado()
+{
+    static std::function<void(const std::string&)> f;
+    return f;
+}
+
+DIR* AbrirListado(const std::string& carpeta)
+{
+    {
+        std::lock_guard<std::mutex> l(CerrojoListado());
+        if (PruebaListado())
+            PruebaListado()(carpeta);
+    }
+    return opendir(carpeta.c_str());
+}
+
+// Each entry of the folder whose name begins with the prefix and that is a
+// folder (carpetas) or an ordinary file, until visitar returns false.
+void Visitar(const std::string& carpeta, const std::string& prefijo, bool carpetas,
+             const std::function<bool(std::string_view)>& visitar)
+{
+    DIR* d = AbrirListado(carpeta);
     if (!d)
-        return r;
+        return;
     while (dirent* e = readdir(d)) {
-        std::string nombre = e->d_name;
-        if (nombre.empty() || nombre[0] == '.')
+        const char* nombre = e->d_name;
+        if (nombre[0] == '\0' || nombre[0] == '.')
             continue;
-        if (!EmpiezaSinMayusculas(nombre, prefijo))
+        if (!prefijo.empty() && !EmpiezaSinMayusculas(nombre, prefijo))
             continue;
         // The entry's own kind, a link not followed: the listing says it on
         // most file systems; otherwise it is asked of the entry.
         unsigned char tipo = e->d_type;
         if (tipo == DT_UNKNOWN) {
             struct stat st;
-            if (fstatat(dirfd(d), nombre.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+            if (fstatat(dirfd(d), nombre, &st, AT_SYMLINK_NOFOLLOW) != 0)
                 continue;
             tipo = S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : DT_UNKNOWN;
         }
-        if (tipo == (carpetas ? DT_DIR : DT_REG))
-            r.push_back(nombre);
+        if (tipo == (carpetas ? DT_DIR : DT_REG) && !visitar(nombre))
+            break;
     }
     closedir(d);
+}
+
+std::vector<std::string> Listar(const std::string& carpeta, const std::string& prefijo, bool carpetas)
+{
+    std::vector<std::string> r;
+    Visitar(carpeta, prefijo, carpetas, [&r](std::string_view n) {
+        r.emplace_back(n);
+        return true;
+    });
     std::sort(r.begin(), r.end());
     return r;
 }
@@ -78,12 +112,43 @@ std::vector<std::string> ListarCarpetas(const std::string& carpeta)
     return Listar(carpeta, "", true);
 }
 
+void RecorrerArchivos(const std::string& carpeta, const std::string& prefijo,
+                      const std::function<bool(std::string_view nombre)>& visitar)
+{
+    Visitar(carpeta, prefijo, false, visitar);
+}
+
+void PonerPruebaListado(std::function<void(const std::string& carpeta)> prueba)
+{
+    std::lock_guard<std::mutex> l(CerrojoListado());
+    PruebaListado() = std::move(prueba);
+}
+
 bool ExisteArchivoExacto(const std::string& carpeta, const std::string& nombre)
 {
-    for (const auto& n : ListarArchivos(carpeta, nombre))
-        if (n == nombre)
-            return true;
-    return false;
+    if (carpeta.empty() || nombre.empty() || nombre[0] == '.' || nombre.find('/') != std::string::npos)
+        return false;
+    const std::string ruta = carpeta + "/" + nombre;
+    struct stat st;
+    if (::lstat(ruta.c_str(), &st) != 0)
+        return false; // no file of that name, in any letter case
+    // The same name with its letters' case swapped: where it finds the same
+    // file, the folder folds case, and only its listing tells the exact name.
+    std::string otro = nombre;
+    for (char& c : otro)
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+        else if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    struct stat st_otro;
+    if (otro != nombre && ::lstat((carpeta + "/" + otro).c_str(), &st_otro) == 0 && st_otro.st_dev == st.st_dev &&
+        st_otro.st_ino == st.st_ino) {
+        for (const auto& n : ListarArchivos(carpeta, nombre))
+            if (n == nombre)
+                return true;
+        return false;
+    }
+    return S_ISREG(st.st_mode);
 }
 
 std::string RutaSinMayusculas(const std::string& ruta)
@@ -487,8 +552,13 @@ bool ArchivoEnCurso::Terminar(bool solo_nuevo)
     // The bytes reach the disk before the name does, and the folder's new
     // entry after it, so a power cut leaves the old file or the new one whole.
     // The first step that fails gives the cause (Error()).
-    bool ok = bien_ && Volcar(buffer_.data(), buffer_.size()) &&
-              ((PasoPermitido(PasoGuardado::Sincronizacion, ruta_) && ::fsync(fd_) == 0) || Fallo());
+    bool ok = bien_ && Volcar(buffer_.data(), buffer_.size());
+    if (ok && tiempo_ns_ >= 0) {
+        const timespec tiempos[2] = {{0, UTIME_OMIT},
+                                     {time_t(tiempo_ns_ / 1000000000), long(tiempo_ns_ % 1000000000)}};
+        ::futimens(fd_, tiempos);
+    }
+    ok = ok && ((PasoPermitido(PasoGuardado::Sincronizacion, ruta_) && ::fsync(fd_) == 0) || Fallo());
     ok = (::close(fd_) == 0 || Fallo()) && ok;
     fd_ = -1;
     ok = ok && (PasoPermitido(PasoGuardado::Renombrado, ruta_) || Fallo());
@@ -506,6 +576,167 @@ bool ArchivoEnCurso::Terminar(bool solo_nuevo)
         ok = false;
     }
     return ok;
+}
+
+LoteArchivos::~LoteArchivos()
+{
+    for (const Pendiente& p : pendientes_)
+        ::unlink(p.temporal.c_str());
+}
+
+bool LoteArchivos::Anadir(const std::string& ruta, const void* datos, std::size_t n, std::int64_t modificado_ns,
+                          bool solo_nuevo)
+{
+    CrearCarpetas(CarpetaDe(ruta));
+    Pendiente p{ruta, {}, solo_nuevo};
+    int fd = -1;
+    for (int intento = 0; intento < 100 && fd < 0; ++intento) {
+        p.temporal = NombreTemporal(ruta);
+        fd = ::open(p.temporal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0)
+        return false;
+    const char* b = static_cast<const char*>(datos);
+    bool ok = PasoPermitido(PasoGuardado::Escritura, ruta);
+    for (std::size_t hecho = 0; ok && hecho < n;) {
+        const ssize_t w = ::write(fd, b + hecho, n - hecho);
+        if (w < 0 && errno == EINTR)
+            continue;
+        ok = w > 0;
+        hecho += ok ? std::size_t(w) : 0;
+    }
+    const timespec tiempos[2] = {{0, UTIME_OMIT},
+                                 {time_t(modificado_ns / 1000000000), long(modificado_ns % 1000000000)}};
+    ok = ok && ::futimens(fd, tiempos) == 0;
+    const int error = errno;
+    ok = ::close(fd) == 0 && ok;
+    if (!ok) {
+        ::unlink(p.temporal.c_str());
+        errno = error != 0 ? error : EIO;
+        return false;
+    }
+    pendientes_.push_back(std::move(p));
+    return true;
+}
+
+namespace {
+
+// Runs trabajo on a thread of its own while this one calls mientras about
+// every 40 ms (from the start) until it is done.
+void MientrasSeHace(const std::function<void()>& trabajo, const std::function<void()>& mientras)
+{
+    if (!mientras) {
+        trabajo();
+        return;
+    }
+    std::promise<void> hecho;
+    std::future<void> fin = hecho.get_future();
+    std::thread hilo([&] {
+        trabajo();
+        hecho.set_value();
+    });
+    do
+        mientras();
+    while (fin.wait_for(std::chrono::milliseconds(40)) != std::future_status::ready);
+    hilo.join();
+}
+
+} // namespace
+
+std::vector<int> LoteArchivos::Colocar(const std::function<void()>& antes_de_colocar,
+                                       const std::function<void()>& mientras)
+{
+    std::vector<int> r(pendientes_.size(), 0);
+    if (pendientes_.empty())
+        return r;
+    // Every byte on the disk before any name: one sync of the file system
+    // the files are on, or, where it cannot be had, one of each file.
+    bool escritos = PasoPermitido(PasoGuardado::Sincronizacion, pendientes_.front().ruta);
+    int error = escritos ? 0 : errno;
+    MientrasSeHace(
+        [&] {
+            // The file systems of their folders (a folder mounted inside
+            // another is synced too).
+            std::vector<std::string> carpetas;
+            std::vector<dev_t> sistemas;
+            for (const Pendiente& p : pendientes_) {
+                const std::string carpeta = CarpetaDe(p.ruta);
+                if (!escritos || std::find(carpetas.begin(), carpetas.end(), carpeta) != carpetas.end())
+                    continue;
+                carpetas.push_back(carpeta);
+                struct stat st;
+                if (::stat(carpeta.c_str(), &st) != 0 ||
+                    std::find(sistemas.begin(), sistemas.end(), st.st_dev) != sistemas.end())
+                    continue;
+                sistemas.push_back(st.st_dev);
+                const int fd = ::open(carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+                escritos = fd >= 0 && ::syncfs(fd) == 0;
+                if (fd >= 0)
+                    ::close(fd);
+            }
+            if (!escritos && error == 0) {
+                escritos = true;
+                for (const Pendiente& p : pendientes_) {
+                    const int f = ::open(p.temporal.c_str(), O_WRONLY | O_CLOEXEC);
+                    escritos = f >= 0 && ::fsync(f) == 0;
+                    error = escritos ? 0 : errno;
+                    if (f >= 0)
+                        ::close(f);
+                    if (!escritos)
+                        break;
+                }
+            }
+        },
+        mientras);
+    if (!escritos) {
+        for (int& e : r)
+            e = error != 0 ? error : EIO;
+        return r; // the destructor removes the temporaries
+    }
+    if (antes_de_colocar)
+        antes_de_colocar();
+    std::vector<std::string> carpetas;
+    for (std::size_t i = 0; i < pendientes_.size(); ++i) {
+        Pendiente& p = pendientes_[i];
+        bool ok = PasoPermitido(PasoGuardado::Renombrado, p.ruta);
+        if (ok && p.solo_nuevo) {
+            ok = ::link(p.temporal.c_str(), p.ruta.c_str()) == 0;
+            r[i] = ok ? 0 : errno;
+            ::unlink(p.temporal.c_str());
+        } else if (ok) {
+            ok = ::rename(p.temporal.c_str(), p.ruta.c_str()) == 0;
+            r[i] = ok ? 0 : errno;
+            if (!ok)
+                ::unlink(p.temporal.c_str());
+        } else {
+            r[i] = errno != 0 ? errno : EIO;
+            ::unlink(p.temporal.c_str());
+        }
+        p.temporal.clear();
+        const std::string carpeta = CarpetaDe(p.ruta);
+        if (ok && std::find(carpetas.begin(), carpetas.end(), carpeta) == carpetas.end())
+            carpetas.push_back(carpeta);
+    }
+    // A new name its folder may not keep is no file put in place: it goes.
+    std::vector<std::pair<std::string, int>> fallidas;
+    MientrasSeHace(
+        [&] {
+            for (const std::string& carpeta : carpetas)
+                if (!SincronizarCarpeta(carpeta))
+                    fallidas.push_back({carpeta, errno != 0 ? errno : EIO});
+        },
+        mientras);
+    for (const auto& [carpeta, e] : fallidas)
+        for (std::size_t i = 0; i < pendientes_.size(); ++i)
+            if (r[i] == 0 && CarpetaDe(pendientes_[i].ruta) == carpeta) {
+                if (pendientes_[i].solo_nuevo)
+                    ::unlink(pendientes_[i].ruta.c_str());
+                r[i] = e;
+            }
+    pendientes_.clear();
+    return r;
 }
 
 bool GuardarArchivo(const std::string& ruta, const std::vector<std::uint8_t>& datos)
@@ -633,7 +864,7 @@ BorradoNumerado BorrarNumerado(const std::string& carpeta, const std::function<s
 Numerados ListarNumerados(const std::string& carpeta, const std::string& prefijo, const std::string& sufijo)
 {
     Numerados r;
-    DIR* d = opendir(carpeta.c_str());
+    DIR* d = AbrirListado(carpeta);
     if (!d)
         return r;
     const std::string base = carpeta.empty() || carpeta.back() == '/' ? carpeta : carpeta + "/";

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace brovena {
@@ -17,7 +18,20 @@ std::vector<std::string> ListarArchivos(const std::string& carpeta, const std::s
 // Names of the sub-folders of a folder, sorted.
 std::vector<std::string> ListarCarpetas(const std::string& carpeta);
 
-// Whether the folder lists an ordinary file named exactly (case-sensitively) nombre.
+// The names ListarArchivos gives, in the order the folder lists them, each
+// handed to visitar until it returns false: a walk that keeps nothing it does
+// not need, nor sorts.
+void RecorrerArchivos(const std::string& carpeta, const std::string& prefijo,
+                      const std::function<bool(std::string_view nombre)>& visitar);
+
+// Tests only: told the folder of every listing (ListarArchivos, ListarCarpetas,
+// RecorrerArchivos, ListarNumerados). An empty one removes it.
+void PonerPruebaListado(std::function<void(const std::string& carpeta)> prueba);
+
+// Whether the folder lists an ordinary file named exactly (case-sensitively)
+// nombre. Asked of the name itself, where the file system tells letter case
+// apart, so it costs the same however many files the folder holds; the folder
+// is listed only where it folds case.
 bool ExisteArchivoExacto(const std::string& carpeta, const std::string& nombre);
 
 // The path of a file opened by its name without regard to case: ruta itself
@@ -107,6 +121,9 @@ public:
 
     // False once anything failed (then nothing more is written).
     bool Escribir(const void* datos, std::size_t n);
+    // The time the file will carry (nanoseconds since the epoch), set on it
+    // before it is put in place: a file under its name always has it.
+    void PonerTiempo(std::int64_t modificado_ns) { tiempo_ns_ = modificado_ns; }
     bool Terminar(bool solo_nuevo);
     // Why it failed: the errno of the first step that failed (ENOSPC when the
     // disk is full, EROFS on a read-only one ...); 0 while nothing failed.
@@ -121,7 +138,46 @@ private:
     int fd_ = -1;
     bool bien_ = false;
     int error_ = 0;
+    std::int64_t tiempo_ns_ = -1;
     std::vector<char> buffer_;
+};
+
+// Many small files put in place together (what the player's folder is seeded
+// with): each is written to a temporary name beside its path, with the time
+// it is given, and closed; one sync of the file system then puts all their
+// bytes on the disk, and only after it is each linked into place (solo_nuevo:
+// only while nothing stands under its name) or renamed over the file it
+// replaces; each folder is synced once at the end. A kill or a power cut at
+// any moment leaves under every name the file it had or the new one whole,
+// with its time; what a batch that never ended left under temporary names
+// goes at a later start (BorrarTemporalesHuerfanos). Its steps ask the tests'
+// check of PonerPruebaGuardado as ArchivoEnCurso's do.
+class LoteArchivos {
+public:
+    LoteArchivos() = default;
+    ~LoteArchivos(); // what was never put in place goes
+    LoteArchivos(const LoteArchivos&) = delete;
+    LoteArchivos& operator=(const LoteArchivos&) = delete;
+
+    // Writes the file's temporary; false (errno set) when it cannot.
+    bool Anadir(const std::string& ruta, const void* datos, std::size_t n, std::int64_t modificado_ns,
+                bool solo_nuevo);
+    std::size_t Pendientes() const { return pendientes_.size(); }
+    // Syncs and puts the files in place, in the order they were added: for
+    // each, 0 or the errno of its failure (EEXIST: a new name was taken
+    // meanwhile). antes_de_colocar, when given, is called once the bytes are
+    // on the disk, before the first file is put in place; mientras, when
+    // given, about every 40 ms while a sync waits for the disk (which then
+    // runs on a thread of its own), so the caller can serve its events.
+    std::vector<int> Colocar(const std::function<void()>& antes_de_colocar = {},
+                             const std::function<void()>& mientras = {});
+
+private:
+    struct Pendiente {
+        std::string ruta, temporal;
+        bool solo_nuevo = false;
+    };
+    std::vector<Pendiente> pendientes_;
 };
 
 // The steps of putting a written file in place, in their order: its last

@@ -3,11 +3,12 @@
 #include "platform/Archivos.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <dirent.h>
-#include <fcntl.h>
 #include <map>
-#include <mutex>
+#include <set>
 #include <sstream>
 #include <sys/stat.h>
 #include <vector>
@@ -16,12 +17,23 @@ namespace brovena {
 namespace {
 
 constexpr const char* kRegistro = ".copias";
+// In the shipped folder: the player's files an earlier folder's start brought
+// in, per player's folder; the files the build's tools wrote; what they kept
+// of an earlier version's player (with what a kept results base held as it
+// came).
+constexpr const char* kTraidos = ".traidos";
+constexpr const char* kGenerados = ".generados";
+constexpr const char* kAnteriores = ".anteriores";
+constexpr const char* kLlegadaAnterior = ".anteriores/.llegada";
 // Dat/T<ss>/... and Dat/Filtros/... are the deepest folders of Dat.
 constexpr int kNivelesDat = 3;
 constexpr const char* kNiveles[3] = {"Rdc/AlXIII", "Rdc/AlXII", "Rdc/AlXI"};
+// The largest file copied is a saved system of the player's (some 67 MB at
+// 3^14 columns); a season's files are of some kilobytes.
+constexpr std::size_t kLimite = std::size_t(256) << 20;
 
-// What came of one shipped file: the shipped file as it was then and the
-// hash of the bytes that came.
+// What came of one file: the file it came from as it was then and the hash of
+// the bytes that came.
 struct Copia {
     std::int64_t tamano = -1;
     std::int64_t modificado_ns = 0;
@@ -29,103 +41,114 @@ struct Copia {
 };
 using Registro = std::map<std::string, Copia>;
 
-std::uint64_t Fnv(std::uint64_t h, const unsigned char* p, std::size_t n)
+bool MismoArchivo(const Copia& c, const HuellaArchivo& h)
 {
-    for (std::size_t i = 0; i < n; ++i) {
-        h ^= p[i];
+    return c.tamano == h.tamano && c.modificado_ns == h.modificado_ns;
+}
+
+std::uint64_t HashDe(const std::vector<std::uint8_t>& d)
+{
+    std::uint64_t h = 14695981039346656037ull;
+    for (std::uint8_t b : d) {
+        h ^= b;
         h *= 1099511628211ull;
     }
     return h;
 }
-constexpr std::uint64_t kFnvInicio = 14695981039346656037ull;
 
-// The hash of a file's bytes; false when it cannot be read.
-bool HashArchivo(const std::string& ruta, std::uint64_t& hash)
+std::int64_t Ahora()
 {
-    ArchivoLectura f;
-    if (!f.Abrir(ruta, std::size_t(1) << 40))
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+// "<size> <time> <hash>" at the start of a line of a record.
+bool LeerCopia(std::istringstream& l, Copia& c)
+{
+    std::string hash;
+    if (!(l >> c.tamano >> c.modificado_ns >> hash))
         return false;
-    std::vector<unsigned char> trozo(std::size_t(1) << 20);
-    hash = kFnvInicio;
-    for (std::size_t quedan = f.Tamano(); quedan > 0;) {
-        const std::size_t n = std::min(quedan, trozo.size());
-        if (!f.Leer(trozo.data(), n))
-            return false;
-        hash = Fnv(hash, trozo.data(), n);
-        quedan -= n;
-    }
+    c.hash = std::strtoull(hash.c_str(), nullptr, 16);
     return true;
 }
 
-// Copies origen to destino through a temporary name (solo_nuevo: only while
-// nothing stands under destino), with origen's time, so that the update's
-// comparisons with the service's files see the copy as old as what it copies.
-bool CopiarArchivo(const std::string& origen, const std::string& destino, bool solo_nuevo, std::uint64_t& hash,
-                   int& error)
+std::string TextoCopia(const Copia& c)
 {
-    ArchivoLectura f;
-    if (!f.Abrir(origen, std::size_t(1) << 40)) {
-        error = EIO;
-        return false;
-    }
-    CrearCarpetas(CarpetaDe(destino));
-    ArchivoEnCurso a(destino);
-    std::vector<unsigned char> trozo(std::size_t(1) << 20);
-    hash = kFnvInicio;
-    for (std::size_t quedan = f.Tamano(); quedan > 0;) {
-        const std::size_t n = std::min(quedan, trozo.size());
-        if (!f.Leer(trozo.data(), n)) {
-            error = EIO;
-            return false;
+    char hash[17];
+    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(c.hash));
+    return std::to_string(c.tamano) + ' ' + std::to_string(c.modificado_ns) + ' ' + hash;
+}
+
+// Each line of a record file but its comments.
+void LeerLineas(const std::string& ruta, const std::function<void(std::istringstream&)>& linea)
+{
+    std::vector<std::uint8_t> datos;
+    if (!LeerArchivo(ruta, datos))
+        return;
+    std::istringstream in(std::string(datos.begin(), datos.end()));
+    std::string texto;
+    while (std::getline(in, texto))
+        if (!texto.empty() && texto[0] != '#') {
+            std::istringstream l(texto);
+            linea(l);
         }
-        if (!a.Escribir(trozo.data(), n))
-            break;
-        hash = Fnv(hash, trozo.data(), n);
-        quedan -= n;
-    }
-    if (!a.Terminar(solo_nuevo)) {
-        error = a.Error();
-        return false;
-    }
-    const HuellaArchivo h = f.Huella();
-    const timespec tiempos[2] = {{0, UTIME_OMIT},
-                                 {time_t(h.modificado_ns / 1000000000), long(h.modificado_ns % 1000000000)}};
-    ::utimensat(AT_FDCWD, destino.c_str(), tiempos, AT_SYMLINK_NOFOLLOW);
-    return true;
 }
 
 Registro LeerRegistro(const std::string& ruta)
 {
     Registro r;
-    std::vector<std::uint8_t> datos;
-    if (!LeerArchivo(ruta, datos))
-        return r;
-    std::istringstream in(std::string(datos.begin(), datos.end()));
-    std::string linea;
-    while (std::getline(in, linea)) {
-        if (linea.empty() || linea[0] == '#')
-            continue;
-        std::istringstream l(linea);
+    LeerLineas(ruta, [&r](std::istringstream& l) {
         Copia c;
-        std::string hash, nombre;
-        if (!(l >> c.tamano >> c.modificado_ns >> hash) || !(l.get() == '\t') || !std::getline(l, nombre) ||
-            nombre.empty())
-            continue;
-        c.hash = std::strtoull(hash.c_str(), nullptr, 16);
-        r[nombre] = c;
-    }
+        std::string nombre;
+        if (LeerCopia(l, c) && l.get() == '\t' && std::getline(l, nombre) && !nombre.empty())
+            r[nombre] = c;
+    });
     return r;
 }
 
-bool GuardarRegistro(const std::string& ruta, const Registro& r, const std::string& origen)
+bool GuardarRegistro(const std::string& ruta, const Registro& r, const std::string& cabecera)
 {
     std::ostringstream out;
-    out << "# Brovena: what came from " << origen << " (size, time, hash, file)\n";
-    for (const auto& [nombre, c] : r) {
-        char hash[17];
-        std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(c.hash));
-        out << c.tamano << ' ' << c.modificado_ns << ' ' << hash << '\t' << nombre << '\n';
-    }
+    out << "# Brovena: " << cabecera << " (size, time, hash, file)\n";
+    for (const auto& [nombre, c] : r)
+        out << TextoCopia(c) << '\t' << nombre << '\n';
+    return GuardarArchivo(ruta, out.str());
+}
+
+// .traidos: for each player's folder, each of the player's files of this
+// folder it weighed: brought in ('T'), left out for the player's folder's
+// own ('D') or being brought ('P', a bet), and whether the player was told.
+struct Traido {
+    Copia copia;
+    char estado = 'T';
+    bool dicho = false;
+};
+using Traidos = std::map<std::pair<std::string, std::string>, Traido>;
+
+Traidos LeerTraidos(const std::string& ruta)
+{
+    Traidos t;
+    LeerLineas(ruta, [&t](std::istringstream& l) {
+        Traido x;
+        std::string marca, jugador, nombre;
+        if (!LeerCopia(l, x.copia) || !(l >> marca) || marca.size() != 2 || l.get() != '\t' ||
+            !std::getline(l, jugador, '\t') || !std::getline(l, nombre) || nombre.empty())
+            return;
+        x.estado = marca[0];
+        x.dicho = marca[1] == '1';
+        t[{jugador, nombre}] = x;
+    });
+    return t;
+}
+
+bool GuardarTraidos(const std::string& ruta, const Traidos& t)
+{
+    std::ostringstream out;
+    out << "# Brovena: the player's files of this folder brought to a player's folder (T), left (D) or being "
+           "brought (P), told (1)\n";
+    for (const auto& [clave, x] : t)
+        out << TextoCopia(x.copia) << ' ' << x.estado << (x.dicho ? '1' : '0') << '\t' << clave.first << '\t'
+            << clave.second << '\n';
     return GuardarArchivo(ruta, out.str());
 }
 
@@ -209,38 +232,103 @@ bool IndiceVacio(const std::string& ruta)
     return true;
 }
 
+ResultadosDeLiga& Derivacion()
+{
+    static ResultadosDeLiga d;
+    return d;
+}
+
+// The season of a results base's name ("BDQui25.prq", "BDQuiG25.prq").
+int TemporadaDeBase(std::string_view nombre)
+{
+    const std::size_t desde = Empieza(nombre, "BDQuiG") ? 6 : 5;
+    int t = 0;
+    for (std::size_t i = desde; i < nombre.size() && nombre[i] >= '0' && nombre[i] <= '9'; ++i)
+        t = t * 10 + (nombre[i] - '0');
+    return t;
+}
+
+// A results base as its season's league files in carpeta_dat give it (what
+// came with them); nothing for another kind, or without the program's rule.
+std::optional<std::vector<std::uint8_t>> LlegadaSegunLiga(TipoFundible tipo, std::string_view rel,
+                                                          const std::string& carpeta_dat)
+{
+    if ((tipo != TipoFundible::ResultadosQuiniela && tipo != TipoFundible::ResultadosQuiniGol) || !Derivacion())
+        return std::nullopt;
+    return Derivacion()(carpeta_dat, TemporadaDeBase(Nombre(rel)), tipo == TipoFundible::ResultadosQuiniela);
+}
+
+// Writes a file that is not part of a batch (a bet, one at a time), through a
+// temporary name with its time, only while nothing stands under its name.
+bool CopiarSolo(const std::string& destino, const std::vector<std::uint8_t>& datos, std::int64_t tiempo_ns,
+                int& error)
+{
+    CrearCarpetas(CarpetaDe(destino));
+    ArchivoEnCurso a(destino);
+    a.PonerTiempo(tiempo_ns);
+    if (a.Escribir(datos.data(), datos.size()) && a.Terminar(true))
+        return true;
+    error = a.Error();
+    return false;
+}
+
 class Traspaso {
 public:
     Traspaso(const CarpetasPrograma& c, PreparacionCarpeta& r)
-        : origen_(c.distribuida), destino_(c.jugador), r_(r), registro_(LeerRegistro(c.jugador + kRegistro))
+        : origen_(c.distribuida), destino_(c.jugador), r_(r), registro_(LeerRegistro(c.jugador + kRegistro)),
+          traidos_(LeerTraidos(c.distribuida + kTraidos))
     {
     }
 
-    void Archivo(const std::string& rel);
-    bool Terminar()
-    {
-        return !cambiado_ || GuardarRegistro(destino_ + kRegistro, registro_, origen_);
-    }
+    // A file the build's tools kept of an earlier version's player
+    // (.anteriores/<rel>).
+    void Anterior(const std::string& rel);
+    // A kind of file that ships.
+    void Distribuido(const std::string& rel);
+    // One of the player's own kinds, in an earlier version's folder.
+    void DelJugador(const std::string& rel);
+    // Writes what the walk found to copy, all put in place together; the
+    // build folder's record holds the bets on their way before the first is
+    // put in place, so a start killed among them leaves the next start the
+    // record of what it was bringing.
+    void Ejecutar(const std::function<void(const ProgresoCarpeta&)>& progreso);
+    // The records; false when the player's folder's cannot be written.
+    bool Terminar();
+    // What the player is still to be told of.
+    void Contar();
 
 private:
-    // Whether a bet of the same letter with the same bytes as desde stands in
-    // the folder of hacia, under any number.
-    bool ApuestaPresente(const std::string& desde, const std::string& hacia, const std::string& prefijo,
-                         const HuellaArchivo& h);
-    // Copies rel to another name of the player's folder (a bet, under the
-    // next free number of its letter), unless that bet is there already.
-    void OtraApuesta(const std::string& rel, const std::string& prefijo, const HuellaArchivo& h);
+    struct Escritura {
+        std::string rel, destino;
+        std::string origen; // read when it is written; else datos
+        std::vector<std::uint8_t> datos;
+        std::int64_t tiempo_ns = 0;
+        bool solo_nuevo = true;
+        std::function<void(std::uint64_t hash)> hecho;
+        std::string prefijo; // a bet's: its name up to its letter
+    };
+    // The bets of one letter of a matchday in the player's folder, read once:
+    // the numbers taken (those there and those this start gives) and by the
+    // hash of their bytes, those there (true) and those on their way.
+    struct Letra {
+        std::set<int> numeros;
+        std::multimap<std::uint64_t, std::pair<int, bool>> hashes;
+    };
+
     void Anotar(const std::string& rel, const HuellaArchivo& h, std::uint64_t hash)
     {
         registro_[rel] = {h.tamano, h.modificado_ns, hash};
         cambiado_ = true;
     }
-    void Contar(const std::string& rel, bool copiado)
+    const Traido* Visto(const std::string& rel) const
     {
-        const bool propio = EsArchivoDelJugador(rel);
-        r_.copiados += copiado ? 1 : 0;
-        r_.traidos += copiado && propio ? 1 : 0;
-        r_.dejados += !copiado && propio ? 1 : 0;
+        const auto t = traidos_.find({destino_, rel});
+        return t == traidos_.end() ? nullptr : &t->second;
+    }
+    void Notar(const std::string& rel, const HuellaArchivo& h, std::uint64_t hash, char estado, bool dicho)
+    {
+        traidos_[{destino_, rel}] = {{h.tamano, h.modificado_ns, hash}, estado, dicho};
+        traidos_cambiados_ = true;
     }
     void Fallo(const std::string& rel, int error)
     {
@@ -250,127 +338,331 @@ private:
         r_.error = "No se ha podido copiar " + rel.substr(1) + " en la carpeta de datos " + destino_ + ": " +
                    CausaFallo(error) + "..";
     }
+    Letra& LetraDe(const std::string& carpeta, const std::string& prefijo);
+    // Whether a bet of the same letter with these bytes stands in the folder
+    // of hacia, under any number, or is on its way there.
+    bool ApuestaPresente(const std::vector<std::uint8_t>& datos, const std::string& hacia,
+                         const std::string& prefijo);
+    // Where a bet goes: its own name, or the next free number of its letter
+    // when another bet has that name.
+    std::string DestinoApuesta(const std::string& hacia, const std::string& prefijo, int numero,
+                               std::uint64_t hash);
+    // A bet whose name was taken while the batch was written, copied alone
+    // under the next free number.
+    bool CopiarApuesta(const std::string& rel, const std::vector<std::uint8_t>& datos, const std::string& prefijo,
+                       std::int64_t tiempo_ns);
 
     std::string origen_, destino_;
     PreparacionCarpeta& r_;
     Registro registro_;
-    bool cambiado_ = false;
+    Traidos traidos_;
+    bool cambiado_ = false, traidos_cambiados_ = false, apuestas_en_camino_ = false;
+    std::vector<Escritura> escrituras_;
+    std::set<std::string> programados_;
+    std::map<std::string, Letra> letras_;
 };
 
-void Traspaso::Archivo(const std::string& rel)
+void Traspaso::Anterior(const std::string& rel)
 {
+    const std::string clave = std::string("/") + kAnteriores + rel;
+    const std::string guardada = origen_ + kAnteriores + rel;
+    const HuellaArchivo hk = HuellaDe(guardada);
+    std::vector<std::uint8_t> suya;
+    const Traido* t = Visto(clave);
+    if (!hk.Valida() || (t && MismoArchivo(t->copia, hk)) || !LeerArchivo(guardada, suya, kLimite))
+        return;
+    const std::string desde = origen_ + rel.substr(1), hacia = destino_ + rel.substr(1);
+    const HuellaArchivo h = HuellaDe(desde);
+    std::vector<std::uint8_t> nueva;
+    const bool hay_nueva = h.Valida() && LeerArchivo(desde, nueva, kLimite);
+    const std::uint64_t hash_suya = HashDe(suya), hash_nueva = hay_nueva ? HashDe(nueva) : 0;
+    const auto visto = registro_.find(rel);
+    struct stat st {};
+    const bool hay = ::lstat(hacia.c_str(), &st) == 0;
+    if (!hay && visto != registro_.end()) {
+        // Removed by the player since it came: not brought back.
+        Notar(clave, hk, hash_suya, 'D', true);
+        return;
+    }
+    // What comes: the player's copy, with what ships now where the player
+    // typed nothing.
+    std::vector<std::uint8_t> traer = suya;
+    std::int64_t tiempo_ns = hk.modificado_ns;
+    const TipoFundible tipo = TipoArchivoFundible(rel);
+    if (hay_nueva && tipo != TipoFundible::Ninguno) {
+        std::vector<std::uint8_t> llegada;
+        const bool hay_llegada = LeerArchivo(origen_ + kLlegadaAnterior + rel, llegada, kLimite);
+        if (auto f = FundirArchivo(tipo, hay_llegada ? &llegada : nullptr, suya, nueva)) {
+            traer = std::move(*f);
+            tiempo_ns = Ahora();
+        }
+    }
+    auto hecho = [this, rel, clave, h, hk, hay_nueva, hash_suya, hash_nueva] {
+        if (hay_nueva)
+            Anotar(rel, h, hash_nueva);
+        Notar(clave, hk, hash_suya, 'T', false);
+    };
+    if (hay) {
+        std::vector<std::uint8_t> actual;
+        const bool legible = S_ISREG(st.st_mode) && LeerArchivo(hacia, actual, kLimite);
+        if (legible && actual == traer) {
+            hecho(); // brought by a start killed before it recorded it
+            return;
+        }
+        // Only over a copy of what ships, as it came.
+        const bool como_vino = legible && ((hay_nueva && actual == nueva) ||
+                                           (visto != registro_.end() && HashDe(actual) == visto->second.hash));
+        if (!como_vino) {
+            Notar(clave, hk, hash_suya, 'D', false);
+            return;
+        }
+    }
+    programados_.insert(rel);
+    escrituras_.push_back(
+        {rel, hacia, {}, std::move(traer), tiempo_ns, !hay, [hecho](std::uint64_t) { hecho(); }, {}});
+}
+
+void Traspaso::Distribuido(const std::string& rel)
+{
+    if (programados_.count(rel))
+        return;
     const std::string desde = origen_ + rel.substr(1), hacia = destino_ + rel.substr(1);
     const HuellaArchivo h = HuellaDe(desde);
     if (!h.Valida())
         return;
     const auto visto = registro_.find(rel);
     const bool anotado = visto != registro_.end();
-    if (anotado && visto->second.tamano == h.tamano && visto->second.modificado_ns == h.modificado_ns)
+    if (anotado && MismoArchivo(visto->second, h))
         return; // as it was when it was last seen
-    std::string prefijo;
-    int numero = 0;
-    const bool apuesta = NombreApuesta(Nombre(rel), prefijo, numero);
-    std::uint64_t hash = 0;
-    int error = 0;
-    if (apuesta && !anotado && ApuestaPresente(desde, hacia, prefijo, h)) {
-        Anotar(rel, h, 0);
-        return; // the same bet is there already, under its number or another
-    }
+    auto anotar = [this, rel, h](std::uint64_t hash) { Anotar(rel, h, hash); };
     struct stat st {};
     if (::lstat(hacia.c_str(), &st) != 0) {
         // Never there, or removed by the player since it came: only the first is copied.
-        if (anotado)
-            return;
-        if (!CopiarArchivo(desde, hacia, true, hash, error)) {
-            if (!NombreOcupado(hacia))
-                Fallo(rel, error);
-            return;
-        }
-        Anotar(rel, h, hash);
-        Contar(rel, true);
+        if (!anotado)
+            escrituras_.push_back({rel, hacia, desde, {}, h.modificado_ns, true, anotar, {}});
         return;
     }
-    std::uint64_t hash_origen = 0, hash_destino = 0;
-    if (!S_ISREG(st.st_mode) || !HashArchivo(desde, hash_origen) || !HashArchivo(hacia, hash_destino)) {
-        Anotar(rel, h, hash_origen);
-        Contar(rel, false);
+    std::vector<std::uint8_t> nueva, suya;
+    if (!S_ISREG(st.st_mode) || !LeerArchivo(desde, nueva, kLimite) || !LeerArchivo(hacia, suya, kLimite)) {
+        Anotar(rel, h, 0);
         return;
     }
-    if (hash_origen == hash_destino && std::int64_t(st.st_size) == h.tamano) {
-        Anotar(rel, h, hash_origen);
+    const std::uint64_t hash_nueva = HashDe(nueva);
+    if (nueva == suya) {
+        Anotar(rel, h, hash_nueva);
         return;
     }
-    if (apuesta) {
-        // A saved bet is never replaced: another bet takes another number.
-        OtraApuesta(rel, prefijo, h);
-        Anotar(rel, h, hash_origen);
-        return;
-    }
-    if (anotado && hash_destino == visto->second.hash) {
+    if (anotado && HashDe(suya) == visto->second.hash) {
         // Still the copy that came: the newer shipped one replaces it.
-        if (!CopiarArchivo(desde, hacia, false, hash, error)) {
-            Fallo(rel, error);
-            return;
-        }
-        Anotar(rel, h, hash);
-        Contar(rel, true);
+        escrituras_.push_back({rel, hacia, {}, std::move(nueva), h.modificado_ns, false, anotar, {}});
         return;
     }
-    // Changed in the player's folder, or the player's own already: it stays.
-    Anotar(rel, h, hash_origen);
-    Contar(rel, false);
+    // Changed in the player's folder since it came: of a file the player
+    // types into, the newer copy comes with what the player typed.
+    const TipoFundible tipo = TipoArchivoFundible(rel);
+    if (tipo != TipoFundible::Ninguno) {
+        const auto llegada = LlegadaSegunLiga(tipo, rel, destino_ + "Dat");
+        auto fundida = FundirArchivo(tipo, llegada ? &*llegada : nullptr, suya, nueva);
+        if (fundida && *fundida != suya) {
+            escrituras_.push_back({rel, hacia, {}, std::move(*fundida), Ahora(), false,
+                                   [anotar, hash_nueva](std::uint64_t) { anotar(hash_nueva); }, {}});
+            return;
+        }
+    }
+    // Otherwise it stays as the player has it.
+    Anotar(rel, h, hash_nueva);
 }
 
-bool Traspaso::ApuestaPresente(const std::string& desde, const std::string& hacia, const std::string& prefijo,
-                               const HuellaArchivo& h)
+void Traspaso::DelJugador(const std::string& rel)
+{
+    const std::string desde = origen_ + rel.substr(1), hacia = destino_ + rel.substr(1);
+    const HuellaArchivo h = HuellaDe(desde);
+    const Traido* t = Visto(rel);
+    const bool pendiente = t && t->estado == 'P' && MismoArchivo(t->copia, h);
+    if (!h.Valida() || (t && !pendiente && MismoArchivo(t->copia, h)))
+        return; // weighed for this player's folder already
+    const auto visto = registro_.find(rel);
+    const bool anotado = visto != registro_.end();
+    std::vector<std::uint8_t> datos;
+    if (!LeerArchivo(desde, datos, kLimite))
+        return;
+    const std::uint64_t hash = HashDe(datos);
+    if (anotado && MismoArchivo(visto->second, h)) {
+        // Weighed by a start that kept no record here, and told then.
+        Notar(rel, h, hash, 'T', true);
+        return;
+    }
+    std::string prefijo;
+    int numero = 0;
+    auto traido = [this, rel, h, hash](std::uint64_t) { Notar(rel, h, hash, 'T', false); };
+    if (NombreApuesta(Nombre(rel), prefijo, numero)) {
+        // A bet there already: the player's own (nothing to tell), or brought
+        // by a start killed before it told it (on its way then). Otherwise it
+        // comes, on its way until it is in place.
+        if (ApuestaPresente(datos, hacia, prefijo)) {
+            Notar(rel, h, hash, 'T', !pendiente);
+            return;
+        }
+        Notar(rel, h, hash, 'P', false);
+        apuestas_en_camino_ = true;
+        // (Read again as it is written: a saved system is of tens of megabytes.)
+        Escritura e{rel, DestinoApuesta(hacia, prefijo, numero, hash), desde, {}, h.modificado_ns, true, traido,
+                    prefijo};
+        escrituras_.push_back(std::move(e));
+        return;
+    }
+    struct stat st {};
+    if (::lstat(hacia.c_str(), &st) != 0) {
+        if (anotado || t)
+            Notar(rel, h, hash, 'D', true); // removed by the player since it came
+        else
+            escrituras_.push_back({rel, hacia, desde, {}, h.modificado_ns, true, traido, {}});
+        return;
+    }
+    std::vector<std::uint8_t> suya;
+    const bool igual = S_ISREG(st.st_mode) && LeerArchivo(hacia, suya, kLimite) && suya == datos;
+    Notar(rel, h, hash, igual ? 'T' : 'D', false);
+}
+
+Traspaso::Letra& Traspaso::LetraDe(const std::string& carpeta, const std::string& prefijo)
+{
+    const auto [l, nueva] = letras_.try_emplace(carpeta + "/" + prefijo);
+    if (nueva)
+        for (int n : ListarNumerados(carpeta, prefijo, ".prq").legibles) {
+            std::vector<std::uint8_t> d;
+            l->second.numeros.insert(n);
+            if (LeerArchivo(carpeta + "/" + prefijo + DosDigitos(n) + ".prq", d, kLimite))
+                l->second.hashes.insert({HashDe(d), {n, true}});
+        }
+    return l->second;
+}
+
+bool Traspaso::ApuestaPresente(const std::vector<std::uint8_t>& datos, const std::string& hacia,
+                               const std::string& prefijo)
 {
     const std::string carpeta = CarpetaDe(hacia);
-    std::uint64_t hash_origen = 0;
-    if (!HashArchivo(desde, hash_origen))
-        return false;
-    for (int n : ListarNumerados(carpeta, prefijo, ".prq").legibles) {
-        const std::string ruta = carpeta + "/" + prefijo + DosDigitos(n) + ".prq";
-        std::uint64_t hash = 0;
-        if (TamanoArchivo(ruta) == h.tamano && HashArchivo(ruta, hash) && hash == hash_origen)
+    const Letra& l = LetraDe(carpeta, prefijo);
+    const auto [desde, hasta] = l.hashes.equal_range(HashDe(datos));
+    for (auto i = desde; i != hasta; ++i) {
+        std::vector<std::uint8_t> otra;
+        if (!i->second.second ||
+            (LeerArchivo(carpeta + "/" + prefijo + DosDigitos(i->second.first) + ".prq", otra, kLimite) &&
+             otra == datos))
             return true;
     }
     return false;
 }
 
-void Traspaso::OtraApuesta(const std::string& rel, const std::string& prefijo, const HuellaArchivo& h)
+std::string Traspaso::DestinoApuesta(const std::string& hacia, const std::string& prefijo, int numero,
+                                     std::uint64_t hash)
+{
+    const std::string carpeta = CarpetaDe(hacia);
+    Letra& l = LetraDe(carpeta, prefijo);
+    auto ruta = [&](int n) { return carpeta + "/" + prefijo + DosDigitos(n) + ".prq"; };
+    int n = numero;
+    if (l.numeros.count(n) || NombreOcupado(ruta(n)))
+        for (n = l.numeros.empty() ? 1 : *l.numeros.rbegin() + 1; NombreOcupado(ruta(n)); ++n) {
+        }
+    l.numeros.insert(n);
+    l.hashes.insert({hash, {n, false}});
+    return ruta(n);
+}
+
+bool Traspaso::CopiarApuesta(const std::string& rel, const std::vector<std::uint8_t>& datos,
+                             const std::string& prefijo, std::int64_t tiempo_ns)
 {
     const std::string carpeta = CarpetaDe(destino_ + rel.substr(1));
-    if (ApuestaPresente(origen_ + rel.substr(1), destino_ + rel.substr(1), prefijo, h))
-        return;
-    int siguiente = 1;
-    for (int n : ListarNumerados(carpeta, prefijo, ".prq").legibles)
-        siguiente = std::max(siguiente, n + 1);
-    for (int intentos = 0; intentos < 1000; ++intentos, ++siguiente) {
-        const std::string ruta = carpeta + "/" + prefijo + DosDigitos(siguiente) + ".prq";
+    int siguiente = 0;
+    for (int intentos = 0; intentos < 1000; ++intentos) {
+        // Its own name first; then the number after the last of its letter.
+        std::string ruta = destino_ + rel.substr(1);
+        if (intentos > 0) {
+            if (siguiente == 0) {
+                siguiente = 1;
+                for (int n : ListarNumerados(carpeta, prefijo, ".prq").legibles)
+                    siguiente = std::max(siguiente, n + 1);
+            }
+            ruta = carpeta + "/" + prefijo + DosDigitos(siguiente++) + ".prq";
+        }
         if (NombreOcupado(ruta))
             continue;
-        std::uint64_t hash = 0;
         int error = 0;
-        if (CopiarArchivo(origen_ + rel.substr(1), ruta, true, hash, error)) {
-            Contar(rel, true);
-            return;
+        if (CopiarSolo(ruta, datos, tiempo_ns, error)) {
+            ++r_.copiados;
+            return true;
         }
         if (!NombreOcupado(ruta)) {
             Fallo(rel, error);
-            return;
+            return false;
         }
     }
+    return false;
 }
 
-std::mutex& CerrojoAviso()
+void Traspaso::Ejecutar(const std::function<void(const ProgresoCarpeta&)>& progreso)
 {
-    static std::mutex m;
-    return m;
+    const int total = int(escrituras_.size());
+    if (total == 0)
+        return;
+    LoteArchivos lote;
+    std::vector<Escritura*> puestas;
+    std::vector<std::uint64_t> hashes;
+    for (int i = 0; i < total; ++i) {
+        Escritura& e = escrituras_[std::size_t(i)];
+        if (!e.origen.empty() && !LeerArchivo(e.origen, e.datos, kLimite)) {
+            Fallo(e.rel, EIO);
+        } else if (!lote.Anadir(e.destino, e.datos.data(), e.datos.size(), e.tiempo_ns, e.solo_nuevo)) {
+            Fallo(e.rel, errno);
+        } else {
+            puestas.push_back(&e);
+            hashes.push_back(HashDe(e.datos));
+        }
+        e.datos = {};
+        if (progreso)
+            progreso({i + 1, total, false});
+    }
+    const auto guardando = [&progreso, total] {
+        if (progreso)
+            progreso({total, total, true});
+    };
+    const std::vector<int> hechos = lote.Colocar(
+        [this] {
+            if (apuestas_en_camino_)
+                GuardarTraidos(origen_ + kTraidos, traidos_);
+        },
+        guardando);
+    for (std::size_t k = 0; k < puestas.size(); ++k) {
+        Escritura& e = *puestas[k];
+        std::vector<std::uint8_t> datos;
+        if (hechos[k] == 0) {
+            ++r_.copiados;
+            e.hecho(hashes[k]);
+        } else if (hechos[k] == EEXIST && !e.prefijo.empty()) {
+            // Its number was taken meanwhile: the next free one.
+            if (LeerArchivo(origen_ + e.rel.substr(1), datos, kLimite) &&
+                CopiarApuesta(e.rel, datos, e.prefijo, e.tiempo_ns))
+                e.hecho(hashes[k]);
+        } else if (!(e.solo_nuevo && hechos[k] == EEXIST)) {
+            Fallo(e.rel, hechos[k]);
+        }
+    }
+    escrituras_.clear();
 }
-std::string& Aviso()
+
+bool Traspaso::Terminar()
 {
-    static std::string a;
-    return a;
+    // The build folder's record is kept where it can be: an installed one
+    // holds none of a player's files, so it is never written there.
+    if (traidos_cambiados_)
+        GuardarTraidos(origen_ + kTraidos, traidos_);
+    return !cambiado_ || GuardarRegistro(destino_ + kRegistro, registro_, "what came from " + origen_);
+}
+
+void Traspaso::Contar()
+{
+    for (const auto& [clave, x] : traidos_)
+        if (clave.first == destino_ && !x.dicho && x.estado != 'P')
+            ++(x.estado == 'T' ? r_.traidos : r_.dejados);
 }
 
 } // namespace
@@ -396,7 +688,10 @@ bool EsArchivoDelJugador(std::string_view rel)
            Acaba(nombre, "UPrm.prq");
 }
 
-PreparacionCarpeta PrepararCarpetaJugador(const CarpetasPrograma& c)
+void PonerResultadosSegunLiga(ResultadosDeLiga derivar) { Derivacion() = std::move(derivar); }
+
+PreparacionCarpeta PrepararCarpetaJugador(const CarpetasPrograma& c,
+                                          const std::function<void(const ProgresoCarpeta&)>& progreso)
 {
     PreparacionCarpeta r;
     if (!c.Separadas())
@@ -408,11 +703,17 @@ PreparacionCarpeta PrepararCarpetaJugador(const CarpetasPrograma& c)
             r.error = "No se puede crear la carpeta de datos " + j + ": " + CausaFallo(errno) + "..";
             return r;
         }
+    Traspaso t(c, r);
+    // What the build's tools kept of an earlier version's player comes
+    // before what ships under the same names.
+    std::vector<std::string> anteriores;
+    Recorrer(c.distribuida + kAnteriores, "/Dat", kNivelesDat, anteriores);
+    for (const std::string& rel : anteriores)
+        t.Anterior(rel);
     std::vector<std::string> archivos;
     Recorrer(c.distribuida, "/Dat", kNivelesDat, archivos);
     for (const char* nivel : kNiveles)
         Recorrer(c.distribuida, std::string("/") + nivel, 1, archivos);
-    Traspaso t(c, r);
     for (const std::string& rel : archivos) {
         const std::string sin_barra = rel.substr(1);
         if (EsArchivoDistribuido(sin_barra))
@@ -421,12 +722,17 @@ PreparacionCarpeta PrepararCarpetaJugador(const CarpetasPrograma& c)
         if (Empieza(sin_barra, "Rdc/") &&
             (!EsArchivoDelJugador(sin_barra) || IndiceVacio(c.distribuida + sin_barra)))
             continue;
-        t.Archivo(rel);
+        if (EsArchivoDelJugador(sin_barra))
+            t.DelJugador(rel);
+        else
+            t.Distribuido(rel);
     }
+    t.Ejecutar(progreso);
     if (!t.Terminar() && r.bien) {
         r.bien = false;
         r.error = "No se puede escribir en la carpeta de datos " + j + ": " + CausaFallo(errno) + "..";
     }
+    t.Contar();
     if (r.traidos > 0) {
         const std::string antes = c.distribuida.substr(0, c.distribuida.size() - 1);
         r.aviso = "Sus apuestas y demas archivos propios de la carpeta " + antes + " (" + std::to_string(r.traidos) +
@@ -440,23 +746,99 @@ PreparacionCarpeta PrepararCarpetaJugador(const CarpetasPrograma& c)
     return r;
 }
 
-bool CarpetaJugadorHecha(const CarpetasPrograma& c)
+void AvisoCarpetaDado(const CarpetasPrograma& c)
 {
-    return !c.Separadas() || ExisteArchivo(c.jugador + kRegistro);
+    if (!c.Separadas())
+        return;
+    Traidos t = LeerTraidos(c.distribuida + kTraidos);
+    bool cambiado = false;
+    for (auto& [clave, x] : t)
+        if (clave.first == c.jugador && !x.dicho)
+            x.dicho = cambiado = true;
+    if (cambiado)
+        GuardarTraidos(c.distribuida + kTraidos, t);
 }
 
-std::string TomarAvisoCarpeta()
+ConservacionAnterior::ConservacionAnterior(std::string carpeta, std::string sello)
+    : carpeta_(std::move(carpeta)), sello_(std::move(sello))
 {
-    std::lock_guard<std::mutex> l(CerrojoAviso());
-    std::string a;
-    a.swap(Aviso());
-    return a;
+    if (carpeta_.empty() || carpeta_.back() != '/')
+        carpeta_.push_back('/');
 }
 
-void PonerAvisoCarpeta(std::string aviso)
+std::vector<std::string> ConservacionAnterior::ArchivosDeTemporadas(const std::string& carpeta)
 {
-    std::lock_guard<std::mutex> l(CerrojoAviso());
-    Aviso() = std::move(aviso);
+    std::vector<std::string> r;
+    const std::string dat = (carpeta.empty() || carpeta.back() == '/' ? carpeta : carpeta + "/") + "Dat";
+    for (const std::string& t : ListarCarpetas(dat))
+        if (t.size() > 1 && t[0] == 'T' && Cifras(t, 1, t.size() - 1))
+            for (const std::string& n : ListarArchivos(dat + "/" + t))
+                if (TipoArchivoFundible(n) != TipoFundible::Ninguno)
+                    r.push_back("Dat/" + t + "/" + n);
+    return r;
+}
+
+void ConservacionAnterior::Conservar(const std::vector<std::string>& relativas)
+{
+    const Registro generados = LeerRegistro(carpeta_ + kGenerados);
+    const HuellaArchivo sello = sello_.empty() ? HuellaArchivo{} : HuellaDe(sello_);
+    for (const std::string& rel : relativas) {
+        const std::string ruta = carpeta_ + rel;
+        const HuellaArchivo h = HuellaDe(ruta);
+        if (!h.Valida())
+            continue;
+        antes_[rel] = {h.tamano, h.modificado_ns};
+        // What a build wrote, as it wrote it: recorded so, or as old as the
+        // stamp the last build wrote after its files (a build of a version
+        // that keeps no record, in the same folder).
+        const auto g = generados.find("/" + rel);
+        if ((g != generados.end() && MismoArchivo(g->second, h)) ||
+            (sello.Valida() && h.modificado_ns <= sello.modificado_ns))
+            continue;
+        std::vector<std::uint8_t> datos;
+        int error = 0;
+        const std::string guardada = carpeta_ + kAnteriores + "/" + rel;
+        if (!LeerArchivo(ruta, datos, kLimite))
+            continue;
+        // The latest of the player's: what an earlier keep held goes.
+        BorrarArchivo(guardada);
+        BorrarArchivo(carpeta_ + kLlegadaAnterior + "/" + rel);
+        if (!CopiarSolo(guardada, datos, h.modificado_ns, error)) {
+            std::fprintf(stderr, "cannot keep %s in %s: %s\n", rel.c_str(), (carpeta_ + kAnteriores).c_str(),
+                         CausaFallo(error).c_str());
+            continue;
+        }
+        conservados_.push_back(rel);
+        if (const auto llegada = LlegadaSegunLiga(TipoArchivoFundible(rel), rel, carpeta_ + "Dat"))
+            CopiarSolo(carpeta_ + kLlegadaAnterior + "/" + rel, *llegada, h.modificado_ns, error);
+    }
+}
+
+bool ConservacionAnterior::Anotar(const std::vector<std::string>& relativas)
+{
+    Registro generados = LeerRegistro(carpeta_ + kGenerados);
+    for (const std::string& rel : relativas) {
+        std::vector<std::uint8_t> datos;
+        HuellaArchivo h;
+        if (!LeerArchivo(carpeta_ + rel, datos, kLimite, &h)) {
+            generados.erase("/" + rel);
+            continue;
+        }
+        // Only what the tool wrote: a file as it stood before it ran stays
+        // what it was.
+        const auto a = antes_.find(rel);
+        if (a == antes_.end() || a->second != std::pair{h.tamano, h.modificado_ns})
+            generados["/" + rel] = {h.tamano, h.modificado_ns, HashDe(datos)};
+    }
+    for (const std::string& rel : conservados_) {
+        std::vector<std::uint8_t> guardada, ahora;
+        if (LeerArchivo(carpeta_ + kAnteriores + "/" + rel, guardada, kLimite) &&
+            LeerArchivo(carpeta_ + rel, ahora, kLimite) && guardada == ahora) {
+            BorrarArchivo(carpeta_ + kAnteriores + "/" + rel);
+            BorrarArchivo(carpeta_ + kLlegadaAnterior + "/" + rel);
+        }
+    }
+    return GuardarRegistro(carpeta_ + kGenerados, generados, "what the build's tools wrote");
 }
 
 } // namespace brovena

@@ -23,6 +23,8 @@ public:
 
     std::uint8_t NumJornadas() const { return cuenta_; }
     std::int8_t JornadaActual() const { return jornada_; }
+    // The matchday the per-matchday operations address.
+    void PonerJornada(std::uint8_t jornada) { jornada_ = std::int8_t(jornada); }
     std::string Ruta() const;
 
 private:

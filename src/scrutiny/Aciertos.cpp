@@ -92,7 +92,12 @@ CuentaAciertos ContarAciertos(const VistaApuesta& v, const ResultadosJornada& r)
     c.PlenoAcertado = plenos == 2;
     if (c.MaxAciertos == 0 && tipo < 5)
         c.MaxAciertos = c.AciertosColumna;
-    if (std::int32_t mejor = MejorColumnaJugada(v, r, c); mejor >= 0) {
+    std::int32_t mejor = MejorColumnaJugada(v, r, c);
+    // A system of no column plays none: the forecast in grid column 1 is
+    // none of its columns, and it hits nothing.
+    if (v.tipo == TipoQuiniela::ReduccionManual && !v.vistaBoletos && v.columnas && v.numColumnas == 0)
+        mejor = 0;
+    if (mejor >= 0) {
         if (mejor == 14 && plenos == 2)
             mejor = 15;
         c.MaxAciertos = mejor;

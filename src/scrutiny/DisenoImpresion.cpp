@@ -94,14 +94,16 @@ std::vector<Movimiento> MovimientosImpresion(const VarianteImpresion& v)
     // panel; left of the list's team numbers) and the panels' edges between
     // the team rows, not through their letters. The row gap's arrows stand
     // above the first team's dot leader, not in its dots; the doubles' gap
-    // stands over the stem of its bracket, right of "FILTRAR SIGNOS".
+    // stands over the stem of its bracket, right of "FILTRAR SIGNOS". The
+    // column gap's box stands under the second team's sample cells, which
+    // lie over the editor's own goal cells, not over them.
     case 3:
         if (v.metodo == 2) {
             m.push_back({"EOrgX", 98, -27});
             m.push_back({"UpDOrgX", 138, -6});
             par("EOrgY", "UpDOrgY", 0, -40);
             par("UpDSpcRY", "ESpcRY", -50, -16);
-            par("ESpcRX", "UpDSpcRX", -53, -10);
+            par("ESpcRX", "UpDSpcRX", -53, -1);
             par("UpDMult", "ESpcMult", 154, -10);
             m.push_back({"PImpr", -14, 20});
             m.push_back({"POpc", 4, 9});
@@ -110,7 +112,7 @@ std::vector<Movimiento> MovimientosImpresion(const VarianteImpresion& v)
             m.push_back({"UpDOrgX", 184, -7});
             par("EOrgY", "UpDOrgY", 45, -40);
             par("UpDSpcRY", "ESpcRY", -3, -16);
-            par("ESpcRX", "UpDSpcRX", 0, -12);
+            par("ESpcRX", "UpDSpcRX", 0, -1);
             m.push_back({"PImpr", 39, 0});
             m.push_back({"POpc", 5, 8});
         }

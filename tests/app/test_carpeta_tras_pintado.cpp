@@ -67,7 +67,7 @@ TEST_F(CarpetaTrasPintado, WhatShipsComesOnceTheWindowIsPaintedAndItsNewestSeaso
     PonerCarpetasPrograma(distribuida, jugador);
     // An earlier start made the folder from what shipped then: season 24.
     ASSERT_TRUE(PrepararCarpetaJugador(CarpetasActuales()).bien);
-    ASSERT_TRUE(CarpetaJugadorHecha(CarpetasActuales()));
+    ASSERT_TRUE(ExisteArchivo(jugador + "Dat/T24/Qu2401.prq"));
     // A newer version ships season 25.
     ASSERT_TRUE(CrearCarpetas(distribuida + "Dat/T25"));
     ASSERT_TRUE(GuardarArchivo(distribuida + "Dat/T25/Qu2501.prq", jornada));

@@ -255,5 +255,56 @@ TEST_F(EditorImportado, AFileOfSeveralPlenosIsPlayedWithOneAndSaysWhich)
     EXPECT_EQ(Texto(*w, "LECostAcrt"), "3,75");
 }
 
+// However the editor leaves an imported set, the label over the system stops
+// saying the bets are imported and offers the import again, where a plain
+// bet's grid has it.
+TEST_F(EditorImportado, LeavingTheImportedSetOffersTheImportAgain)
+{
+    using Editor = std::unique_ptr<TFCubrirQuin>;
+    struct Camino {
+        const char* orden;
+        std::function<void(Editor&)> hacer;
+    } const caminos[] = {
+        {"Borrar", [](Editor& w) { Clic(*w, "BtBorrar"); }},
+        {"Boletos, Salir of the tickets, Borrar",
+         [](Editor& w) {
+             Clic(*w, "BtBoletos");
+             Clic(*w, "BtSalir");
+             Clic(*w, "BtBorrar");
+         }},
+        {"Sencilla, and Directa again",
+         [](Editor& w) {
+             Clic(*w, "RSencilla");
+             Clic(*w, "RMD");
+         }},
+        {"Inmediato off, a sign taken off match 1, then Generar",
+         [](Editor& w) {
+             Clic(*w, "ChInmediato");
+             Clic(*w, "ResultQ11");
+             ASSERT_EQ(w->Nucleo().ApuestasImportadas, 0);
+             Clic(*w, "BtGenerar");
+             EXPECT_EQ(w->Nucleo().NumApuestas, 2 * 2 * 2 * 2 * 2 * 2 * 2 * 2 * 2 * 2 * 3 * 3 * 3 * 3);
+         }},
+        {"Salir, and the editor again",
+         [this](Editor& w) {
+             Clic(*w, "BtSalir");
+             w = Directa();
+         }},
+    };
+    for (const Camino& c : caminos) {
+        SCOPED_TRACE(c.orden);
+        Editor w = Directa();
+        CajasAbiertas vistas;
+        vistas.Durante([&] {
+            Importar(*w, kDiez);
+            ASSERT_EQ(Texto(*w, "LDirect"), "A P U E S T A S   I M P O R T A D A S");
+            c.hacer(w);
+        });
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(Texto(*w, "LDirect"), "I M P O R T A R    A P U E S T A S");
+        EXPECT_EQ(w->Control("LDirect")->x(), 30);
+    }
+}
+
 } // namespace
 } // namespace brovena::prueba

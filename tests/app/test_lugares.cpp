@@ -36,6 +36,7 @@
 #include "support/EntradaX.h"
 #include "support/Entorno.h"
 #include "support/PantallaPropia.h"
+#include "support/VentanasX.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -418,6 +419,44 @@ TEST_F(Lugares, LaClasificacionDeCadaBanderaYCadaLigaSeAbreDondeSeDa)
             EditorEnSuSitio(static_cast<TFCubrirQuiniG*>(w));
             LigasDeLaComparativa(w, "Quinigol");
             Pulsar(static_cast<TFCubrirQuiniG*>(w)->Control("BtSalir"));
+        },
+        [&] { Pulsar(principal->BotPronosticar); });
+    EXPECT_TRUE(Hasta([&] { return principal->isVisible(); }));
+}
+
+// The title the window manager shows is the window's own caption, with
+// nothing added: "APUESTA" for the main window's comparison, "COMPARATIVA"
+// for an editor's match; a window without a caption of its own (the bet
+// editors) shows the program's name (the test program's own here).
+TEST_F(Lugares, CadaVentanaMuestraSuPropioTitulo)
+{
+    auto titulo = [](QWidget* w, const std::string& dado) {
+        std::optional<std::string> visto;
+        Hasta([&] { return (visto = LeerTituloX(w)) && *visto == dado; });
+        EXPECT_EQ(visto.value_or("(none)"), dado) << w->metaObject()->className();
+    };
+    AbrirPrincipal();
+    titulo(principal.get(), "Brovena");
+    AlAbrirse(
+        Modal<TFComparativa>(),
+        [&](QWidget* comparativa) {
+            titulo(comparativa, "APUESTA");
+            Entrada().CerrarPorTitulo(comparativa);
+        },
+        [&] { Pulsar(principal->uuu); });
+    Pulsar(principal->LAct);
+    AlAbrirse(
+        Modal<TFCubrirQuin>(),
+        [&](QWidget* editor) {
+            titulo(editor, QCoreApplication::applicationName().toStdString());
+            AlAbrirse(
+                Modal<TFComparativa>(),
+                [&](QWidget* comparativa) {
+                    titulo(comparativa, "COMPARATIVA");
+                    Entrada().CerrarPorTitulo(comparativa);
+                },
+                [&] { Pulsar(editor->findChild<QWidget*>(QStringLiteral("Encuentro1"))); });
+            Pulsar(static_cast<TFCubrirQuin*>(editor)->Control("BtSalir"));
         },
         [&] { Pulsar(principal->BotPronosticar); });
     EXPECT_TRUE(Hasta([&] { return principal->isVisible(); }));

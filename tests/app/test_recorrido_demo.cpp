@@ -112,7 +112,8 @@ void CuandoSinCajas(QWidget* w, const Accion& accion)
 }
 
 // Every top-level window shown while it lives: its class, the text of each
-// message box (answered by its escape button, else its first), and the
+// message box (answered by its escape button, else its first; a question in
+// `si` by Yes), and the
 // step's action on the window of a class the step names, run once the window
 // has had a moment to settle (its show may process messages itself).
 class Vigia : public QObject {
@@ -123,6 +124,7 @@ public:
     std::vector<std::string> abiertas;
     std::vector<std::string> mensajes;
     std::map<std::string, Accion> acciones;
+    std::set<std::string> si;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
@@ -143,11 +145,12 @@ protected:
                             b->text() != QStringLiteral("&OK"))
                     << b->text().toStdString();
             const std::string estado = "message-" + std::to_string(mensajes.size());
-            QTimer::singleShot(0, caja, [caja, estado] {
+            const bool afirmar = si.count(caja->text().toStdString()) != 0;
+            QTimer::singleShot(0, caja, [caja, estado, afirmar] {
                 Mirar(caja, estado);
                 // Pressed and released with the mouse: a box shown while the
                 // program is busy must take it.
-                QAbstractButton* b = caja->escapeButton();
+                QAbstractButton* b = afirmar ? caja->button(QMessageBox::Yes) : caja->escapeButton();
                 if (!b && !caja->buttons().isEmpty())
                     b = caja->buttons().front();
                 if (b)
@@ -254,7 +257,8 @@ void Jornadas(QWidget* w)
 // Cover: a Multiple Directa of two doubles and a Pleno 1-1; the
 // filter editor of the number of signs applied, the filters saved as a set,
 // the comparison of the first match and the reduction search opened; then
-// the bet is saved and the editor left.
+// the Directa is saved (asked, as the filtered column is on show) and the
+// editor left.
 void ApostarDirecta(QWidget* w)
 {
     Clic(w, "RMD", QPoint(7, 7));
@@ -547,9 +551,17 @@ void VerVisor(QWidget* editor, const char* clase, const std::string& estado)
 // operator's viewers opened from their pictures.
 void Fuentes(QWidget* w)
 {
+    const auto imagen = [w](const char* n) {
+        auto* b = qobject_cast<QAbstractButton*>(Hijo(w, n));
+        return b ? b->icon().pixmap(20, 20).toImage() : QImage();
+    };
     for (const char* b : {"BtLae", "BtPrCuot", "BtPUsers", "BtPrBV"}) {
         Pulsar(w, b);
         Mirar(w, std::string("editor-source-") + b);
+        // Each source's button shows its source's picture: the one the
+        // active source's button takes.
+        EXPECT_FALSE(imagen(b).isNull()) << b << " shows no picture";
+        EXPECT_EQ(imagen(b), imagen("BtPrAct")) << b;
     }
     Pulsar(w, "BtLae");
     prueba::EsperarEditorLibre(w);
@@ -794,12 +806,16 @@ struct Paso {
     std::map<std::string, Accion> acciones;      // what is done in each window it opens
     std::vector<std::string> ventanas;           // the windows that must open (besides those acted on)
     std::vector<std::string> mensajes;           // the message boxes that must appear, in order
+    std::set<std::string> si = {};               // the questions answered Yes
 };
 
 const std::string kRecordatorio =
     "Recuerda que la suma del Peso Porcetual de todos los Factores, sin contar Factor Otras Competiciones tiene "
     "que ser 100%";
 const std::string kSinConexion = "Parece que el Pc no esta conectado a internet..";
+// The Directa of two doubles saved while its filtered column is on show.
+const std::string kGuardarDirecta = "Guardar guarda la Quiniela Multiple Directa de 4 apuestas, no la apuesta que se "
+                                    "muestra, que se guarda con GuardaR. Guardar la Multiple Directa?";
 
 TEST(RecorridoDemo, EveryWindowOfTheMainWindowOpensAndClosesOnTheDemoData)
 {
@@ -855,7 +871,8 @@ TEST(RecorridoDemo, EveryWindowOfTheMainWindowOpensAndClosesOnTheDemoData)
           {"TFArchFiltros", GuardarFiltros}, {"brovena::TFComparativa", Cerrar},
           {"TFCoceR", Salir}},
          {"brovena::TFTransparencia", "brovena::TFGeneraPrns"},
-         {}},
+         {kGuardarDirecta},
+         {kGuardarDirecta}},
         {"cover with triples",
          [](TFCrearQuiniela& v) { Pulsar(v.BotPronosticar); },
          {{"brovena::TFCubrirQuin", ApostarTriples}},
@@ -956,6 +973,7 @@ TEST(RecorridoDemo, EveryWindowOfTheMainWindowOpensAndClosesOnTheDemoData)
             vigia.abiertas.clear();
             vigia.mensajes.clear();
             vigia.acciones = p.acciones;
+            vigia.si = p.si;
             reloj.start();
             p.hacer(*v);
             reloj.invalidate();

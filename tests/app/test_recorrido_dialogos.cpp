@@ -179,8 +179,12 @@ void Cocer(QWidget* w)
     Clic(w, "BtSalir");
 }
 
+const std::string kGuardarDirecta = "Guardar guarda la Quiniela Multiple Directa de 72 apuestas, no las 11 apuestas que "
+                                    "se muestran, que se guardan con GuardaR. Guardar la Multiple Directa?";
+
 // Cover: a Multiple Directa of three doubles and two triples, the columns of
-// 13 ones filtered out, the reduction search of that set, then saved.
+// 13 ones filtered out, the reduction search of that set, then the Directa
+// saved.
 void Directa(QWidget* e)
 {
     Clic(e, "RMD", QPoint(7, 7));
@@ -200,7 +204,9 @@ void Directa(QWidget* e)
         },
         false, "TFFiltros");
     EnLaModal("cocer", [&] { Clic(e, "BtCocer"); }, Cocer, true, "TFCoceR");
-    Clic(e, "BtGuardar");
+    // The filtered set is on show: Guardar asks before it saves the Directa.
+    EnLaModal("guardar-directa", [&] { Clic(e, "BtGuardar"); }, Responder(QMessageBox::Yes, kGuardarDirecta), true,
+              "QMessageBox");
     Clic(e, "BtSalir");
 }
 

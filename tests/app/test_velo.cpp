@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -79,6 +80,52 @@ void DentroDelVelo(QWidget* m, const std::string& estado)
     EXPECT_TRUE(QRect(0, 0, 1600, 1000).contains(propio->marco)) << "off the screen: " << Texto(propio->marco);
 }
 
+// The goal cell of a Quinigol team slot, column and goal class.
+std::string Gol(int lado, int columna, int gol)
+{
+    return "R" + std::string(lado < 10 ? "0" : "") + std::to_string(lado) + std::to_string(columna) +
+           std::to_string(gol);
+}
+
+QRect EnPantalla(const QWidget* w)
+{
+    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
+
+// On a Quinigol ticket the veil's sample cells lie each over the editor's
+// own cell it stands for (the goals 0, 1, 2, M of the first match's two
+// teams in the first column; the multiple's first doubles cell), and no
+// control of the ticket window covers any of them.
+void MuestrasSobreElEditor(QWidget* m, QWidget* editor, const std::string& estado)
+{
+    SCOPED_TRACE(estado);
+    QWidget* capa = Bajo(m);
+    ASSERT_TRUE(capa);
+    std::vector<QRect> muestras;
+    const char* goles = "012M";
+    for (int equipo = 1; equipo <= 2; ++equipo)
+        for (int g = 0; g < 4; ++g) {
+            const std::string nombre = "CQG" + std::to_string(equipo) + goles[g];
+            QWidget* muestra = Hijo(capa, nombre);
+            ASSERT_TRUE(muestra && muestra->isVisible()) << nombre << " not shown";
+            EXPECT_EQ(Texto(EnPantalla(muestra)), Texto(EnPantalla(Hijo(editor, Gol(equipo, 1, g))))) << nombre;
+            muestras.push_back(EnPantalla(muestra));
+        }
+    QWidget* doble = Hijo(capa, "DQG01");
+    if (doble && doble->isVisible()) {
+        EXPECT_EQ(Texto(EnPantalla(doble)), Texto(EnPantalla(Hijo(editor, "D1")))) << "DQG01";
+        muestras.push_back(EnPantalla(doble));
+    }
+    for (QWidget* c : m->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!c->isVisible())
+            continue;
+        for (const QRect& r : muestras)
+            EXPECT_FALSE(EnPantalla(c).intersects(r))
+                << c->objectName().toStdString() << " " << Texto(EnPantalla(c)) << " covers a sample cell at "
+                << Texto(r);
+    }
+}
+
 // Presses the button of the editor's ticket window, looks at the window and
 // at the veil it stands on, and leaves it with Salir.
 void Boleto(QWidget* editor, const std::string& estado, const char* boton = "BtImpresion")
@@ -87,16 +134,11 @@ void Boleto(QWidget* editor, const std::string& estado, const char* boton = "BtI
         estado, [&] { Clic(editor, boton); },
         [&](QWidget* m) {
             DentroDelVelo(m, estado);
+            if (qobject_cast<TFCubrirQuiniG*>(editor))
+                MuestrasSobreElEditor(m, editor, estado);
             Clic(m, "Salir");
         },
         true, "brovena::TFImpresion");
-}
-
-// The goal cell of a Quinigol team slot, column and goal class.
-std::string Gol(int lado, int columna, int gol)
-{
-    return "R" + std::string(lado < 10 ? "0" : "") + std::to_string(lado) + std::to_string(columna) +
-           std::to_string(gol);
 }
 
 // The Quiniela cover editor: a Sencilla of two columns saved (covering, a
@@ -247,6 +289,47 @@ TEST_F(Velo, TheVeilOfEveryTicketWindowCoversItsEditorAndHoldsItWhole)
         EnLaModal("quinigol-cubrir", [&] { Clic(&v, "BotPronosticar"); }, CubrirQuiniGol, false,
                   "brovena::TFCubrirQuiniG");
         EnLaModal("quinigol-ver", [&] { Clic(&v, "BotVer"); }, VerQuiniGol, false, "brovena::TFCubrirQuiniG");
+    });
+}
+
+// The first Pronosticar of each game runs its forecast under a veil over the
+// main window, which has no cells of a ticket: no sample cell shows on it.
+TEST_F(Velo, TheForecastsVeilOverTheMainWindowShowsNoSampleCell)
+{
+    Programa([](TFCrearQuiniela& v) {
+        for (bool quinigol : {false, true}) {
+            SCOPED_TRACE(quinigol ? "quinigol" : "quiniela");
+            if (quinigol) {
+                QTest::mouseClick(v.BotQuiniGol, Qt::LeftButton);
+                ASSERT_EQ(v.ModoQuiniela, 0);
+                Clic(&v, "LAct");
+            } else
+                Clic(&v, "RAct", QPoint(7, 8));
+            int velos = 0;
+            std::set<std::string> vistas;
+            QTimer vigia;
+            vigia.setInterval(10);
+            QObject::connect(&vigia, &QTimer::timeout, [&] {
+                for (QWidget* w : QApplication::topLevelWidgets()) {
+                    auto* velo = qobject_cast<TFTransparencia*>(w);
+                    if (!velo || !velo->isVisible())
+                        continue;
+                    ++velos;
+                    for (QWidget* c : velo->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                        if (c->isVisible() && velo->rect().intersects(c->geometry()))
+                            vistas.insert(c->objectName().toStdString() + " at " + Texto(c->geometry()));
+                }
+            });
+            vigia.start();
+            EnLaModal(
+                quinigol ? "quinigol-pronostico" : "quiniela-pronostico", [&] { Clic(&v, "BotPronosticar"); },
+                [](QWidget* e) { Clic(e, "BtSalir"); }, false,
+                quinigol ? "brovena::TFCubrirQuiniG" : "brovena::TFCubrirQuin");
+            vigia.stop();
+            EXPECT_GT(velos, 0) << "no veil was seen";
+            for (const std::string& c : vistas)
+                ADD_FAILURE() << "on the veil: " << c;
+        }
     });
 }
 

@@ -32,6 +32,8 @@
 #include <thread>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
+#include <QUrl>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QGroupBox>
@@ -62,6 +64,25 @@ void Pulsar(QWidget* w)
     QApplication::sendEvent(w, &baja);
     QMouseEvent sube(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(w, &sube);
+}
+
+// The text of the message a mouse click on the button shows, its OK then
+// pressed; "" when it shows none.
+std::string ClicYAviso(QWidget* boton)
+{
+    std::string visto;
+    QTimer respuesta;
+    QObject::connect(&respuesta, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible()) {
+                visto = b->text().toStdString();
+                QTest::mouseClick(b->button(QMessageBox::Ok), Qt::LeftButton);
+                return;
+            }
+    });
+    respuesta.start(10);
+    QTest::mouseClick(boton, Qt::LeftButton);
+    return visto;
 }
 
 // A matchday file laid by hand through the model.
@@ -409,23 +430,63 @@ TEST_F(VentanaPrincipal, RankingYCorreoAvisanCuandoNadaPuedeAbrirlos)
     for (const auto& [boton, aviso] : casos) {
         SCOPED_TRACE(aviso);
         ASSERT_TRUE(boton->isEnabled());
-        std::string visto;
-        QTimer respuesta;
-        QObject::connect(&respuesta, &QTimer::timeout, [&] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible()) {
-                    visto = b->text().toStdString();
-                    QTest::mouseClick(b->button(QMessageBox::Ok), Qt::LeftButton);
-                    return;
-                }
-        });
-        respuesta.start(10);
-        QTest::mouseClick(boton, Qt::LeftButton);
-        EXPECT_EQ(visto, aviso);
+        EXPECT_EQ(ClicYAviso(boton), aviso);
     }
     PonerEscritorio(nullptr);
     EXPECT_EQ(pedidos, (std::vector<std::string>{"http://brovena.invalid/Ranking.php?Tmp=24",
                                                  "mailto:ayuda@brovena.invalid"}));
+}
+
+TEST_F(VentanaPrincipal, ManualAbreElPdfQueSeEnviaODiceQueNoPuede)
+{
+    Registro("24");
+    Temporada24("xnnnnnnnnnnnnnnnn");
+    const std::string manual = entorno.Ruta("Inf/ManualBV.pdf");
+    struct Caso {
+        const char* nombre;
+        bool hay_manual, hay_lector, abre;
+        std::string aviso; // "" when it opens
+    } casos[] = {
+        {"opened", true, true, true, ""},
+        {"the reader fails", true, true, false, "No se ha podido abrir el manual con el lector de archivos Pdf.."},
+        {"no reader", true, false, true, "Debe tener instalado un lector de archivos Pdf en su PC"},
+        {"no manual", false, true, true, "No se encuentra el manual del programa en " + manual + ".."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::remove(manual.c_str());
+        if (c.hay_manual)
+            entorno.Escribir("Inf/ManualBV.pdf", std::string("%PDF-1.4\n"));
+        std::vector<std::string> tipos, pedidos;
+        PonerProgramasEscritorio([&](const std::string& tipo) {
+            tipos.push_back(tipo);
+            return c.hay_lector;
+        });
+        PonerEscritorio([&](const std::string& d) {
+            pedidos.push_back(d);
+            return c.abre;
+        });
+        std::string visto;
+        {
+            TFCrearQuiniela v;
+            v.ArranqueHecho = 1;
+            v.show();
+            v.RefrescarTemporada();
+            QEvent activa(QEvent::WindowActivate);
+            QApplication::sendEvent(&v, &activa);
+            ASSERT_TRUE(v.BotMa->isEnabled());
+            visto = ClicYAviso(v.BotMa);
+        }
+        PonerEscritorio(nullptr);
+        PonerProgramasEscritorio(nullptr);
+        EXPECT_EQ(visto, c.aviso);
+        const std::string pdf = QUrl::fromLocalFile(QFileInfo(QString::fromStdString(manual)).canonicalFilePath())
+                                    .toString()
+                                    .toStdString();
+        const bool pedido = c.hay_manual && c.hay_lector;
+        EXPECT_EQ(pedidos, pedido ? std::vector<std::string>{pdf} : std::vector<std::string>{});
+        EXPECT_EQ(tipos, c.hay_manual ? std::vector<std::string>{"application/pdf"} : std::vector<std::string>{});
+    }
 }
 
 TEST_F(VentanaPrincipal, QuinigolMuestraGolesYBote)

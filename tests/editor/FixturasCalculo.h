@@ -87,15 +87,7 @@ protected:
     // A cover editor in Multiple Directa with the real calculation.
     std::unique_ptr<NucleoCubrirQuin> AbrirDirecta(EntornoEditor* e = nullptr)
     {
-        CosturasCubrirQuin c;
-        c.calculo = std::make_shared<CalculoQuin>(&ventanas);
-        auto n = std::make_unique<NucleoCubrirQuin>(e, c);
-        n->CrearCubrir(15, 7, propias.propio.data(), &propias.pleno, &propias.resultados, &propias.confianza, 500,
-                       100);
-        n->FormShow();
-        n->FormActivate();
-        n->Pulsar("RMD");
-        return n;
+        return Abrir(2, e, std::make_shared<CalculoQuin>(&ventanas));
     }
     // The bet written with the mouse, the Pleno last (it completes the bet).
     static void Apostar(NucleoCubrirQuin& e, const std::vector<std::string>& partidos)

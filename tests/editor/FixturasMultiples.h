@@ -78,11 +78,12 @@ protected:
         entorno.Escribir("Dat/T15/Qu1507.prq", ArchivoJornada(FilasSimples()));
         entorno.CopiarTablas({"ApuestasMD.prq", "ApuestasMR.prq"});
     }
-    // Opened in method m (1 to 4) with the recorded seam.
-    std::unique_ptr<NucleoCubrirQuin> Abrir(int metodo, EntornoEditor* e = nullptr)
+    // Opened in method m (1 to 4) with the recorded seam, or the one given.
+    std::unique_ptr<NucleoCubrirQuin> Abrir(int metodo, EntornoEditor* e = nullptr,
+                                            std::shared_ptr<CalculoCubrirQuin> seam = nullptr)
     {
         CosturasCubrirQuin c;
-        c.calculo = calculo;
+        c.calculo = seam ? std::move(seam) : calculo;
         auto n = std::make_unique<NucleoCubrirQuin>(e, c);
         n->CrearCubrir(15, 7, propias.propio.data(), &propias.pleno, &propias.resultados, &propias.confianza, 500,
                        100);

@@ -3,6 +3,7 @@
 #include "FixturasCalculo.h"
 
 #include "model/Clasequinielamd.h"
+#include "model/Clasequinielarm.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,29 @@ TEST_F(Paneles, CoveringErrorsCountsAndAnnulledSigns)
     EXPECT_FALSE(e->C("BtDelNullSig").visible);
     EXPECT_EQ(e->NumApuestas, 29);
     EXPECT_FALSE(e->Casilla("As012")->EstaSeleccionada());
+}
+
+// GuardaR saves a cover with an alternative annulled, and it reads back as
+// saved: its table is the column it covers, and its columns fail on the
+// alternatives left (the reader refused the file as not valid).
+TEST_F(Paneles, ACoverSavedByGuardaRReadsBackAsSaved)
+{
+    auto e = Columna();
+    e->Pulsar("As012");
+    e->Pulsar("BtGenerar");
+    ASSERT_EQ(e->NumApuestas, 28);
+    const MTApuestas cubierta = *e->ApuestasFiltradas;
+    ASSERT_TRUE(Hab(*e, "BGuardaR"));
+    e->Pulsar("BGuardaR");
+    EXPECT_EQ(mensajes.Textos(), std::vector<std::string>{});
+    TQuinielaRM q(15, 7, std::uint16_t(1));
+    ASSERT_EQ(q.UltimoError(), "");
+    ASSERT_EQ(q.NumApuestas(), 28);
+    EXPECT_TRUE(MismasColumnas(q.Apuestas(), cubierta));
+    EXPECT_EQ(q.Distancia(), 1);
+    EXPECT_EQ(q.AnulaSigno(1, 1), 1);
+    for (int m = 1; m <= 14; ++m)
+        EXPECT_EQ(q.TablaSignos()[m][1] + q.TablaSignos()[m][2] + q.TablaSignos()[m][3], 1) << "the column covered";
 }
 
 TEST_F(Paneles, AFixedSignRefusesTooManyFailures)

@@ -6,6 +6,9 @@
 #include "filters/GestorBDFiltros.h"
 #include "filters/VentanaArchFiltros.h"
 #include "generation/Reducciones.h"
+#include "model/Clasequinielamd.h"
+#include "model/Clasequinielarm.h"
+#include "platform/Servicio.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -13,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 
 namespace brovena::prueba {
@@ -534,6 +538,149 @@ TEST_F(Cocer, AFilterChangeAfterACookTakesALibraryLevelOrTheDevelopment)
         if (c.tipo == CalculoDirecto)
             EXPECT_EQ(Tit(*e, "GReducciones"), "                     D  I  R  E  C  T  O                   ");
         EXPECT_EQ(aperturas, 0);
+    }
+}
+
+// ------------------------------------------------------------ what is saved
+
+// Every set the calculation shows as the bet of a Directa the table prices
+// (filtered, imported, returned by the search) is offered to GuardaR, in the
+// editor and in its tickets view, is saved as it shows and reads back so;
+// Guardar, which saves the Directa of the marks, says so first.
+TEST_F(Cocer, EverySetShownAsTheBetIsSavedAsItShows)
+{
+    PonerPruebaConexion([] { return false; });
+    struct Caso {
+        const char* nombre;
+        std::function<void(NucleoCubrirQuin&)> hacer;
+        int columnas; // of the set on show
+        int directa;  // of the Directa of the marks
+    };
+    const Caso casos[] = {
+        {"filtered", [](NucleoCubrirQuin& e) { Excluir(*e.OpcFiltros, 13, 0), Apostar(e, ApuestaDosUno()); }, 10, 12},
+        {"imported",
+         [this](NucleoCubrirQuin& e) {
+             Archivo("tres.txt", "11111111111111\r\nXX111111111111\r\n21X11111111111\r\n");
+             e.Pulsar("BtCocer");
+             Pleno(e);
+         },
+         3, 12},
+        // Lines alike: the grid is a single column, which stays the file's
+        // two bets (it went to covering errors, 29 bets over a set of two).
+        {"imported on a single column",
+         [this](NucleoCubrirQuin& e) {
+             Archivo("dos.txt", "11111111111111\r\n11111111111111\r\n");
+             e.Pulsar("BtCocer");
+             Pleno(e);
+         },
+         2, 1},
+        {"cooked", [this](NucleoCubrirQuin& e) { resultado = 1, Apostar(e, ApuestaDosUno()), e.Pulsar("BtCocer"); },
+         2, 12},
+        {"filtered and cooked",
+         [this](NucleoCubrirQuin& e) {
+             resultado = 1;
+             Excluir(*e.OpcFiltros, 13, 0);
+             Apostar(e, ApuestaDosUno());
+             e.Pulsar("BtCocer");
+         },
+         2, 12},
+    };
+    // Columns the marks of the Directa play.
+    devueltas = {"bbaaaaaaaaaaaa", "acbaaaaaaaaaaa"};
+    int sistemas = 0, directas = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        resultado = 2;
+        auto e = AbrirDirecta();
+        c.hacer(*e);
+        ASSERT_EQ(e->QuinielaMD->CalcularApuestasMD(), c.directa) << "a Directa the table prices";
+        if (e->TipoQuiniela == 2) {
+            ASSERT_EQ(e->NumApuestas, c.columnas);
+            EXPECT_TRUE(Hab(*e, "BGuardaR")) << "the set on show can be saved";
+            e->Pulsar("BtBoletos");
+        }
+        // The tickets view of the set.
+        ASSERT_EQ(e->TipoQuiniela, 5);
+        ASSERT_EQ(Tit(*e, "BtGuardar"), "GuardaR");
+        ASSERT_TRUE(Hab(*e, "BtGuardar"));
+        const std::string mostradas(e->ConjuntoMostrado()->Fila(1), std::size_t(c.columnas) * MTApuestas::kAncho);
+        mensajes.mensajes.clear();
+        e->Pulsar("BtGuardar");
+        EXPECT_EQ(mensajes.Textos(), std::vector<std::string>{});
+        TQuinielaRM q(15, 7, std::uint16_t(++sistemas));
+        ASSERT_EQ(q.UltimoError(), "");
+        ASSERT_EQ(q.NumApuestas(), c.columnas);
+        EXPECT_EQ(std::string(q.Apuestas().Fila(1), mostradas.size()), mostradas) << "the columns shown";
+
+        // Back in the Directa: Guardar asks before it saves another set than
+        // the one on show; No saves nothing.
+        e->Pulsar("BtSalir");
+        ASSERT_EQ(e->TipoQuiniela, 2);
+        ASSERT_TRUE(Hab(*e, "BtGuardar"));
+        mensajes.respuesta = false;
+        mensajes.mensajes.clear();
+        e->Pulsar("BtGuardar");
+        ASSERT_EQ(mensajes.mensajes.size(), 1u);
+        EXPECT_EQ(mensajes.mensajes[0].tipo, TipoMensaje::Pregunta);
+        EXPECT_EQ(mensajes.mensajes[0].texto,
+                  "Guardar guarda la Quiniela Multiple Directa de " + std::to_string(c.directa) +
+                      " apuestas, no las " + std::to_string(c.columnas) +
+                      " apuestas que se muestran, que se guardan con GuardaR. Guardar la Multiple Directa?");
+        EXPECT_FALSE(entorno.Existe("Dat/T15/Qu1507D0" + std::to_string(directas + 1) + ".prq"));
+        mensajes.respuesta = true;
+        e->Pulsar("BtGuardar");
+        EXPECT_TRUE(entorno.Existe("Dat/T15/Qu1507D0" + std::to_string(++directas) + ".prq"));
+    }
+    PonerPruebaConexion(nullptr);
+}
+
+// A filter that leaves no column: GuardaR and Cocer are off or say why, and
+// nothing is written or searched (GuardaR wrote a system of no column, which
+// scrutiny read as the 15 hits of its forecast). Over the Directa and over a
+// reduction whose level is chosen (GuardaR stays on there).
+TEST_F(Cocer, AFilterThatLeavesNoColumnIsNeitherSavedNorCooked)
+{
+    for (const bool reduccion : {false, true}) {
+        SCOPED_TRACE(reduccion ? "a reduction" : "the Directa");
+        if (reduccion)
+            Biblioteca(); // AL 13 ticks itself
+        auto e = AbrirDirecta();
+        Apostar(*e, ApuestaDosUno());
+        ASSERT_EQ(e->TipoCalculo, reduccion ? CalculoReduccion : CalculoDirecto);
+        ventanas.editarFiltro = [](NucleoCubrirQuin&, MotorFiltros& m, int, float) {
+            for (int unos = 11; unos <= 14; ++unos)
+                Excluir(m.Editadas(), unos, 0);
+            return 1;
+        };
+        e->Pulsar("BtNSig");
+        ASSERT_EQ(e->NumApuestas, 0);
+        ASSERT_TRUE(e->ApuestasFiltradas);
+        int pulsados = 0;
+        for (const char* boton : {"BGuardaR", "BtCocer"}) {
+            SCOPED_TRACE(boton);
+            mensajes.mensajes.clear();
+            if (!Hab(*e, boton))
+                continue;
+            ++pulsados;
+            const bool generar = Hab(*e, "BtGenerar"), boletos = Hab(*e, "BtBoletos");
+            e->Pulsar(boton);
+            if (std::string(boton) == "BtCocer") {
+                // The bet stays as up to date as it was (GuardaR generates
+                // first what is behind).
+                EXPECT_EQ(Hab(*e, "BtGenerar"), generar);
+                EXPECT_EQ(Hab(*e, "BtBoletos"), boletos);
+            }
+            ASSERT_EQ(mensajes.mensajes.size(), 1u);
+            EXPECT_EQ(mensajes.mensajes[0].tipo, TipoMensaje::Error);
+            EXPECT_EQ(mensajes.mensajes[0].texto, std::string(boton) == "BGuardaR" ? "No hay columnas que guardar.."
+                                                                                  : "No hay columnas que cocer..");
+        }
+        EXPECT_GT(pulsados, 0);
+        EXPECT_FALSE(entorno.Existe("Dat/T15/Qu1507M01.prq"));
+        EXPECT_EQ(e->QuinielaGuardada, 0);
+        EXPECT_EQ(aperturas, 0) << "no search over no column";
+        EXPECT_EQ(e->NumApuestas, 0);
+        EXPECT_EQ(e->TipoQuiniela, 2);
     }
 }
 

@@ -7,6 +7,7 @@
 // is taken by something other than a file skips it.
 #include "FixturasGuardadas.h"
 
+#include "editor/quiniela/EscrutinioEditor.h"
 #include "model/Clasebdquinielas.h"
 #include "scrutiny/Guardadas.h"
 #include "support/LimiteFifo.h"
@@ -275,6 +276,41 @@ TEST_F(Danadas, TheSoundBetAfterADamagedOneHasTheCommandsItsViewLeaves)
     }
 }
 
+// Two copies of the view show the same damaged bet 01 of a letter; the other
+// deletes it, its bet 02 taking number 1. Eliminar in the first copy finds
+// that the file is no longer the one it shows, and deletes nothing: the
+// damaged bet on show keeps the identity of the file it could not read.
+TEST_F(Danadas, EliminarInOneCopyNeverDeletesTheBetAnotherCopyPutInPlaceOfADamagedOne)
+{
+    for (int tipo = 1; tipo <= 5; ++tipo) {
+        const char letra = kLetras[tipo - 1];
+        SCOPED_TRACE(std::string(1, letra));
+        fs::remove_all(entorno.Ruta("Dat/T15"));
+        entorno.Escribir("Dat/T15/Qu1507.prq", ArchivoJornada(FilasSimples()));
+        GuardarTipo(letra);
+        GuardarTipo(letra);
+        Danar(letra, tipo, Dano::Corto);
+        const HuellaArchivo segunda = HuellaDe(Ruta(letra, 2));
+        CosturasCubrirQuin c;
+        c.escrutinio = std::make_shared<EscrutinioEditor>();
+        auto una = Ver(NucleoCubrirQuin::ModoVer, nullptr, c);
+        auto otra = Ver(NucleoCubrirQuin::ModoVer, nullptr, c);
+        ASSERT_EQ(una->TipoQuiniela, tipo);
+        ASSERT_NE(una->C("EInfor").titulo.find("No se ha podido leer"), std::string::npos) << "bet 01 is damaged";
+        otra->Pulsar("BtEliminar");
+        ASSERT_EQ(HuellaDe(Ruta(letra, 1)), segunda);
+        ASSERT_FALSE(fs::exists(Ruta(letra, 2)));
+
+        mensajes.mensajes.clear();
+        una->Pulsar("BtEliminar");
+        EXPECT_EQ(HuellaDe(Ruta(letra, 1)), segunda) << "the bet the other copy moved in is not deleted";
+        ASSERT_EQ(mensajes.mensajes.size(), 2u) << "the question, then why nothing was deleted";
+        EXPECT_NE(mensajes.mensajes[1].texto.find(std::string("Qu1507") + letra + "01.prq ya no es la que se muestra"),
+                  std::string::npos)
+            << mensajes.mensajes[1].texto;
+    }
+}
+
 // The only bet of the matchday is a FIFO: nothing to show, nothing waits on
 // it, and nothing to print, export, delete, count or win is offered.
 TEST_F(Danadas, AFifoAsTheOnlyBetFileIsNamedAndNothingWaits)
@@ -373,6 +409,10 @@ TEST_F(DanadasVentana, ADamagedBetOffersNothingThatActsOnItHoweverItIsReached)
                     EXPECT_TRUE(vista.marcas == decltype(vista.marcas){}) << "a mark on the ticket";
                     EXPECT_TRUE(vista.signos == decltype(vista.signos){}) << "a sign on the grid";
                     EXPECT_EQ(vista.elegidas, std::vector<std::string>{}) << "a cell of the Pleno or a counter chosen";
+                    // Held in the editor's table too where the mode hides it
+                    // (the dictation in scrutiny), so that no later layout offers it.
+                    for (const char* m : mandos)
+                        EXPECT_FALSE(e.C(m).habilitado) << m << " is offered";
                     PulsarRetenidos(*w, mandos, QPoint(7, 7), [&](const char* m) {
                         EXPECT_EQ(trabajos, std::vector<std::string>{}) << "a click on " << m;
                         EXPECT_EQ(mensajes.Textos(), std::vector<std::string>{}) << "a click on " << m;

@@ -5,11 +5,16 @@
 #include "FixturasQuiniGol.h"
 #include "support/VistaApuestas.h"
 
+#include "editor/calculation/CalculoQuin.h"
+#include "filters/Claseopcfiltr.h"
+#include "filters/Filtros.h"
+#include "filters/GestorBDFiltros.h"
 #include "quinigol/Clasequinigolm.h"
 #include "quinigol/Clasequinigolr.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -43,9 +48,12 @@ protected:
     {
         PonerPruebaConexion([] { return false; });
         calculo = generar;
+        entorno.CopiarTablas({"DiSigNulos.prq"});
     }
     ~Reales() override { PonerPruebaConexion(nullptr); }
     std::shared_ptr<GenerarRejilla> generar = std::make_shared<GenerarRejilla>();
+    // The windows of the real calculation, for the sets it shows.
+    VentanasCalculoQuin ventanas;
 };
 
 // The bet the editor saved through q (of type T) against its file loaded again.
@@ -204,6 +212,129 @@ TEST_F(Reales, RandomBetsOfEveryMethodReadBackAsSaved)
     }
     for (int metodo = 1; metodo <= 5; ++metodo)
         EXPECT_GE(guardadas[metodo], 25) << "method " << metodo << ": too few bets saved to tell";
+
+    // The sets the real calculation shows as the bet of a Multiple Directa:
+    // a filtered development (at times of no column), bets imported, and the
+    // search's set of a filtered development. GuardaR saves the set on show,
+    // from the editor or its tickets view, or it says there is none; Guardar
+    // saves the Directa of the marks once the player says so.
+    const std::string texto = entorno.Ruta("importadas.txt");
+    ventanas.importarApuestas = [&](NucleoCubrirQuin&, MTApuestas& a, std::uint8_t (*s)[4], int& n) {
+        return LeerApuestasTexto(texto, a, s, n) ? 1 : 2;
+    };
+    ventanas.editarFiltro = [&](NucleoCubrirQuin&, MotorFiltros& m, int, float) {
+        for (int unos = 0; unos <= 14; ++unos)
+            if (uno(2) == 0) {
+                m.Editadas().DeSeleccionarNumSignos(unos, 0);
+                m.Editadas().ActivarFiltro(FiltroNumSignos);
+            }
+        return 1;
+    };
+    // The search gives back some of the columns it was handed.
+    ventanas.cocerReduccion = [&](NucleoCubrirQuin&, const EncargoCocer& c) {
+        const int n = *c.num_apuestas, k = 1 + uno(n - 1);
+        std::vector<int> filas(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i)
+            filas[std::size_t(i)] = i + 1;
+        std::shuffle(filas.begin(), filas.end(), azar);
+        filas.resize(std::size_t(k));
+        std::sort(filas.begin(), filas.end());
+        MTApuestas devueltas(k);
+        std::memcpy(devueltas.Fila(0), c.apuestas->Fila(0), MTApuestas::kAncho);
+        for (int i = 0; i < k; ++i)
+            std::memcpy(devueltas.Fila(i + 1), c.apuestas->Fila(filas[std::size_t(i)]), MTApuestas::kAncho);
+        *c.apuestas = std::move(devueltas);
+        *c.num_apuestas = k;
+        *c.cobertura = std::int16_t(50 + uno(50));
+        const int nivel = uno(3);
+        for (int i = 0; i < 3; ++i)
+            c.niveles[i][0][0] = i == nivel;
+        *c.completo = 0;
+        return 1;
+    };
+    int caminos[3] = {}, vacios = 0;
+    for (int vuelta = 0; vuelta < 90; ++vuelta) {
+        const int camino = vuelta % 3; // filtered, imported, filtered and cooked
+        SCOPED_TRACE("shown set " + std::to_string(vuelta) + ", path " + std::to_string(camino));
+        auto e = Abrir(2, nullptr, std::make_shared<CalculoQuin>(&ventanas));
+        if (camino == 1) {
+            std::string lineas;
+            for (int l = 0, n = 1 + uno(12); l < n; ++l) {
+                std::string linea;
+                for (int m = 1; m <= 14; ++m)
+                    linea += "1X2"[uno(m <= 9 ? 1 : 3)];
+                lineas += linea + "\r\n";
+            }
+            entorno.Escribir("importadas.txt", lineas);
+            e->Pulsar("BtCocer");
+            Pleno(*e, uno(4), uno(4));
+        } else {
+            std::vector<std::string> p(14);
+            int libres = 5;
+            for (int m = 1; m <= 14; ++m)
+                p[std::size_t(m - 1)] = signos(libres--);
+            Escribir(*e, p);
+            Pleno(*e, uno(4), uno(4));
+            e->Pulsar("BtNSig");
+            if (camino == 2 && e->C("BtCocer").habilitado && e->NumApuestas >= 2) {
+                e->Pulsar("BtCocer");
+                // The returned columns open as tickets; back to the editor at times.
+                if (uno(2) == 0)
+                    e->Pulsar("BtSalir");
+            }
+        }
+        ASSERT_TRUE(e->TipoQuiniela == 2 || e->TipoQuiniela == 5);
+        const bool boletos = e->TipoQuiniela == 5;
+        // A calculation left pending (Inmediato off) is made first, to see its set.
+        if (!boletos && e->C("BtGenerar").habilitado)
+            e->Pulsar("BtGenerar");
+        const MTApuestas* conjunto = boletos ? e->ConjuntoMostrado() : e->ConjuntoDelDesarrollo().get();
+        const int columnas = boletos ? e->ApuestasMostradas() : e->NumApuestas;
+        const char* guardar = boletos ? "BtGuardar" : "BGuardaR";
+        const int antes = TQuinielaRM(15, 7, MTApuestas(0)).NumFicherosM();
+        mensajes.mensajes.clear();
+        if (columnas == 0) {
+            // Nothing to save: GuardaR is off or says so, and writes nothing.
+            ++vacios;
+            if (e->C(guardar).habilitado) {
+                e->Pulsar(guardar);
+                ASSERT_EQ(mensajes.Textos(), std::vector<std::string>{"No hay columnas que guardar.."});
+            }
+            EXPECT_EQ(TQuinielaRM(15, 7, MTApuestas(0)).NumFicherosM(), antes);
+        } else {
+            ASSERT_TRUE(conjunto);
+            ASSERT_LE(columnas, conjunto->UltimaFila()) << "a count of columns the set does not hold";
+            ASSERT_TRUE(e->C(guardar).habilitado) << "the set on show cannot be saved";
+            const std::string mostradas(conjunto->Fila(1), std::size_t(columnas) * MTApuestas::kAncho);
+            e->Pulsar(guardar);
+            ASSERT_EQ(mensajes.Textos(), std::vector<std::string>{});
+            ASSERT_TRUE(e->QuinielaRM);
+            TQuinielaRM q(15, 7, e->QuinielaRM->NumFicheroGuardado());
+            ASSERT_TRUE(q.UltimoError().empty()) << "a system the editor saved does not read";
+            ASSERT_EQ(q.NumApuestas(), columnas);
+            EXPECT_EQ(std::string(q.Apuestas().Fila(1), mostradas.size()), mostradas) << "not the set on show";
+            ++caminos[camino];
+        }
+        // The Directa of the marks, where the table prices it.
+        if (boletos)
+            e->Pulsar("BtSalir");
+        if (e->TipoQuiniela != 2 || !e->C("BtGuardar").habilitado)
+            continue;
+        mensajes.mensajes.clear();
+        mensajes.respuesta = true;
+        e->Pulsar("BtGuardar");
+        ASSERT_LE(mensajes.mensajes.size(), 1u);
+        if (!mensajes.mensajes.empty())
+            EXPECT_EQ(mensajes.mensajes[0].tipo, TipoMensaje::Pregunta) << mensajes.mensajes[0].texto;
+        bool leida = false;
+        std::string guardada, cargada;
+        Releer(*e->QuinielaMD, &TQuinielaMD::CargarQuinielaMD, guardada, cargada, leida);
+        ASSERT_TRUE(leida) << "a Directa the editor saved does not read";
+        EXPECT_EQ(cargada, guardada);
+    }
+    for (int camino = 0; camino < 3; ++camino)
+        EXPECT_GE(caminos[camino], 8) << "path " << camino << ": too few sets saved to tell";
+    EXPECT_GE(vacios, 3) << "too few filters left no column";
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include "model/Clasebdquinielas.h"
 #include "quinigol/Clasebdquinigol.h"
 #include "quinigol/Clasequinigolr.h"
+#include "scrutiny/Guardadas.h"
 #include "scrutiny/Informe.h"
 
 #include <QLabel>
@@ -165,6 +166,47 @@ TEST_F(AciertosQuiniela, EveryTypeReadsTheBestColumnItPlays)
         ASSERT_EQ(informe.registros.size(), 1u);
         EXPECT_EQ(informe.registros[0].Aciertos, c.aciertos) << "the season report";
     }
+}
+
+// A system of no column, as GuardaR wrote when the filters left none: the
+// grid shows the marks it was made of, and it plays none of them. Scrutiny
+// reads no hit, frames nothing and offers no prize, the season report gives it
+// no bet and no hit, and the view offers nothing to print, dictate or write
+// out (it read the forecast of the grid as 15 with the trophy on).
+TEST_F(AciertosQuiniela, ASystemOfNoColumnHitsNothingAndOffersNothing)
+{
+    TQuinielaRM::TablaSignosRM tabla{};
+    for (int m = 1; m <= 14; ++m)
+        for (int s = 1; s <= (m <= 10 ? 1 : 3); ++s)
+            tabla[m][s] = 1;
+    tabla[15][1] = tabla[16][2] = 1;
+    TQuinielaRM q(15, 7, MTApuestas(0));
+    q.PonerNumApuestas(0);
+    q.PonerTablaSignos(tabla);
+    ASSERT_TRUE(q.GuardarQuinielaRM());
+    Resultados(std::string(14, '1'), '1', '2');
+
+    auto w = Abrir(NucleoCubrirQuin::ModoEscrutinio);
+    ASSERT_EQ(w->Nucleo().TipoQuiniela, 5);
+    EXPECT_EQ(Texto(*w, "LECostAcrt"), "0");
+    EXPECT_EQ(Marco(*w), 0xFFFFFFu) << "the frame of the count";
+    EXPECT_EQ(MejorCategoria(Categorias(*w), 15), 0);
+    for (const char* m : {"BtPremios", "BtImpresion", "BtPlay"})
+        EXPECT_FALSE(w->Nucleo().C(m).habilitado) << m;
+    w.reset();
+    const ResultadoInforme informe = GenerarInformeTemporada(15);
+    ASSERT_EQ(informe.registros.size(), 1u);
+    EXPECT_EQ(informe.registros[0].NApuestas, 0);
+    EXPECT_EQ(informe.registros[0].Aciertos, 0) << "the season report";
+
+    w = Abrir(NucleoCubrirQuin::ModoVer);
+    ASSERT_EQ(w->Nucleo().TipoQuiniela, 5);
+    EXPECT_EQ(w->Nucleo().Signo(1, 11).NumeroResultados(), 3) << "the marks it was made of";
+    PulsarRetenidos(*w, {"BtImpresion", "BtOnLine", "BtPlay"}, QPoint(7, 7), [&](const char* m) {
+        EXPECT_EQ(trabajos, std::vector<std::string>{}) << "a click on " << m;
+        EXPECT_FALSE(std::filesystem::exists(RutaExportacion())) << "a click on " << m;
+    });
+    EXPECT_FALSE(w->Nucleo().C("BtPlay").habilitado);
 }
 
 // ------------------------------------------------------------ the Quinigol

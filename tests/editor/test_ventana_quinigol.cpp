@@ -303,6 +303,34 @@ TEST_F(VentanaQG, TheListOfGenerarOffersImpresionEveryTime)
     }
 }
 
+// Names short and long, wide and narrow letters: each row's dots begin a
+// blank after its name, in the letters of the name, and every row's dots end
+// at the grid's edge (202 in the group), none drawn smaller to fit.
+TEST_F(VentanaQG, EachLeaderStartsAfterItsNameAndAllEndAtTheGrid)
+{
+    entorno.Escribir("Dat/T15/QuG1507.prq", ArchivoJornadaQG({{"MMMMMMMMMMMMMMM", "IIIIIIIIIIIIIII"},
+                                                             {"CD ALAVES", "RAYO VALLECANO"},
+                                                             {"WWW", "BILBAO"}}));
+    auto w = Cubrir();
+    QWidget* grupo = w->Control("GQuiniGol");
+    for (int s = 1; s <= 12; ++s) {
+        const QString kk = QStringLiteral("%1").arg(s, 2, 10, QLatin1Char('0'));
+        auto* nombre = qobject_cast<QLabel*>(w->Control(("Equipo" + kk).toStdString().c_str()));
+        auto* guia = qobject_cast<QLabel*>(w->Control(("Pqg" + kk).toStdString().c_str()));
+        ASSERT_TRUE(nombre && guia) << kk.toStdString();
+        SCOPED_TRACE(nombre->text().toStdString());
+        ASSERT_TRUE(guia->isVisible());
+        const QFontMetrics fn(nombre->font()), fg(guia->font());
+        EXPECT_EQ(guia->font().pixelSize(), nombre->font().pixelSize()) << "the dots drawn smaller";
+        EXPECT_LE(fg.horizontalAdvance(guia->text()), guia->width()) << "the dots cut";
+        const int fin_nombre = nombre->mapTo(grupo, QPoint(fn.horizontalAdvance(nombre->text()), 0)).x();
+        const int inicio = guia->mapTo(grupo, QPoint(0, 0)).x();
+        EXPECT_EQ(guia->mapTo(grupo, QPoint(guia->width(), 0)).x(), 202);
+        EXPECT_GE(inicio, fin_nombre + 3 - fg.horizontalAdvance(QLatin1Char('.')));
+        EXPECT_LE(inicio, fin_nombre + 3);
+    }
+}
+
 // A goal taken from a whole column of a simple bet, with another whole
 // column after it, leaves the bet counting nothing: the player is told why,
 // once until the column is whole again, and the bet then counts and saves.

@@ -9,6 +9,7 @@
 #include "editor/quiniela/VentanaVisores.h"
 #include "forecast/Cuotas.h"
 #include "forecast/Lae.h"
+#include "support/Superficie.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -83,6 +84,43 @@ TEST_F(Visores, TheEditorsWindowWiresTheSourcesAndTheViewers)
         w.Nucleo().BtSalirClick();
     }
     programa.fuentes = antes;
+    QuitarGanchoAplicacion();
+}
+
+// A 100 of the operator reads 100%: its "%" stands after the number, as a
+// two-figure one's does, in the match rows and on the Pleno al 15's lines.
+TEST_F(Visores, TheOperatorsHundredReadsWholeBeforeItsSign)
+{
+    entorno.Escribir("Dat/T15/Qu1507.prq", ArchivoJornada(FilasSimples()));
+    std::vector<int> lae(50, 5);
+    lae[0] = 100; // match 1, sign 1
+    lae[1] = lae[2] = 0;
+    lae[42] = 100; // Pleno al 15, home side, class 0
+    lae[43] = lae[44] = lae[45] = 0;
+    Temporal("ArchP.txt", TextoLae(lae));
+    TFCubrirQuin w(nullptr, 15, 7, propias.propio.data(), &propias.pleno, &propias.resultados, &propias.confianza,
+                   500, 100);
+    w.show();
+    QApplication::processEvents();
+    QTest::mouseClick(w.Control("ImgLae"), Qt::LeftButton);
+    const auto visores = w.findChildren<TFLae*>();
+    ASSERT_EQ(visores.size(), 1);
+    TFLae* v = visores[0];
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(v));
+    for (const auto& [numero, signo] : {std::pair{"P101", "S101"}, std::pair{"PX02", "SX02"},
+                                        std::pair{"GL00", "RL0"}, std::pair{"GL01", "RL1"}}) {
+        auto* n = v->findChild<QLabel*>(QLatin1String(numero));
+        auto* s = v->findChild<QLabel*>(QLatin1String(signo));
+        ASSERT_TRUE(n && s) << numero;
+        const int fin = n->x() + QFontMetrics(n->font()).horizontalAdvance(n->text());
+        EXPECT_GT(s->x(), fin) << numero << " " << n->text().toStdString() << " ends at " << fin;
+        EXPECT_GE(s->x(), n->x() + 15) << numero;
+    }
+    EXPECT_EQ(v->findChild<QLabel*>(QStringLiteral("P101"))->text(), QStringLiteral("100"));
+    EXPECT_EQ(ComprobarSuperficie(v, "operator-viewer-100",
+                                  {{"FLae", "<title>", "the operator percentages viewer is titled \"FLae\""}}),
+              0);
+    w.Nucleo().BtSalirClick();
     QuitarGanchoAplicacion();
 }
 

@@ -4,6 +4,7 @@
 #include "filters/GestorBDFiltros.h"
 #include "filters/VentanaArchFiltros.h"
 #include "platform/Archivos.h"
+#include "platform/Settings.h"
 #include "support/Entorno.h"
 
 #include <QApplication>
@@ -284,4 +285,60 @@ TEST_F(Dialogo, ImportsATextFileOfBets)
     QTest::mouseClick(Boton("BtSelec"), Qt::LeftButton);
     EXPECT_EQ(dialogo->result(), 2);
     EXPECT_EQ(mensajes, (std::vector<std::string>{kMsgSignosIncorrectos}));
+}
+
+// The import opens in the folder the last Leer read from, at every opening
+// and after a new start (the setting the program reads again), while that
+// folder exists; leaving with Salir changes nothing, and the filter sets keep
+// their own folder.
+TEST_F(Dialogo, TheImportOpensWhereTheLastOneReadFrom)
+{
+    entorno.Escribir(Filtros("aqui.txt"), std::string("11111111111111\r\n"));
+    entorno.Escribir(Filtros("Mias/lejos.txt"), std::string("1X21X21X21X21X\r\n"));
+    entorno.Escribir(Filtros("Otras/mala.txt"), std::string("1X21X21X21X21\r\n"));
+    MTApuestas apuestas;
+    std::uint8_t signos[17][4] = {};
+    int cuenta = -1;
+    auto importar = [&] { Abrir(std::make_unique<TFArchFiltros>(nullptr, &apuestas, signos, &cuenta, 0, 0)); };
+    const std::string ajuste = NucleoArchFiltros::kAjusteCarpetaImportar;
+
+    importar();
+    EXPECT_EQ(Archivos(), std::vector<std::string>{"aqui.txt"}) << "the filter sets' folder at first";
+    ClicCarpeta("Mias");
+    QTest::mouseClick(Boton("BtSelec"), Qt::LeftButton);
+    ASSERT_TRUE(Cerrado());
+    ASSERT_EQ(dialogo->result(), 1);
+    EXPECT_EQ(brovena::Registro().LeerCadena(ajuste), entorno.Ruta(Filtros("Mias")));
+    for (int vez = 0; vez < 2; ++vez) {
+        importar();
+        EXPECT_EQ(Archivos(), std::vector<std::string>{"lejos.txt"}) << "opening " << vez;
+        QTest::mouseClick(Boton("BtSalir"), Qt::LeftButton);
+    }
+
+    // A file that does not read was still read from its folder.
+    importar();
+    ClicCarpeta("Filtros");
+    ClicCarpeta("Otras");
+    QTest::mouseClick(Boton("BtSelec"), Qt::LeftButton);
+    EXPECT_EQ(dialogo->result(), 2);
+    mensajes.clear();
+    importar();
+    EXPECT_EQ(Archivos(), std::vector<std::string>{"mala.txt"});
+    QTest::mouseClick(Boton("BtSalir"), Qt::LeftButton);
+
+    // What a previous run left in the settings.
+    brovena::Registro(true).EscribirCadena(ajuste, entorno.Ruta(Filtros("Mias")) + "/");
+    importar();
+    EXPECT_EQ(Archivos(), std::vector<std::string>{"lejos.txt"}) << "a start that finds the setting";
+    QTest::mouseClick(Boton("BtSalir"), Qt::LeftButton);
+    fs::remove_all(entorno.Ruta(Filtros("Mias")));
+    importar();
+    EXPECT_EQ(Archivos(), std::vector<std::string>{"aqui.txt"}) << "a folder gone";
+    QTest::mouseClick(Boton("BtSalir"), Qt::LeftButton);
+
+    brovena::Registro(true).EscribirCadena(ajuste, entorno.Ruta(Filtros("Otras")));
+    Abrir(std::make_unique<TFArchFiltros>(nullptr, 2, 0, 0, &opciones));
+    EXPECT_GE(EntradaCarpeta("Otras"), 0) << "the filter sets open in their folder";
+    EXPECT_TRUE(Archivos().empty());
+    EXPECT_EQ(mensajes, std::vector<std::string>{});
 }

@@ -334,7 +334,8 @@ TEST_F(Ventana, FourTriplesCookToNineColumnsAndTheSameSeedGivesTheSameSet)
         EXPECT_TRUE(Habilitado("BtBoletos"));
         EXPECT_TRUE(Habilitado("BtSalir"));
         EXPECT_FALSE(Habilitado("BotParar"));
-        EXPECT_FALSE(Habilitado("BotComenzar")) << "one search per opening";
+        EXPECT_TRUE(Habilitado("BotComenzar")) << "another search may follow";
+        EXPECT_TRUE(Habilitado("EObjApts"));
         EXPECT_FALSE(Visible("BarraProgreso"));
         EXPECT_EQ(Bytes(c.apuestas), antes) << "the caller's set waits for Boletos";
 
@@ -430,16 +431,70 @@ TEST_F(Ventana, PararAndEscStopTheSearchFromItsFirstColumnAndSayItIsStopping)
         auto* barra = Control<QProgressBar>("BTG");
         EXPECT_TRUE(barra->isTextVisible());
         EXPECT_EQ(barra->format().toStdString(), NucleoCoceR::kParando);
+        // The text is read whole: the bar lies inside the window and is as
+        // tall as its letters (6 pixels on the bottom edge cut it in half).
+        EXPECT_TRUE(ventana->rect().contains(barra->geometry())) << "inside the window";
+        EXPECT_GE(barra->height(), QFontMetrics(barra->font()).height());
         ASSERT_TRUE(EsperarEstado(Estado::Terminada, 60000));
         QCoreApplication::processEvents();
         EXPECT_FALSE(ventana->Nucleo().Parando);
         EXPECT_FALSE(Habilitado("BotParar"));
         EXPECT_TRUE(Habilitado("BtSalir"));
         EXPECT_FALSE(barra->isTextVisible());
+        // A new search may start at once.
+        EXPECT_TRUE(Habilitado("BotComenzar"));
+        EXPECT_TRUE(Habilitado("EObjApts"));
+        EXPECT_TRUE(Habilitado("E1"));
         EXPECT_TRUE(mensajes.empty());
         Pulsar("BtSalir");
         EXPECT_TRUE(Cerrada());
     }
+}
+
+// After a search ends another may run in the same opening, with another
+// target, level or seed: what the last one found is offered until the next
+// starts, and Boletos hands back the set and the level of the search that
+// found it, whatever the list shows since.
+TEST_F(Ventana, AnotherSearchFollowsAndBoletosHandsBackTheLastOne)
+{
+    Llamador c;
+    c.Desarrollo(kCuatroTriples);
+    c.niveles[0][0][0] = 1; // al 13 and al 12 open
+    Abrir(c);
+    ASSERT_TRUE(Visible("CReduc"));
+    Teclear("EObjApts", "9");
+    Pulsar("BotComenzar");
+    EXPECT_FALSE(Visible("CReduc"));
+    ASSERT_TRUE(EsperarEstado(Estado::Terminada));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Habilitado("BtBoletos"));
+    EXPECT_TRUE(Habilitado("BotGuardar"));
+    EXPECT_TRUE(Visible("CReduc")) << "the levels are offered again";
+    EXPECT_FALSE(Visible("LRed"));
+
+    Control<QComboBox>("CReduc")->setCurrentIndex(1);
+    ASSERT_EQ(Control<QComboBox>("CReduc")->currentText(), "12");
+    EXPECT_TRUE(Habilitado("BtBoletos")) << "the set found at 13 waits";
+    Poner("EObjApts", "5");
+    Pulsar("BotComenzar");
+    EXPECT_FALSE(Habilitado("BtBoletos")) << "the set before is no longer offered";
+    EXPECT_FALSE(Habilitado("BotGuardar"));
+    EXPECT_FALSE(Habilitado("BotComenzar"));
+    EXPECT_EQ(Texto("DPorcnt"), "00,00");
+    EXPECT_EQ(Texto("LNColumnas"), "0");
+    ASSERT_TRUE(EsperarEstado(Estado::Terminada));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Texto("DPorcnt"), "100");
+
+    Control<QComboBox>("CReduc")->setCurrentIndex(0);
+    Pulsar("BtBoletos");
+    ASSERT_TRUE(Cerrada());
+    EXPECT_EQ(ventana->result(), 1);
+    EXPECT_EQ(c.n, 5);
+    EXPECT_EQ(c.apuestas.UltimaFila(), 5);
+    EXPECT_EQ(c.niveles[1][0][0], 1) << "the level searched";
+    EXPECT_EQ(c.niveles[2][0][0], 0);
+    EXPECT_TRUE(mensajes.empty());
 }
 
 TEST_F(Ventana, StopSaveBelowCompleteAndLeaveWithTheCallersSetUntouched)

@@ -1,9 +1,13 @@
-# cmake -DBUILD=<build folder> -DSALIDA=<folder> -DID=<desktop id> -DVERSION=<version> -P Paquete.cmake
-# The Debian package made as the README makes it, then its contents and its
-# fields listed: the program, what ships, the menu entry, the icon, the
-# AppStream data and the documents, its dependencies worked out from the
-# binaries, and no file of a player. Without dpkg-deb it says so and ends
-# (the test's skip expression).
+# cmake -DBUILD=<build folder> -DSALIDA=<folder> -DID=<desktop id> -DVERSION=<version> -DFECHA=<yyyy-mm-dd>
+#       -P Paquete.cmake
+# The Debian package made with cpack, then its contents and its fields
+# listed: the program, what ships, the menu entry, the icon, the AppStream
+# data and the documents, its dependencies worked out from the binaries,
+# and no file of a player. Unpacked: its binaries stripped, the changelog
+# and the AppStream release of this version and date, the manual page in
+# Spanish with what it must tell and no warning from man, and the player's
+# manual the build wrote. Without dpkg-deb it says so and ends (the test's
+# skip expression).
 find_program(DPKG_DEB dpkg-deb)
 if(NOT DPKG_DEB)
   message("dpkg-deb is not installed: no package to look at")
@@ -31,6 +35,8 @@ foreach(ruta
     ./usr/share/brovena/Img/Logo.bmp
     ./usr/share/doc/brovena/copyright
     ./usr/share/doc/brovena/changelog.gz
+    ./usr/share/man/man1/brovena.1.gz
+    ./usr/share/brovena/Inf/ManualBV.pdf
     libbrovena_audio.so)
   string(FIND "${lista}" "${ruta}" i)
   if(i LESS 0)
@@ -42,10 +48,84 @@ foreach(patron "/Qu[0-9]+[SDRCM][0-9]+\\.prq" "/RedUser" "/ApstusR" "/Filtros/" 
     message(FATAL_ERROR "the package holds a player's file or a hidden one (${patron})")
   endif()
 endforeach()
-foreach(campo "Package: brovena" "Version: ${VERSION}" "Architecture: amd64" "libqt6widgets6" "libc6" "libcurl4")
+foreach(campo "Package: brovena" "Version: ${VERSION}" "Architecture: amd64" "libqt6widgets6" "libc6" "libcurl4"
+    "fonts-liberation2")
   string(FIND "${campos}" "${campo}" i)
   if(i LESS 0)
     message(FATAL_ERROR "the package's fields lack ${campo}")
   endif()
 endforeach()
+
+set(x ${SALIDA}/contenido)
+execute_process(COMMAND ${DPKG_DEB} -x ${deb} ${x} RESULT_VARIABLE r)
+if(NOT r EQUAL 0)
+  message(FATAL_ERROR "dpkg-deb could not unpack ${deb}")
+endif()
+function(falla texto)
+  message(FATAL_ERROR "${texto}")
+endfunction()
+function(gunzip archivo salida)
+  execute_process(COMMAND gzip -dc ${archivo} OUTPUT_VARIABLE t RESULT_VARIABLE r)
+  if(NOT r EQUAL 0)
+    falla("${archivo} is no gzip file")
+  endif()
+  set(${salida} "${t}" PARENT_SCOPE)
+endfunction()
+function(contiene texto donde)
+  foreach(parte ${ARGN})
+    string(FIND "${texto}" "${parte}" i)
+    if(i LESS 0)
+      falla("${donde} lacks: ${parte}")
+    endif()
+  endforeach()
+endfunction()
+
+# Binaries with no symbol table or debug information left.
+find_program(READELF readelf)
+if(READELF)
+  file(GLOB_RECURSE binarios ${x}/usr/bin/* ${x}/usr/lib/*.so)
+  foreach(b ${binarios})
+    execute_process(COMMAND ${READELF} -S ${b} OUTPUT_VARIABLE secciones)
+    if(secciones MATCHES "\\.symtab|\\.debug_")
+      falla("${b} is not stripped")
+    endif()
+  endforeach()
+endif()
+
+# The release: this version, dated by the build, in the changelog and the
+# AppStream data.
+gunzip(${x}/usr/share/doc/brovena/changelog.gz changelog)
+string(FIND "${changelog}" "brovena (${VERSION}) unstable; urgency=medium\n\n  * " i)
+if(NOT i EQUAL 0)
+  falla("the changelog does not start with this version:\n${changelog}")
+endif()
+string(REGEX MATCH "\n -- [^\n]+>  ([A-Z][a-z][a-z], [0-9][0-9] [A-Z][a-z][a-z] [0-9][0-9][0-9][0-9]) " _ "${changelog}")
+if(NOT CMAKE_MATCH_1)
+  falla("the changelog's first entry has no trailer line with a date:\n${changelog}")
+endif()
+file(READ ${x}/usr/share/metainfo/${ID}.metainfo.xml metainfo)
+contiene("${metainfo}" "the AppStream data" "<release version=\"${VERSION}\" date=\"${FECHA}\">" "<li>")
+
+# The manual page: Spanish, this version and date, the command, its options,
+# its variables and files, and nothing man warns about.
+set(pagina ${x}/usr/share/man/man1/brovena.1.gz)
+gunzip(${pagina} man)
+contiene("${man}" "the manual page" ".TH BROVENA 1 \"${FECHA}\" \"Brovena ${VERSION}\"" ".SH NOMBRE\nbrovena \\- "
+  "\\-\\-help" "\\-\\-version" "BROVENA_DATOS" "BROVENA_SETTINGS" "~/.local/share/Brovena"
+  "~/.config/Software/Brovena.ini" "Inf/ManualBV.pdf")
+find_program(MAN man)
+if(MAN)
+  execute_process(COMMAND ${MAN} --warnings -E UTF-8 -l -Tutf8 -Z ${pagina}
+    OUTPUT_QUIET ERROR_VARIABLE avisos RESULT_VARIABLE r)
+  if(NOT r EQUAL 0 OR avisos)
+    falla("man warns about the manual page: ${avisos}")
+  endif()
+endif()
+
+# The player's manual, as the build wrote it.
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${x}/usr/share/brovena/Inf/ManualBV.pdf
+                ${BUILD}/Brovena/Inf/ManualBV.pdf RESULT_VARIABLE r)
+if(NOT r EQUAL 0)
+  falla("the package's manual is not the one the build wrote")
+endif()
 file(REMOVE_RECURSE ${SALIDA})

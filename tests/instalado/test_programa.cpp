@@ -142,11 +142,9 @@ TEST(Instalado, TheProgramMakesThePlayersFolderAndIsTheOnlyOneOnIt)
     Programa primero(h, h + "/errores1.txt");
     ASSERT_TRUE(primero.Empezo());
     ASSERT_TRUE(primero.Pinto(120)) << "the installed program showed no window: " << primero.Errores();
-    // Its folder, made from what ships: the demo seasons.
-    EXPECT_TRUE(fs::exists(jugador + "/Dat/T25/BDQui25.prq"));
-    EXPECT_TRUE(fs::is_directory(jugador + "/Rdc/AlXIII"));
-    EXPECT_FALSE(fs::exists(jugador + "/Dat/ApuestasMD.prq")) << "the tables are read where they ship";
 
+    // Started again while the first, its window painted, still makes its
+    // folder.
     Programa segundo(h, h + "/errores2.txt");
     ASSERT_TRUE(segundo.Empezo());
     EXPECT_EQ(segundo.Fin(30), 0) << "the second start ends by itself";
@@ -156,6 +154,13 @@ TEST(Instalado, TheProgramMakesThePlayersFolderAndIsTheOnlyOneOnIt)
               std::string::npos)
         << segundo.Errores();
     EXPECT_TRUE(primero.Vive()) << "the first goes on";
+    // Its folder, made from what ships once its window was painted: the demo
+    // seasons (the record of what came is written last).
+    for (int i = 0; i < 1200 && !fs::exists(jugador + "/.copias"); ++i)
+        ::usleep(50000);
+    EXPECT_TRUE(fs::exists(jugador + "/Dat/T25/BDQui25.prq"));
+    EXPECT_TRUE(fs::is_directory(jugador + "/Rdc/AlXIII"));
+    EXPECT_FALSE(fs::exists(jugador + "/Dat/ApuestasMD.prq")) << "the tables are read where they ship";
 
     // Killed, it leaves nothing that blocks the next start.
     primero.Matar();

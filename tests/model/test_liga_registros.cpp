@@ -91,6 +91,23 @@ TEST(LigaJornada, MoreThanTwelveMatchesIsRejected)
     EXPECT_TRUE(j.LeerRegistro(Registro({}, 12).data()));
 }
 
+TEST(LigaJornada, UnusedSlotsAndPaddingAreCarriedByteForByte)
+{
+    // Three matches used; the nine other slots and the padding hold bytes no
+    // field rule allows (names with no NUL), which a read and a copy carry.
+    auto r = Registro({{"Betis", "Rayo", 1, 0, "Arbitro"}, {"Celta", "Getafe", 2, 2, ""}, {"Elche", "Girona", 0, 1, ""}},
+                      3, 1, 0, 9);
+    for (std::size_t b = 3 * 56; b < 12 * 56; ++b)
+        r[b] = std::uint8_t(0x41 + b % 26);
+    r[677] = 0x5a;
+    TJornada leida;
+    ASSERT_TRUE(leida.LeerRegistro(r.data()));
+    const TJornada copia = leida;
+    std::vector<std::uint8_t> escrito(TJornada::kTamanoRegistro);
+    std::memcpy(escrito.data(), static_cast<const void*>(&copia), escrito.size());
+    EXPECT_EQ(escrito, r);
+}
+
 TEST(LigaJornada, CopiesAreIndependent)
 {
     TJornada a;

@@ -135,6 +135,118 @@ TEST_F(Manual, AByteThatIsNoSignIsFoundWhereverItStands)
         }
 }
 
+// A column reads only with signs its match's row of the table marks, whichever
+// signs the row marks; a row that marks none takes any sign.
+TEST_F(Manual, AColumnReadsOnlyWithTheSignsItsMatchMarks)
+{
+    const struct {
+        const char* marcas; // of match 5, of "1X2"
+    } casos[] = {{"1"}, {"X"}, {"2"}, {"1X"}, {"X2"}, {"12"}, {"1X2"}, {""}};
+    for (const auto& c : casos) {
+        const std::string marcas = c.marcas;
+        for (const char signo : {'1', 'X', '2'}) {
+            SCOPED_TRACE("row \"" + marcas + "\", sign " + signo);
+            TQuinielaRM::TablaSignosRM tabla = {};
+            for (int m = 1; m <= 14; ++m)
+                tabla[m][1] = tabla[m][2] = tabla[m][3] = m != 5;
+            for (const char s : marcas)
+                tabla[5][s == '1' ? 1 : s == 'X' ? 2 : 3] = 1;
+            // Column 2 plays the sign, the others one the row marks.
+            auto letra = [](char s) { return s == '1' ? 'a' : s == 'X' ? 'b' : 'c'; };
+            MTApuestas columnas = Columnas(3);
+            for (int f : {1, 3})
+                columnas.PonerSigno(f, 5, letra(marcas.empty() ? '1' : marcas[0]));
+            columnas.PonerSigno(2, 5, letra(signo));
+            TQuinielaRM q(5, 12, columnas);
+            q.PonerNumApuestas(3);
+            q.PonerTablaSignos(tabla);
+            ASSERT_TRUE(q.GuardarQuinielaRM()) << q.UltimoError();
+            TQuinielaRM l(5, 12, std::uint16_t(q.NumFicherosM()));
+            const bool juega = marcas.empty() || marcas.find(signo) != std::string::npos;
+            EXPECT_EQ(l.UltimoError().empty(), juega) << l.UltimoError();
+            EXPECT_EQ(l.NumApuestas(), juega ? 3 : 0);
+        }
+    }
+}
+
+// A system of covering errors keeps the column it covers as its table (as
+// GuardaR writes the grid's signs): its columns also play, at each match, the
+// alternatives its annul marks leave, and no others; without a maximum of
+// failures, none.
+TEST_F(Manual, ASystemOfCoveringErrorsPlaysTheAlternativesItLeaves)
+{
+    const struct {
+        char base;             // of match 5
+        int distancia;         // its maximum of failures
+        bool primera, segunda; // its alternatives annulled
+        const char* juegan;    // the signs a column may hold there
+    } casos[] = {
+        {'1', 1, false, false, "1X2"}, {'1', 2, true, false, "12"}, {'1', 1, false, true, "1X"},
+        {'1', 1, true, true, "1"},     {'X', 1, true, false, "X2"}, {'X', 1, false, true, "1X"},
+        {'2', 1, true, false, "2X"},   {'2', 1, false, true, "12"}, {'1', 0, false, false, "1"},
+    };
+    auto letra = [](char s) { return s == '1' ? 'a' : s == 'X' ? 'b' : 'c'; };
+    for (const auto& c : casos)
+        for (const char signo : {'1', 'X', '2'}) {
+            SCOPED_TRACE(std::string("base ") + c.base + ", distance " + std::to_string(c.distancia) + ", annulled " +
+                         std::to_string(c.primera) + std::to_string(c.segunda) + ", sign " + signo);
+            TQuinielaRM::TablaSignosRM tabla = {};
+            for (int m = 1; m <= 14; ++m)
+                tabla[m][1] = 1;
+            tabla[5][1] = 0;
+            tabla[5][c.base == '1' ? 1 : c.base == 'X' ? 2 : 3] = 1;
+            MTApuestas columnas(2);
+            for (int f = 1; f <= 2; ++f)
+                for (int m = 1; m <= 14; ++m)
+                    columnas.PonerSigno(f, char(m), 'a');
+            columnas.PonerSigno(1, 5, letra(c.base));
+            columnas.PonerSigno(2, 5, letra(signo));
+            TQuinielaRM q(5, 12, columnas);
+            q.PonerNumApuestas(2);
+            q.PonerTablaSignos(tabla);
+            q.PonerDistancia(std::uint8_t(c.distancia));
+            if (c.primera)
+                q.MarcarAnulaSigno(5, 0);
+            if (c.segunda)
+                q.MarcarAnulaSigno(5, 1);
+            ASSERT_TRUE(q.GuardarQuinielaRM()) << q.UltimoError();
+            TQuinielaRM l(5, 12, std::uint16_t(q.NumFicherosM()));
+            EXPECT_EQ(l.UltimoError().empty(), std::string(c.juegan).find(signo) != std::string::npos)
+                << l.UltimoError();
+        }
+
+    // A column failing more matches than the maximum allows, or a table that
+    // is no single column, is no cover: the sign off its row does not read.
+    const struct {
+        const char* caso;
+        int distancia, fallos; // of the second column
+        bool doble;            // match 9 of the table 1X
+        bool lee;
+    } mas[] = {
+        {"two failures within two", 2, 2, false, true},
+        {"three failures over two", 2, 3, false, false},
+        {"one failure of a table with a double", 2, 1, true, false},
+    };
+    for (const auto& c : mas) {
+        SCOPED_TRACE(c.caso);
+        TQuinielaRM::TablaSignosRM tabla = {};
+        for (int m = 1; m <= 14; ++m)
+            tabla[m][1] = 1;
+        tabla[9][2] = c.doble;
+        MTApuestas columnas(2);
+        for (int f = 1; f <= 2; ++f)
+            for (int m = 1; m <= 14; ++m)
+                columnas.PonerSigno(f, char(m), f == 2 && m <= c.fallos ? 'c' : 'a');
+        TQuinielaRM q(5, 12, columnas);
+        q.PonerNumApuestas(2);
+        q.PonerTablaSignos(tabla);
+        q.PonerDistancia(std::uint8_t(c.distancia));
+        ASSERT_TRUE(q.GuardarQuinielaRM()) << q.UltimoError();
+        TQuinielaRM l(5, 12, std::uint16_t(q.NumFicherosM()));
+        EXPECT_EQ(l.UltimoError().empty(), c.lee) << l.UltimoError();
+    }
+}
+
 TEST_F(Manual, EmptySystemAndFlags)
 {
     TQuinielaRM q(5, 12, MTApuestas(0));

@@ -9,10 +9,14 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace brovena;
 namespace fs = std::filesystem;
@@ -32,6 +36,40 @@ std::string Leer(const std::string& ruta)
     std::vector<std::uint8_t> d;
     LeerArchivo(ruta, d);
     return std::string(d.begin(), d.end());
+}
+
+// The visible files under a folder (its records and temporaries left out),
+// by path under it.
+std::vector<std::string> Visibles(const std::string& carpeta)
+{
+    std::vector<std::string> r;
+    for (const auto& e : fs::recursive_directory_iterator(carpeta))
+        if (e.is_regular_file() && e.path().filename().string()[0] != '.')
+            r.push_back(fs::relative(e.path(), carpeta).string());
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+// Prepares the player's folder in a process that dies at its n-th step of
+// putting a file on the disk (written, synced, put in place, its folder
+// synced), as a kill there would leave it; false when the preparation ends
+// before that step.
+bool PrepararMuerto(const CarpetasPrograma& c, int n)
+{
+    const pid_t hijo = ::fork();
+    if (hijo == 0) {
+        int paso = 0;
+        PonerPruebaGuardado([&](PasoGuardado, const std::string&) {
+            if (++paso == n)
+                ::_exit(3);
+            return true;
+        });
+        PrepararCarpetaJugador(c);
+        ::_exit(0);
+    }
+    int estado = 0;
+    ::waitpid(hijo, &estado, 0);
+    return WIFEXITED(estado) && WEXITSTATUS(estado) == 3;
 }
 
 class Carpetas : public ::testing::Test {
@@ -228,6 +266,8 @@ TEST_F(Carpetas, ThePlayersFilesOfAnEarlierBuildFolderComeOnceAndNeverOverTheirO
     EXPECT_NE(p.aviso.find("1 archivos que su carpeta de datos ya tenia con otro contenido"), std::string::npos);
     // Every file of the old folder is still there.
     EXPECT_EQ(Leer(s + "Dat/T15/Qu1507S01.prq"), "sencilla uno");
+    EXPECT_EQ(Preparar().aviso, p.aviso) << "told until the notice was shown";
+    AvisoCarpetaDado(CarpetasPrograma(distribuida, jugador));
 
     // Nothing comes twice: a bet deleted since in the player's folder stays
     // deleted; a bet the old version saved since comes at the next start.
@@ -237,7 +277,65 @@ TEST_F(Carpetas, ThePlayersFilesOfAnEarlierBuildFolderComeOnceAndNeverOverTheirO
     EXPECT_EQ(otra.traidos, 1);
     EXPECT_EQ(Leer(jugador + "Dat/T15/Qu1507D01.prq"), "directa");
     EXPECT_FALSE(NombreOcupado(jugador + "Dat/T15/QuG1507M01.prq"));
+    AvisoCarpetaDado(CarpetasPrograma(distribuida, jugador));
     EXPECT_EQ(Preparar().aviso, "");
+    // Nor once the player's folder lost its record of what came.
+    fs::remove(jugador + ".copias");
+    EXPECT_EQ(Preparar().aviso, "");
+    EXPECT_FALSE(NombreOcupado(jugador + "Dat/T15/QuG1507M01.prq"));
+}
+
+// A first start killed at any step: every file it left under its name is a
+// whole copy with the time of what it copies, and the next start completes
+// the folder.
+TEST_F(Carpetas, AFirstStartKilledAnywhereLeavesOnlyWholeCopiesAndTheNextCompletesThem)
+{
+    Poner(distribuida + "Dat/T15/Temp11.prq", "temporada", 1600000000);
+    Poner(distribuida + "Dat/T15/BDQui15.prq", "resultados", 1600000100);
+    Poner(distribuida + "Dat/BDEquipos.prq", "equipos", 1600000200);
+    const std::vector<std::string> todos = Visibles(distribuida);
+    auto Comprobar = [&](bool completa) {
+        const std::vector<std::string> hay = Visibles(jugador);
+        if (completa)
+            EXPECT_EQ(hay, todos);
+        for (const std::string& f : hay) {
+            SCOPED_TRACE(f);
+            ASSERT_TRUE(fs::exists(distribuida + f));
+            EXPECT_EQ(Leer(jugador + f), Leer(distribuida + f));
+            EXPECT_EQ(fs::last_write_time(jugador + f), fs::last_write_time(distribuida + f));
+        }
+    };
+    int n = 1;
+    for (; PrepararMuerto(CarpetasPrograma(distribuida, jugador), n); ++n) {
+        SCOPED_TRACE("killed at step " + std::to_string(n));
+        Comprobar(false);
+        const PreparacionCarpeta p = Preparar();
+        EXPECT_TRUE(p.bien) << p.error;
+        Comprobar(true);
+        EXPECT_EQ(Preparar().copiados, 0) << "the start after it finds the folder whole";
+        fs::remove_all(raiz.path().toStdString() + "/datos");
+    }
+    EXPECT_GT(n, 4);
+}
+
+// A start killed at any step while it brings in an earlier build folder's
+// bets: the next start brings each once and tells all of them.
+TEST_F(Carpetas, AStartKilledWhileBringingAnEarlierFoldersBetsStillTellsThem)
+{
+    Poner(distribuida + "Dat/T15/Qu1507S01.prq", "sencilla");
+    Poner(distribuida + "Dat/T15/QuG1507M01.prq", "multiple");
+    Poner(distribuida + "Dat/Filtros/Mios.pqf", "filtros");
+    int n = 1;
+    for (; PrepararMuerto(CarpetasPrograma(distribuida, jugador), n); ++n) {
+        SCOPED_TRACE("killed at step " + std::to_string(n));
+        const PreparacionCarpeta p = Preparar();
+        EXPECT_TRUE(p.bien) << p.error;
+        EXPECT_EQ(p.traidos, 3);
+        EXPECT_EQ(Visibles(jugador), Visibles(distribuida)) << "each came once, under its own name";
+        fs::remove_all(raiz.path().toStdString() + "/datos");
+        fs::remove(distribuida + ".traidos");
+    }
+    EXPECT_GT(n, 4);
 }
 
 TEST_F(Carpetas, AFolderThatCannotBeMadeIsTold)

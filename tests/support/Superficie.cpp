@@ -1,5 +1,7 @@
 #include "support/Superficie.h"
 
+#include "controls/FuentePrograma.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -10,6 +12,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHash>
@@ -29,6 +33,7 @@
 #include <QStyleOption>
 #include <QTableView>
 #include <QTextDocument>
+#include <QTextStream>
 #include <QThread>
 #include <QToolButton>
 #include <QWindow>
@@ -875,6 +880,10 @@ private:
         const QSize m = Medida(*l);
         const QRect tinta = Tinta(*l, m);
         const int ancho = tinta.width();
+        if (const QString familia = QFontInfo(l->fuente).family();
+            !l->texto.trimmed().isEmpty() && !EsFamiliaPrograma(familia))
+            Fallo(c, "caption " + Texto(l->texto).toStdString() + " is drawn in " + familia.toStdString() +
+                         ", not in the program's letters");
         if (!Permitido(permitidos_, c, nullptr)) {
             const bool ancha = l->colocada ? false : (l->ajustada || l->rica ? m.width() > l->sitio.width()
                                                                               : tinta.left() < l->sitio.left() ||
@@ -1813,6 +1822,39 @@ void Esperar(QWidget* w)
     QApplication::processEvents();
 }
 
+// With BROVENA_SUPERFICIE_PLANO set, the layout of every state checked is
+// added to that file: a line a shown control, with its place in the window,
+// the family and size its letters are drawn in and its caption's size. Two
+// runs that write the same file laid every window out alike.
+void GuardarPlano(QWidget* w, const std::string& estado)
+{
+    const char* archivo = std::getenv("BROVENA_SUPERFICIE_PLANO");
+    if (!archivo || !*archivo)
+        return;
+    QFile f(QString::fromLocal8Bit(archivo));
+    if (!f.open(QIODevice::Append | QIODevice::Text)) {
+        ADD_FAILURE() << "cannot write the layout to " << archivo;
+        return;
+    }
+    QTextStream s(&f);
+    s << "== " << QString::fromStdString(estado) << " " << w->width() << "x" << w->height() << "\n";
+    QList<QWidget*> controles = w->findChildren<QWidget*>();
+    controles.prepend(w);
+    for (QWidget* c : controles) {
+        if (c->window() != w || !c->isVisible())
+            continue;
+        const QFontInfo letra(c->font());
+        const QPoint en = c->mapTo(w, QPoint(0, 0));
+        s << QString::fromStdString(Ruta(c, w)) << " " << en.x() << "," << en.y() << " " << c->width() << "x"
+          << c->height() << " " << letra.family() << " " << letra.pixelSize() << (letra.bold() ? " bold" : "");
+        if (const auto l = LeyendaDe(c); l && !l->texto.isEmpty()) {
+            const QSize m = Medida(*l);
+            s << " " << m.width() << "x" << m.height();
+        }
+        s << "\n";
+    }
+}
+
 } // namespace
 
 std::vector<FalloSuperficie> FallosSuperficie(QWidget* w, const std::vector<SolapePermitido>& permitidos,
@@ -1861,6 +1903,7 @@ int ComprobarSuperficie(QWidget* w, const std::string& estado, const std::vector
                         const std::vector<std::string>& leyendas)
 {
     const auto fallos = FallosSuperficie(w, permitidos, leyendas);
+    GuardarPlano(w, estado);
     const std::string imagen = GuardarImagen(w, estado);
     for (const auto& f : fallos)
         ADD_FAILURE() << estado << ": " << f.control << " " << f.texto << " (picture " << imagen << ")";

@@ -10,7 +10,9 @@
 //    font is wider (or its lines taller) than the room the control gives it,
 //    or the control's holder cuts it (labels, buttons, tick and radio boxes,
 //    group titles, drop-downs, grid cells and headings, edits showing a
-//    number); a grid that hides columns behind a horizontal scroll bar;
+//    number); a grid that hides columns behind a horizontal scroll bar; a
+//    caption drawn in a family the program does not load
+//    (controls/FuentePrograma.h), which differs from machine to machine;
 //  - two visible captions printed over each other, or side by side on one
 //    line with no gap between them ("15" "%" "100" reads "15%100"), or a
 //    value less than a blank after the colon of the caption that names it
@@ -44,7 +46,9 @@
 //  - a caption the state must show (the list given) that is not drawn whole,
 //    or whose words are broken across lines.
 // Each call also saves a picture of the window (QWidget::grab) as
-// <CarpetaImagenes()>/<state>.png.
+// <CarpetaImagenes()>/<state>.png, and with BROVENA_SUPERFICIE_PLANO set
+// adds the window's layout (each shown control's place, letters and
+// caption size) to the file it names.
 //
 //   prueba::ComprobarSuperficie(ventana, "editor-cover-directa");
 //   prueba::ComprobarSuperficie(ventana, "editor-view", {{"LTitulo", "LNumero", "drawn over on purpose"}});

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 
 #ifdef BROVENA_CON_XCB
 #include <QtGui/qguiapplication_platform.h>
@@ -129,6 +130,27 @@ std::optional<MarcoX> LeerMarcoX(const QWidget* ventana, void* conexion)
     return MarcoX{QRect(t->dst_x, t->dst_y, g->width, g->height), *marco};
 }
 
+std::optional<std::string> LeerTituloX(const QWidget* ventana)
+{
+    xcb_connection_t* c = ConexionQt();
+    if (!c || !ventana || !ventana->windowHandle())
+        return std::nullopt;
+    auto atomo = [c](const char* n) {
+        Respuesta<xcb_intern_atom_reply_t> a{
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, std::uint16_t(std::strlen(n)), n), nullptr)};
+        return a ? a->atom : xcb_atom_t(XCB_ATOM_NONE);
+    };
+    const xcb_atom_t nombre = atomo("_NET_WM_NAME"), utf8 = atomo("UTF8_STRING");
+    if (nombre == XCB_ATOM_NONE || utf8 == XCB_ATOM_NONE)
+        return std::nullopt;
+    Respuesta<xcb_get_property_reply_t> p{xcb_get_property_reply(
+        c, xcb_get_property(c, 0, xcb_window_t(ventana->winId()), nombre, utf8, 0, 1024), nullptr)};
+    if (!p || p->type != utf8)
+        return std::nullopt;
+    const char* datos = static_cast<const char*>(xcb_get_property_value(p.r));
+    return std::string(datos, std::size_t(xcb_get_property_value_length(p.r)));
+}
+
 void VigiaMapeadas::Mirar()
 {
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
@@ -192,6 +214,11 @@ std::optional<MarcoX> LeerMarcoX(const QWidget*)
 }
 
 std::optional<MarcoX> LeerMarcoX(const QWidget*, void*)
+{
+    return std::nullopt;
+}
+
+std::optional<std::string> LeerTituloX(const QWidget*)
 {
     return std::nullopt;
 }

@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -34,6 +35,10 @@ std::optional<MarcoX> LeerMarcoX(const QWidget* ventana);
 // The same, read on another connection to the display (an
 // xcb_connection_t), apart from the program's own.
 std::optional<MarcoX> LeerMarcoX(const QWidget* ventana, void* conexion);
+
+// The title the window manager shows for the window: its _NET_WM_NAME as the
+// server has it; nothing offscreen or where the window has none.
+std::optional<std::string> LeerTituloX(const QWidget* ventana);
 
 // Waits, serving the events, at most segundos, until the shown window is
 // mapped and stands still on the server (the same place for a few looks in

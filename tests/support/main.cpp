@@ -12,6 +12,8 @@
 // each test of the program is written in one of them.
 #include <gtest/gtest.h>
 
+#include "controls/FuentePrograma.h"
+
 #include <QApplication>
 #include <QDir>
 #include <cstdio>
@@ -162,6 +164,9 @@ int main(int argc, char** argv)
         setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).c_str(), 1);
     }
     QApplication app(argc, argv);
+    // The windows under test are drawn in the program's letters, as the
+    // program draws them.
+    brovena::PonerFuentePrograma(app);
     ::testing::InitGoogleTest(&argc, argv);
     int r;
     if (solo && !Restringir(Archivos(propias))) {

@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
              },
              "Panel/BtFuera", "cut off by its holder"},
         Caso{"a label off the window's edge",
-             [](QWidget* w) { Etiqueta(w, "LBote", QStringLiteral("BOTE"), QRect(270, 60, 60, 16)); }, "LBote",
+             [](QWidget* w) { Etiqueta(w, "LBote", QStringLiteral("BOTE"), QRect(280, 60, 60, 16)); }, "LBote",
              "cut by its holder or the window"},
         Caso{"a number wider than its label",
              [](QWidget* w) { Etiqueta(w, "LApuestas", QStringLiteral("4782969"), QRect(150, 60, 20, 16)); },

@@ -10,7 +10,9 @@
 //                                   matches in date order
 //   Dat/T<ss>/BDQuiG<ss>.prq        their real goal classes
 // Nothing the results do not hold is made up: no referees, other
-// competitions, jackpots or prices are written.
+// competitions, jackpots or prices are written. What an earlier version's
+// player changed in the season files it writes over (the results typed) is
+// kept first for the player's folder (platform/CarpetaJugador.h).
 //   brovena_demo <json folder> <program folder> [<stamp file>]
 #include "Datos.h"
 
@@ -18,8 +20,10 @@
 #include "model/Clasequiniela.h"
 #include "quinigol/Clasebdquinigol.h"
 #include "quinigol/Clasequinigol.h"
+#include "model/ResultadosLiga.h"
 #include "platform/Archivos.h"
 #include "platform/Binario.h"
+#include "platform/CarpetaJugador.h"
 #include "platform/ProgramDir.h"
 #include "platform/Texto.h"
 
@@ -360,6 +364,11 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "cannot create %s\n", dat.c_str());
             return 1;
         }
+        // The season files as an earlier version's player left them, before
+        // any is written.
+        brovena::PonerResultadosSegunLiga(&brovena::ResultadosSegunLiga);
+        brovena::ConservacionAnterior anterior(brovena::DirAplicacion(), argc > 3 ? argv[3] : "");
+        anterior.Conservar(brovena::ConservacionAnterior::ArchivosDeTemporadas(brovena::DirAplicacion()));
         std::set<std::pair<int, int>> temporadas;
         for (const auto& [clave, d] : ds)
             temporadas.insert({d.liga, d.temporada});
@@ -377,6 +386,8 @@ int main(int argc, char** argv)
         ok = EscribirEquipos(dat, ds) && ok;
         for (const auto& a : avisos)
             std::fprintf(stderr, "note: %s\n", a.c_str());
+        if (!anterior.Anotar(brovena::ConservacionAnterior::ArchivosDeTemporadas(brovena::DirAplicacion())))
+            ok = false;
         if (!ok) {
             std::fprintf(stderr, "the demo data could not be written completely\n");
             return 1;

@@ -1,14 +1,17 @@
 // Draws the club badges of the program folder's team database: one 25 x 25
 // shield per club under Img/Escudos/<country folder>/<club name>.gif, in the
 // club's two colours (chosen from its name) with its initials, and the
-// fallback badge Img/Escudos/COMODIN.gif. Qt writes no GIF: the files hold PNG
-// data, which the program's loader reads by content.
+// fallback badge Img/Escudos/COMODIN.gif, coded by Gif.h.
+#include "Dibujos.h"
+#include "Gif.h"
+#include "controls/FuentePrograma.h"
 #include "model/Clasebdequipos.h"
 #include "platform/Archivos.h"
 #include "platform/ProgramDir.h"
 
 #include <QColor>
 #include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -85,6 +88,28 @@ void Colores(const std::string& nombre, QColor& a, QColor& b)
 
 } // namespace
 
+bool brovena::DibujarEscudos(const QString& raiz, const GuardarImagen& Guardar)
+{
+    bool ok = Guardar(Dibujar(QColor(190, 190, 190), QColor(235, 235, 235), QStringLiteral("?")),
+                      raiz + QStringLiteral("/COMODIN.gif"), "GIF");
+    TBDEquipos equipos;
+    int n = 0;
+    for (const std::string& nombre : equipos.ListaNombres()) {
+        const int codigo = equipos.CodigoEquipo(nombre);
+        if (codigo < 1 || codigo > 5 || !brovena::NombreLocalSeguro(nombre))
+            continue;
+        const QString carpeta = raiz + QLatin1Char('/') + QLatin1String(kPaises[codigo - 1]);
+        QColor a, b;
+        Colores(nombre, a, b);
+        const QString q = QString::fromStdString(nombre);
+        ok &= Guardar(Dibujar(a, b, Iniciales(q)), carpeta + QLatin1Char('/') + q + QStringLiteral(".gif"), "GIF");
+        ++n;
+    }
+    std::printf("%d badges\n", n);
+    return ok;
+}
+
+#ifndef BROVENA_SOLO_DIBUJOS
 int main(int argc, char** argv)
 {
     if (argc < 2) {
@@ -93,25 +118,12 @@ int main(int argc, char** argv)
     }
     // The plates and badges write text: fonts need the application object.
     QGuiApplication app(argc, argv);
+    brovena::PonerFuentePrograma(app);
     brovena::PonerDirAplicacion(argv[1]);
     const QString raiz = QString::fromStdString(brovena::RutaPrograma("Img/Escudos"));
-    QDir().mkpath(raiz);
-    bool ok = Dibujar(QColor(190, 190, 190), QColor(235, 235, 235), QStringLiteral("?"))
-                  .save(raiz + QStringLiteral("/COMODIN.gif"), "PNG");
-    TBDEquipos equipos;
-    int n = 0;
-    for (const std::string& nombre : equipos.ListaNombres()) {
-        const int codigo = equipos.CodigoEquipo(nombre);
-        if (codigo < 1 || codigo > 5 || !brovena::NombreLocalSeguro(nombre))
-            continue;
-        const QString carpeta = raiz + QLatin1Char('/') + QLatin1String(kPaises[codigo - 1]);
-        QDir().mkpath(carpeta);
-        QColor a, b;
-        Colores(nombre, a, b);
-        const QString q = QString::fromStdString(nombre);
-        ok &= Dibujar(a, b, Iniciales(q)).save(carpeta + QLatin1Char('/') + q + QStringLiteral(".gif"), "PNG");
-        ++n;
-    }
-    std::printf("%d badges\n", n);
-    return ok ? 0 : 1;
+    const auto guardar = [](const QImage& img, const QString& ruta, const char*) {
+        return QDir().mkpath(QFileInfo(ruta).path()) && brovena::GuardarGif(img, ruta);
+    };
+    return brovena::DibujarEscudos(raiz, guardar) ? 0 : 1;
 }
+#endif

@@ -1,10 +1,13 @@
 // Draws the program's pictures: the program's icon, the icons of the top
 // panel, the matchday arrows, the message icon, the logo, the download picture, the editors'
 // button glyphs, the grid cursors, and the match comparison's
-// other-competitions image and greyed bookmaker headers. Qt cannot write GIF, so the ".gif"
-// icons hold PNG data; the program's loader reads pictures by their content. Qt writes no cursor
-// files either: the .cur files are laid out here (one 32 x 32 picture of
+// other-competitions image and greyed bookmaker headers. Qt writes neither GIF nor cursor files:
+// the .gif icons are coded by Gif.h, the .cur files laid out here (one 32 x 32 picture of
 // 32-bit colour with its mask and hot spot).
+#include "Dibujos.h"
+#include "Gif.h"
+#include "controls/FuentePrograma.h"
+
 #include <QColor>
 #include <QDir>
 #include <QGuiApplication>
@@ -14,6 +17,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
+#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -25,9 +29,17 @@ namespace {
 const QColor kNavy(0, 0, 128);
 const QColor kFondo(236, 233, 216);
 
-bool Guardar(const QImage& img, const QString& ruta, const char* formato)
+// Every file goes to a temporary name and is renamed into place.
+bool GuardarArchivo(const QImage& img, const QString& ruta, const char* formato)
 {
-    if (!img.save(ruta, formato)) {
+    bool bien = false;
+    if (qstrcmp(formato, "GIF") == 0) {
+        bien = brovena::GuardarGif(img, ruta);
+    } else {
+        QSaveFile f(ruta);
+        bien = f.open(QIODevice::WriteOnly) && img.save(&f, formato) && f.commit();
+    }
+    if (!bien) {
         std::fprintf(stderr, "cannot write %s\n", ruta.toLocal8Bit().constData());
         return false;
     }
@@ -710,23 +722,15 @@ QImage Gris(const QImage& origen)
     return img;
 }
 
-int main(int argc, char** argv)
+bool brovena::DibujarImagenes(const QString& dir, const GuardarImagen& Guardar)
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: generar_imagenes <Img folder>\n");
-        return 2;
-    }
-    // Captions are drawn with fonts, which need the application object.
-    QGuiApplication aplicacion(argc, argv);
-    const QString dir = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(dir);
     auto ruta = [&](const char* n) { return dir + QLatin1Char('/') + QLatin1String(n); };
     bool ok = true;
-    ok &= Guardar(Usuario(false), ruta("Usuario.gif"), "PNG");
-    ok &= Guardar(Usuario(true), ruta("Usuarios.gif"), "PNG");
-    ok &= Guardar(Video(), ruta("Youtube.gif"), "PNG");
-    ok &= Guardar(Foro(true), ruta("Foro.gif"), "PNG");
-    ok &= Guardar(Foro(false), ruta("ForoNo.gif"), "PNG");
+    ok &= Guardar(Usuario(false), ruta("Usuario.gif"), "GIF");
+    ok &= Guardar(Usuario(true), ruta("Usuarios.gif"), "GIF");
+    ok &= Guardar(Video(), ruta("Youtube.gif"), "GIF");
+    ok &= Guardar(Foro(true), ruta("Foro.gif"), "GIF");
+    ok &= Guardar(Foro(false), ruta("ForoNo.gif"), "GIF");
     // left, right: 0 active, 1 off, 2 pressed
     ok &= Guardar(Flechas(1, 0), ruta("FlechIzqNo.jpg"), "JPG");
     ok &= Guardar(Flechas(0, 1), ruta("FlechDchN.jpg"), "JPG");
@@ -780,5 +784,21 @@ int main(int argc, char** argv)
     ok &= GuardarCursor(pincel, punta, ruta("CrPen.cur"));
     const QImage porcentaje = Porcentaje(punta);
     ok &= GuardarCursor(porcentaje, punta, ruta("porcent.cur"));
-    return ok ? 0 : 1;
+    return ok;
 }
+
+#ifndef BROVENA_SOLO_DIBUJOS
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: generar_imagenes <Img folder>\n");
+        return 2;
+    }
+    // Captions are drawn with fonts, which need the application object.
+    QGuiApplication aplicacion(argc, argv);
+    brovena::PonerFuentePrograma(aplicacion);
+    const QString dir = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(dir);
+    return brovena::DibujarImagenes(dir, GuardarArchivo) ? 0 : 1;
+}
+#endif

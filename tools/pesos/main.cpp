@@ -2,12 +2,14 @@
 // (Quiniela) and Dat/PrcntFatQG.prq (Quinigol), from its demo seasons: the
 // records that would have forecast the newest stored seasons best
 // (BusquedaPesos.h). Weights the user disabled (PrcntFatOut.prq,
-// PrcntFatQGOut.prq) stay disabled.
+// PrcntFatQGOut.prq) stay disabled; weights an earlier version's player set
+// there are kept first for the player's folder (platform/CarpetaJugador.h).
 //   generar_pesos <program folder> [<stamp file>]
 #include "BusquedaPesos.h"
 
 #include "forecast/PesoFactores.h"
 #include "platform/Archivos.h"
+#include "platform/CarpetaJugador.h"
 #include "platform/ProgramDir.h"
 
 #include <cstdio>
@@ -24,6 +26,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no stored seasons with matchdays to make the weights from\n");
         return 1;
     }
+    const std::vector<std::string> pesos = {"Dat/PrcntFat.prq", "Dat/PrcntFatQG.prq"};
+    brovena::ConservacionAnterior anterior(brovena::DirAplicacion(), argc == 3 ? argv[2] : "");
+    anterior.Conservar(pesos);
     for (const bool quiniela : {true, false}) {
         const pesos::Evaluacion e(quiniela, temporadas);
         const brovena::PesoFactores p = e.Mejores();
@@ -38,6 +43,10 @@ int main(int argc, char** argv)
                     quiniela ? "Quiniela" : "Quinigol", p.PesoClasificacion, p.PesoCampo, p.PesoRacha,
                     p.PesoHistorial, p.PesoArbitros, p.PesoObjetivos, p.EncuentrosRacha, p.TemporadasCampo,
                     p.DuelosHistorial, e.Aciertos(p), e.Partidos());
+    }
+    if (!anterior.Anotar(pesos)) {
+        std::fprintf(stderr, "cannot write the record of %s\n", brovena::DirAplicacion().c_str());
+        return 1;
     }
     if (argc == 3 && !brovena::GuardarArchivo(argv[2], "weights written\n"))
         return 1;

@@ -29,8 +29,6 @@ CodigoMatriz Forma(const Encargo& e)
     return c;
 }
 
-namespace {
-
 int RangoBinario(std::vector<std::uint32_t> v)
 {
     int rango = 0;
@@ -80,6 +78,22 @@ int RangoTernario(const std::vector<std::uint32_t>& columnas, int b)
     }
     return rango;
 }
+
+std::uint32_t PuntoProyectivo(std::uint32_t x)
+{
+    std::uint32_t alto = 0;
+    for (std::uint32_t y = x; y > 0; y /= 3)
+        if (y % 3)
+            alto = y % 3;
+    if (alto != 2)
+        return x;
+    std::uint32_t z = 0;
+    for (std::uint32_t p = 1, v = x; v > 0; v /= 3, p *= 3)
+        z += ((3 - v % 3) % 3) * p;
+    return z;
+}
+
+namespace {
 
 // The packed moves of each match: +h_i for a double, +g_j and -g_j for a triple.
 struct Movimientos {
@@ -491,18 +505,6 @@ struct Busqueda::Estado : Cobertura<Busqueda::Estado> {
         const std::uint32_t n = doble ? 1u << e.a : std::uint32_t(Potencia(3, e.b));
         const int cuantas = doble ? e.d : e.t, desde = doble ? 0 : e.d;
         const bool distintas = std::uint32_t(cuantas) <= (doble ? n - 1 : (n - 1) / 2);
-        auto proyectivo = [](std::uint32_t x) { // the point of x: x or its opposite, leading trit 1
-            std::uint32_t alto = 0;
-            for (std::uint32_t y = x; y > 0; y /= 3)
-                if (y % 3)
-                    alto = y % 3;
-            if (alto != 2)
-                return x;
-            std::uint32_t z = 0;
-            for (std::uint32_t p = 1, v = x; v > 0; v /= 3, p *= 3)
-                z += ((3 - v % 3) % 3) * p;
-            return z;
-        };
         auto repetida = [&](std::uint32_t x) {
             hecho += cuantas;
             for (int i = desde; i < desde + cuantas && distintas; ++i)
@@ -511,14 +513,14 @@ struct Busqueda::Estado : Cobertura<Busqueda::Estado> {
             return false;
         };
         for (int intento = 0; intento < 8; ++intento) {
-            const std::uint32_t x = doble ? 1 + azar.Menor(n - 1) : proyectivo(1 + azar.Menor(n - 1));
+            const std::uint32_t x = doble ? 1 + azar.Menor(n - 1) : PuntoProyectivo(1 + azar.Menor(n - 1));
             if (!repetida(x))
                 return x;
         }
         // Few left free: one of them.
         std::vector<std::uint32_t> libres;
         for (std::uint32_t x = 1; x < n; ++x)
-            if ((doble || proyectivo(x) == x) && !repetida(x))
+            if ((doble || PuntoProyectivo(x) == x) && !repetida(x))
                 libres.push_back(x);
         return libres[azar.Menor(std::uint32_t(libres.size()))];
     }

@@ -54,6 +54,14 @@ struct CodigoMatriz {
 std::string Escribir(const CodigoMatriz& c);
 bool Leer(const std::string& linea, CodigoMatriz& c, std::string* error = nullptr);
 
+// The rank over GF(2) of integers read as vectors of bits, and over GF(3) of
+// at most 14 columns of b trits (base 3).
+int RangoBinario(std::vector<std::uint32_t> v);
+int RangoTernario(const std::vector<std::uint32_t>& columnas, int b);
+// The point of the projective space a vector of trits (base 3) stands for: x
+// or its opposite, whichever has its highest nonzero trit 1 (a triple's
+// column and its opposite give one ball).
+std::uint32_t PuntoProyectivo(std::uint32_t x);
 // Whether the checks are of full rank (the doubles' binary parts of rank a over
 // GF(2), the triples' columns of rank b over GF(3)).
 bool RangoCompleto(const CodigoMatriz& c);

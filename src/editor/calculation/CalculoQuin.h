@@ -147,8 +147,8 @@ public:
     // otherwise it cooks the editor's bets into a reduction.
     void BtCocerClick(NucleoCubrirQuin& e);
     void ImportarApuestas(NucleoCubrirQuin& e);
-    // boletos: BtBoletos was enabled at the click.
-    void CocerApuestas(NucleoCubrirQuin& e, bool boletos);
+    // boletos, generar: BtBoletos, BtGenerar were enabled at the click.
+    void CocerApuestas(NucleoCubrirQuin& e, bool boletos, bool generar);
 
     // --- Covering errors -----------------------------------------------------------
     void ContarSignosAnulados(NucleoCubrirQuin& e);
@@ -330,9 +330,9 @@ private:
     bool SinDirectaOficial(NucleoCubrirQuin& e) const;
     // Whether GuardaR saves the set of the calculation as it stands.
     bool GuardaRPermitido(NucleoCubrirQuin& e) const;
-    // GuardaR, off since it saved the set, comes back once the filtered set
-    // is another one.
-    void GuardaRTrasCambio(NucleoCubrirQuin& e);
+    // GuardaR by that rule, and off while the set on show is the one it saved
+    // last (it comes back once the set is another one).
+    void PonerGuardaR(NucleoCubrirQuin& e);
     void MarcarCaja(NucleoCubrirQuin& e, int nivel, bool marcado);
 
     VentanasCalculoQuin& Ventanas() { return ventanas_ ? *ventanas_ : VentanasCalculoQuin::Programa(); }

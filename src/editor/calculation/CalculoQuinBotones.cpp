@@ -140,7 +140,7 @@ void CalculoQuin::BtFiltroMouseUp(NucleoCubrirQuin& e, int k, BotonRaton boton)
                         e.NumApuestasFiltradas = motor.NumApuestasResultado();
                         e.ApuestasFiltradas = std::move(resultado);
                         TomarInstantanea(e);
-                        GuardaRTrasCambio(e);
+                        PonerGuardaR(e);
                         e.NumApuestas = e.NumApuestasFiltradas;
                         MostrarResumenApuestas(e);
                         if (e.TipoCalculo == CalculoFallos)

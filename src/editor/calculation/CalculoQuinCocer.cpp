@@ -7,6 +7,7 @@
 #include "model/Claseapuestas.h"
 #include "model/Clasequinielamd.h"
 #include "platform/Archivos.h"
+#include "platform/Notificador.h"
 
 #include <cstring>
 #include <string>
@@ -14,8 +15,6 @@
 namespace brovena {
 
 namespace {
-
-constexpr const char* kTituloImportadas = "A P U E S T A S   I M P O R T A D A S";
 
 // Row 0 of a set handed to the search: the Pleno al 15 of the grid, which
 // Boletos keeps with the columns it returns.
@@ -40,7 +39,7 @@ void CalculoQuin::BtCocerClick(NucleoCubrirQuin& e)
     TablaControles& t = e.Controles;
     if (!t[e.Id("BtCocer")].habilitado || !e.Libre)
         return;
-    const bool boletos = t[e.Id("BtBoletos")].habilitado;
+    const bool boletos = t[e.Id("BtBoletos")].habilitado, generar = t[e.Id("BtGenerar")].habilitado;
     t.Habilitado(e.Id("BtCocer"), false);
     t.Habilitado(e.Id("BtGenerar"), false);
     t.Habilitado(e.Id("BtBoletos"), false);
@@ -48,7 +47,7 @@ void CalculoQuin::BtCocerClick(NucleoCubrirQuin& e)
     if (e.NumEncuentrosConSigno == 0)
         ImportarApuestas(e);
     else
-        CocerApuestas(e, boletos);
+        CocerApuestas(e, boletos, generar);
 }
 
 // ------------------------------------------------------------ import
@@ -66,7 +65,7 @@ void CalculoQuin::ImportarApuestas(NucleoCubrirQuin& e)
     const auto& importar = Ventanas().importarApuestas;
     const int r = importar ? importar(e, *e.Apuestas, signos, cuenta) : 2;
     if (r == 1) {
-        e.ApuestasImportadas = 1;
+        e.PonerImportadas(true);
         e.NumApuestasGeneradas = cuenta;
         e.NumApuestas = cuenta;
         // The record of the calculation is the grid the file leaves: the
@@ -100,9 +99,6 @@ void CalculoQuin::ImportarApuestas(NucleoCubrirQuin& e)
         t.Habilitado(e.Id("BtBoletos"), e.NumApuestas != 0);
         // The imported set may be cooked at once.
         ReglaCocer(e);
-        const int directo = e.Id("LDirect");
-        t.Izquierda(directo, 17);
-        t.Titulo(directo, kTituloImportadas);
     } else if (r == 2) {
         e.SignosCalculo.reset();
         e.Apuestas.reset();
@@ -140,7 +136,7 @@ struct CopiaCocer {
 
 } // namespace
 
-void CalculoQuin::CocerApuestas(NucleoCubrirQuin& e, bool boletosAntes)
+void CalculoQuin::CocerApuestas(NucleoCubrirQuin& e, bool boletosAntes, bool generarAntes)
 {
     TablaControles& t = e.Controles;
     CopiaCocer copia;
@@ -266,6 +262,13 @@ void CalculoQuin::CocerApuestas(NucleoCubrirQuin& e, bool boletosAntes)
     }
     if (abrir && !e.ApuestasFiltradas)
         abrir = false;
+    // A search needs more columns than its target, which is one at least:
+    // the window over a set of one column, or none (the filters left none),
+    // would refuse every target.
+    if (abrir && numCocer < 2) {
+        MostrarError(numCocer == 0 ? "No hay columnas que cocer.." : "Una sola columna no se puede reducir..");
+        abrir = false;
+    }
 
     // The levels the search may look for: in the full development the
     // library's are closed; over the editor's own columns every level is open.
@@ -362,7 +365,7 @@ void CalculoQuin::CocerApuestas(NucleoCubrirQuin& e, bool boletosAntes)
             e.TipoCalculo = CalculoReduccion;
             MostrarPanelReducciones(e);
         }
-        GuardaRTrasCambio(e);
+        PonerGuardaR(e);
         MostrarResumenApuestas(e);
         e.BtBoletosClick();
         return;
@@ -409,8 +412,10 @@ void CalculoQuin::CocerApuestas(NucleoCubrirQuin& e, bool boletosAntes)
         t.Habilitado(e.Id("BtBoletos"), e.NumApuestas != 0);
         t.Habilitado(e.Id("BtGenerar"), false);
     } else {
+        // Nothing of this click stands: the bet is as up to date as it was
+        // (a set of no column is, with Boletos off).
         t.Habilitado(e.Id("BtBoletos"), false);
-        t.Habilitado(e.Id("BtGenerar"), true);
+        t.Habilitado(e.Id("BtGenerar"), generarAntes);
     }
     if (!copia.renovada)
         e.NumApuestas = copia.numApuestas;

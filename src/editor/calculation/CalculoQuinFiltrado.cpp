@@ -30,15 +30,24 @@ bool CalculoQuin::SinDirectaOficial(NucleoCubrirQuin& e) const
 
 bool CalculoQuin::GuardaRPermitido(NucleoCubrirQuin& e) const
 {
+    // Every set the calculation shows as the bet that is not the Directa of
+    // the marks (a cover of errors, a reduction, a filtering, the bets imported,
+    // a set the search returned), and any set where the table has no Directa.
     const bool elegida = ReduccionElegida[0] || ReduccionElegida[1] || ReduccionElegida[2];
-    return e.TipoCalculo == CalculoFallos || elegida || SinDirectaOficial(e);
+    return e.TipoCalculo == CalculoFallos || e.TipoCalculo == CalculoReduccion || elegida || SinDirectaOficial(e) ||
+           FiltroActivo(e) || e.ApuestasImportadas || NumApuestasCocer != 0;
 }
 
-void CalculoQuin::GuardaRTrasCambio(NucleoCubrirQuin& e)
+void CalculoQuin::PonerGuardaR(NucleoCubrirQuin& e)
 {
-    if (!e.HuellaGuardaR || (e.ApuestasFiltradas && e.ApuestasFiltradas->Huella() == *e.HuellaGuardaR))
-        return;
-    e.HuellaGuardaR.reset();
+    if (e.HuellaGuardaR) {
+        const std::shared_ptr<MTApuestas>& conjunto = e.ConjuntoDelDesarrollo();
+        if (conjunto && conjunto->Huella() == *e.HuellaGuardaR) {
+            e.Controles.Habilitado(e.Id("BGuardaR"), false);
+            return;
+        }
+        e.HuellaGuardaR.reset();
+    }
     e.Controles.Habilitado(e.Id("BGuardaR"), GuardaRPermitido(e));
 }
 
@@ -93,7 +102,7 @@ bool CalculoQuin::AplicarFiltros(NucleoCubrirQuin& e)
         TomarInstantanea(e);
         if (e.TipoCalculo == CalculoFallos)
             MaxFallosAnterior = MaxFallos(e);
-        GuardaRTrasCambio(e);
+        PonerGuardaR(e);
     }
     // 7.
     salaFiltradas_ = MTApuestas();
@@ -373,7 +382,7 @@ void CalculoQuin::HabilitarPanelFiltros(NucleoCubrirQuin& e)
         t.Marcado(caja, e.OpcFiltros && e.OpcFiltros->FiltroActivo(k));
     }
     t.Habilitado(e.Id("GEnActivos"), true);
-    t.Habilitado(e.Id("BGuardaR"), GuardaRPermitido(e));
+    PonerGuardaR(e);
     t.Habilitado(e.Id("BtBoletos"), true);
     for (int m = 1; m <= 14; ++m) {
         const int act = e.Id("EAct" + std::string(m < 10 ? "0" : "") + std::to_string(m));

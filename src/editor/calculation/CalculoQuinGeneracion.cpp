@@ -211,6 +211,7 @@ void CalculoQuin::Hecho(NucleoCubrirQuin& e)
 {
     e.Controles.Habilitado(e.Id("BtGenerar"), false);
     ReglaCocer(e);
+    PonerGuardaR(e);
     e.Controles.Habilitado(e.Id("BtBoletos"), e.NumApuestas != 0);
 }
 
@@ -218,6 +219,7 @@ void CalculoQuin::Pendiente(NucleoCubrirQuin& e)
 {
     e.Controles.Habilitado(e.Id("BtGenerar"), true);
     ReglaCocer(e);
+    PonerGuardaR(e);
     e.Controles.Habilitado(e.Id("BtBoletos"), false);
 }
 

@@ -212,9 +212,8 @@ void CalculoQuin::CReducc13Click(NucleoCubrirQuin& e, int nivel)
     if (!ReduccionElegida[0] && !ReduccionElegida[1] && !ReduccionElegida[2])
         RecalcularDirecta(e);
     // Without a reduction the bet is saved as a Multiple Directa when the
-    // table has one for its doubles and triples.
-    if (!SinDirectaOficial(e))
-        t.Habilitado(e.Id("BGuardaR"), false);
+    // table has one for its doubles and triples, unless another set shows.
+    PonerGuardaR(e);
 }
 
 // ------------------------------------------------------------ the panel

@@ -6,6 +6,15 @@
 
 namespace brovena {
 
+int EntornoEditor::AnchoTexto(const Control& c, std::string_view texto)
+{
+    int letras = 0;
+    for (unsigned char ch : texto)
+        letras += (ch & 0xC0) != 0x80;
+    const int pixeles = (c.tamanoFuente * 96 + 36) / 72;
+    return letras * ((pixeles * 3 + 4) / 5);
+}
+
 bool ConfirmarEliminarApuesta()
 {
     return Preguntar(kPreguntaEliminarApuesta);

@@ -16,6 +16,7 @@ class MTApuestasQG;
 namespace brovena {
 
 class SumideroSonido;
+struct Control;
 
 enum class BotonRaton : std::uint8_t { Izquierdo, Derecho, Medio };
 
@@ -42,6 +43,11 @@ public:
     // Whether a picture file can be shown; a picture that cannot leaves its
     // control as it was. By default: the file exists and is not empty.
     virtual bool ImagenLegible(const std::string& ruta);
+    // The advance in pixels of texto drawn in the letters of control c (its
+    // family, size and weight), for a row that lays a caption out after
+    // another. By default an estimate: three fifths of the letters' pixel
+    // height a character.
+    virtual int AnchoTexto(const Control& c, std::string_view texto);
     // Opens an address in the user's browser; false when it was refused.
     virtual bool AbrirEnlace(const std::string& url) { return false; }
     // Opens a text file the program has just written (ApTemp.txt) in the

@@ -2,11 +2,11 @@
 
 namespace brovena {
 
-void GuardadaMostrada::Mostrar(TablaControles& t, bool leida, std::vector<int> mandos)
+void GuardadaMostrada::Mostrar(TablaControles& t, bool leida, std::vector<int> mandos, bool sinApuestas)
 {
     Soltar(t);
     leida_ = leida;
-    if (leida)
+    if (leida && !sinApuestas)
         return;
     retenidos_ = std::move(mandos);
     for (int i : retenidos_)

@@ -30,8 +30,9 @@ void ApuestaVacia(std::unique_ptr<Apuesta>& apuesta, std::uint16_t temporada, st
 class GuardadaMostrada {
 public:
     // A saved bet is on show (or none, leida false): whether its file read,
-    // and the editor's commands that act on it in this mode.
-    void Mostrar(TablaControles& t, bool leida, std::vector<int> mandos);
+    // and the editor's commands that act on it in this mode. A bet that read
+    // but holds no bet at all (sinApuestas) has them held too.
+    void Mostrar(TablaControles& t, bool leida, std::vector<int> mandos, bool sinApuestas = false);
     // No saved bet that reads: nothing to act on, nor to delete (eliminar).
     void Ninguna(TablaControles& t, std::vector<int> mandos, int eliminar);
     // Cover mode, or the editor closing: nothing is held.

@@ -1,6 +1,7 @@
 #include "editor/common/VentanaEditor.h"
 
 #include "controls/Escritorio.h"
+#include "controls/FuentePrograma.h"
 #include "controls/Gancho.h"
 #include "controls/Imagenes.h"
 #include "controls/Trabajos.h"
@@ -252,8 +253,7 @@ BotonRaton Boton(Qt::MouseButton b)
 
 QFont Fuente(const Control& c)
 {
-    QFont f(c.fuente == "MS Sans Serif" || c.fuente == "Arial" ? QStringLiteral("Liberation Sans")
-                                                               : QString::fromStdString(c.fuente));
+    QFont f(FamiliaPrograma(c.fuente));
     f.setPixelSize(std::max(1, int(std::lround(c.tamanoFuente * 96.0 / 72.0))));
     f.setBold(c.negrita);
     return f;
@@ -713,6 +713,11 @@ void EntornoVentana::CursorPantalla(int cursor)
 bool EntornoVentana::ImagenLegible(const std::string& ruta)
 {
     return !LeerImagen(ruta).isNull();
+}
+
+int EntornoVentana::AnchoTexto(const Control& c, std::string_view texto)
+{
+    return QFontMetrics(Fuente(c)).horizontalAdvance(QString::fromUtf8(texto.data(), qsizetype(texto.size())));
 }
 
 bool EntornoVentana::AbrirEnlace(const std::string& url)

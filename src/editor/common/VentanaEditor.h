@@ -209,6 +209,7 @@ public:
     void QuitarFiltroClics() override;
     void CursorPantalla(int cursor) override;
     bool ImagenLegible(const std::string& ruta) override;
+    int AnchoTexto(const Control& c, std::string_view texto) override;
     bool AbrirEnlace(const std::string& url) override;
     bool AbrirArchivo(const std::string& ruta) override;
     void Ganancias(const std::uint32_t* aciertos, std::uint8_t temporada, std::uint8_t jornada, int left,

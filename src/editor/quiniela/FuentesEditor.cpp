@@ -21,16 +21,6 @@ constexpr const char* kTextoBPrAuto = "Boton IZQUIERDO raton: Asigna signo mas p
 constexpr const char* kTextoPleno = "Boton 'D': Resultado tomando solo encuentros entre ellos   Boton 'T': Tomando todos los "
                                     "resultados de ambos equipos.";
 
-const char* Glifo(Fuente f)
-{
-    switch (f) {
-    case FuentePropia: return "Img/BV.bmp";
-    case FuenteUsuarios: return "Img/User.bmp";
-    case FuenteLae: return "Img/Lae.bmp";
-    default: return "Img/Cuotas.bmp";
-    }
-}
-
 float Confianza(const NucleoCubrirQuin& e, int i)
 {
     return e.ConfianzaPronostico ? (*e.ConfianzaPronostico)[std::size_t(i)] : 0.0f;
@@ -166,7 +156,7 @@ void FuentesEditor::ActivarFuente(NucleoCubrirQuin& e, Fuente f)
         e.FuenteActiva = 0;
     }
     const int act = e.Id("BtPrAct");
-    e.CargarImagen(act, Glifo(f));
+    e.CargarImagen(act, NucleoCubrirQuin::GlifoFuente(f));
     e.FuenteEnUso = f;
     t.Sugerencia(act, NucleoCubrirQuin::SugerenciaFuente(f));
 

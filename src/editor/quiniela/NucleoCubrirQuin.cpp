@@ -144,7 +144,7 @@ void CalculoCubrirQuin::LimpiarCalculo(NucleoCubrirQuin& e, bool borrar)
     e.SignosCalculo.reset();
     e.NumApuestas = e.NumApuestasGeneradas = e.NumApuestasFiltradas = 0;
     if (borrar)
-        e.ApuestasImportadas = 0;
+        e.PonerImportadas(false);
     OcultarPanelDistancia(e);
     OcultarPanelReducciones(e);
     e.Controles.Titulo(e.Id("GEnActivos"), "Encuentros afectados por todos los filtros ");
@@ -232,6 +232,16 @@ const char* NucleoCubrirQuin::SugerenciaFuente(Fuente f)
     }
 }
 
+const char* NucleoCubrirQuin::GlifoFuente(Fuente f)
+{
+    switch (f) {
+    case FuentePropia: return "Img/BV.bmp";
+    case FuenteUsuarios: return "Img/User.bmp";
+    case FuenteLae: return "Img/Lae.bmp";
+    default: return "Img/Cuotas.bmp";
+    }
+}
+
 void NucleoCubrirQuin::PonerFuenteEnUso(Fuente f)
 {
     FuenteEnUso = f;
@@ -312,6 +322,11 @@ void NucleoCubrirQuin::FormShow()
     CargarImagen(Id("BtPremios"), "Img/IcGanancias.bmp");
     CargarImagen(Id("BtPlay"), "Img/IcDictar.bmp");
     CargarImagen(Id("BtPlayN"), "Img/IcDetener.bmp");
+    // Each source's button shows the glyph its source gives BtPrAct, so the
+    // active one is told by its picture.
+    for (const auto& [boton, fuente] : {std::pair{"BtPrBV", FuentePropia}, std::pair{"BtLae", FuenteLae},
+                                        std::pair{"BtPrCuot", FuenteCuotas}, std::pair{"BtPUsers", FuenteUsuarios}})
+        CargarImagen(Id(boton), GlifoFuente(fuente));
     if (Modo == ModoCubrir)
         CargarImagen(Id("Imginf"), "Img/infP.bmp");
     EstadoCasillas = {};

@@ -361,6 +361,10 @@ public:
     // Enters goal class k (0 to 3) of a side of the Pleno al 15 (lado 0 home,
     // 1 away) as a click on its cell does.
     void ElegirPleno(int lado, int k) { EligePleno(lado, k); }
+    // Whether a file's bets are the bet (ApuestasImportadas). In cover mode
+    // LDirect says so while they are, and offers the import again as soon as
+    // they are not, however the set went.
+    void PonerImportadas(bool importadas);
     // Leaving.
     void BtSalirClick();
 
@@ -403,6 +407,10 @@ public:
     // The system on show (type 5): its columns and their number; null when none.
     const MTApuestas* ConjuntoMostrado() const;
     std::int32_t ApuestasMostradas() const;
+    // The set a system of the development (tickets view, GuardaR) is built
+    // from: the filtered set while it stands for the filters as they are,
+    // otherwise the development itself.
+    const std::shared_ptr<MTApuestas>& ConjuntoDelDesarrollo();
 
     // --- State -----------------------------------------------------------------
     // Context and life cycle.
@@ -586,6 +594,8 @@ public:
     // The hint of BtPrAct for a source: it names the source in use, which is
     // kept in FuenteEnUso (never read back from the hint).
     static const char* SugerenciaFuente(Fuente f);
+    // The picture of a source, on its button and on BtPrAct while it is active.
+    static const char* GlifoFuente(Fuente f);
     // The league of a match row: 0 (another tournament) when its division is 0
     // or its home team is not in the team database, else the home team's code.
     static std::uint8_t LigaPartido(const PartidoQuiniela& p, const TBDEquipos& equipos);
@@ -614,6 +624,7 @@ private:
     void PonerFuenteEnUso(Fuente f);
     void RefrescoMetodo();
     void SoltarImportadas();
+    void TituloDirecto();
     void CambiarVistaSignos(bool porcentajes, int c, int r);
     void CambiarVistaPleno(bool porcentajes, int lado);
     void EligePleno(int lado, int k);
@@ -669,7 +680,8 @@ private:
     void AvisarLectura(const TQuiniela* no_leida);
     // A saved bet of the view was loaded into q, or did not read: its commands
     // follow the rule both editors share, and the line names a file that did not read.
-    void GuardadaCargada(const TQuiniela& q, bool leida);
+    // sinApuestas: it read, and holds no bet to act on (a system of no column).
+    void GuardadaCargada(const TQuiniela& q, bool leida, bool sinApuestas = false);
     // The commands of this mode that act on the saved bet on show.
     std::vector<int> MandosGuardada();
     void MostrarGuardada(int tipo, int flecha);
@@ -683,10 +695,6 @@ private:
     void AplicarCambios(const std::vector<CambioControl>& cambios);
     void CargarSistemaEnRejilla(const TQuinielaRM& q);
     void PanelMetodoSistema(const TQuinielaRM& q);
-    // The set a system of the development (tickets view, GuardaR) is built
-    // from: the filtered set while it stands for the filters as they are,
-    // otherwise the development itself.
-    const std::shared_ptr<MTApuestas>& ConjuntoDelDesarrollo();
     std::unique_ptr<TDictado> dictado_;
     // Whether Guardar was offered when the dictation started: the stop gives
     // it back only then (a saved system is not offered again).

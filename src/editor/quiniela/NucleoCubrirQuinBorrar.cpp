@@ -190,7 +190,7 @@ void NucleoCubrirQuin::BtBorrarClick()
     DoblesApuesta = TriplesApuesta = 0;
     NumElige8Elegidos = 0;
     Elige8Activo = 0;
-    ApuestasImportadas = 0;
+    PonerImportadas(false);
     if (Modo == ModoCubrir) {
         LimpiarPronosticosXML();
         EstadoCasillas = {};

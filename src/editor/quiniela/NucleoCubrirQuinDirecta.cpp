@@ -37,6 +37,22 @@ void NucleoCubrirQuin::PonerTareaCocer(TareaCocer tarea)
     Controles.Titulo(cocer, tarea == TareaCocer::Cocer ? "Cocer" : "Importar");
 }
 
+void NucleoCubrirQuin::PonerImportadas(bool importadas)
+{
+    ApuestasImportadas = importadas;
+    TituloDirecto();
+}
+
+void NucleoCubrirQuin::TituloDirecto()
+{
+    if (Modo != ModoCubrir)
+        return;
+    const int direct = Id("LDirect");
+    Controles.Izquierda(direct, ApuestasImportadas ? 17 : 30);
+    Controles.Titulo(direct, ApuestasImportadas ? "A P U E S T A S   I M P O R T A D A S"
+                                                : "I M P O R T A R    A P U E S T A S");
+}
+
 EstadoDirecta NucleoCubrirQuin::EstadoApuestaDirecta() const
 {
     return estadoDirecta_;
@@ -291,6 +307,8 @@ void NucleoCubrirQuin::RefrescarApuesta()
     if (estadoDirecta_ == EstadoDirecta::Vacia || estadoDirecta_ == EstadoDirecta::Incompleta) {
         const int cocer = Id("BtCocer");
         if (estadoDirecta_ == EstadoDirecta::Vacia) {
+            // An empty grid offers the import, whatever the label said.
+            TituloDirecto();
             t.Visible(lDirect, true);
             PonerTareaCocer(TareaCocer::Importar);
             t.Habilitado(cocer, true);
@@ -361,9 +379,15 @@ void NucleoCubrirQuin::RefrescarApuesta()
         return;
     }
 
-    // A single column: covering errors.
+    // A single column: covering errors; but the bets imported stay the bet
+    // (the file's lines, as many as it has), which GuardaR saves: the cover
+    // of that column counted 29 bets over a set of one.
     if (AsignacionAutomatica)
         return;
+    if (ApuestasImportadas) {
+        t.Habilitado(Id("BGuardaR"), NumApuestas > 0);
+        return;
+    }
     if (TipoCalculo == 2)
         k.OcultarPanelReducciones(*this);
     TipoCalculo = 1;

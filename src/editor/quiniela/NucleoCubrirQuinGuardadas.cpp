@@ -59,9 +59,9 @@ void NucleoCubrirQuin::AvisarLectura(const TQuiniela* no_leida)
     AvisoLectura = texto;
 }
 
-void NucleoCubrirQuin::GuardadaCargada(const TQuiniela& q, bool leida)
+void NucleoCubrirQuin::GuardadaCargada(const TQuiniela& q, bool leida, bool sinApuestas)
 {
-    EnVista.Mostrar(Controles, leida, MandosGuardada());
+    EnVista.Mostrar(Controles, leida, MandosGuardada(), sinApuestas);
     AvisarLectura(leida ? nullptr : &q);
 }
 

@@ -166,6 +166,20 @@ bool NucleoCubrirQuin::GuardarMetodo()
         QuinielaSN->PonerNumApuestas(std::int16_t(ContarColumnasSencilla().completas));
     else if (TipoQuiniela == 2)
         QuinielaMD->CalcularApuestasMD();
+    if (TipoQuiniela == 2) {
+        // The calculation shows another set as the bet (filtered, imported,
+        // reduced, or returned by the search), which GuardaR saves: Guardar
+        // saves the Directa of the marks only once the player says so.
+        const std::int32_t directa = QuinielaMD->NumApuestas();
+        const bool vigente = (Apuestas || ApuestasFiltradas) && !C("BtGenerar").habilitado;
+        if (vigente && NumApuestas > 0 && NumApuestas != directa &&
+            !Preguntar("Guardar guarda la Quiniela Multiple Directa de " + std::to_string(directa) + " apuestas, no " +
+                       (NumApuestas == 1 ? std::string("la apuesta que se muestra, que se guarda")
+                                         : "las " + std::to_string(NumApuestas) +
+                                               " apuestas que se muestran, que se guardan") +
+                       " con GuardaR. Guardar la Multiple Directa?"))
+            return false;
+    }
     q->CosteTotal();
     bool escrito = false;
     switch (TipoQuiniela) {
@@ -214,7 +228,9 @@ bool NucleoCubrirQuin::GuardarSistema(bool desdeGuardaR)
             QuinielaRM = std::make_unique<TQuinielaRM>(Temporada, Jornada, conjunto);
         }
     }
-    if (!QuinielaRM) {
+    // A system of no column (the filters left none) is no bet: scrutiny
+    // would read the forecast of its grid as its hits.
+    if (!QuinielaRM || QuinielaRM->Apuestas().Vacia() || QuinielaRM->Apuestas().UltimaFila() == 0) {
         MostrarError(kSinColumnas);
         return false;
     }

@@ -251,16 +251,13 @@ void NucleoCubrirQuin::CargarJornada()
         struct {
             const char* boton;
             Fuente fuente;
-            const char* glifo;
-        } const orden[4] = {{"BtPrBV", FuentePropia, "Img/BV.bmp"},
-                            {"BtLae", FuenteLae, "Img/Lae.bmp"},
-                            {"BtPrCuot", FuenteCuotas, "Img/Cuotas.bmp"},
-                            {"BtPUsers", FuenteUsuarios, "Img/User.bmp"}};
+        } const orden[4] = {{"BtPrBV", FuentePropia}, {"BtLae", FuenteLae}, {"BtPrCuot", FuenteCuotas},
+                            {"BtPUsers", FuenteUsuarios}};
         Fuente activa = FuenteNinguna;
         for (const auto& o : orden)
             if (C(o.boton).habilitado) {
                 activa = o.fuente;
-                CargarImagen(idBtPrAct_, o.glifo);
+                CargarImagen(idBtPrAct_, GlifoFuente(o.fuente));
                 break;
             }
         PonerFuenteEnUso(activa);

@@ -162,9 +162,6 @@ void NucleoCubrirQuin::PrepararMetodo()
         t.Visible(Id("BtDelNullSig"), false); // seen only below the grown panel's cells
         Calculo().OcultarPanelDistancia(*this);
         Calculo().DesactivarApuestasCoste(*this);
-        const int direct = Id("LDirect");
-        t.Izquierda(direct, 30);
-        t.Titulo(direct, "I M P O R T A R    A P U E S T A S");
         // The grid is empty: the button imports, and says so.
         PonerTareaCocer(TareaCocer::Importar);
         t.Habilitado(Id("BtCocer"), true);
@@ -269,7 +266,7 @@ void NucleoCubrirQuin::PrepararMetodo()
     for (int i = 10; i <= 14; ++i)
         CambiarCasilla(idTriples_[std::size_t(i)], [](EstadoCasilla& c) { return c.HabilitarCasilla(); });
     NumApuestas = NumApuestasGeneradas = NumApuestasFiltradas = 0;
-    ApuestasImportadas = 0;
+    PonerImportadas(false);
     Elige8Activo = 0;
     NumElige8Elegidos = 0;
 }

@@ -469,7 +469,7 @@ void NucleoCubrirQuin::AjustarFiltroPartido(int m)
 
 void NucleoCubrirQuin::SoltarImportadas()
 {
-    ApuestasImportadas = 0;
+    PonerImportadas(false);
     Apuestas.reset();
     ApuestasFiltradas.reset();
     NumApuestas = NumApuestasGeneradas = NumApuestasFiltradas = 0;

@@ -329,7 +329,9 @@ void NucleoCubrirQuin::VerSistemaGuardado()
         NumApuestas = QuinielaRM->NumApuestas();
         SistemaCargado = true;
         entorno_->CursorPantalla(kCursorDefecto);
-        GuardadaCargada(*QuinielaRM, leida);
+        // A system of no column (a file GuardaR wrote when the filters left
+        // none) reads, and has nothing to show, print, dictate or count.
+        GuardadaCargada(*QuinielaRM, leida, ApuestasMostradas() == 0);
     } else {
         AvisarLectura(EnVista.Leida() ? nullptr : QuinielaRM.get());
     }

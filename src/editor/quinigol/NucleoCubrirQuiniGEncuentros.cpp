@@ -17,19 +17,8 @@ namespace brovena {
 
 namespace {
 
-// The labels size themselves to their text: about 7 pixels a character of the
-// team names (Arial bold 8) and 6 of the leaders' dots (Courier bold 8).
-constexpr int kAnchoNombre = 7, kAnchoPunto = 6;
 // The leaders end here, in the coordinates of GQuiniGol.
 constexpr int kFinGuias = 202;
-
-int Caracteres(const std::string& s)
-{
-    int n = 0;
-    for (unsigned char c : s)
-        n += (c & 0xC0) != 0x80;
-    return n;
-}
 
 } // namespace
 
@@ -108,7 +97,8 @@ void NucleoCubrirQuiniG::MostrarEncuentros()
             const std::string texto = nombres[lado] + " ";
             t.TamanoFuente(equipo, 8);
             t.Titulo(equipo, texto);
-            t.Ancho(equipo, kAnchoNombre * Caracteres(texto));
+            // The label as wide as its name in the letters it is drawn in.
+            t.Ancho(equipo, entorno_->AnchoTexto(Controles[equipo], texto));
             t.Titulo(guia, ".");
             t.Visible(guia, false);
         }
@@ -137,19 +127,22 @@ void NucleoCubrirQuiniG::MostrarEncuentros()
             AtenuarEquipo(2 * m - 1);
             AtenuarEquipo(2 * m);
         }
-        // The dotted leaders, local row first, all ending at the grid.
+        // The dotted leaders, local row first, all ending at the grid: dots
+        // from 3 pixels after the name, measured in the letters they are
+        // drawn in, so that each row's begin where its name ends.
         for (int lado = 0; lado < 2; ++lado) {
             const std::string kk = diseno::N2(2 * m - 1 + lado);
             const Control& e = C("Equipo" + kk);
             const int guia = Id("Pqg" + kk);
             const int x = e.izquierda + e.ancho + 3;
-            int puntos = 1;
-            while (x + kAnchoPunto * puntos < kFinGuias)
-                ++puntos;
-            t.Titulo(guia, std::string(std::size_t(puntos), '.'));
-            t.Ancho(guia, kAnchoPunto * puntos);
+            std::string puntos = ".";
+            while (x + entorno_->AnchoTexto(Controles[guia], puntos) < kFinGuias)
+                puntos += '.';
+            const int ancho = entorno_->AnchoTexto(Controles[guia], puntos);
+            t.Titulo(guia, puntos);
+            t.Ancho(guia, ancho);
             t.Alto(guia, 17);
-            t.Izquierda(guia, kFinGuias - kAnchoPunto * puntos);
+            t.Izquierda(guia, kFinGuias - ancho);
             t.Visible(guia, true);
         }
         if (Modo == ModoEscrutinio)

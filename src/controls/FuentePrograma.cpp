@@ -1,0 +1,63 @@
+#include "controls/FuentePrograma.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+namespace brovena {
+namespace {
+
+// Where fonts-liberation2 lays its files, under each data folder of the system.
+constexpr const char* kCarpeta = "fonts/truetype/liberation2/";
+constexpr const char* kArchivos[] = {
+    "LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "LiberationSans-Italic.ttf",
+    "LiberationSans-BoldItalic.ttf", "LiberationMono-Regular.ttf", "LiberationMono-Bold.ttf",
+    "LiberationMono-Italic.ttf", "LiberationMono-BoldItalic.ttf",
+};
+
+// Each file once per process; true when every one was loaded.
+bool CargarArchivos()
+{
+    static const bool cargados = [] {
+        bool todos = true;
+        for (const char* a : kArchivos) {
+            const QString ruta = QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                                        QLatin1String(kCarpeta) + QLatin1String(a));
+            if (ruta.isEmpty() || QFontDatabase::addApplicationFont(ruta) < 0) {
+                std::fprintf(stderr, "Brovena: no se encuentra %s%s (paquete fonts-liberation2)\n", kCarpeta, a);
+                todos = false;
+            }
+        }
+        return todos;
+    }();
+    return cargados;
+}
+
+} // namespace
+
+QString FamiliaPrograma(const std::string& original)
+{
+    std::string n = original;
+    std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    const bool fija = n.find("courier") != std::string::npos || n.find("console") != std::string::npos ||
+                      n.find("mono") != std::string::npos;
+    return fija ? kFamiliaFija : kFamiliaPrograma;
+}
+
+bool PonerFuentePrograma(QGuiApplication&)
+{
+    const bool cargados = CargarArchivos();
+    QFont f(kFamiliaPrograma);
+    f.setPixelSize(kPixelesPrograma);
+    // Hinted as Debian hints by default, whatever the machine's fontconfig
+    // says: the advances, and so what fits, do not change with it.
+    f.setHintingPreference(QFont::PreferVerticalHinting);
+    QGuiApplication::setFont(f);
+    return cargados;
+}
+
+} // namespace brovena

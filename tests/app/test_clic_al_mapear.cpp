@@ -1,0 +1,78 @@
+// A later start's main window is on the screen with the matchday it offers:
+// a player's click on the matchday arrow as soon as the window maps, while the
+// start still works (a post-paint job that takes its time), is answered, and
+// the end of the start keeps the matchday it chose. The window runs on the
+// demo data on a display of its own (Xvfb with openbox) and the click is real
+// X input (support/EntradaX.h); the test skips where Xvfb or openbox are not
+// installed.
+#include "app/Arranque.h"
+#include "app/CreaQuiniela.h"
+#include "app/CreaQuinielaPiezas.h"
+#include "platform/Servicio.h"
+#include "platform/Settings.h"
+#include "support/EntradaX.h"
+#include "support/Entorno.h"
+#include "support/PantallaPropia.h"
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QThread>
+#include <gtest/gtest.h>
+
+using namespace brovena;
+using namespace brovena::prueba;
+
+namespace {
+
+const PantallaPropia pantalla;
+
+} // namespace
+
+TEST(ClicAlMapear, TheMatchdayArrowClickedAsTheWindowMapsIsAnsweredAndKept)
+{
+    if (const std::string falta = FaltaParaEntradaX(pantalla); !falta.empty())
+        GTEST_SKIP() << falta;
+    EntradaX& entrada = EntradaComun();
+    ASSERT_TRUE(PantallaPropia::GestorListo()) << "openbox frames no window on " << pantalla.Nombre();
+    EntornoTemporal entorno;
+    ASSERT_TRUE(entorno.CopiarPrograma()) << "no demo data in " << BROVENA_PROGRAM_DIR;
+    entorno.CrearRegistro();
+    {
+        Registro r(true);
+        r.EscribirCadena("Temp", "25");
+        r.EscribirBool("Virgen", false);
+        r.EscribirBool("Mensaje", false);
+        r.Sincronizar();
+    }
+    PonerPruebaConexion([] { return false; });
+
+    TFCrearQuiniela v;
+    // Once the window is painted, while the start still works: the player
+    // clicks the left arrow of the matchday it shows, and the start goes on a
+    // moment before it serves the click.
+    bool visible = false;
+    int antes = 0;
+    HacerTrasPintado([&] {
+        QElapsedTimer t;
+        t.start();
+        while (entrada.Marco(&v).isEmpty() && t.elapsed() < 10000)
+            QThread::msleep(1);
+        visible = v.ImgFlech->isVisible() && !entrada.Marco(&v).isEmpty();
+        antes = v.JornadaElegida;
+        entrada.ClicAlGestor(v.ImgFlech->mapToGlobal(QPoint(6, v.ImgFlech->height() / 2)));
+        QThread::msleep(400);
+    });
+    v.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v.ArranqueHecho != 0; }, 30000));
+    ASSERT_TRUE(visible) << "no matchday arrows as the window maps";
+    ASSERT_GT(antes, 1);
+    QTest::qWait(300); // what the X server still holds of the click
+    EXPECT_LT(v.JornadaElegida, antes) << "the click was lost";
+    EXPECT_EQ(v.CNListQui->currentText(), QString::number(v.JornadaElegida));
+    // The arrow answers as at any time after the start.
+    const int elegida = v.JornadaElegida;
+    ASSERT_TRUE(entrada.Clic(v.ImgFlech->mapToGlobal(QPoint(6, v.ImgFlech->height() / 2))));
+    EXPECT_LT(v.JornadaElegida, elegida);
+    PonerPruebaConexion(nullptr);
+}
