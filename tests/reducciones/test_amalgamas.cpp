@@ -77,6 +77,9 @@ TEST(Amalgamas, TheRadiusFromTheProfilesIsTheRadiusOfTheColumns)
     const Codigo h4 = Hamming4();
     // A code of 2 doubles and 2 triples al 13 whose double is not acceptable.
     const Codigo mixto = Columnas(1, 2, {{0, 0, 0}, {0, 1, 1}, {0, 2, 2}, {1, 0, 1}, {1, 1, 2}, {1, 2, 0}});
+    // A double and a triple al 13 whose triple is always 1, and always 0: merged
+    // on the triple they share no sign until B's 1 is renamed to A's 0.
+    const Codigo cero = Columnas(1, 1, {{0, 0}, {1, 0}}), uno = Columnas(1, 1, {{0, 1}, {1, 1}});
     ASSERT_EQ(Radio(rep3), 1);
     ASSERT_EQ(Radio(ham7), 1);
     ASSERT_EQ(Radio(h4), 1);
@@ -97,6 +100,7 @@ TEST(Amalgamas, TheRadiusFromTheProfilesIsTheRadiusOfTheColumns)
         {&h4, 1, &h4, 1, 3, 0, {1, 2, 0}, 27},
         {&mixto, 1, &rep3, 1, 0, 0, {0, 1}, 6},
         {&mixto, 1, &h4, 1, 2, 1, {0, 2, 1}, 18},
+        {&cero, 1, &uno, 1, 1, 1, {1, 0, 2}, 4},
     };
     for (const Caso& c : casos) {
         const Amalgama m{c.i, c.j, c.renombre};
@@ -265,9 +269,13 @@ TEST(Amalgamas, ThePartitionedSumWithTheHammingCodeAddsThreeTriplesAndOneToTheRa
     c.Calcular();
     const std::int64_t antes = c.Tam(0, 8, 2);
     ASSERT_GE(antes, 81);
-    EXPECT_EQ(c.PonerParticiones({l}), 1);
+    EXPECT_TRUE(c.PonerParticion(l));
     EXPECT_EQ(c.Tam(0, 8, 2), 81);
-    EXPECT_EQ(c.PonerParticiones({LineaParticion{2, 0, 8, 1, mal}}), 0); // proven, refused
+    std::string por;
+    EXPECT_FALSE(c.PonerParticion(LineaParticion{2, 0, 8, 1, mal}, &por)); // proven, refused
+    EXPECT_EQ(por, "does not cover");
+    EXPECT_FALSE(c.PonerParticion(LineaParticion{2, 0, 8, 1, {0, 1, 2}}, &por));
+    EXPECT_EQ(por, "has 3 classes for 27 columns");
 }
 
 TEST(Amalgamas, ThePartitionedSumsWithABinaryPartnerAddDoublesAndOneToTheRadius)

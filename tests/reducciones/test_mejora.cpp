@@ -1,35 +1,63 @@
 // The search for the cells above their published bounds, on a few small
 // cells of a library of known codes only: what it finds makes those cells
-// smaller, is proven, and is the same on one thread as on four.
+// smaller, is what the build makes of the files, is the same on one thread as
+// on four, and a run stopped and started again never writes a file set that
+// makes a cell larger.
 #include <gtest/gtest.h>
 
 #include "Amalgamas.h"
 #include "Biblioteca.h"
 #include "Campana.h"
+#include "Cubiertas.h"
+#include "Fuentes.h"
 #include "Mejora.h"
 #include "platform/Archivos.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <thread>
 #include <unistd.h>
 
 using namespace brovena::reducciones;
 
 namespace {
 
-Biblioteca Conocidas()
-{
-    Biblioteca b;
-    b.BasesConocidas();
-    b.Calcular();
-    return b;
-}
+// A folder of its own for the files of a library: an empty bases folder and
+// matrices file, and beside them what the test puts there.
+struct Carpeta {
+    std::string ruta;
+    Carpeta()
+    {
+        static int n = 0;
+        ruta = "/tmp/brovena_mejora_" + std::to_string(getpid()) + "_" + std::to_string(n++);
+        std::filesystem::remove_all(ruta);
+        std::filesystem::create_directories(ruta + "/bases");
+        brovena::GuardarArchivo(ruta + "/matrices.txt", std::string("# the codes of the test\n"));
+    }
+    ~Carpeta() { std::filesystem::remove_all(ruta); }
+    Fuentes Leer() const
+    {
+        Fuentes f;
+        EXPECT_TRUE(LeerFuentes(ruta + "/bases", ruta + "/matrices.txt", f));
+        return f;
+    }
+    // What the build makes of the files as they are.
+    Biblioteca Construida() const
+    {
+        Biblioteca b;
+        EXPECT_TRUE(Cargar(b, ruta + "/bases", ruta + "/matrices.txt"));
+        return b;
+    }
+};
 
 OpcionesMejora Opciones(int hilos)
 {
     OpcionesMejora o;
     o.rondas = 2;
     o.trabajo = 3000000;
+    o.trabajoGrande = o.trabajo;
     o.hilos = hilos;
     o.porCelda = 3;
     // 2 doubles and 3 triples al 13, 3 doubles and 3 triples al 12, 4 doubles and 5 triples al 11.
@@ -37,52 +65,218 @@ OpcionesMejora Opciones(int hilos)
     return o;
 }
 
-std::string Huella(const Mejoras& m)
+std::string Huella(const Fuentes& f)
 {
-    std::string s;
-    for (const auto& c : m.matrices)
-        s += Escribir(c) + "\n";
-    for (const auto& [k, c] : m.columnas)
+    std::string s = f.codigos.Texto() + f.particiones.Texto() + f.amalgamas.Texto();
+    for (const auto& [k, c] : f.columnas)
         s += std::to_string(c.n) + " " + std::string(c.v.begin(), c.v.end()) + "\n";
-    for (const auto& l : m.amalgamas)
-        s += Escribir(l) + "\n";
-    for (const auto& l : m.particiones)
-        s += Escribir(l) + "\n";
     return s;
+}
+
+void NingunaMayor(const Biblioteca& despues, const Biblioteca& antes)
+{
+    for (int r = 1; r <= 3; ++r)
+        for (int d = 0; d <= 14; ++d)
+            for (int t = 0; d + t <= 14; ++t)
+                if (d + t >= 1)
+                    EXPECT_LE(despues.Tam(d, t, r), antes.Tam(d, t, r)) << Celda(d, t, r);
 }
 
 } // namespace
 
-TEST(Mejora, WhatItFindsMakesTheCellsSmallerAndIsTheSameOnOneThreadAsOnFour)
+TEST(Mejora, WhatItFindsMakesTheCellsSmallerIsWhatTheBuildMakesAndIsTheSameOnOneThreadAsOnFour)
 {
-    const Biblioteca inicio = Conocidas();
-    Biblioteca uno = inicio, cuatro = inicio;
+    Carpeta c;
+    Fuentes f = c.Leer();
+    Biblioteca uno;
+    ASSERT_TRUE(Construir(f, uno));
+    const Biblioteca inicio = uno;
     std::vector<std::string> lineas;
     int rondas = 0;
-    const Mejoras a = Mejorar(uno, {}, Opciones(1), [&](const std::string& s) { lineas.push_back(s); },
+    OpcionesMejora o = Opciones(1);
+    o.diario = c.ruta + "/.mejora";
+    const Mejoras a = Mejorar(f, uno, {}, o, [&](const std::string& s) { lineas.push_back(s); },
                               [&](const Mejoras&, int hechas) { EXPECT_EQ(hechas, ++rondas); });
-    const Mejoras b = Mejorar(cuatro, {}, Opciones(4), {});
     EXPECT_EQ(rondas, 2);
-    EXPECT_EQ(Huella(a), Huella(b));
     ASSERT_GT(a.Total(), 0);
     // The cells it works on are named first, with their size.
     ASSERT_GE(lineas.size(), 3u);
     EXPECT_EQ(lineas[0].rfind("D2T3 al 13: " + std::to_string(inicio.Tam(2, 3, 1)), 0), 0u) << lineas[0];
     for (const auto& [d, t, r] : Opciones(1).celdas) {
-        EXPECT_LE(uno.Tam(d, t, r), inicio.Tam(d, t, r));
+        EXPECT_LT(uno.Tam(d, t, r), inicio.Tam(d, t, r)) << Celda(d, t, r);
         EXPECT_GE(uno.Tam(d, t, r), CotaEsferas(d, t, r));
-        EXPECT_TRUE(Cubre(uno.Construir(d, t, r), r)) << "D" << d << "T" << t << " r" << r;
+        EXPECT_TRUE(Cubre(uno.Construir(d, t, r), r)) << Celda(d, t, r);
     }
-    EXPECT_LT(TotalColumnas(uno), TotalColumnas(inicio));
-    // What it found is taken again by a library of the same codes, proven.
-    Biblioteca otra = Conocidas();
-    EXPECT_TRUE(otra.PonerMatrices(a.matrices));
-    for (const auto& [k, c] : a.columnas)
-        EXPECT_TRUE(otra.Poner(c, std::get<2>(k)));
-    otra.Calcular();
-    EXPECT_EQ(otra.PonerParticiones(a.particiones), int(a.particiones.size()));
-    EXPECT_EQ(otra.PonerAmalgamas(a.amalgamas), int(a.amalgamas.size()));
-    EXPECT_EQ(TotalColumnas(otra), TotalColumnas(uno));
+    NingunaMayor(uno, inicio);
+
+    // Four threads without the store find the same; from the store of the
+    // first run every task of a round is there and nothing runs again.
+    Fuentes g = c.Leer(), h = c.Leer();
+    Biblioteca cuatro, otra;
+    ASSERT_TRUE(Construir(g, cuatro));
+    ASSERT_TRUE(Construir(h, otra));
+    Mejorar(g, cuatro, {}, Opciones(4), {});
+    EXPECT_EQ(Huella(g), Huella(f));
+    lineas.clear();
+    Mejorar(h, otra, {}, o, [&](const std::string& s) { lineas.push_back(s); });
+    EXPECT_EQ(Huella(h), Huella(f));
+    const auto ronda1 = std::find_if(lineas.begin(), lineas.end(),
+                                     [](const std::string& s) { return s.rfind("round 1/2: ", 0) == 0; });
+    ASSERT_NE(ronda1, lineas.end());
+    const std::string tareas = ronda1->substr(11, ronda1->find(' ', 11) - 11); // "n/n"
+    EXPECT_NE(ronda1->find(tareas + " tasks (" + tareas.substr(tareas.find('/') + 1) + " from the store)"),
+              std::string::npos)
+        << *ronda1;
+
+    // The files it leaves make, as the build makes them, what it reports.
+    Biblioteca hecha;
+    ASSERT_TRUE(Construir(f, hecha));
+    EXPECT_EQ(TotalColumnas(hecha), TotalColumnas(uno));
+}
+
+// A partitioned sum over a system the search then makes smaller: the sum is
+// split again over the new system, or, where no split is found, its cell is
+// kept as the columns it had; either way no cell comes out larger, and the
+// build over the files takes every line.
+TEST(Mejora, ASumWhoseSystemChangesIsSplitAgainOrItsCellKept)
+{
+    struct Caso {
+        int d, t;               // the system split, al 13
+        std::int64_t pasos;     // steps for a new split
+        std::int64_t antes;     // the system's size, and what the search makes it
+        std::int64_t despues;
+        std::int64_t suma;      // the sum's cell al 12 (three triples more), before and after
+        std::int64_t sumaDespues;
+    };
+    const Caso casos[] = {
+        {2, 3, 1000000, 18, 16, 54, 48}, // split again: 3 x 16
+        {2, 3, 0, 18, 16, 54, 54},       // no steps for it: kept
+    };
+    for (const Caso& k : casos) {
+        Carpeta c;
+        Fuentes f = c.Leer();
+        Biblioteca b;
+        ASSERT_TRUE(Construir(f, b));
+        const Codigo a = b.Construir(k.d, k.t, 1);
+        ASSERT_EQ(a.n, k.antes);
+        LineaParticion l{2, k.d, k.t + 3, 1, {}};
+        ASSERT_TRUE(Colorear(a, 2, Companero::Hamming42, 1, 100000, l.clases));
+        f.particiones.Anadir(l);
+        ASSERT_TRUE(Construir(f, b));
+        ASSERT_EQ(b.Tam(k.d, k.t + 3, 2), k.suma);
+        Biblioteca tope = b;
+
+        // A smaller system of the cell split, from the whole-column search.
+        const EspacioColumnas e(k.d, k.t, 1);
+        OpcionesCubierta o;
+        o.kmax = int(a.n);
+        o.kmin = int(CotaEsferas(k.d, k.t, 1));
+        o.trabajo = 3000000;
+        for (int i = 0; i < a.n; ++i)
+            o.inicio.push_back(e.Indice(a.v.data() + std::size_t(i) * std::size_t(k.d + k.t)));
+        const Cubierta menor = Cubrir(e, o);
+        ASSERT_EQ(std::int64_t(menor.mejor.size()), k.despues);
+        f.columnas[{k.d, k.t, 1}] = DeIndices(e, menor.mejor);
+        // The build alone stops at the sum, naming it.
+        Fuentes sola = f;
+        Biblioteca x;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(Construir(sola, x));
+        EXPECT_NE(testing::internal::GetCapturedStderr().find(
+                      "particiones.txt:2: the partitioned sum of D2T3 al 13 for D2T6 al 12 has 18 classes for 16 columns"),
+                  std::string::npos);
+
+        const int guardadas = Asegurar(f, tope, b, 1, k.pasos);
+        EXPECT_EQ(b.Tam(k.d, k.t, 1), k.despues);
+        EXPECT_EQ(b.Tam(k.d, k.t + 3, 2), k.sumaDespues);
+        NingunaMayor(b, tope);
+        EXPECT_EQ(guardadas > 0, k.sumaDespues == k.suma);
+        // The files written build the same, every line taken.
+        Biblioteca escrita;
+        ASSERT_TRUE(Publicar(f, tope, escrita));
+        const Biblioteca leida = c.Construida();
+        EXPECT_EQ(TotalColumnas(leida), TotalColumnas(b));
+        EXPECT_EQ(leida.Tam(k.d, k.t + 3, 2), k.sumaDespues);
+    }
+}
+
+// Stopped once a task has ended, the run writes what it found with the sums
+// built on it still valid; started again it goes on from those files, and no
+// file set it writes makes a cell larger than the shipped one.
+TEST(Mejora, ARunStoppedInARoundAndStartedAgainNeverWritesALargerCell)
+{
+    Carpeta c;
+    // The shipped files: a partitioned sum of 2 doubles and 3 triples al 13
+    // (18 columns, the whole-column search makes it 16 at once) for 2 doubles
+    // and 6 triples al 12.
+    {
+        Fuentes f = c.Leer();
+        Biblioteca b;
+        ASSERT_TRUE(Construir(f, b));
+        LineaParticion l{2, 2, 6, 1, {}};
+        ASSERT_TRUE(Colorear(b.Construir(2, 3, 1), 2, Companero::Hamming42, 1, 100000, l.clases));
+        f.particiones.Anadir(l);
+        ASSERT_TRUE(EscribirFuentes(f, c.ruta));
+    }
+    const Biblioteca enviada = c.Construida();
+    ASSERT_EQ(enviada.Tam(2, 6, 2), 54);
+
+    OpcionesMejora o;
+    o.rondas = 1;
+    o.hilos = 2;
+    o.diario = c.ruta + "/.mejora";
+    o.publicar = true;
+    o.orden = "the test";
+    o.acoplados = o.matrices = o.amalgamas = o.particiones = false;
+    // 2 doubles and 3 triples al 13 reach the lower bound the table gives them
+    // and end at once; 6 triples al 13 never reach theirs, and run until the
+    // stop.
+    o.celdas = {{2, 3, 1}, {0, 6, 1}};
+    const std::vector<Cota> cotas = {Cota{13, 2, 3, 16, 16, 18}};
+    o.trabajo = 3000000;
+    o.grande = 0;
+    o.trabajoGrande = std::int64_t(1) << 50;
+    std::atomic<bool> parar{false};
+    std::thread mira([&] {
+        const auto hasta = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+        while (brovena::ListarArchivos(o.diario).empty() && std::chrono::steady_clock::now() < hasta)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        parar = true;
+    });
+    {
+        Fuentes f = c.Leer();
+        Biblioteca b;
+        ASSERT_TRUE(Construir(f, b));
+        Mejorar(f, b, cotas, o, {}, {}, &parar);
+    }
+    mira.join();
+    const Biblioteca parada = c.Construida();
+    EXPECT_EQ(parada.Tam(2, 3, 1), 16);
+    NingunaMayor(parada, enviada);
+
+    // Started again, with budgets it ends within.
+    o.trabajoGrande = o.trabajo;
+    {
+        Fuentes f = c.Leer();
+        Biblioteca b;
+        ASSERT_TRUE(Construir(f, b));
+        Mejorar(f, b, cotas, o, {});
+    }
+    NingunaMayor(c.Construida(), enviada);
+}
+
+TEST(Mejora, ACellSavesWhatEveryCellBuiltFromItSaves)
+{
+    Biblioteca b;
+    b.BasesConocidas();
+    b.Calcular();
+    Ahorros a(b);
+    // 11 triples al 13 at 9477 columns: 1 double and 11 triples, 12 triples
+    // ... are sums with it, so the library saves more than the cell alone.
+    const std::int64_t celda = b.Tam(0, 11, 1) - 9477;
+    ASSERT_GT(celda, 0);
+    EXPECT_GT(a.De(0, 11, 1, 9477), celda);
+    EXPECT_EQ(a.De(0, 11, 1, b.Tam(0, 11, 1)), 0);
 }
 
 TEST(Mejora, TheTableOfBoundsOpensTheCellsAboveTheirBoundAndRefusesWhatIsNoLine)
@@ -92,7 +286,9 @@ TEST(Mejora, TheTableOfBoundsOpensTheCellsAboveTheirBoundAndRefusesWhatIsNoLine)
     ASSERT_TRUE(LeerCotas(ruta, cotas));
     EXPECT_EQ(cotas.size(), 357u);
     // The cells it opens are those above their bound.
-    Biblioteca b = Conocidas();
+    Biblioteca b;
+    b.BasesConocidas();
+    b.Calcular();
     const auto abiertas = CeldasAbiertas(b, cotas, OpcionesMejora{});
     EXPECT_FALSE(abiertas.empty());
     for (const auto& [d, t, r] : abiertas) {

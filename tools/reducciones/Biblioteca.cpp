@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "Amalgamas.h"
+#include "Fuentes.h"
 #include "Lineas.h"
 #include "generation/Desarrollo.h"
 #include "generation/Reducciones.h"
@@ -41,23 +42,30 @@ void Normalizar(Codigo& c)
         c.v.clear();
         return;
     }
-    std::vector<std::vector<std::uint8_t>> cols(std::size_t(c.n));
-    for (int k = 0; k < c.n; ++k)
-        cols[std::size_t(k)].assign(c.v.begin() + std::ptrdiff_t(k) * L, c.v.begin() + std::ptrdiff_t(k + 1) * L);
+    // Each column as a number of base 3, its first digit the highest, which
+    // orders the columns as their digits do.
+    std::vector<std::uint32_t> cols(std::size_t(c.n));
+    for (int k = 0; k < c.n; ++k) {
+        std::uint32_t x = 0;
+        for (int j = 0; j < L; ++j)
+            x = 3 * x + c.v[std::size_t(k) * std::size_t(L) + std::size_t(j)];
+        cols[std::size_t(k)] = x;
+    }
     std::sort(cols.begin(), cols.end());
     cols.erase(std::unique(cols.begin(), cols.end()), cols.end());
     c.n = int(cols.size());
-    c.v.clear();
-    for (auto& x : cols)
-        c.v.insert(c.v.end(), x.begin(), x.end());
+    c.v.resize(cols.size() * std::size_t(L));
+    for (std::size_t k = 0; k < cols.size(); ++k)
+        for (int j = L - 1, x = int(cols[k]); j >= 0; --j, x /= 3)
+            c.v[k * std::size_t(L) + std::size_t(j)] = std::uint8_t(x % 3);
 }
 
 // Whether every column of the development lies within r of the code.
 bool Cubre(const Codigo& c, int r)
 {
     const int L = c.L();
-    if (L == 0)
-        return true;
+    if (L == 0 || r >= L)
+        return L == 0 || c.n > 0;
     std::vector<std::int64_t> peso(static_cast<std::size_t>(L));
     std::int64_t p = 1;
     for (int j = L - 1; j >= 0; --j) {
@@ -65,24 +73,34 @@ bool Cubre(const Codigo& c, int r)
         p *= j < c.d ? 2 : 3;
     }
     std::vector<std::uint8_t> marca(std::size_t(p), 0);
-    std::function<void(std::int64_t, const std::uint8_t*, int, int)> marcar =
-        [&](std::int64_t idx, const std::uint8_t* col, int desde, int resto) {
-            marca[std::size_t(idx)] = 1;
-            if (resto == 0)
-                return;
-            for (int j = desde; j < L; ++j) {
-                const int base = j < c.d ? 2 : 3;
-                for (int s = 0; s < base; ++s)
-                    if (s != col[j])
-                        marcar(idx + (s - col[j]) * peso[std::size_t(j)], col, j + 1, resto - 1);
-            }
-        };
+    // For each column, the moves of each match to its other signs; the ball is
+    // every sum of at most r of them on distinct matches.
+    std::int64_t mov[14][2];
+    int nmov[14];
     for (int k = 0; k < c.n; ++k) {
-        const std::uint8_t* col = c.v.data() + std::size_t(k) * L;
+        const std::uint8_t* col = c.v.data() + std::size_t(k) * std::size_t(L);
         std::int64_t idx = 0;
-        for (int j = 0; j < L; ++j)
+        for (int j = 0; j < L; ++j) {
             idx += col[j] * peso[std::size_t(j)];
-        marcar(idx, col, 0, r);
+            nmov[j] = 0;
+            for (int s = 0; s < (j < c.d ? 2 : 3); ++s)
+                if (s != col[j])
+                    mov[j][nmov[j]++] = (s - col[j]) * peso[std::size_t(j)];
+        }
+        marca[std::size_t(idx)] = 1;
+        for (int j1 = 0; j1 < L && r >= 1; ++j1)
+            for (int a = 0; a < nmov[j1]; ++a) {
+                const std::int64_t i1 = idx + mov[j1][a];
+                marca[std::size_t(i1)] = 1;
+                for (int j2 = j1 + 1; j2 < L && r >= 2; ++j2)
+                    for (int b = 0; b < nmov[j2]; ++b) {
+                        const std::int64_t i2 = i1 + mov[j2][b];
+                        marca[std::size_t(i2)] = 1;
+                        for (int j3 = j2 + 1; j3 < L && r >= 3; ++j3)
+                            for (int e = 0; e < nmov[j3]; ++e)
+                                marca[std::size_t(i2 + mov[j3][e])] = 1;
+                    }
+            }
     }
     return std::all_of(marca.begin(), marca.end(), [](std::uint8_t m) { return m != 0; });
 }
@@ -421,6 +439,12 @@ Codigo Suma(const Codigo& a, const Codigo& b)
     return c;
 }
 
+std::string Celda(int d, int t, int r)
+{
+    return "D" + std::to_string(d) + "T" + std::to_string(t) +
+           (r == 0 ? std::string(" in full") : " al " + std::to_string(14 - r));
+}
+
 std::string NombreBase(int r, int d, int t)
 {
     return "Base" + std::to_string(r) + "D" + std::to_string(d) + "T" + std::to_string(t) + ".prq";
@@ -435,8 +459,12 @@ bool LeerBase(const std::string& ruta, int d, int t, Codigo& c)
     c.d = d;
     c.t = t;
     c.n = int(b.size() / std::size_t(d + t));
-    for (std::size_t i = 0; i < b.size(); ++i)
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        const int signos = int(i % std::size_t(d + t)) < d ? 2 : 3;
+        if (b[i] < 'a' || b[i] >= 'a' + signos)
+            return false;
         c.v.push_back(std::uint8_t(b[i] - 'a'));
+    }
     return true;
 }
 
@@ -492,90 +520,43 @@ bool Biblioteca::Poner(const Codigo& c, int r)
     return true;
 }
 
-void Biblioteca::LeerBases(const std::string& carpeta)
+bool Biblioteca::PonerAmalgama(const LineaAmalgama& l, std::string* por)
 {
-    for (int r = 1; r <= 3; ++r)
-        for (int d = 0; d <= 14; ++d)
-            for (int t = 0; d + t <= 14; ++t) {
-                Codigo c;
-                if (d + t >= 1 && LeerBase(carpeta + "/" + NombreBase(r, d, t), d, t, c)) {
-                    c.origen = "annealing over the columns (bases/)";
-                    Poner(c, r);
-                }
-            }
-}
-
-bool Biblioteca::LeerColumnas(const std::string& carpeta)
-{
-    for (int r = 1; r <= 3; ++r)
-        for (int d = 0; d <= 14; ++d)
-            for (int t = 0; d + t <= 14; ++t) {
-                const std::string ruta = carpeta + "/" + NombreColumnas(r, d, t);
-                if (d + t < 1 || !ExisteArchivo(ruta))
-                    continue;
-                Codigo c;
-                int rr = 0;
-                if (!reducciones::LeerColumnas(ruta, c, rr) || rr != r || c.d != d || c.t != t) {
-                    std::fprintf(stderr, "%s is not a code of D%dT%d at radius %d\n", ruta.c_str(), d, t, r);
-                    return false;
-                }
-                if (!Poner(c, r)) {
-                    std::fprintf(stderr, "the code of %s does not cover\n", ruta.c_str());
-                    return false;
-                }
-            }
+    auto motivo = [por](std::string m) {
+        if (por)
+            *por = std::move(m);
+        return false;
+    };
+    const Codigo a = Construir(l.d1, l.t1, l.r1), b = Construir(l.d2, l.t2, l.r2);
+    if (l.m.i >= a.L() || l.m.j >= b.L() || RadioAmalgama(a, b, l.m, l.r) > l.r)
+        return motivo("is not within radius " + std::to_string(l.r));
+    Codigo c = Amalgamar(a, b, l.m);
+    c.origen = "amalgamated sum of " + Celda(l.d1, l.t1, l.r1) + " and " + Celda(l.d2, l.t2, l.r2) +
+               (l.m.i < l.d1 ? " on a double" : " on a triple");
+    if (c.d != l.d || c.t != l.t || !Poner(c, l.r))
+        return motivo("does not cover");
+    Calcular();
+    Olvidar();
     return true;
 }
 
-int Biblioteca::PonerAmalgamas(const std::vector<LineaAmalgama>& lineas)
+bool Biblioteca::PonerParticion(const LineaParticion& l, std::string* por)
 {
-    auto celda = [](int d, int t, int r) {
-        return "D" + std::to_string(d) + "T" + std::to_string(t) + " al " + std::to_string(14 - r);
+    auto motivo = [por](std::string m) {
+        if (por)
+            *por = std::move(m);
+        return false;
     };
-    int puestas = 0;
-    for (const LineaAmalgama& l : lineas) {
-        const Codigo a = Construir(l.d1, l.t1, l.r1), b = Construir(l.d2, l.t2, l.r2);
-        if (l.m.i >= a.L() || l.m.j >= b.L() || RadioAmalgama(a, b, l.m, l.r) > l.r) {
-            std::fprintf(stderr, "the amalgamated sum of %s and %s is not within radius %d\n",
-                         celda(l.d1, l.t1, l.r1).c_str(), celda(l.d2, l.t2, l.r2).c_str(), l.r);
-            continue;
-        }
-        Codigo c = Amalgamar(a, b, l.m);
-        c.origen = "amalgamated sum of " + celda(l.d1, l.t1, l.r1) + " and " + celda(l.d2, l.t2, l.r2) +
-                   (l.m.i < l.d1 ? " on a double" : " on a triple");
-        if (c.d != l.d || c.t != l.t || !Poner(c, l.r)) {
-            std::fprintf(stderr, "the amalgamated sum for %s does not cover\n", celda(l.d, l.t, l.r).c_str());
-            continue;
-        }
-        ++puestas;
-        Calcular();
-        Olvidar();
-    }
-    return puestas;
-}
-
-int Biblioteca::PonerParticiones(const std::vector<LineaParticion>& lineas)
-{
-    int puestas = 0;
-    for (const LineaParticion& l : lineas) {
-        const Codigo a = Construir(l.d1(), l.t1(), l.r1);
-        const std::string celda = "D" + std::to_string(l.d1()) + "T" + std::to_string(l.t1()) + " al " + std::to_string(14 - l.r1);
-        if (std::size_t(a.n) != l.clases.size()) {
-            std::fprintf(stderr, "the partitioned sum of %s has %zu classes for %d columns\n", celda.c_str(),
-                         l.clases.size(), a.n);
-            continue;
-        }
-        Codigo c = SumaParticion(a, l.clases, l.companero);
-        c.origen = "partitioned sum of " + celda + " " + Datos(l.companero).nombre;
-        if (!Poner(c, l.r)) {
-            std::fprintf(stderr, "the partitioned sum of %s does not cover\n", celda.c_str());
-            continue;
-        }
-        ++puestas;
-        Calcular();
-        Olvidar();
-    }
-    return puestas;
+    const Codigo a = Construir(l.d1(), l.t1(), l.r1);
+    if (std::size_t(a.n) != l.clases.size())
+        return motivo("has " + std::to_string(l.clases.size()) + " classes for " + std::to_string(a.n) + " columns");
+    Codigo c = SumaParticion(a, l.clases, l.companero);
+    c.origen = "partitioned sum of " + Celda(l.d1(), l.t1(), l.r1) + " " + Datos(l.companero).nombre;
+    if (!Poner(c, l.r))
+        return motivo("does not cover");
+    Calcular();
+    Olvidar();
+    return true;
 }
 
 int Biblioteca::Asentar()
@@ -691,20 +672,16 @@ const Codigo& Biblioteca::Construir(int d, int t, int r)
 
 std::string Biblioteca::Construccion(int d, int t, int r) const
 {
-    auto celda = [](int dd, int tt, int rr) {
-        return "D" + std::to_string(dd) + "T" + std::to_string(tt) +
-               (rr == 0 ? std::string(" in full") : " al " + std::to_string(14 - rr));
-    };
     const Receta& x = R[d][t][r];
     switch (x.tipo) {
     case Receta::Completa: return "full development";
     case Receta::UnaColumna: return "one column";
     case Receta::Base: return bases.at({d, t, r}).origen;
-    case Receta::Menor: return "the system of " + celda(d, t, r - 1);
-    case Receta::Sum: return "sum of " + celda(x.d1, x.t1, x.r1) + " and " + celda(d - x.d1, t - x.t1, r - x.r1);
-    case Receta::Binar: return celda(d - 1, t + 1, r) + ", a triple read as a double";
-    case Receta::PerfD: return celda(d + 1, t, r) + ", a double dropped";
-    case Receta::PerfT: return celda(d, t + 1, r) + ", a triple dropped";
+    case Receta::Menor: return "the system of " + Celda(d, t, r - 1);
+    case Receta::Sum: return "sum of " + Celda(x.d1, x.t1, x.r1) + " and " + Celda(d - x.d1, t - x.t1, r - x.r1);
+    case Receta::Binar: return Celda(d - 1, t + 1, r) + ", a triple read as a double";
+    case Receta::PerfD: return Celda(d + 1, t, r) + ", a double dropped";
+    case Receta::PerfT: return Celda(d, t + 1, r) + ", a triple dropped";
     case Receta::Ninguna: break;
     }
     return "none";
@@ -748,30 +725,9 @@ bool EscribirDatos(const std::string& ruta, const std::vector<std::uint8_t>& dat
 
 bool Cargar(Biblioteca& b, const std::string& bases, const std::string& matrices)
 {
-    b.BasesConocidas();
-    b.LeerBases(bases);
-    std::vector<CodigoMatriz> codigos;
-    std::string error;
-    if (!LeerMatrices(matrices, codigos, &error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return false;
-    }
-    if (!b.PonerMatrices(codigos) || !b.LeerColumnas(CarpetaDe(matrices) + "/columnas"))
-        return false;
-    b.Calcular();
-    std::vector<LineaParticion> particiones;
-    std::vector<LineaAmalgama> sumas;
-    if (!LeerParticiones(CarpetaDe(matrices) + "/particiones.txt", particiones, &error) ||
-        !LeerAmalgamas(CarpetaDe(matrices) + "/amalgamas.txt", sumas, &error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return false;
-    }
-    b.PonerParticiones(particiones);
-    b.PonerAmalgamas(sumas);
-    b.Asentar();
-    return true;
+    Fuentes f;
+    return LeerFuentes(bases, matrices, f) && Construir(f, b);
 }
-
 
 int GenerarBiblioteca(const std::string& dir, const std::string& bases, const std::string& matrices)
 {

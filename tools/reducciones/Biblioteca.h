@@ -34,8 +34,8 @@ std::int64_t CotaEsferas(int d, int t, int r);
 
 // Sorts the columns and drops repeated ones.
 void Normalizar(Codigo& c);
-// Whether every column of the development lies within r of the code, marked
-// ball by ball over the whole development.
+// Whether every column of the development lies within r (at most 3) of the
+// code, marked ball by ball over the whole development.
 bool Cubre(const Codigo& c, int r);
 
 Codigo Completo(int d, int t);
@@ -50,7 +50,12 @@ Codigo DeMatriz(const CodigoMatriz& m);
 // of the matrix method. The library's search starts from them.
 std::vector<CodigoMatriz> CodigosCogrupos();
 
+// "D4T7 al 12", "D1T0 in full": a cell in the messages and the tables.
+std::string Celda(int d, int t, int r);
+
 std::string NombreBase(int r, int d, int t);
+// False for a file that is not a system of (d, t): empty, not a whole number
+// of columns, or a letter that is not one of its match's signs.
 bool LeerBase(const std::string& ruta, int d, int t, Codigo& c);
 std::vector<std::uint8_t> Letras(const Codigo& c);
 
@@ -86,24 +91,20 @@ public:
     // Takes a code as a base of (d, t) at radius r where it is smaller than the
     // one there; a code that does not cover is refused (false).
     bool Poner(const Codigo& c, int r);
-    // The annealing results of bases/ (Base<r>D<d>T<t>.prq).
-    void LeerBases(const std::string& carpeta);
     // The codes of the matrix method, each proven before it is taken; false
     // when one does not cover (its cell is named on stderr).
     bool PonerMatrices(const std::vector<CodigoMatriz>& codigos);
-    // The codes kept as their columns (Col<r>D<d>T<t>.bin of the folder), each
-    // proven before it is taken; false when one does not read or cover.
-    bool LeerColumnas(const std::string& carpeta);
     // The smallest system of every (d, t, r) from the bases.
     void Calcular();
-    // Takes the amalgamated sums of the lines, in their order, each of the
-    // systems the library makes at that point, its radius checked from the
-    // profiles of its two terms and proven over the whole development, then
-    // computes the library again. A sum that does not cover is not taken (told
-    // on stderr); the number taken.
-    int PonerAmalgamas(const std::vector<LineaAmalgama>& lineas);
-    // Likewise the partitioned sums with the [4, 2] Hamming code (Amalgamas.h).
-    int PonerParticiones(const std::vector<LineaParticion>& lineas);
+    // Takes the amalgamated sum of the line over the systems the library makes
+    // now, its radius checked from the profiles of its two terms and proven over
+    // the whole development, and computes the library again. False, with the
+    // reason in por, when it does not apply to those systems.
+    bool PonerAmalgama(const LineaAmalgama& l, std::string* por = nullptr);
+    // Likewise a partitioned sum (Amalgamas.h): false when the system it splits
+    // has another number of columns than the line has classes, or the sum does
+    // not cover.
+    bool PonerParticion(const LineaParticion& l, std::string* por = nullptr);
     std::int64_t Tam(int d, int t, int r) const { return R[d][t][r].tam; }
     // The system of (d, t, r), made as its recipe says.
     const Codigo& Construir(int d, int t, int r);
@@ -127,8 +128,8 @@ private:
 // results of the bases folder, the matrix codes of the matrices file, the codes
 // kept as columns in the folder columnas/ beside it, the partitioned sums of
 // particiones.txt and the amalgamated sums of amalgamas.txt beside it, each
-// proven before it is taken; false (told on stderr) when one does not read or
-// does not cover.
+// proven before it is taken (Fuentes.h); false, with the file and the cell on
+// stderr, when one does not read, does not cover or does not apply.
 bool Cargar(Biblioteca& b, const std::string& bases, const std::string& matrices);
 // Writes the library into the program folder dir: Rdc/AlXIII, Rdc/AlXII,
 // Rdc/AlXI with every system (each proven again before it is written), the

@@ -32,7 +32,7 @@ bool Ajustar(Tarea& x, const Biblioteca& b, const OpcionesCampana& o)
     const std::int64_t tam = b.Tam(e.d, e.t, e.r);
     const std::int64_t kmax = std::min<std::int64_t>({(tam - 1) / x.multiplo, o.maxK, N});
     e.kmin = int((N + BolaMaxima(e) - 1) / BolaMaxima(e));
-    if (kmax < e.kmin)
+    if (kmax < e.kmin || !PuedeCubrir(e.d, e.t, e.r, e.a, e.b, 0, kmax))
         return false;
     e.kmax = int(kmax);
     return true;
@@ -54,23 +54,6 @@ void PonerTam(Biblioteca& b, const CodigoMatriz& m)
     auto it = b.bases.find({m.d, m.t, m.r});
     if (it == b.bases.end() || it->second.n > c.n)
         b.bases[{m.d, m.t, m.r}] = c;
-}
-
-// The library of the bases' sizes alone, with the codes given, sized.
-Biblioteca Con(const Biblioteca& inicio, const std::vector<CodigoMatriz>& codigos)
-{
-    Biblioteca b;
-    for (const auto& [k, c] : inicio.bases) {
-        Codigo x;
-        x.d = c.d;
-        x.t = c.t;
-        x.n = c.n;
-        b.bases[k] = x;
-    }
-    for (const auto& m : codigos)
-        PonerTam(b, m);
-    b.Calcular();
-    return b;
 }
 
 std::string Miles(std::int64_t n)
@@ -95,6 +78,34 @@ std::vector<Hallazgo> Ejecutar(const std::vector<Tarea>& tareas, int hilos, cons
 }
 
 } // namespace
+
+bool PuedeCubrir(int d, int t, int r, int a, int b, int c, std::int64_t K)
+{
+    if (r != 1)
+        return true;
+    const std::int64_t clase = Potencia(3, b);
+    if (a == 0)
+        return K * (1 + 2 * t + c) >= clase;
+    const std::int64_t n = K >> a, fuera = std::min(d, c + 1);
+    // Linear in n: the largest at one end.
+    return std::max(K * fuera, n * (1 + 2 * t) + (K - n) * fuera) >= clase;
+}
+
+Biblioteca Tamanos(const Biblioteca& inicio, const std::vector<CodigoMatriz>& codigos)
+{
+    Biblioteca b;
+    for (const auto& [k, c] : inicio.bases) {
+        Codigo x;
+        x.d = c.d;
+        x.t = c.t;
+        x.n = c.n;
+        b.bases[k] = x;
+    }
+    for (const auto& m : codigos)
+        PonerTam(b, m);
+    b.Calcular();
+    return b;
+}
 
 std::int64_t TotalColumnas(const Biblioteca& b)
 {
@@ -138,11 +149,11 @@ std::vector<Tarea> PlanInicial(const Biblioteca& biblioteca, const OpcionesCampa
 
 std::vector<CodigoMatriz> Podar(const Biblioteca& inicio, std::vector<CodigoMatriz> codigos)
 {
-    const std::int64_t total = TotalColumnas(Con(inicio, codigos));
+    const std::int64_t total = TotalColumnas(Tamanos(inicio, codigos));
     for (std::size_t i = codigos.size(); i-- > 0;) {
         std::vector<CodigoMatriz> sin = codigos;
         sin.erase(sin.begin() + std::ptrdiff_t(i));
-        if (TotalColumnas(Con(inicio, sin)) <= total)
+        if (TotalColumnas(Tamanos(inicio, sin)) <= total)
             codigos = std::move(sin);
     }
     return codigos;
@@ -160,7 +171,7 @@ std::vector<CodigoMatriz> Campana(const Biblioteca& inicio, const OpcionesCampan
             v.push_back(c);
         return v;
     };
-    Biblioteca actual = Con(inicio, {});
+    Biblioteca actual = Tamanos(inicio);
     const std::int64_t antes = TotalColumnas(actual);
     std::vector<Tarea> tareas = PlanInicial(actual, o);
     const auto comienzo = std::chrono::steady_clock::now();
@@ -190,7 +201,7 @@ std::vector<CodigoMatriz> Campana(const Biblioteca& inicio, const OpcionesCampan
             if (c.Columnas() < actual.Tam(c.d, c.t, c.r) && (it == mejores.end() || c.Columnas() < it->second.Columnas()))
                 mejores[k] = c;
         }
-        actual = Con(inicio, lista());
+        actual = Tamanos(inicio, lista());
         avance(tareas.size());
         if (hecha)
             hecha(lista(), ronda + 1);

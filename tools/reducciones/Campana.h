@@ -36,6 +36,23 @@ struct Tarea {
     std::int64_t multiplo = 1; // the columns each syndrome stands for, 2^(d-a) 3^(t-b)
 };
 
+// Whether K syndromes of Z_2^a x Z_3^b could make a matrix code of d doubles
+// (c of them coupled into the ternary part, the others not) and t triples
+// within 1 of every column, by a count: the doubles' binary parts span Z_2^a
+// and the triples' columns Z_3^b, so with the doubles held at any values whose
+// binary part is a class u, the triples alone give every one of the 3^b
+// elements of that class, and each must have a syndrome of S within one move.
+// A triple or a coupled double of binary part 0 moves within the class, by a
+// fixed amount once the doubles are held (1 + 2t elements reached for each
+// syndrome of the class, and one more for each such double); any other double
+// moves to the class of its binary part, where the doubles not coupled all
+// reach the same element and each coupled one another: at most min(d, c + 1)
+// elements of each other class. With n syndromes in the class holding fewest
+// (n <= K / 2^a) that is n (1 + 2t) + (K - n) min(d, c + 1) >= 3^b (the
+// doubles of binary part 0 only lower it, since n <= K - n), and with a = 0
+// K (1 + 2t + c) >= 3^b. At radius 2 and 3 it says yes.
+bool PuedeCubrir(int d, int t, int r, int a, int b, int c, std::int64_t K);
+
 // The tasks of the first round against the library's sizes.
 std::vector<Tarea> PlanInicial(const Biblioteca& biblioteca, const OpcionesCampana& o);
 
@@ -48,6 +65,10 @@ std::vector<CodigoMatriz> Campana(const Biblioteca& inicio, const OpcionesCampan
                                   const std::function<void(const std::string&)>& progreso,
                                   const std::function<void(const std::vector<CodigoMatriz>&, int)>& ronda = {},
                                   const std::atomic<bool>* parar = nullptr);
+
+// The library of inicio's bases' sizes alone (no columns), with the codes
+// given taken in as bases where they are smaller, sized (Calcular).
+Biblioteca Tamanos(const Biblioteca& inicio, const std::vector<CodigoMatriz>& codigos = {});
 
 // The sum of the sizes of all 357 systems of the library.
 std::int64_t TotalColumnas(const Biblioteca& b);

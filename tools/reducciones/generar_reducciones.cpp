@@ -11,18 +11,20 @@
 //       direct sums, by reading ternary coordinates as binary ones, and by
 //       dropping coordinates, always keeping the smallest. Every code is proven
 //       before it is taken and every system before it is written.
-//   generar_reducciones --matrices <matrices file> <bases folder> [rounds [work [threads]]]
-//       the search of the matrix method over every cell of the library, from
-//       the library without any matrix code (Campana.h); writes the codes it
-//       finds that make the library smaller. It prints a line of progress;
-//       Ctrl-C stops it and keeps what the finished tasks found. Its results
-//       follow from its arguments alone.
-//   generar_reducciones --mejorar <folder> [rounds [work [threads]]] [d:t:r ...]
+//   generar_reducciones --matrices <matrices file> <bases folder> [rounds [work [threads [d:t:r ...]]]]
+//       the search of the matrix method over every cell of the library (or
+//       those named), from the library the files make (Campana.h); adds the
+//       codes it finds that make the library smaller below the file's own. It
+//       prints a line of progress; Ctrl-C stops it and keeps what the finished
+//       tasks found. Its results follow from the files and its arguments.
+//   generar_reducciones --mejorar <folder> [rounds [work [threads]]] [options] [d:t:r ...]
 //       the search for the cells above their published bound (cotas.tsv of
 //       the folder), from everything the library ships: the whole-column
-//       search, coupled matrix codes and amalgamated sums (Mejora.h). It says
-//       which cells it works on and how far each is from its bound, and writes
-//       what it finds into the folder after every round.
+//       search, matrix codes and sums (Mejora.h). It says which cells it works
+//       on and how far each is from its bound, writes what it finds into the
+//       folder after every round (and at Ctrl-C), never a file set that makes
+//       a cell larger, keeps every task ended in the store .mejora/ of the
+//       folder, and says what the build makes of the files.
 //   generar_reducciones --buscar <bases folder> <radius> [<max universe>]
 //       runs the annealing search over the columns from fixed seeds for the
 //       small developments of that radius and writes every system it reaches
@@ -53,6 +55,7 @@
 
 #include "Biblioteca.h"
 #include "Campana.h"
+#include "Fuentes.h"
 #include "Mejora.h"
 #include "generation/CoceReduccion.h"
 #include "generation/Reducciones.h"
@@ -169,6 +172,21 @@ int Tabla(const std::string& dir, const std::string& bases, const std::string& m
 
 std::atomic<bool> gParar{false};
 
+// The command as it was given, for the comment above the lines a search adds.
+std::string Orden(int argc, char** argv)
+{
+    std::string s = "generar_reducciones";
+    for (int k = 1; k < argc; ++k)
+        s += std::string(" ") + argv[k];
+    return s;
+}
+
+void Senales()
+{
+    std::signal(SIGINT, [](int) { gParar = true; });
+    std::signal(SIGTERM, [](int) { gParar = true; });
+}
+
 int Matrices(const std::string& archivo, const std::string& bases, int argc, char** argv)
 {
     OpcionesCampana o;
@@ -178,28 +196,32 @@ int Matrices(const std::string& archivo, const std::string& bases, int argc, cha
         o.trabajo = std::atoll(argv[5]);
     if (argc >= 7)
         o.hilos = std::atoi(argv[6]);
-    // The search starts from the codes shipped: the library's bases, the
-    // codes kept as columns and the matrix codes the file already holds (with
-    // the unions of cosets of the generator's own short searches), so that a
-    // run goes on from the one before it. Its result follows from the file and
-    // the arguments.
-    Biblioteca sin;
-    sin.BasesConocidas();
-    sin.LeerBases(bases);
-    if (!sin.LeerColumnas(CarpetaDe(archivo) + "/columnas"))
-        return 2;
-    std::vector<CodigoMatriz> cogrupos = CodigosCogrupos(), previos;
-    std::string error;
-    if (ExisteArchivo(archivo) && !LeerMatrices(archivo, previos, &error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return 2;
+    for (int k = 7; k < argc; ++k) {
+        int d = 0, t = 0, r = 0;
+        if (std::sscanf(argv[k], "%d:%d:%d", &d, &t, &r) != 3) {
+            std::fprintf(stderr, "not a cell: %s\n", argv[k]);
+            return 1;
+        }
+        o.celdas.push_back({d, t, r});
     }
-    cogrupos.insert(cogrupos.end(), previos.begin(), previos.end());
-    Biblioteca inicio = sin;
+    // The search starts from the library the files make, with the unions of
+    // cosets of the generator's own short searches the file does not hold yet,
+    // so that a run goes on from the one before it. Its result follows from
+    // the files and the arguments.
+    Fuentes f;
+    Biblioteca enviada;
+    if (!LeerFuentes(bases, archivo, f) || !Construir(f, enviada))
+        return 2;
+    std::vector<CodigoMatriz> cogrupos;
+    for (const CodigoMatriz& c : CodigosCogrupos())
+        if (std::none_of(f.codigos.items.begin(), f.codigos.items.end(),
+                         [&](const CodigoMatriz& x) { return Escribir(x) == Escribir(c); }))
+            cogrupos.push_back(c);
+    Biblioteca inicio = enviada;
     if (!inicio.PonerMatrices(cogrupos))
         return 2;
-    std::signal(SIGINT, [](int) { gParar = true; });
-    std::signal(SIGTERM, [](int) { gParar = true; });
+    inicio.Calcular();
+    Senales();
     // On a terminal the line is rewritten in place; in a log, a line every minute.
     const bool terminal = isatty(fileno(stderr));
     auto ultima = std::chrono::steady_clock::now() - std::chrono::hours(1);
@@ -212,54 +234,48 @@ int Matrices(const std::string& archivo, const std::string& bases, int argc, cha
             ultima = ahora;
         }
     };
-    // ronda: the round the codes come from; a file of a run stopped, or of a
-    // round before the last, says so.
-    int ronda = 0;
-    auto guardar = [&](const std::vector<CodigoMatriz>& codigos) {
-        const std::string de = " " + std::to_string(ronda) + " of " + std::to_string(o.rondas) + "\n";
-        const std::string cabecera =
-            "# The codes of the matrix method of the reduction library (tools/reducciones/Matrices.h):\n"
-            "# r d t a b : h_1 .. h_d : g_1 .. g_t : syndromes. Written by\n"
-            "#   generar_reducciones --matrices <this file> <bases folder> " +
-            std::to_string(o.rondas) + " " + std::to_string(o.trabajo) + "\n" +
-            (gParar ? "# stopped in its round" + de : ronda < o.rondas ? "# after its round" + de : std::string());
-        if (!EscribirMatrices(archivo, codigos, cabecera)) {
-            std::fprintf(stderr, "cannot write %s\n", archivo.c_str());
+    // The codes found go below the file's own, under a comment that says what
+    // ran; each write is the library proven, no cell larger than shipped.
+    const std::string orden = Orden(argc, argv);
+    std::size_t escritos = 0;
+    auto guardar = [&](const std::vector<CodigoMatriz>& nuevos, int ronda) {
+        std::vector<CodigoMatriz> todos = cogrupos;
+        todos.insert(todos.end(), nuevos.begin(), nuevos.end());
+        Fuentes g = f;
+        const std::vector<CodigoMatriz> usados = Podar(enviada, todos);
+        for (const CodigoMatriz& c : usados)
+            g.codigos.Anadir(c);
+        g.codigos.Nota("# Written by " + orden + ": " +
+                       (ronda == 1 ? std::string("round 1") : "rounds 1 to " + std::to_string(ronda)) + " of " +
+                       std::to_string(o.rondas) + (gParar ? ", stopped in round " + std::to_string(ronda) : ""));
+        Biblioteca b;
+        if (Asegurar(g, enviada, b, o.semilla, OpcionesMejora{}.arreglo, [](const std::string& s) { std::fprintf(stderr, "%s\n", s.c_str()); }) < 0 ||
+            !Publicar(g, enviada, b))
             return false;
-        }
+        escritos = usados.size();
         return true;
     };
-    // The file holds the codes of the cosets too, where they are still of use.
-    auto conCogrupos = [&](const std::vector<CodigoMatriz>& c) {
-        std::vector<CodigoMatriz> todos = cogrupos;
-        todos.insert(todos.end(), c.begin(), c.end());
-        return Podar(sin, todos);
-    };
-    const auto codigos = conCogrupos(Campana(
-        inicio, o, progreso, [&](const std::vector<CodigoMatriz>& c, int r) {
-            ronda = r;
-            guardar(conCogrupos(c));
-        }, &gParar));
+    int hechas = 0;
+    const auto codigos = Campana(
+        inicio, o, progreso, [&](const std::vector<CodigoMatriz>& c, int r) { guardar(c, hechas = r); }, &gParar);
     if (terminal)
         std::fprintf(stderr, "\n");
-    if (!guardar(codigos))
+    if (!guardar(codigos, std::max(hechas, 1)))
         return 1;
-    Biblioteca b = inicio;
-    b.Calcular();
-    const std::int64_t antes = TotalColumnas(b);
-    b = sin;
-    b.PonerMatrices(codigos);
-    b.Calcular();
-    std::printf("%zu codes; the library's columns %lld -> %lld\n", codigos.size(), (long long)antes,
-                (long long)TotalColumnas(b));
+    Biblioteca b;
+    if (!Cargar(b, bases, archivo))
+        return 2;
+    std::printf("%zu codes; the library's columns %lld -> %lld, as the build makes them from the files written\n",
+                escritos, (long long)TotalColumnas(enviada), (long long)TotalColumnas(b));
     return 0;
 }
 
 // The search for the cells above their published bound (Mejora.h), from
 // everything the library ships: the folder holds bases/, matrices.txt,
-// columnas/, amalgamas.txt and cotas.tsv, and gets what each round finds (the
-// coupled matrix codes added to matrices.txt, the whole-column codes into
-// columnas/, the sums into amalgamas.txt).
+// columnas/, particiones.txt, amalgamas.txt and cotas.tsv, and gets what each
+// round finds (the matrix codes added to matrices.txt, the whole-column codes
+// into columnas/, the sums into particiones.txt and amalgamas.txt), and its
+// store of the tasks ended, .mejora/.
 int Mejorar(const std::string& carpeta, int argc, char** argv)
 {
     OpcionesMejora o;
@@ -270,6 +286,7 @@ int Mejorar(const std::string& carpeta, int argc, char** argv)
         o.trabajo = std::atoll(argv[k++]);
     if (argc > k && argv[k][0] != '-')
         o.hilos = std::atoi(argv[k++]);
+    o.diario = carpeta + "/.mejora";
     for (; k < argc; ++k) {
         const std::string w = argv[k];
         int d = 0, t = 0, r = 0;
@@ -277,14 +294,20 @@ int Mejorar(const std::string& carpeta, int argc, char** argv)
             o.columnas = false;
         else if (w == "--sin-acoplados")
             o.acoplados = false;
+        else if (w == "--sin-matrices")
+            o.matrices = false;
         else if (w == "--sin-sumas")
             o.amalgamas = false;
         else if (w == "--sin-particiones")
             o.particiones = false;
+        else if (w == "--sin-diario")
+            o.diario.clear();
         else if (w.rfind("--semilla=", 0) == 0)
             o.semilla = std::strtoull(w.c_str() + 10, nullptr, 10);
         else if (w.rfind("--por-celda=", 0) == 0)
             o.porCelda = std::atoi(w.c_str() + 12);
+        else if (w.rfind("--grande=", 0) == 0)
+            o.grande = std::atoll(w.c_str() + 9);
         else if (std::sscanf(w.c_str(), "%d:%d:%d", &d, &t, &r) == 3)
             o.celdas.push_back({d, t, r});
         else {
@@ -292,71 +315,35 @@ int Mejorar(const std::string& carpeta, int argc, char** argv)
             return 1;
         }
     }
-    const std::string matrices = carpeta + "/matrices.txt", sumas = carpeta + "/amalgamas.txt";
+    o.publicar = true;
+    o.orden = Orden(argc, argv);
+    const std::string bases = carpeta + "/bases", matrices = carpeta + "/matrices.txt";
     std::vector<Cota> cotas;
     std::string error;
     if (!LeerCotas(carpeta + "/cotas.tsv", cotas, &error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
     }
+    Fuentes f;
     Biblioteca b;
-    if (!Cargar(b, carpeta + "/bases", matrices))
+    if (!LeerFuentes(bases, matrices, f) || !Construir(f, b))
         return 2;
-    std::string texto;
-    {
-        std::vector<std::uint8_t> x;
-        LeerArchivo(matrices, x);
-        texto.assign(x.begin(), x.end());
-    }
-    std::vector<LineaAmalgama> previas;
-    LeerAmalgamas(sumas, previas);
-    const std::string partes = carpeta + "/particiones.txt";
-    std::vector<LineaParticion> partesPrevias;
-    LeerParticiones(partes, partesPrevias);
-    std::signal(SIGINT, [](int) { gParar = true; });
-    std::signal(SIGTERM, [](int) { gParar = true; });
+    Senales();
     auto progreso = [](const std::string& s) {
         std::fprintf(stderr, "%s\n", s.c_str());
         std::fflush(stderr);
     };
-    const std::string orden = "#   generar_reducciones --mejorar <folder> " + std::to_string(o.rondas) + " " +
-                              std::to_string(o.trabajo) + " (seed " + std::to_string(o.semilla) + ")";
-    auto guardar = [&](const Mejoras& m, int ronda) {
-        std::string nuevo = texto;
-        if (!m.matrices.empty()) {
-            nuevo += "# Coupled codes written by\n" + orden + ", round " + std::to_string(ronda) + "\n";
-            for (const auto& c : m.matrices)
-                nuevo += Escribir(c) + "\n";
-        }
-        bool bien = GuardarArchivo(matrices, nuevo);
-        CrearCarpetas(carpeta + "/columnas");
-        for (const auto& [clave, c] : m.columnas)
-            bien = GuardarColumnas(carpeta + "/columnas/" + NombreColumnas(std::get<2>(clave), c.d, c.t), c,
-                                   std::get<2>(clave)) && bien;
-        std::vector<LineaAmalgama> todas = previas;
-        todas.insert(todas.end(), m.amalgamas.begin(), m.amalgamas.end());
-        if (!m.amalgamas.empty()) // a round that found none leaves the file as it is
-            bien = EscribirAmalgamas(sumas, todas,
-                                     "# The amalgamated sums of the reduction library (tools/reducciones/Amalgamas.h):\n"
-                                     "# r d t : d1 t1 r1 i : d2 t2 r2 j : renaming. Written by\n" + orden + "\n") && bien;
-        std::vector<LineaParticion> todasP = partesPrevias;
-        todasP.insert(todasP.end(), m.particiones.begin(), m.particiones.end());
-        if (!m.particiones.empty())
-            bien = EscribirParticiones(partes, todasP,
-                                       "# The partitioned sums of the reduction library (tools/reducciones/Amalgamas.h), beside\n"
-                                       "# the ternary Hamming code [4, 2] (once or twice), the binary repetition code of length 3\n"
-                                       "# or the binary Hamming code [7, 4], as the two cells of a line say:\n"
-                                       "# r d t : d1 t1 r1 : classes.\n"
-                                       "# Written by\n" + orden + "\n") && bien;
-        if (!bien)
-            std::fprintf(stderr, "cannot write the files of %s\n", carpeta.c_str());
-        return bien;
-    };
     const std::int64_t antes = TotalColumnas(b);
-    const Mejoras m = Mejorar(b, cotas, o, progreso, [&](const Mejoras& x, int r) { guardar(x, r); }, &gParar);
-    std::printf("%d codes; the library's columns %lld -> %lld\n", m.Total(), (long long)antes,
-                (long long)TotalColumnas(b));
-    return guardar(m, o.rondas) ? 0 : 1;
+    const Mejoras m = Mejorar(f, b, cotas, o, progreso, {}, &gParar);
+    // What the build makes of the files as they now are.
+    Biblioteca hecha;
+    if (!Cargar(hecha, bases, matrices))
+        return 2;
+    std::printf("%d codes and sums, %d %s; the library's columns %lld -> %lld, as the build makes them from the files\n",
+                m.Total(), m.guardadas,
+                m.guardadas == 1 ? "cell kept as the columns of its system" : "cells kept as the columns of their systems",
+                (long long)antes, (long long)TotalColumnas(hecha));
+    return TotalColumnas(hecha) <= antes ? 0 : 1;
 }
 
 // Longer runs for developments where the general search above stops short:
@@ -420,8 +407,8 @@ int main(int argc, char** argv)
     if (argc == 4 && modo.rfind("--", 0) != 0)
         return GenerarBiblioteca(argv[1], argv[2], argv[3]);
     std::fprintf(stderr, "usage: generar_reducciones <program folder> <bases folder> <matrices file>\n"
-                         "       generar_reducciones --matrices <matrices file> <bases folder> [rounds [work [threads]]]\n"
-                         "       generar_reducciones --mejorar <folder> [rounds [work [threads]]] [d:t:r ...]\n"
+                         "       generar_reducciones --matrices <matrices file> <bases folder> [rounds [work [threads [d:t:r ...]]]]\n"
+                         "       generar_reducciones --mejorar <folder> [rounds [work [threads]]] [options] [d:t:r ...]\n"
                          "       generar_reducciones --buscar <bases folder> <radius> [<max universe>]\n"
                          "       generar_reducciones --encargos <bases folder>\n"
                          "       generar_reducciones --tabla <program folder> <bases folder> <matrices file>\n");

@@ -1,0 +1,71 @@
+#pragma once
+// The files the reduction library is made of, as they were read: the annealing
+// results of bases/, the matrix codes of the matrices file and, beside it, the
+// codes kept as columns in columnas/, the partitioned sums of particiones.txt
+// and the amalgamated sums of amalgamas.txt. The build reads them and makes
+// the library from them (Construir); the searches add what they find and write
+// them back (EscribirFuentes), every line they did not touch as it was.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "Amalgamas.h"
+#include "Biblioteca.h"
+#include "Lineas.h"
+#include "Matrices.h"
+
+namespace brovena::reducciones {
+
+struct Fuentes {
+    std::string bases;    // the folder of the annealing results
+    std::string matrices; // the matrices file; the other files lie beside it
+    std::map<Clave, Codigo> recocidos; // bases/, by cell
+    ArchivoLineas<CodigoMatriz> codigos;
+    std::map<Clave, Codigo> columnas;  // columnas/, by cell
+    ArchivoLineas<LineaParticion> particiones;
+    ArchivoLineas<LineaAmalgama> amalgamas;
+
+    std::string Carpeta() const;
+};
+
+// f(d, t, r) for every cell of the library, level by level.
+template <class F>
+void PorCelda(F&& f)
+{
+    for (int r = 1; r <= 3; ++r)
+        for (int d = 0; d <= 14; ++d)
+            for (int t = 0; d + t <= 14; ++t)
+                if (d + t >= 1)
+                    f(d, t, r);
+}
+
+// Reads every file; false, with the file and the cell on stderr, when one is
+// not what it should be (a base or a code of columns that does not read, a line
+// that is not a code or a sum).
+bool LeerFuentes(const std::string& bases, const std::string& matrices, Fuentes& f);
+
+// What a search does with a sum that no longer applies to the systems the
+// library makes at its place in the build (a system it is built on changed):
+// mends the line (true) or lets it be dropped (false). tam is the size the
+// library has for the sum's cell at that point.
+struct Arreglos {
+    std::function<bool(LineaParticion&, const Codigo& sistema, std::int64_t tam)> particion;
+    std::function<bool(LineaAmalgama&, const Codigo& a, const Codigo& b, std::int64_t tam)> amalgama;
+};
+
+// The library of the files, made as the build makes it: the known codes, the
+// bases, the matrix codes and the codes of columns, each proven before it is
+// taken, then the partitioned and the amalgamated sums in the order of their
+// files, each over the systems the library makes at that point. False, with
+// the file, the line and the cell on stderr, when a code does not cover or a
+// sum does not apply, unless arreglos mends or drops it (in f).
+bool Construir(Fuentes& f, Biblioteca& b, const Arreglos* arreglos = nullptr);
+
+// Writes the matrices file, the codes of columns, particiones.txt and
+// amalgamas.txt of f into the folder carpeta (each to a temporary name renamed
+// into place, a file whose text would not change left alone); false, said on
+// stderr, when one cannot be written.
+bool EscribirFuentes(const Fuentes& f, const std::string& carpeta);
+
+} // namespace brovena::reducciones
