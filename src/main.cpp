@@ -89,9 +89,13 @@ bool TraerAlFrente()
 
 void MostrarFallo(const std::string& texto)
 {
+#ifdef BROVENA_HAS_APP
+    brovena::MostrarFalloPrograma(*qApp, texto);
+#else
     brovena::CajaMensaje box(QMessageBox::Critical, QStringLiteral("Brovena"), QString::fromStdString(texto),
                              QMessageBox::Ok);
     box.exec();
+#endif
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "league/TablaClasificacion.h"
 #include "platform/Servicio.h"
 #include "support/Entorno.h"
+#include "support/PrimeraPintura.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -32,15 +33,11 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTimer>
-#include <QWindow>
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
-
-#include <unistd.h>
 
 namespace {
 
@@ -61,11 +58,6 @@ const Caso kCasos[] = {
     {"comparativa", "brovena::TFComparativa", QSize(940, 568), true},
     {"filtros", "TFFiltros", QSize(NucleoFiltros::kAncho, NucleoFiltros::kAlto), true},
 };
-
-bool Expuesta(QWidget* w)
-{
-    return w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed();
-}
 
 // The reference: an empty dialog of the window's size where the command
 // opens its window, modal like it (or on its own for the standings).
@@ -113,40 +105,13 @@ private:
     const Caso& caso_;
 };
 
-// The first paint of the window on the screen (exposed): the whole window
-// is grabbed there, when its own paint begins, and the time taken.
-class PrimeraPintura : public QObject {
-public:
-    PrimeraPintura(const Caso& c, bool vacia, const QElapsedTimer& reloj) : caso_(c), vacia_(vacia), reloj_(reloj)
-    {
-        qApp->installEventFilter(this);
-    }
-    ~PrimeraPintura() override { qApp->removeEventFilter(this); }
-    bool Es(const QWidget* w) const
-    {
-        return vacia_ ? w->objectName() == QLatin1String("Vacia") : w->inherits(caso_.clase);
-    }
-    double ms = -1;
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (ms >= 0 || e->type() != QEvent::Paint || !o->isWidgetType())
-            return false;
-        auto* w = static_cast<QWidget*>(o);
-        if (w->isWindow() && Es(w) && Expuesta(w)) {
-            ms = 0; // the grab paints it too
-            benchmark::DoNotOptimize(w->grab());
-            ms = double(reloj_.nsecsElapsed()) * 1e-6;
-        }
-        return false;
-    }
-
-private:
-    const Caso& caso_;
-    bool vacia_;
-    const QElapsedTimer& reloj_;
-};
+// The window the click opens: the empty dialog, or the window of its class.
+std::function<bool(const QWidget*)> Ventana(const Caso& c, bool vacia)
+{
+    return [&c, vacia](const QWidget* w) {
+        return vacia ? w->objectName() == QLatin1String("Vacia") : w->inherits(c.clase);
+    };
+}
 
 // Clicks the control and times it until the window it opens is painted on
 // the screen; the window is then closed (and any message box over it). -1
@@ -154,7 +119,7 @@ private:
 double Abrir(QWidget* control, const Caso& c, bool vacia)
 {
     QElapsedTimer reloj;
-    PrimeraPintura pintura(c, vacia, reloj);
+    banco::PrimeraPinturaDe pintura(Ventana(c, vacia), reloj);
     QTimer vigia;
     vigia.setInterval(1);
     QObject::connect(&vigia, &QTimer::timeout, [&] {
@@ -198,17 +163,6 @@ void ApostarDirecta(TFCubrirQuin* e)
     }
     clic("CPlenoL01", QPoint(7, 7));
     clic("CPlenoF01", QPoint(7, 7));
-}
-
-void Avisar(double ms)
-{
-    const char* fd = std::getenv("BROVENA_AVISO_APERTURA");
-    if (!fd)
-        return;
-    char b[32];
-    const int n = std::snprintf(b, sizeof b, "%.3f\n", ms);
-    if (::write(std::atoi(fd), b, std::size_t(n)) != n)
-        std::perror("aviso");
 }
 
 } // namespace
@@ -259,6 +213,6 @@ int main(int argc, char** argv)
                 caja);
         },
         app, [&] { return std::make_unique<Principal>(vacia ? caso : nullptr); });
-    Avisar(ms);
+    banco::AvisarApertura(ms);
     return ms < 0 ? 1 : 0;
 }

@@ -48,3 +48,69 @@ inline void Vacia(benchmark::State& state, QSize tam)
 }
 
 } // namespace brovena::banco
+
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QWindow>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+
+#include <unistd.h>
+
+namespace brovena::banco {
+
+// Whether the window system shows the window.
+inline bool Expuesta(const QWidget* w)
+{
+    return w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed();
+}
+
+// The first paint on the screen (exposed) of the window es() picks: the whole
+// window is grabbed there, when its own paint begins, and the milliseconds
+// of reloj taken (ms; negative until then).
+class PrimeraPinturaDe : public QObject {
+public:
+    PrimeraPinturaDe(std::function<bool(const QWidget*)> es, const QElapsedTimer& reloj)
+        : es_(std::move(es)), reloj_(reloj)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~PrimeraPinturaDe() override { qApp->removeEventFilter(this); }
+    bool Es(const QWidget* w) const { return es_(w); }
+    double ms = -1;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (ms >= 0 || e->type() != QEvent::Paint || !o->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (w->isWindow() && es_(w) && Expuesta(w)) {
+            ms = 0; // the grab paints it too
+            benchmark::DoNotOptimize(w->grab());
+            ms = double(reloj_.nsecsElapsed()) * 1e-6;
+        }
+        return false;
+    }
+
+private:
+    std::function<bool(const QWidget*)> es_;
+    const QElapsedTimer& reloj_;
+};
+
+// Tells the measuring program the milliseconds, on the descriptor that
+// BROVENA_AVISO_APERTURA names (support/Hijo.h).
+inline void AvisarApertura(double ms)
+{
+    const char* fd = std::getenv("BROVENA_AVISO_APERTURA");
+    if (!fd)
+        return;
+    char b[32];
+    const int n = std::snprintf(b, sizeof b, "%.3f\n", ms);
+    if (::write(std::atoi(fd), b, std::size_t(n)) != n)
+        std::perror("aviso");
+}
+
+} // namespace brovena::banco

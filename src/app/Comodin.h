@@ -96,8 +96,9 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
-    // Only the dialog's buttons close it: neither Escape nor a close request.
-    void reject() override {}
+    // Only the dialog's buttons close it, neither Escape nor a close request;
+    // but the sign-up's Escape is its Cancelar, which changes nothing.
+    void reject() override;
 
 private:
     void Construir();

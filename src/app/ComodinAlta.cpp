@@ -65,6 +65,12 @@ TFComodin::TFComodin(QWidget* owner, const std::string& usuario, int left, int t
     CargarImagen(logo, RutaPrograma("Img/Logo.bmp"), true);
 }
 
+void TFComodin::reject()
+{
+    if (NUsuar)
+        BtCancelarClick();
+}
+
 void TFComodin::NUsuarKeyUp()
 {
     const bool nombre = NUsuar && !NUsuar->text().isEmpty();

@@ -3,6 +3,7 @@
 #include "app/CreaQuinielaPiezas.h"
 #include "app/Arranque.h"
 #include "app/Cronos.h"
+#include "comparison/VentanaComparativa.h"
 #include "controls/Gancho.h"
 #include "model/Clasequiniela.h"
 #include "platform/Archivos.h"
@@ -135,6 +136,8 @@ void TFCrearQuiniela::ArranqueDiferido()
     PonerLineaEspera([this](const std::string& texto) { LineaPreparacion(texto); });
     HacerTrabajosTrasPintado();
     PonerLineaEspera({});
+    // The comparison's letters, which its first opening would wait for.
+    PrepararLetrasComparativa();
     QApplication::restoreOverrideCursor();
     Esperar(int(std::max<qint64>(0, 200 - pausa.elapsed())));
     if (cierrePendiente_)

@@ -7,10 +7,15 @@
 #include "platform/EsperaServicio.h"
 #include "platform/Servicio.h"
 #include "quinigol/Clasequinigol.h"
+#include "scrutiny/Descargas.h"
 
 #include <chrono>
 
 namespace brovena {
+
+namespace {
+constexpr const char* kSinPremios = "Aun no hay datos sobre importe de los premios..";
+} // namespace
 
 void TFCrearQuiniela::PedirDatosPronostico()
 {
@@ -84,25 +89,30 @@ void TFCrearQuiniela::DescargarPremios(const std::string& ss, const std::string&
     }
     const ConfiguracionFtp ajustes{AnfitrionFtp, PuertoFtp, UsuarioFtp, ClaveFtp};
     if (!HayServicioFtp(ajustes)) {
-        Aviso(kSinServicio);
+        // Escrutinio shows the matchday's amounts; with no service to bring
+        // them it says that they are not there, nothing of a service.
+        Aviso(kSinPremios);
         return;
     }
-    std::unique_ptr<ClienteFtp> ftp;
-    try {
-        ftp = AbrirSesionFtp(ajustes);
-        const std::string remoto = "//public_ftp//NewDatos//Dat//T" + ss + "/" + nombre;
-        if (ftp->Tamano(remoto) <= 0) {
-            CerrarSesionFtp(ftp);
-            Aviso("Aun no hay datos sobre importe de los premios..");
-            return;
+    // One wait from the connection to the end of the transfer.
+    const char* fin = nullptr;
+    {
+        EsperaServicio espera(kEsperaPremios);
+        std::unique_ptr<ClienteFtp> ftp;
+        try {
+            ftp = AbrirSesionFtp(ajustes);
+            const std::string remoto = "//public_ftp//NewDatos//Dat//T" + ss + "/" + nombre;
+            if (ftp->Tamano(remoto) <= 0)
+                fin = kSinPremios;
+            else
+                ftp->Descargar(remoto, ruta);
+        } catch (const std::exception&) {
+            fin = "Se ha producido un error en la conexion..";
         }
-        ftp->Descargar(remoto, ruta);
-    } catch (const std::exception&) {
         CerrarSesionFtp(ftp);
-        Aviso("Se ha producido un error en la conexion..");
-        return;
     }
-    CerrarSesionFtp(ftp);
+    if (fin)
+        Aviso(fin);
 }
 
 std::string TFCrearQuiniela::UrlServicio(const std::string& pagina) const

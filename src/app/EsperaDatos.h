@@ -5,24 +5,17 @@
 // forecast window stands: its caption names them and its bar is busy. It
 // only shows the wait; the main window waits (bounded by the service's
 // bound) and closes it.
-#include <QDialog>
-
-class QLabel;
-class QProgressBar;
+#include "controls/VentanaEspera.h"
 
 namespace brovena {
 
-class TFEsperaDatos : public QDialog {
+class TFEsperaDatos : public TFVentanaEspera {
     Q_OBJECT
 public:
-    static constexpr int kAncho = 368, kAlto = 62;
     static constexpr const char* kTitulo = " CUOTAS Y PRONOSTICOS DE USUARIOS";
 
     // left, top: the main window's position.
     TFEsperaDatos(QWidget* owner, int left, int top);
-
-    QLabel* Label1 = nullptr;
-    QProgressBar* PBTemp = nullptr;
 };
 
 } // namespace brovena

@@ -19,6 +19,7 @@
 #include "platform/Notificador.h"
 #include "platform/Settings.h"
 
+#include "controls/CajaMensaje.h"
 #include "controls/EsperaVentanas.h"
 #include "controls/Estilo.h"
 #include "controls/Gancho.h"
@@ -51,12 +52,6 @@ void TraducirQt(QApplication& app)
         traductor.load(QLocale(QLocale::Spanish, QLocale::Spain), QStringLiteral("qtbase"), QStringLiteral("_"),
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(&traductor);
-}
-
-void MostrarExcepcion(const QString& texto)
-{
-    CajaMensaje box(QMessageBox::Critical, QStringLiteral("Brovena"), texto, QMessageBox::Ok);
-    box.exec();
 }
 
 // The program's icon, drawn at the icon theme's sizes, for every window.
@@ -98,6 +93,17 @@ void PrepararAplicacion(QApplication& app)
 {
     PonerIconoPrograma(app);
     PrepararAspecto(app);
+}
+
+void MostrarFalloPrograma(QApplication& app, const std::string& texto)
+{
+    // It may come before anything else of the program: the box then has
+    // what every later one has, Qt's texts in Spanish and the program's icon.
+    if (app.windowIcon().isNull())
+        PonerIconoPrograma(app);
+    PrepararAspecto(app);
+    CajaMensaje box(QMessageBox::Critical, QString(), QString::fromStdString(texto), QMessageBox::Ok);
+    box.exec();
 }
 
 int WinMain(QApplication& app, const std::function<std::unique_ptr<TFCrearQuiniela>()>& crear)
@@ -181,9 +187,9 @@ int WinMain(QApplication& app, const std::function<std::unique_ptr<TFCrearQuinie
         principal.reset();
         return r;
     } catch (const std::exception& e) {
-        MostrarExcepcion(QString::fromUtf8(e.what()));
+        MostrarFalloPrograma(app, e.what());
     } catch (...) {
-        MostrarExcepcion(QString());
+        MostrarFalloPrograma(app, std::string());
     }
     return 0;
 }

@@ -2,6 +2,7 @@
 // The program's entry: the main window, the hidden viewers, the message loop.
 #include <functional>
 #include <memory>
+#include <string>
 
 class QApplication;
 
@@ -13,6 +14,11 @@ class TFCrearQuiniela;
 // without a caption, its icon on every window, Qt's own texts in Spanish, drop-down lists of the rows
 // their windows ask for, every window kept on screen. WinMain does it first.
 void PrepararAplicacion(QApplication& app);
+
+// A failure that ends the program (the player's folder cannot be made, an
+// exception out of the start or the loop), in the program's error box, in
+// its look and language whenever it comes.
+void MostrarFalloPrograma(QApplication& app, const std::string& texto);
 
 // Creates the main window (crear, when given, makes it: a benchmark's own
 // kind of it) and runs the message loop until it closes; an exception that

@@ -258,17 +258,19 @@ namespace {
 
 // The image flag of a side's header in the editor modes: the league view,
 // unless the club plays other competitions against a club of another league
-// or one outside the database.
+// or one outside the database. A club outside the database has no league:
+// its side is the other-competitions view, with its own badge from Otr/.
 bool VistaLigaEditor(TBDEquipos& bd, const std::string& nombre, int propio, int otro)
 {
-    if ((propio >= 1 && otro == 0) || (otro >= 1 && otro != propio)) {
+    if (propio == 0)
+        return false;
+    if (otro == 0 || (otro >= 1 && otro != propio)) {
         const RegistroEquipo& r = bd.DatosEquipo(nombre);
         for (int s = 1; s < RegistroEquipo::kTemporadas; ++s)
             if (r.temporadas[s].cuenta != 0)
                 return false;
-        return true;
     }
-    return propio != 0;
+    return true;
 }
 
 } // namespace

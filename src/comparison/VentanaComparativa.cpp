@@ -9,6 +9,7 @@
 #include "controls/Gancho.h"
 #include "controls/Graficas.h"
 #include "controls/Imagenes.h"
+#include "controls/Lienzo.h"
 #include "controls/RsultadoQuiniela.h"
 #include "platform/Ajustes.h"
 #include "platform/ProgramDir.h"
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QFocusEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -573,6 +575,37 @@ void TFComparativa::Presentar(const Presentacion& p)
         MostrarArbitroL();
         MostrarArbitroF();
     }
+}
+
+void PrepararLetrasComparativa()
+{
+    static const QString kMuestra = QStringLiteral(
+        "ABCDEFGHIJKLMN\u00d1OPQRSTUVWXYZ abcdefghijklmn\u00f1opqrstuvwxyz \u00c1\u00c9\u00cd\u00d3\u00da\u00dc"
+        "\u00e1\u00e9\u00ed\u00f3\u00fa\u00fc\u00ba\u00aa 0123456789 %.,:;-+/()'");
+    // Drawn whole on a sheet the size of the line, each glyph is made.
+    QImage lamina(800, 24, QImage::Format_ARGB32_Premultiplied);
+    // The labels' fonts (their counts keep their figures apart).
+    {
+        QPainter p(&lamina);
+        for (int px : {11, 12, 13})
+            for (bool negrita : {false, true}) {
+                const QFont f = liga::Fuente(px, negrita);
+                for (const QFont& g : {f, liga::ConCifrasSeparadas(f)}) {
+                    p.setFont(g);
+                    p.drawText(0, 18, kMuestra);
+                }
+            }
+    }
+    // The charts' letters, as their canvas writes them.
+    Lienzo lienzo;
+    for (int puntos : {7, 8})
+        for (bool negrita : {false, true}) {
+            lienzo.tamanoFuente = puntos;
+            lienzo.negrita = negrita;
+            QPainter p(&lamina);
+            p.setFont(lienzo.FuenteQt());
+            p.drawText(0, 18, kMuestra);
+        }
 }
 
 } // namespace brovena

@@ -328,4 +328,11 @@ private:
     std::atomic<bool> detener_{false}; // stops the odds wait
 };
 
+// Loads the letters the comparison writes in, the fonts of its labels and of
+// its charts with the glyphs of its texts, so that the first comparison does
+// not wait for them: a font's first use is the larger part of that opening.
+// The program calls it once its main window is on the screen. Only the font
+// engines are kept, nothing of a window.
+void PrepararLetrasComparativa();
+
 } // namespace brovena

@@ -91,9 +91,12 @@ namespace {
 // open with; later it is the browser's own end (xdg-open may wait for it).
 constexpr int kFalloInmediatoMs = 5000;
 
+// xdg-open's and xdg-email's exit when they find no program for the address.
+constexpr int kSinProgramaXdg = 3;
+
 // The desktop's opener run as a child, so that its failure is seen; false when
 // there is none or it does not start.
-bool AbrirConAbridor(const QString& direccion, const std::function<void()>& sin_abrir)
+bool AbrirConAbridor(const QString& direccion, const std::function<void(SinAbrir)>& sin_abrir)
 {
     const QString programa = QStandardPaths::findExecutable(
         direccion.startsWith(QStringLiteral("mailto:"), Qt::CaseInsensitive) ? QStringLiteral("xdg-email")
@@ -105,7 +108,8 @@ bool AbrirConAbridor(const QString& direccion, const std::function<void()>& sin_
     reloj.start();
     QObject::connect(p, &QProcess::finished, p, [p, reloj, sin_abrir](int codigo, QProcess::ExitStatus estado) {
         if ((estado != QProcess::NormalExit || codigo != 0) && reloj.elapsed() < kFalloInmediatoMs && sin_abrir)
-            sin_abrir();
+            sin_abrir(estado == QProcess::NormalExit && codigo == kSinProgramaXdg ? SinAbrir::SinPrograma
+                                                                               : SinAbrir::Fallo);
         p->deleteLater();
     });
     p->start(programa, {direccion});
@@ -124,6 +128,14 @@ bool AbrirEnEscritorio(const std::string& destino)
 }
 
 bool AbrirOAvisar(const std::string& destino, std::function<void()> sin_abrir)
+{
+    std::function<void(SinAbrir)> motivo;
+    if (sin_abrir)
+        motivo = [sin_abrir = std::move(sin_abrir)](SinAbrir) { sin_abrir(); };
+    return AbrirOExplicar(destino, std::move(motivo));
+}
+
+bool AbrirOExplicar(const std::string& destino, std::function<void(SinAbrir)> sin_abrir)
 {
     const std::string seguro = EnlaceSeguro(destino);
     Escritorio escritorio;
@@ -146,7 +158,7 @@ bool AbrirOAvisar(const std::string& destino, std::function<void()> sin_abrir)
         abierto = QDesktopServices::openUrl(QUrl(direccion));
     }
     if (!abierto && sin_abrir)
-        sin_abrir();
+        sin_abrir(seguro.empty() ? SinAbrir::Rechazado : SinAbrir::SinPrograma);
     return abierto;
 }
 

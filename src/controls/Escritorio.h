@@ -5,8 +5,7 @@
 // as the service's links are accepted (platform/Ajustes.h, EnlaceServicio), a
 // mailto: of one address with no header fields, a file inside the program's
 // folders (the player's or what ships), or a file the program has just
-// written and marked with PermitirArchivo (a text export in the temporary
-// folder, say). Anything else is refused without opening anything.
+// written and marked with PermitirArchivo. Anything else is refused without opening anything.
 #include <functional>
 #include <string>
 
@@ -24,10 +23,21 @@ void PermitirArchivo(const std::string& ruta);
 // is refused or the desktop fails.
 bool AbrirEnEscritorio(const std::string& destino);
 
-// The same, and sin_abrir is called when the desktop cannot open it: at once
+// Why the desktop did not open something.
+enum class SinAbrir {
+    Rechazado,   // EnlaceSeguro refused it
+    SinPrograma, // the desktop has no program to take it (no opener, or the
+                 // opener found none)
+    Fallo,       // the desktop's opener ended in another failure
+};
+
+// The same, and sin_abrir is told why when the desktop cannot open it: at once
 // (false returned) when it is refused or no opener starts, or later, on the
 // window thread, when the desktop's opener (xdg-open, xdg-email) ends in
-// failure within its first seconds (no browser or mail program to take it).
+// failure within its first seconds (its exit 3: no browser, mail or text
+// program to take it).
+bool AbrirOExplicar(const std::string& destino, std::function<void(SinAbrir)> sin_abrir);
+// AbrirOExplicar, told only that it did not open.
 bool AbrirOAvisar(const std::string& destino, std::function<void()> sin_abrir);
 
 // Whether the desktop names a program of its own to open files of the MIME
@@ -35,7 +45,8 @@ bool AbrirOAvisar(const std::string& destino, std::function<void()> sin_abrir);
 bool HayProgramaPara(const std::string& tipo);
 
 // The desktop itself, given the address EnlaceSeguro made. Tests put their own
-// to record what would open; an empty one restores the real desktop.
+// to record what would open (false: it has no program to take it); an empty
+// one restores the real desktop.
 using Escritorio = std::function<bool(const std::string& direccion)>;
 void PonerEscritorio(Escritorio escritorio);
 

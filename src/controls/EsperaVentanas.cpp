@@ -1,5 +1,6 @@
 #include "controls/EsperaVentanas.h"
 
+#include "controls/VentanaEspera.h"
 #include "platform/EsperaServicio.h"
 
 #include <QAbstractButton>
@@ -8,12 +9,19 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QScreen>
 #include <QWidget>
+
+#include <chrono>
+#include <cstring>
 
 namespace brovena {
 namespace {
 
 constexpr const char* kParada = "brovenaParada";
+// How long a named wait goes unshown: one that ends sooner only flickers.
+constexpr std::chrono::milliseconds kAntesDeMostrar(300);
 
 bool EsEntrada(QEvent::Type t)
 {
@@ -54,18 +62,21 @@ public:
     void Empezar() override
     {
         parada_ = false;
+        inicio_ = std::chrono::steady_clock::now();
         QApplication::setOverrideCursor(Qt::WaitCursor);
         qApp->installEventFilter(this);
     }
 
     void Terminar() override
     {
+        QuitarVentana();
         qApp->removeEventFilter(this);
         QApplication::restoreOverrideCursor();
     }
 
     bool Atender() override
     {
+        MostrarTarea();
         QApplication::processEvents(QEventLoop::AllEvents, 20);
         return parada_;
     }
@@ -98,7 +109,36 @@ protected:
     }
 
 private:
+    // A named wait that lasts says what it waits for, over the window it
+    // holds (the active one), without taking the focus from it.
+    void MostrarTarea()
+    {
+        const char* tarea = TareaEnCurso();
+        if (ventana_ && (!tarea || std::strcmp(tarea, mostrada_) != 0))
+            QuitarVentana();
+        if (!tarea || ventana_ || std::chrono::steady_clock::now() - inicio_ < kAntesDeMostrar)
+            return;
+        QWidget* sobre = QApplication::activeModalWidget();
+        if (!sobre)
+            sobre = QApplication::activeWindow();
+        ventana_ = new TFVentanaEspera(sobre, QString::fromLatin1(tarea));
+        mostrada_ = tarea;
+        ventana_->setAttribute(Qt::WA_ShowWithoutActivating);
+        QRect zona = sobre ? sobre->frameGeometry() : QRect();
+        if (zona.isEmpty() && QGuiApplication::primaryScreen())
+            zona = QGuiApplication::primaryScreen()->availableGeometry();
+        QRect marco(QPoint(), ventana_->size());
+        marco.moveCenter(zona.center());
+        ventana_->move(marco.topLeft());
+        ventana_->show();
+    }
+
+    void QuitarVentana() { delete ventana_.data(); }
+
     bool parada_ = false;
+    std::chrono::steady_clock::time_point inicio_{};
+    QPointer<TFVentanaEspera> ventana_;
+    const char* mostrada_ = nullptr; // its name
 };
 
 } // namespace

@@ -4,7 +4,9 @@
 // windows painted and their timers served; the player's clicks, keys, wheel
 // and closes swallowed, so the action that waits cannot be started again nor
 // its window closed under it, except in a message box and on a stop. A press
-// on a stop reaches it (its own handler runs) and ends the wait as well.
+// on a stop reaches it (its own handler runs) and ends the wait as well. A
+// named wait that has lasted 0.3 s says what it waits for in a TFVentanaEspera
+// centred over the active window, which goes with the wait.
 class QWidget;
 
 namespace brovena {

@@ -110,6 +110,17 @@ void Lienzo::LineaFina(int x1, int y1, int x2, int y2, int& paso)
         }
         return;
     }
+    if (directo && x1 == x2 && estiloPluma == EstiloPluma::Solida) {
+        // A solid column, the same way: y1 up to y2 left out.
+        paso += dy;
+        if (dy == 0 || x1 < 0 || x1 >= ancho)
+            return;
+        const int desde = std::max(std::min(y1, y2 - sy), 0), hasta = std::min(std::max(y1, y2 - sy), alto - 1);
+        uchar* p = bits + desde * linea + qsizetype(x1) * qsizetype(sizeof(QRgb));
+        for (int fila = desde; fila <= hasta; ++fila, p += linea)
+            *reinterpret_cast<QRgb*>(p) = v;
+        return;
+    }
     while (x != x2 || y != y2) {
         if (estiloPluma == EstiloPluma::Solida || (paso % 6) < 3) {
             if (!directo)

@@ -345,6 +345,70 @@ void PonerPruebaGuardado(std::function<bool(PasoGuardado paso, const std::string
     PruebaPasos() = std::move(prueba);
 }
 
+namespace {
+// The system's words for the other errors, in Spanish (the system's own
+// translation is installed on few machines, and its words would follow the
+// machine's language).
+const char* PalabrasError(int error)
+{
+    switch (error) {
+    case ESRCH: return "no existe ese proceso";
+    case EINTR: return "la operacion se ha interrumpido";
+    case ENXIO: return "no existe el dispositivo o la direccion";
+    case E2BIG: return "la lista de argumentos es demasiado larga";
+    case ENOEXEC: return "el formato del ejecutable no es valido";
+    case EBADF: return "el descriptor de archivo no es valido";
+    case ECHILD: return "no hay procesos hijos";
+    case EAGAIN: return "el recurso no esta disponible por ahora";
+    case ENOMEM: return "no hay memoria suficiente";
+    case EFAULT: return "la direccion no es valida";
+    case ENOTBLK: return "hace falta un dispositivo de bloques";
+    case EBUSY: return "el dispositivo o el recurso esta ocupado";
+    case EXDEV: return "el enlace entre dispositivos no es valido";
+    case ENODEV: return "no existe el dispositivo";
+    case EISDIR: return "es una carpeta";
+    case EINVAL: return "el argumento no es valido";
+    case ENFILE: return "hay demasiados archivos abiertos en el sistema";
+    case EMFILE: return "hay demasiados archivos abiertos";
+    case ENOTTY: return "la operacion no es adecuada para el dispositivo";
+    case ETXTBSY: return "el archivo esta en uso";
+    case EFBIG: return "el archivo es demasiado grande";
+    case ESPIPE: return "no se puede buscar en ese archivo";
+    case EMLINK: return "hay demasiados enlaces";
+    case EPIPE: return "la tuberia se ha roto";
+    case EDOM: return "el argumento numerico esta fuera del dominio";
+    case ERANGE: return "el resultado numerico esta fuera de rango";
+    case EDEADLK: return "se ha evitado un bloqueo mutuo";
+    case ENAMETOOLONG: return "el nombre de archivo es demasiado largo";
+    case ENOLCK: return "no quedan bloqueos disponibles";
+    case ENOSYS: return "la funcion no esta implementada";
+    case ENOTEMPTY: return "la carpeta no esta vacia";
+    case ELOOP: return "hay demasiados niveles de enlaces simbolicos";
+    case ENOTSUP: return "la operacion no esta admitida";
+    case EOVERFLOW: return "el valor es demasiado grande para su tipo de datos";
+    case EILSEQ: return "la secuencia de bytes no es valida";
+    case ENOTSOCK: return "no es un socket";
+    case EADDRINUSE: return "la direccion ya esta en uso";
+    case ENETDOWN: return "la red no esta activa";
+    case ENETUNREACH: return "no se puede llegar a la red";
+    case ECONNABORTED: return "el programa ha abortado la conexion";
+    case ECONNRESET: return "el otro extremo ha reiniciado la conexion";
+    case ENOBUFS: return "no queda espacio en los buferes";
+    case ENOTCONN: return "no hay conexion";
+    case ETIMEDOUT: return "se ha agotado el tiempo de la conexion";
+    case ECONNREFUSED: return "se ha rechazado la conexion";
+    case EHOSTUNREACH: return "no hay ruta hasta el servidor";
+    case EALREADY: return "la operacion ya esta en curso";
+    case EINPROGRESS: return "la operacion esta en curso";
+    case ESTALE: return "el archivo de la red ya no es valido";
+    case ECANCELED: return "la operacion se ha cancelado";
+    case ENOMEDIUM: return "no hay ningun medio en la unidad";
+    case EMEDIUMTYPE: return "el tipo de medio no es el adecuado";
+    default: return nullptr;
+    }
+}
+} // namespace
+
 std::string CausaFallo(int error)
 {
     switch (error) {
@@ -358,8 +422,12 @@ std::string CausaFallo(int error)
     case EIO: return "error de lectura o escritura en el disco";
     case EEXIST: return "ya hay un archivo con ese nombre";
     case 0: return "error desconocido";
-    default: return "error del sistema " + std::to_string(error);
+    default: break;
     }
+    // The words first, the number kept after them for whoever asks for help.
+    const std::string numero = "error del sistema " + std::to_string(error);
+    const char* palabras = PalabrasError(error);
+    return palabras ? std::string(palabras) + " (" + numero + ")" : numero;
 }
 
 bool ProcesoTerminado(long pid)

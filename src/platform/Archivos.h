@@ -208,7 +208,9 @@ int BorrarTemporalesHuerfanos(const std::string& carpeta);
 int BorrarTemporalesHuerfanosBajo(const std::string& carpeta, int niveles);
 
 // What the player is told of a failed write, from its errno: "el disco esta
-// lleno", "el disco es de solo lectura" ...
+// lleno", "el disco es de solo lectura" ...; the system's other errors in
+// Spanish words with their number after them, "es una carpeta (error del
+// sistema 21)".
 std::string CausaFallo(int error);
 
 // Creates only the last level of the folder; true when it exists afterwards

@@ -23,6 +23,7 @@ Estado& Global()
 // The watcher's thread only: the depth of its waits and the stop of the outermost.
 int profundidad = 0;
 std::shared_ptr<std::atomic<bool>> parada_principal;
+const char* tarea_principal = nullptr;
 // Any thread: the stop of the wait a worker was started by.
 thread_local std::shared_ptr<std::atomic<bool>> parada_heredada;
 
@@ -53,6 +54,11 @@ bool HayEsperaEnCurso()
     return VigiaDeEsteHilo() && profundidad > 0;
 }
 
+const char* TareaEnCurso()
+{
+    return HayEsperaEnCurso() ? tarea_principal : nullptr;
+}
+
 void DetenerEsperaEnCurso()
 {
     if (HayEsperaEnCurso() && parada_principal)
@@ -75,12 +81,16 @@ void HeredarParada(std::shared_ptr<std::atomic<bool>> parada)
 
 } // namespace detalle
 
-EsperaServicio::EsperaServicio()
+EsperaServicio::EsperaServicio(const char* tarea)
 {
     VigiaEspera* v = VigiaDeEsteHilo();
     if (!v)
         return;
     activa_ = true;
+    if (tarea && !tarea_principal) {
+        tarea_principal = tarea;
+        nombra_ = true;
+    }
     if (profundidad++ == 0) {
         parada_principal = std::make_shared<std::atomic<bool>>(false);
         v->Empezar();
@@ -91,6 +101,8 @@ EsperaServicio::~EsperaServicio()
 {
     if (!activa_)
         return;
+    if (nombra_)
+        tarea_principal = nullptr;
     if (--profundidad == 0) {
         if (VigiaEspera* v = VigiaDeEsteHilo())
             v->Terminar();

@@ -8,7 +8,9 @@
 // the program's own thread call about every 50 ms. It shows the busy cursor,
 // keeps the windows painted, swallows the player's clicks and keys (so the
 // action that waits is not started again) and tells the wait when the player
-// pressed a stop. Waits of other threads never call it.
+// pressed a stop. A wait given a name (what it waits for, as the player reads
+// it) lets the watcher say so on screen once it lasts. Waits of other threads
+// never call it.
 //
 // The FTP client and the web requests (Red.h) hold an EsperaServicio through
 // every wait of theirs; work that is not a single exchange (a session of
@@ -42,16 +44,20 @@ void PonerVigiaEspera(VigiaEspera* vigia);
 
 // Whether a wait of the watcher's thread is running (called from that thread).
 bool HayEsperaEnCurso();
+// What the running wait of the watcher's thread waits for: the name of its
+// outermost named wait, null when none runs or none was named.
+const char* TareaEnCurso();
 // Asks the running wait of the watcher's thread to stop, as a press on a stop
 // asks it (a close the player asked while it lasted): it ends as a stopped
 // wait ends, and so do the waits of its workers. Nothing when none runs.
 void DetenerEsperaEnCurso();
 
 // One wait on the service, for as long as it lives. Waits nest: the watcher
-// begins and ends with the outermost.
+// begins and ends with the outermost. tarea, when given, names what it waits
+// for (text that outlives the wait) unless a wait around it named it already.
 class EsperaServicio {
 public:
-    EsperaServicio();
+    explicit EsperaServicio(const char* tarea = nullptr);
     ~EsperaServicio();
     EsperaServicio(const EsperaServicio&) = delete;
     EsperaServicio& operator=(const EsperaServicio&) = delete;
@@ -63,6 +69,7 @@ public:
 
 private:
     bool activa_ = false; // this thread is the watcher's
+    bool nombra_ = false; // its name is the running wait's
     bool detenida_ = false;
     std::chrono::steady_clock::time_point ultima_{};
 };

@@ -15,12 +15,12 @@
 namespace brovena {
 
 Descarga DescargarEnSesion(const ConfiguracionFtp& ajustes, const std::function<Descarga(ClienteFtp&)>& descargar,
-                           bool& fallo)
+                           bool& fallo, const char* tarea)
 {
     Descarga d = Descarga::NoPublicada;
     fallo = false;
     // One wait from the connection to the end of the fetch (one busy cursor).
-    EsperaServicio espera;
+    EsperaServicio espera(tarea);
     std::unique_ptr<ClienteFtp> ftp;
     try {
         ftp = AbrirSesionFtp(ajustes);

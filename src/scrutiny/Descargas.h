@@ -39,11 +39,17 @@ Descarga DescargarBaseResultados(ClienteFtp& ftp, int temporada, TBDQuinielas* l
 // Fetches the prize document over Dat/T<ss>/PreTQ<ss>J<jj>.xml; the same rules.
 Descarga DescargarPremios(ClienteFtp& ftp, int temporada, int jornada);
 
+// What a fetch waits for, as a lasting wait tells the player
+// (platform/EsperaServicio.h).
+constexpr const char* kEsperaResultados = " RESULTADOS OFICIALES";
+constexpr const char* kEsperaPremios = " IMPORTE DE LOS PREMIOS";
+
 // One fetch over a session of its own: the session opened with the settings
-// for descargar and closed after it, whatever happens. fallo: the connection
-// or the transfer failed (the answer is then NoPublicada).
+// for descargar and closed after it, whatever happens; one wait named tarea
+// from the connection to the end. fallo: the connection or the transfer
+// failed (the answer is then NoPublicada).
 Descarga DescargarEnSesion(const ConfiguracionFtp& ajustes, const std::function<Descarga(ClienteFtp&)>& descargar,
-                           bool& fallo);
+                           bool& fallo, const char* tarea);
 
 // The Quinigol's copies, paths as the service lays them out (doubled slashes
 // kept): //public_ftp//NewDatos//Dat//T08//BDQuiG08.prq and

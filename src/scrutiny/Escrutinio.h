@@ -48,7 +48,7 @@ public:
     virtual void AltaUsuario() {}
     // The desktop opener (controls/Escritorio.h): a page of the service,
     // already checked to be http or https, and the text file just written
-    // (PermitirArchivo, then AbrirEnEscritorio).
+    // (the editor's AbrirArchivo, which says where it lies).
     virtual bool AbrirPagina(const std::string& url, bool minimizada) { return false; }
     virtual bool AbrirArchivo(const std::string& ruta) { return false; }
 

@@ -51,7 +51,8 @@ std::optional<ResultadosJornada> EscrutinioQuiniela::BaseOficial(bool& fallo)
 {
     TBDQuinielas base(std::uint16_t(Temporada), 0);
     const Descarga d = DescargarEnSesion(
-        ajustes_, [&](ClienteFtp& ftp) { return DescargarBaseResultados(ftp, Temporada, &base); }, fallo);
+        ajustes_, [&](ClienteFtp& ftp) { return DescargarBaseResultados(ftp, Temporada, &base); }, fallo,
+        kEsperaResultados);
     // A base that does not read is a failed transfer.
     fallo = fallo || d == Descarga::Ilegible;
     if (fallo || d == Descarga::NoPublicada)
@@ -82,8 +83,8 @@ void EscrutinioQuiniela::DescargarResultados()
     bool fallo = false;
     const std::optional<ResultadosJornada> oficial = BaseOficial(fallo);
     if (fallo) {
+        // Whether the server holds the matchday's results is not known.
         MostrarError(kErrorConexion);
-        Informar(kSinResultados);
         return;
     }
     bool encontrado = false;
@@ -125,7 +126,7 @@ std::optional<PremiosJornada> EscrutinioQuiniela::AsegurarPremios(bool avisos)
         lado_.AbrirPagina(pagina, true);
     bool fallo = false;
     const Descarga d = DescargarEnSesion(
-        ajustes_, [&](ClienteFtp& ftp) { return DescargarPremios(ftp, Temporada, Jornada); }, fallo);
+        ajustes_, [&](ClienteFtp& ftp) { return DescargarPremios(ftp, Temporada, Jornada); }, fallo, kEsperaPremios);
     if (fallo) {
         if (avisos)
             MostrarError(kErrorConexion);

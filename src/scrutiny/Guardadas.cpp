@@ -8,7 +8,7 @@
 #include "model/Clasequinielasn.h"
 #include "platform/Archivos.h"
 #include "platform/Notificador.h"
-#include "platform/Servicio.h"
+#include "platform/ProgramDir.h"
 
 #include <algorithm>
 
@@ -107,7 +107,9 @@ std::string TextoExportacion(const MTApuestas& apuestas, int n, const std::array
 
 std::string RutaExportacion()
 {
-    return CarpetaTemporal() + "ApTemp.txt";
+    // Where the player keeps what the program writes for them: the
+    // temporary folder may be the session's, emptied at logout.
+    return DirAplicacion() + "ApTemp.txt";
 }
 
 bool ExportarApuestas(const MTApuestas& apuestas, int n, const std::array<bool, 4>& pleno_local,

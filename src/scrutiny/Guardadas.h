@@ -31,7 +31,7 @@ TrasBorrado EliminarQuiniela(ContadorQuinielas& quinielas, TipoQuiniela tipo, in
 std::string TextoExportacion(const MTApuestas& apuestas, int n, const std::array<bool, 4>& pleno_local,
                              const std::array<bool, 4>& pleno_visitante);
 
-// The export file, ApTemp.txt in the temporary folder.
+// The export file, ApTemp.txt in the player's folder.
 std::string RutaExportacion();
 // Writes that text there (replacing the last export). False after telling
 // the user when it could not be written.

@@ -1,6 +1,7 @@
 #include "scrutiny/Impresoras.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace brovena {
 
@@ -113,9 +115,15 @@ std::string ElegirConDialogo(const std::string& propuesto)
     const QFileInfo p(QString::fromStdString(propuesto));
     d.setDirectory(p.absolutePath());
     d.selectFile(p.fileName());
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
-        return {};
-    return d.selectedFiles().front().toStdString();
+    // The player chooses with the plain pointer, whatever busy one the
+    // command that asks has on; it comes back when the dialog goes.
+    std::vector<QCursor> ocupados;
+    for (; QApplication::overrideCursor(); QApplication::restoreOverrideCursor())
+        ocupados.push_back(*QApplication::overrideCursor());
+    const bool elegido = d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty();
+    for (auto c = ocupados.rbegin(); c != ocupados.rend(); ++c)
+        QApplication::setOverrideCursor(*c);
+    return elegido ? d.selectedFiles().front().toStdString() : std::string();
 }
 int& Actual()
 {

@@ -29,6 +29,27 @@ QFont FuenteRejilla()
     f.setStyleStrategy(QFont::NoAntialias);
     return f;
 }
+// The busy pointer from its making, painted at once, until Terminar or its end.
+class PunteroOcupado {
+public:
+    PunteroOcupado()
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    ~PunteroOcupado() { Terminar(); }
+    PunteroOcupado(const PunteroOcupado&) = delete;
+    PunteroOcupado& operator=(const PunteroOcupado&) = delete;
+    void Terminar()
+    {
+        if (activo_)
+            QApplication::restoreOverrideCursor();
+        activo_ = false;
+    }
+
+private:
+    bool activo_ = true;
+};
 } // namespace
 
 // --- The grid -------------------------------------------------------------------------
@@ -171,20 +192,27 @@ void TFINforme::BtImprimirClick()
 
 bool TFINforme::ImprimirInforme()
 {
-    std::unique_ptr<QPrinter> impresora =
-        Impresoras().Nombres().empty() ? nullptr : Impresoras().Crear(-1, "Informe T" + Temporada);
+    // The busy pointer at once, painted before the print system is asked for
+    // its printers and the file dialog is made; the dialog takes the
+    // plain pointer (Impresoras.h), and the pages the busy one again until
+    // they are done. A message goes with the plain pointer.
+    PunteroOcupado ocupado;
+    const auto avisar = [&](const char* texto) {
+        ocupado.Terminar();
+        Avisar(TipoMensaje::Error, texto);
+        return false;
+    };
+    const bool hay = !Impresoras().Nombres().empty();
+    std::unique_ptr<QPrinter> impresora = hay ? Impresoras().Crear(-1, "Informe T" + Temporada) : nullptr;
     if (!impresora) {
         // A user who gave up choosing the PDF file has nothing to be told.
-        if (!Impresoras().Nombres().empty() && Impresoras().Renunciada())
+        if (hay && Impresoras().Renunciada())
             return false;
-        Avisar(TipoMensaje::Error, "La Impresora no esta disponible");
-        return false;
+        return avisar("La Impresora no esta disponible");
     }
     QPainter p;
-    if (!p.begin(impresora.get())) {
-        Avisar(TipoMensaje::Error, "Se ha producido un problema al imprimir");
-        return false;
-    }
+    if (!p.begin(impresora.get()))
+        return avisar("Se ha producido un problema al imprimir");
     // The table at the size it has on screen, narrowed to the page when it is
     // wider, centred across the page.
     const QRect area = impresora->pageLayout().paintRectPixels(impresora->resolution());
@@ -226,10 +254,8 @@ bool TFINforme::ImprimirInforme()
         }
         p.drawText(QRect(0, y, ancho, medida.height()), banderas, texto);
     }
-    if (!p.end()) {
-        Avisar(TipoMensaje::Error, "Se ha producido un problema al imprimir");
-        return false;
-    }
+    if (!p.end())
+        return avisar("Se ha producido un problema al imprimir");
     return true;
 }
 

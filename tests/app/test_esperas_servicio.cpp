@@ -1,8 +1,8 @@
 // The windows' waits on a service that takes the connection and never
 // answers (the test service's silent mode): each ends at the service's bound
 // with the command's own outcome, and while it lasts the window is served
-// (its timers run, it repaints), shows the busy cursor and does not take the
-// same command again.
+// (its timers run, it repaints), shows the busy cursor, says what it waits
+// for and does not take the same command again.
 #include "app/Actualizar.h"
 #include "app/Arranque.h"
 #include "app/CreaQuiniela.h"
@@ -10,6 +10,7 @@
 #include "app/Transparencia.h"
 #include "controls/EsperaVentanas.h"
 #include "controls/NotificadorCajas.h"
+#include "controls/VentanaEspera.h"
 #include "editor/EscrutinioPrograma.h"
 #include "editor/FixturasQuiniGol.h"
 #include "editor/quiniela/CubrirQuin.h"
@@ -90,6 +91,15 @@ QMessageBox* Caja()
     return nullptr;
 }
 
+// The wait's window on screen, its bar busy: what it says it waits for.
+TFVentanaEspera* VentanaDeEspera()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* v = qobject_cast<TFVentanaEspera*>(w); v && v->isVisible() && v->PBTemp->maximum() == 0)
+            return v;
+    return nullptr;
+}
+
 bool CursorOcupado()
 {
     return QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
@@ -100,20 +110,22 @@ struct Vistazo {
     bool servida = false;   // a timer of the window ran during the wait
     bool ocupado = false;   // with the busy cursor
     bool repintada = false; // and the window repainted when asked
+    std::string espera;     // what the wait said it waited for, over the window
 };
 
 // A button of the editor pressed during a silent exchange: what its wait
 // showed, the message it ended with and those that came after it.
 struct Caso {
     const char* boton;
+    const char* espera; // what its wait says it waits for
     Vistazo visto;
     std::string mensaje;
     double segundos = 0;
     std::vector<std::string> despues;
 };
 
-// Every button's wait was served, busy and repainted, and ended at the bound
-// with the connection's message.
+// Every button's wait was served, busy, repainted and said what it waited
+// for, and ended at the bound with the connection's message alone.
 template <std::size_t N>
 void AvisaronEnElTope(const Caso (&casos)[N])
 {
@@ -124,7 +136,10 @@ void AvisaronEnElTope(const Caso (&casos)[N])
         EXPECT_TRUE(c.visto.servida);
         EXPECT_TRUE(c.visto.ocupado);
         EXPECT_TRUE(c.visto.repintada);
+        EXPECT_EQ(c.visto.espera, c.espera);
+        EXPECT_EQ(c.despues, std::vector<std::string>{});
     }
+    EXPECT_FALSE(VentanaDeEspera()) << "the wait's window goes with the wait";
 }
 
 // Repaints counted on a widget.
@@ -203,6 +218,12 @@ protected:
                        });
         Cuando repinte([&] { return durante.Hecho() && (pintadas.n > antes || Caja()); },
                        [&] { c.visto.repintada = pintadas.n > antes; });
+        Cuando dicho([&] { return VentanaDeEspera() || Caja(); },
+                     [&] {
+                         const TFVentanaEspera* v = VentanaDeEspera();
+                         if (v && boton->window()->frameGeometry().contains(v->frameGeometry().center()))
+                             c.visto.espera = v->Label1->text().toStdString();
+                     });
         bool respondida = false;
         QTimer respuestas;
         QObject::connect(&respuestas, &QTimer::timeout, [&] {
@@ -412,7 +433,7 @@ TEST_F(EsperasMudas, EscrutinioQuinigolOnLineYGananciasAvisanEnElTope)
     ventana.BotQuiniGolClick();
     servicio.Configurar(R"({"mudo": true})");
 
-    Caso casos[] = {{"BtOnLine"}, {"BtPremios"}};
+    Caso casos[] = {{"BtOnLine", " RESULTADOS OFICIALES"}, {"BtPremios", " IMPORTE DE LOS PREMIOS"}};
     Cuando editor([] { return qobject_cast<TFCubrirQuiniG*>(QApplication::activeModalWidget()) != nullptr; },
                   [&] {
                       auto* w = qobject_cast<TFCubrirQuiniG*>(QApplication::activeModalWidget());
@@ -424,6 +445,26 @@ TEST_F(EsperasMudas, EscrutinioQuinigolOnLineYGananciasAvisanEnElTope)
                   });
     ventana.BotEscrutinioClick();
     ASSERT_TRUE(editor.Hecho());
+    AvisaronEnElTope(casos);
+}
+
+// Escrutinio of a matchday without bets fetches its prize amounts, and says
+// so over the main window while the service is silent.
+TEST_F(EsperasMudas, EscrutinioSinApuestasTraeLosPremiosAvisandoEnElTope)
+{
+    TemporadaQuiniGolEnLinea(entorno, servicio);
+    ResultadosQuiniGolJornada1(entorno, "24");
+    RelojPrueba reloj;
+    TFCrearQuiniela ventana(nullptr, &reloj);
+    ventana.ArranqueHecho = 1;
+    ventana.RefrescarTemporada();
+    ventana.BotQuiniGolClick();
+    ventana.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    servicio.Configurar(R"({"mudo": true})");
+
+    Caso casos[] = {{"BotEscrutinio", " IMPORTE DE LOS PREMIOS"}};
+    PulsarYEsperarMensaje(ventana.BotEscrutinio, casos[0]);
     AvisaronEnElTope(casos);
 }
 
@@ -440,7 +481,9 @@ TEST_F(EsperasMudas, EscrutinioQuinielaOnLineYGananciasAvisanEnElTope)
 
     const EscrutinioDelPrograma escrutinio;
     TFCubrirQuin editor(nullptr, 15, 7, 3, 0, 0);
-    Caso casos[] = {{"BtOnLine"}, {"BtPremios"}};
+    // On Line says nothing of results after the failed connection: whether
+    // the server has them is not known.
+    Caso casos[] = {{"BtOnLine", " RESULTADOS OFICIALES"}, {"BtPremios", " IMPORTE DE LOS PREMIOS"}};
     Cuando abierto([&] { return editor.isVisible() && QApplication::activeModalWidget() == &editor; },
                    [&] {
                        for (Caso& c : casos)
@@ -450,9 +493,6 @@ TEST_F(EsperasMudas, EscrutinioQuinielaOnLineYGananciasAvisanEnElTope)
     editor.exec();
     ASSERT_TRUE(abierto.Hecho());
     AvisaronEnElTope(casos);
-    // On Line, as after any failed connection, adds that there are no results.
-    EXPECT_EQ(casos[0].despues, std::vector<std::string>{"Aun NO hay Resultados."});
-    EXPECT_EQ(casos[1].despues, std::vector<std::string>{});
 }
 
 TEST_F(EsperasMudas, DetenerDeLaActualizacionLlegaAunqueLaEsperaTragueLoDemas)

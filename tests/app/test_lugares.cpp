@@ -3,8 +3,9 @@
 // Quiniela editor's league flags and of the comparison's league images (from
 // the editors of both games), the main window back from Calibrar after a
 // drag of a weight's handle, and every message box, centred on its owner
-// (those that say nothing opens the bets' text file and there is no sound
-// device among them, with Qt's own words kept off stderr).
+// (those that say where the bets' text file lies and why nothing opened it,
+// as the desktop's opener tells it, and that there is no sound device among
+// them, with Qt's own words kept off stderr).
 // The program's real windows run on the demo data on a display of their own
 // (Xvfb with openbox); the player's clicks, drags and keys are real X input
 // (support/EntradaX.h), and the windows are closed as a player closes them
@@ -623,10 +624,9 @@ private:
     std::optional<std::string> antes_;
 };
 
-// Ver on a saved system, its tickets view: ".txt" with nothing on the system
-// to open the text file and the dictation with no sound device each tell the
-// player in a box, centred on the editor, and nothing goes to stderr.
-TEST_F(Lugares, SinVisorNiSonidoSeLeDiceAlJugadorYNadaVaAStderr)
+// A system of two columns saved on matchday 27 of season 25, the one
+// CON PRONOSTICOS chooses.
+void GuardarSistemaDeDos()
 {
     MTApuestas columnas(0);
     TQuinielaRM::TablaSignosRM tabla{};
@@ -640,6 +640,15 @@ TEST_F(Lugares, SinVisorNiSonidoSeLeDiceAlJugadorYNadaVaAStderr)
     q.PonerNumApuestas(columnas.UltimaFila());
     q.PonerTablaSignos(tabla);
     ASSERT_TRUE(q.GuardarQuinielaRM());
+}
+
+// Ver on a saved system, its tickets view: ".txt" writes the text file in
+// the player's folder, not in the session's, and says where; with nothing on
+// the system to open it, and the dictation with no sound device, each tell
+// the player why in a box, centred on the editor, and nothing goes to stderr.
+TEST_F(Lugares, SinVisorNiSonidoSeLeDiceAlJugadorYNadaVaAStderr)
+{
+    GuardarSistemaDeDos();
     // No program opens a file (no xdg-open nor any other on the path) and
     // there is no sound server; the dictation's sounds are in place. The
     // session has its own folder, as a player's desktop gives it.
@@ -662,9 +671,9 @@ TEST_F(Lugares, SinVisorNiSonidoSeLeDiceAlJugadorYNadaVaAStderr)
             auto* editor = static_cast<TFCubrirQuin*>(w);
             Pulsar(editor->Control("BtImpresion")); // Boletos: the tickets view
             Pulsar(editor->Control("BtOnLine"));    // .txt
-            ASSERT_TRUE(Hasta([&] { return cajas.vistas.size() == 1; })) << "no box for the text file";
+            ASSERT_TRUE(Hasta([&] { return cajas.vistas.size() == 2; })) << "no boxes for the text file";
             Pulsar(editor->Control("BtPlay"));
-            ASSERT_TRUE(Hasta([&] { return cajas.vistas.size() == 2; })) << "no box for the dictation";
+            ASSERT_TRUE(Hasta([&] { return cajas.vistas.size() == 3; })) << "no box for the dictation";
             Pulsar(editor->Control("BtBorrar")); // Volver
             Pulsar(editor->Control("BtSalir"));
         },
@@ -674,10 +683,80 @@ TEST_F(Lugares, SinVisorNiSonidoSeLeDiceAlJugadorYNadaVaAStderr)
     std::vector<std::string> textos;
     for (const auto& v : cajas.vistas)
         textos.push_back(v.texto);
+    const std::string txt = entorno.Ruta("ApTemp.txt");
     EXPECT_EQ(textos, (std::vector<std::string>{
-                          "No se ha podido abrir el archivo de texto " + RutaExportacion() + "..",
+                          "Las apuestas se han escrito en " + txt + ".",
+                          "No se ha podido abrir " + txt +
+                              ": el escritorio no tiene ningun programa para abrir archivos de texto..",
                           "No se puede dictar: no hay dispositivo de sonido o faltan los sonidos del dictado.."}));
+    EXPECT_TRUE(entorno.Existe("ApTemp.txt"));
+    EXPECT_TRUE(std::filesystem::is_empty(sesion)) << "nothing in the session's folder";
     EXPECT_EQ(escrito, "");
+}
+
+// ".txt" hands the file to the desktop's opener (xdg-open): the player is
+// told where the bets lie, then the text opens, or the box says why not as
+// the opener's end tells it (3: it found no program; any other failure).
+TEST_F(Lugares, ElTxtDiceDondeQuedaYPorQueNoSeAbrio)
+{
+    GuardarSistemaDeDos();
+    const std::string txt = entorno.Ruta("ApTemp.txt");
+    const std::string escritas = "Las apuestas se han escrito en " + txt + ".";
+    struct Caso {
+        int salida; // the opener's exit
+        std::vector<std::string> cajas;
+    } casos[] = {
+        {0, {escritas}},
+        {3, {escritas, "No se ha podido abrir " + txt +
+                           ": el escritorio no tiene ningun programa para abrir archivos de texto.."}},
+        {4, {escritas, "No se ha podido abrir " + txt +
+                           ": el programa del escritorio para los archivos de texto no lo ha abierto.."}},
+    };
+    const std::string abridor = entorno.Carpeta() + "abridor", dado = entorno.Carpeta() + "dado";
+    std::filesystem::create_directories(abridor);
+    const Variable path("PATH", abridor);
+    // The editor's export, as the program has it.
+    const auto escrutinio = CosturasCubrirQuin::Programa().escrutinio;
+    CosturasCubrirQuin::Programa().escrutinio = std::make_shared<ImpresionEditor>();
+    AbrirPrincipal();
+    Pulsar(principal->LConPronost);
+    ASSERT_EQ(principal->JornadaElegida, 27);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE("xdg-open ends with " + std::to_string(c.salida));
+        entorno.Escribir("abridor/xdg-open",
+                         "#!/bin/sh\necho \"$1\" > " + dado + "\nexit " + std::to_string(c.salida) + "\n");
+        std::filesystem::permissions(abridor + "/xdg-open", std::filesystem::perms::owner_all);
+        std::filesystem::remove(dado);
+        cajas.vistas.clear();
+        AlAbrirse(
+            Modal<TFCubrirQuin>(),
+            [&](QWidget* w) {
+                auto* editor = static_cast<TFCubrirQuin*>(w);
+                Pulsar(editor->Control("BtImpresion")); // Boletos: the tickets view
+                Pulsar(editor->Control("BtOnLine"));    // .txt
+                ASSERT_TRUE(Hasta([&] {
+                    return cajas.vistas.size() == c.cajas.size() && std::filesystem::exists(dado) &&
+                           QApplication::activeModalWidget() == editor;
+                })) << cajas.vistas.size() << " boxes";
+                Servir(300); // no further box comes
+                Pulsar(editor->Control("BtBorrar")); // Volver
+                Pulsar(editor->Control("BtSalir"));
+            },
+            [&] { Pulsar(principal->BotVer); });
+        std::vector<std::string> textos;
+        for (const auto& v : cajas.vistas)
+            textos.push_back(v.texto);
+        EXPECT_EQ(textos, c.cajas);
+        std::string abierto;
+        if (std::FILE* f = std::fopen(dado.c_str(), "r")) {
+            char linea[4096] = {};
+            if (std::fgets(linea, sizeof linea, f))
+                abierto = linea;
+            std::fclose(f);
+        }
+        EXPECT_EQ(abierto, "file://" + txt + "\n") << "what the opener was given";
+    }
+    CosturasCubrirQuin::Programa().escrutinio = escrutinio;
 }
 
 // The standings opened beside a plain modal dialog, the place given straight

@@ -2,8 +2,9 @@
 // use, with a network interface up: every command a player presses that talks
 // to the service, in both games, tries no connection and tells of no
 // connection error. A command whose whole job is the service says once that
-// no service is configured; Pronosticar, a save and the comparison's run do
-// their own work and leave the service's part out without a word. The web
+// no service is configured; Escrutinio of a matchday without bets says that
+// its prize amounts are not there; Pronosticar, a save and the comparison's
+// run do their own work and leave the service's part out without a word. The web
 // host, when it is named, is the test service's, which shows that nothing was
 // asked of it.
 #include "DesdePrincipal.h"
@@ -49,6 +50,7 @@ using namespace brovena::prueba;
 namespace {
 
 constexpr const char* kSinServicio = "No hay ningun servicio configurado..";
+constexpr const char* kSinPremios = "Aun no hay datos sobre importe de los premios..";
 
 // A control of w by its name (the main window's pictures are plain widgets here).
 QWidget* Hijo(QWidget& w, const char* nombre)
@@ -115,8 +117,9 @@ struct Caso {
     // The settings besides Ninguno with which the command finds no service
     // for what it needs.
     std::vector<Ajustes> parciales;
-    // It says once that no service is configured; otherwise nothing at all.
-    bool aviso;
+    // What it says once (no service configured, or what it lacks for want
+    // of one); nullptr: nothing at all.
+    const char* aviso;
     std::function<void(Contexto&)> pulsar;
 };
 
@@ -145,15 +148,15 @@ const std::vector<Caso>& Casos()
 {
     static const std::vector<Caso> casos = {
         // The pages of the service's web host.
-        {"Ranking", true, Jornada::Abierta, {Ajustes::SoloFtp}, true,
+        {"Ranking", true, Jornada::Abierta, {Ajustes::SoloFtp}, kSinServicio,
          [](Contexto& c) { Pulsar(c.v.BotBajar); }},
-        {"Comunidad, Quiniela", true, Jornada::Abierta, {Ajustes::SoloFtp}, true,
+        {"Comunidad, Quiniela", true, Jornada::Abierta, {Ajustes::SoloFtp}, kSinServicio,
          [](Contexto& c) { Pulsar(Hijo(c.v, "ImgUsuarios")); }},
-        {"Foro, Quinigol", false, Jornada::Abierta, {Ajustes::SoloFtp}, true,
+        {"Foro, Quinigol", false, Jornada::Abierta, {Ajustes::SoloFtp}, kSinServicio,
          [](Contexto& c) { Pulsar(Hijo(c.v, "ImgForo")); }},
         // The sign-up (a new name for Ana): the name typed, Registrar, then
         // Cancelar.
-        {"Alta Usuario, Quinigol", false, Jornada::Abierta, {Ajustes::SoloFtp}, true,
+        {"Alta Usuario, Quinigol", false, Jornada::Abierta, {Ajustes::SoloFtp}, kSinServicio,
          [](Contexto& c) {
              EnLaModal<TFComodin>([&] { Pulsar(Hijo(c.v, "ImgUsuario")); },
                                   [](TFComodin* d) {
@@ -164,21 +167,22 @@ const std::vector<Caso>& Casos()
                                   });
              EXPECT_EQ(Registro(false).LeerCadena("NUsuario"), "Ana");
          }},
-        // The main window's prize amounts of a matchday without bets.
-        {"Escrutinio, importe de premios, Quiniela", true, Jornada::ConResultados, {Ajustes::SoloWeb}, true,
+        // The main window's prize amounts of a matchday without bets: its
+        // Escrutinio is no command of the service, and says what it lacks.
+        {"Escrutinio, importe de premios, Quiniela", true, Jornada::ConResultados, {Ajustes::SoloWeb}, kSinPremios,
          [](Contexto& c) { Pulsar(c.v.BotEscrutinio); }},
-        {"Escrutinio, importe de premios, Quinigol", false, Jornada::ConResultados, {Ajustes::SoloWeb}, true,
+        {"Escrutinio, importe de premios, Quinigol", false, Jornada::ConResultados, {Ajustes::SoloWeb}, kSinPremios,
          [](Contexto& c) { Pulsar(c.v.BotEscrutinio); }},
         // The scrutiny's official results, winnings and ranking.
-        {"On Line, Quiniela", true, Jornada::Apostada, {Ajustes::SoloWeb}, true,
+        {"On Line, Quiniela", true, Jornada::Apostada, {Ajustes::SoloWeb}, kSinServicio,
          [](Contexto& c) { EnElEscrutinio<TFCubrirQuin>(c, "BtOnLine"); }},
-        {"On Line, Quinigol", false, Jornada::Apostada, {Ajustes::SoloWeb}, true,
+        {"On Line, Quinigol", false, Jornada::Apostada, {Ajustes::SoloWeb}, kSinServicio,
          [](Contexto& c) { EnElEscrutinio<TFCubrirQuiniG>(c, "BtOnLine"); }},
-        {"Tus Ganancias, Quiniela", true, Jornada::Apostada, {Ajustes::SoloWeb}, true,
+        {"Tus Ganancias, Quiniela", true, Jornada::Apostada, {Ajustes::SoloWeb}, kSinServicio,
          [](Contexto& c) { EnElEscrutinio<TFCubrirQuin>(c, "BtPremios"); }},
-        {"Tus Ganancias, Quinigol", false, Jornada::Apostada, {Ajustes::SoloWeb}, true,
+        {"Tus Ganancias, Quinigol", false, Jornada::Apostada, {Ajustes::SoloWeb}, kSinServicio,
          [](Contexto& c) { EnElEscrutinio<TFCubrirQuiniG>(c, "BtPremios"); }},
-        {"Enviar a Ranking", true, Jornada::Apostada, {Ajustes::SoloWeb, Ajustes::SoloFtp}, true,
+        {"Enviar a Ranking", true, Jornada::Apostada, {Ajustes::SoloWeb, Ajustes::SoloFtp}, kSinServicio,
          [](Contexto& c) {
              EnElEscrutinio<TFCubrirQuin>(c, "BtEliminar");
              EXPECT_FALSE(c.entorno.Existe("Dat/T25/1UPrm.prq"));
@@ -186,20 +190,20 @@ const std::vector<Caso>& Casos()
         // Pronosticar asks for no odds and no users' forecasts (nor the
         // forecast window for the operator's percentages and the odds); the
         // bet is saved and no forecast is left for an upload.
-        {"Pronosticar y Guardar, Quiniela", true, Jornada::Abierta, {Ajustes::SoloWeb}, false,
+        {"Pronosticar y Guardar, Quiniela", true, Jornada::Abierta, {Ajustes::SoloWeb}, nullptr,
          [](Contexto& c) {
              EnLaModal<TFCubrirQuin>([&] { Pulsar(c.v.BotPronosticar); }, GuardarDirectaDeSencillos);
              EXPECT_TRUE(c.entorno.Existe("Dat/T25/Qu2501D01.prq"));
              SinPronosticoPorSubir(c.temporal);
          }},
-        {"Pronosticar y Guardar, Quinigol", false, Jornada::Abierta, {Ajustes::SoloWeb}, false,
+        {"Pronosticar y Guardar, Quinigol", false, Jornada::Abierta, {Ajustes::SoloWeb}, nullptr,
          [](Contexto& c) {
              EnLaModal<TFCubrirQuiniG>([&] { Pulsar(c.v.BotPronosticar); }, GuardarSimpleDeCeros);
              EXPECT_TRUE(c.entorno.Existe("Dat/T25/QuG2501S01.prq"));
              SinPronosticoPorSubir(c.temporal);
          }},
         // The comparison's run asks for no odds: its panel is grey at once.
-        {"Apuesta, Generar", true, Jornada::Abierta, {Ajustes::SoloWeb}, false,
+        {"Apuesta, Generar", true, Jornada::Abierta, {Ajustes::SoloWeb}, nullptr,
          [](Contexto& c) {
              EnLaModal<TFComparativa>([&] { Pulsar(c.v.uuu); },
                                       [](TFComparativa* w) {
@@ -312,7 +316,7 @@ protected:
             Respuestas respuestas;
             c.pulsar(ctx);
             QApplication::processEvents();
-            EXPECT_EQ(respuestas.textos, c.aviso ? std::vector<std::string>{kSinServicio} : std::vector<std::string>{});
+            EXPECT_EQ(respuestas.textos, c.aviso ? std::vector<std::string>{c.aviso} : std::vector<std::string>{});
             EXPECT_EQ(v.Libre, 1);
             EXPECT_FALSE(QApplication::activeModalWidget());
         }

@@ -3,6 +3,7 @@
 #include "Pixeles.h"
 
 #include "controls/Graficas.h"
+#include "controls/Lienzo.h"
 
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -537,3 +538,27 @@ TEST(GraficaEquipo, CountsThatWouldDivideByZeroDrawNothing)
 }
 
 } // namespace
+
+// A solid line straight across or down is laid in one stroke: the same
+// pixels as the walk, its end point left out and what lies outside cut off.
+TEST(Lienzo, StraightSolidLinesLeaveOutTheirEndPoint)
+{
+    struct Caso {
+        QPoint desde, hasta;
+        QRect pintado; // empty: nothing
+    };
+    const Caso kCasos[] = {
+        {{3, 2}, {3, 7}, QRect(3, 2, 1, 5)},  {{3, 7}, {3, 2}, QRect(3, 3, 1, 5)},
+        {{3, -4}, {3, 3}, QRect(3, 0, 1, 3)}, {{3, 6}, {3, 14}, QRect(3, 6, 1, 4)},
+        {{12, 1}, {12, 8}, QRect()},          {{3, 4}, {3, 4}, QRect()},
+        {{2, 5}, {8, 5}, QRect(2, 5, 6, 1)},  {{8, 5}, {2, 5}, QRect(3, 5, 6, 1)},
+    };
+    for (const Caso& c : kCasos) {
+        Lienzo l(10, 10);
+        l.Linea(c.desde.x(), c.desde.y(), c.hasta.x(), c.hasta.y());
+        EXPECT_EQ(Contar(l.Imagen(), l.Imagen().rect(), Qt::black), c.pintado.width() * c.pintado.height())
+            << c.desde.x() << "," << c.desde.y() << " -> " << c.hasta.x() << "," << c.hasta.y();
+        if (!c.pintado.isEmpty())
+            EXPECT_EQ(Contar(l.Imagen(), c.pintado, Qt::black), c.pintado.width() * c.pintado.height());
+    }
+}

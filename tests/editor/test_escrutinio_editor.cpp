@@ -148,9 +148,9 @@ TEST_F(Escrutinio, ViewModeDeletesTheOnlyBetAndExportsTheShownSet)
     ASSERT_EQ(e->C("BtOnLine").titulo, ".txt");
     e->Controles.Habilitado(e->Id("BtOnLine"), true);
     e->Escrutinio().BtOnLineClick(*e);
-    const auto texto = entorno.Leer("Tmp/ApTemp.txt");
+    const auto texto = entorno.Leer("ApTemp.txt"); // in the player's folder
     EXPECT_EQ(std::string(texto.begin(), texto.end()), "111111111111111M\r\nXXXXXXX22222221M");
-    EXPECT_EQ(pantalla.archivos, (std::vector<std::string>{RutaExportacion()}));
+    EXPECT_EQ(pantalla.archivos, (std::vector<std::string>{entorno.Ruta("ApTemp.txt")}));
     EXPECT_FALSE(e->C("BtOnLine").habilitado);
 
     ASSERT_EQ(e->C("BtEliminar").titulo, "Eliminar");

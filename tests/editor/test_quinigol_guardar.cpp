@@ -207,7 +207,7 @@ TEST_F(QuiniGolGuardar, TheExportWritesMForThreeAndALineABet)
     std::vector<std::uint8_t> texto;
     ASSERT_TRUE(LeerArchivo(pantalla.abiertos[0], texto));
     EXPECT_EQ(std::string(texto.begin(), texto.end()), "001122MM0MM0\r\n012M012M012M\r\n");
-    EXPECT_EQ(pantalla.abiertos[0], temporal + "ApTemp.txt");
+    EXPECT_EQ(pantalla.abiertos[0], ConEditorQG::entorno.Ruta("ApTemp.txt")) << "in the player's folder";
 }
 
 // A save that cannot be written names the bet file and the cause, for each

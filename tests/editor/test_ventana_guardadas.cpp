@@ -218,8 +218,9 @@ TEST_F(VentanaGuardadas, EliminarAsksBeforeDeletingTheSavedBet)
     EXPECT_EQ(v.Nucleo().Signo(1, 14).SiEquis(), true) << "the second bet, now the first, on show";
 }
 
-// ".txt" of a saved system's page view writes its columns and hands the file
-// to the desktop; when the desktop opens nothing the player is told where it lies.
+// ".txt" of a saved system's page view writes its columns in the player's
+// folder, says where and hands the file to the desktop; when the desktop
+// opens nothing the player is told why.
 TEST_F(VentanaGuardadas, TxtHandsTheWrittenBetsToTheDesktopOrSaysItCouldNot)
 {
     GuardarSistema({" aaaaaaaaaaaaaa", " bbbbbbbbbbbbbb"});
@@ -240,12 +241,16 @@ TEST_F(VentanaGuardadas, TxtHandsTheWrittenBetsToTheDesktopOrSaysItCouldNot)
         Pulsar(v, "BtImpresion"); // Boletos: the page view
         const CajasVistas cajas = ResponderCajas(QMessageBox::Ok, [&] { Pulsar(v, "BtOnLine"); });
         PonerEscritorio(nullptr);
-        ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(RutaExportacion())));
+        const std::string txt = entorno.Ruta("ApTemp.txt");
+        ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(txt)));
+        EXPECT_FALSE(QFileInfo::exists(fuera.filePath(QStringLiteral("ApTemp.txt"))));
         ASSERT_EQ(dados.size(), 1u) << "the written file goes to the desktop";
-        EXPECT_NE(dados[0].find("ApTemp.txt"), std::string::npos) << dados[0];
-        EXPECT_EQ(cajas.textos, abre ? std::vector<std::string>{}
-                                     : std::vector<std::string>{"No se ha podido abrir el archivo de texto " +
-                                                                RutaExportacion() + ".."});
+        EXPECT_EQ(dados[0], "file://" + txt);
+        std::vector<std::string> dichos{"Las apuestas se han escrito en " + txt + "."};
+        if (!abre)
+            dichos.push_back("No se ha podido abrir " + txt +
+                             ": el escritorio no tiene ningun programa para abrir archivos de texto..");
+        EXPECT_EQ(cajas.textos, dichos);
     }
     PonerCarpetaTemporal(temporal);
 }

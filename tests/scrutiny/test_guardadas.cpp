@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 using namespace brovena;
 using namespace brovena::prueba;
 
@@ -126,17 +128,20 @@ TEST_F(Guardadas, ExportWritesSixteenCharactersALineBetweenLineEnds)
     };
     for (const Caso& c : casos) {
         ASSERT_TRUE(ExportarApuestas(a, c.n, c.local, c.visitante));
-        const auto d = entorno.Leer("Tmp/ApTemp.txt");
+        const auto d = entorno.Leer("ApTemp.txt");
         EXPECT_EQ(std::string(d.begin(), d.end()), c.texto) << c.n;
     }
-    EXPECT_EQ(RutaExportacion(), entorno.Ruta("Tmp/ApTemp.txt"));
+    // In the player's folder, not the temporary one.
+    EXPECT_EQ(RutaExportacion(), entorno.Ruta("ApTemp.txt"));
     EXPECT_EQ(TextoExportacion(a, 3, uno, m).size(), 52u);
     EXPECT_EQ(TextoExportacion(a, 1, uno, m).size(), 16u);
 
     MTApuestas blanco(1);
     EXPECT_EQ(TextoExportacion(blanco, 1, ninguna, ninguna), std::string(14, ' '));
 
-    PonerCarpetaTemporal(entorno.Ruta("NoExiste/"));
+    // A folder of that name in the way: the text cannot take its place.
+    std::filesystem::remove(RutaExportacion());
+    ASSERT_TRUE(std::filesystem::create_directory(RutaExportacion()));
     EXPECT_FALSE(ExportarApuestas(a, 3, uno, m));
     EXPECT_EQ(mensajes.Textos(), (std::vector<std::string>{"No se ha podido escribir el archivo ApTemp.txt.."}));
 }

@@ -209,8 +209,8 @@ TEST_F(EnServicio, NoResultsABrokenTransferAndABaseThatDoesNotRead)
     } casos[] = {
         {"absent", "", false, {"Aun NO hay Resultados."}, false},
         {"without the matchday", Base({{3, Bytes(kTodo1, '1', '1')}}), false, {"Aun NO hay Resultados."}, true},
-        {"cut half way", Base({{5, Bytes(kTodo1, '1', '1')}}) + std::string(400, 'n'), true, {kErrorConexion, "Aun NO hay Resultados."}, false},
-        {"not a base", std::string(1, char(120)) + std::string(50, 'a'), false, {kErrorConexion, "Aun NO hay Resultados."}, false},
+        {"cut half way", Base({{5, Bytes(kTodo1, '1', '1')}}) + std::string(400, 'n'), true, {kErrorConexion}, false},
+        {"not a base", std::string(1, char(120)) + std::string(50, 'a'), false, {kErrorConexion}, false},
     };
     for (const Caso& c : casos) {
         entorno.Escribir("Dat/T08/BDQui08.prq", local);

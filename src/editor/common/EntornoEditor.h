@@ -51,8 +51,8 @@ public:
     // Opens an address in the user's browser; false when it was refused.
     virtual bool AbrirEnlace(const std::string& url) { return false; }
     // Opens a text file the program has just written (ApTemp.txt) in the
-    // desktop's program for it; false when it was refused. The window tells
-    // the player when nothing opens it.
+    // desktop's program for it; false when it did not at once. The window
+    // tells the player where the file lies, and why when nothing opens it.
     virtual bool AbrirArchivo(const std::string& ruta) { return false; }
     // The winnings overlay of a matchday with 36 hit counts (entry 6k: the
     // bets of prize category k), and the sign-up dialog with an empty name;

@@ -727,11 +727,19 @@ bool EntornoVentana::AbrirEnlace(const std::string& url)
 
 bool EntornoVentana::AbrirArchivo(const std::string& ruta)
 {
-    // The file was just written by the editor (the bets as text): the desktop
-    // may open it, and when nothing takes it, now or a moment later, the
-    // player is told where it lies.
+    // The file was just written by the editor (the bets as text): the player
+    // is told where it lies, then the desktop opens it or, now or a moment
+    // later, the player is told why it did not.
+    NotificadorActual().Mostrar({TipoMensaje::Informacion, "Las apuestas se han escrito en " + ruta + "."});
     PermitirArchivo(ruta);
-    return AbrirOAvisar(ruta, [ruta] { MostrarError("No se ha podido abrir el archivo de texto " + ruta + ".."); });
+    return AbrirOExplicar(ruta, [ruta](SinAbrir motivo) {
+        const std::string causa = motivo == SinAbrir::SinPrograma ? ": el escritorio no tiene ningun programa para "
+                                                                    "abrir archivos de texto"
+                                  : motivo == SinAbrir::Fallo ? ": el programa del escritorio para los archivos de "
+                                                                "texto no lo ha abierto"
+                                                              : "";
+        MostrarError("No se ha podido abrir " + ruta + causa + "..");
+    });
 }
 
 void EntornoVentana::Ganancias(const std::uint32_t* aciertos, std::uint8_t temporada, std::uint8_t jornada, int left,

@@ -41,9 +41,10 @@ char SignoDeTexto(const std::string& texto)
 
 // One fetch from the service: the settings read from the key when it exists
 // (left empty otherwise, so the connection then fails), the link opened first
-// when it is a web address, then the fetch over a session of its own.
+// when it is a web address, then the fetch over a session of its own, its
+// wait named tarea.
 // fallo: the connection or the transfer failed.
-Descarga DescargarDelServicio(EntornoEditor& entorno, const char* enlace,
+Descarga DescargarDelServicio(EntornoEditor& entorno, const char* enlace, const char* tarea,
                               const std::function<Descarga(ClienteFtp&)>& descargar, bool& fallo)
 {
     ConfiguracionFtp ajustes;
@@ -58,7 +59,7 @@ Descarga DescargarDelServicio(EntornoEditor& entorno, const char* enlace,
     const std::string pagina = EnlaceServicio(url);
     if (!pagina.empty())
         entorno.AbrirEnlace(pagina);
-    return DescargarEnSesion(ajustes, descargar, fallo);
+    return DescargarEnSesion(ajustes, descargar, fallo, tarea);
 }
 
 std::string NoGuardado(const std::string& nombre)
@@ -232,7 +233,7 @@ void NucleoCubrirQuiniG::BtOnLineClick()
     }
     bool fallo = false;
     const Descarga d = DescargarDelServicio(
-        *entorno_, ajustes::DEUrl, [&](ClienteFtp& ftp) { return DescargarBaseResultadosQG(ftp, Temporada); }, fallo);
+        *entorno_, ajustes::DEUrl, kEsperaResultados, [&](ClienteFtp& ftp) { return DescargarBaseResultadosQG(ftp, Temporada); }, fallo);
     if (fallo || d == Descarga::Ilegible) {
         // Nothing changed: the local base and the results stay as they were.
         MostrarError(kErrorConexion);
@@ -281,7 +282,7 @@ void NucleoCubrirQuiniG::BtPremiosClick()
         } else {
             bool fallo = false;
             const Descarga d = DescargarDelServicio(
-                *entorno_, ajustes::DPUrl,
+                *entorno_, ajustes::DPUrl, kEsperaPremios,
                 [&](ClienteFtp& ftp) { return DescargarPremiosQG(ftp, Temporada, Jornada); }, fallo);
             if (fallo || d == Descarga::Ilegible)
                 MostrarError(kErrorConexion);

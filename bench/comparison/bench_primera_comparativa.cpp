@@ -1,0 +1,42 @@
+// The comparison's first opening in a fresh program, beside an empty dialog
+// of its size opened the same way (...Vacia): each iteration starts
+// bench_primera_comparativa_hijo afresh, which shows the Quiniela cover
+// editor and times a click on its first match row to the comparison's first
+// complete paint on the screen. Offscreen unless the environment names a
+// platform; run it under Xvfb with a window manager, pinned, with
+// --benchmark_repetitions and --benchmark_enable_random_interleaving=true.
+#include "support/Hijo.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+void Medir(benchmark::State& state, bool vacia)
+{
+    std::vector<std::string> entorno;
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        entorno.push_back("QT_QPA_PLATFORM=offscreen");
+    std::vector<std::string> argumentos;
+    if (vacia)
+        argumentos.emplace_back("vacia");
+    for (auto _ : state) {
+        const brovena::banco::AvisoHijo a =
+            brovena::banco::Lanzar(BROVENA_PRIMERA_COMPARATIVA, argumentos, entorno, "BROVENA_AVISO_APERTURA", 120);
+        if (a.segundos < 0 || std::atof(a.texto.c_str()) < 0) {
+            state.SkipWithError("the window was not opened");
+            break;
+        }
+        state.SetIterationTime(std::atof(a.texto.c_str()) / 1000.0);
+    }
+}
+
+void BM_PrimeraComparativaFila(benchmark::State& state) { Medir(state, false); }
+void BM_PrimeraComparativaFilaVacia(benchmark::State& state) { Medir(state, true); }
+BENCHMARK(BM_PrimeraComparativaFila)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_PrimeraComparativaFilaVacia)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+} // namespace
