@@ -25,6 +25,7 @@
 #include "service/ServicioPrueba.h"
 #include "support/EntradaX.h"
 #include "support/Entorno.h"
+#include "support/Esperas.h"
 #include "support/FixturaJornada.h"
 #include "support/Lanzado.h"
 #include "support/PantallaPropia.h"
@@ -69,12 +70,6 @@ public:
 private:
     QTimer t_;
 };
-
-// Serves the program's events until hecho() holds, at most segundos.
-bool Hasta(const std::function<bool()>& hecho, double segundos)
-{
-    return QTest::qWaitFor(hecho, int(segundos * 1000));
-}
 
 // The main window has been asked to close and has closed.
 struct Cierre : QObject {

@@ -17,6 +17,7 @@
 #include "scrutiny/InformeG.h"
 #include "support/Entorno.h"
 #include "support/EntradaX.h"
+#include "support/Esperas.h"
 #include "support/PantallaPropia.h"
 
 #include <QApplication>
@@ -42,11 +43,6 @@ namespace {
 const PantallaPropia pantalla;
 
 EntradaX& Entrada() { return EntradaComun(); }
-
-bool Hasta(const std::function<bool()>& hecho, double segundos = 30)
-{
-    return QTest::qWaitFor(hecho, int(segundos * 1000));
-}
 
 bool Ocupado()
 {

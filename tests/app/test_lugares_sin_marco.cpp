@@ -16,6 +16,7 @@
 #include "league/Clasificacion.h"
 #include "support/EntradaX.h"
 #include "support/Entorno.h"
+#include "support/Esperas.h"
 #include "support/PantallaPropia.h"
 #include "support/VentanasX.h"
 
@@ -41,11 +42,6 @@ namespace {
 const PantallaPropia pantalla;
 
 EntradaX& Entrada() { return EntradaComun(); }
-
-bool Hasta(const std::function<bool()>& hecho, double segundos = 30)
-{
-    return QTest::qWaitFor(hecho, int(segundos * 1000));
-}
 
 // The frame of w on the X server once it stands still (read from the server
 // only: the program learns nothing from it).

@@ -12,6 +12,7 @@
 #include "quinigol/Clasebdquinigol.h"
 #include "service/ServicioPrueba.h"
 #include "support/EntradaX.h"
+#include "support/Esperas.h"
 #include "support/PantallaPropia.h"
 
 #include <QAbstractButton>
@@ -29,12 +30,6 @@ EntradaX& Entrada()
 {
     static EntradaX x;
     return x;
-}
-
-// Serves the program's events until hecho() holds, at most segundos.
-bool Hasta(const std::function<bool()>& hecho, double segundos = 30)
-{
-    return QTest::qWaitFor(hecho, int(segundos * 1000));
 }
 
 // A player's click on the control, once its window is on the screen and takes clicks.

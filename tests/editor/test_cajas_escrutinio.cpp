@@ -13,6 +13,7 @@
 #include "platform/Settings.h"
 #include "support/EntradaX.h"
 #include "support/Entorno.h"
+#include "support/Esperas.h"
 #include "support/FixturaJornada.h"
 #include "support/PantallaPropia.h"
 
@@ -33,11 +34,6 @@ namespace {
 const PantallaPropia pantalla;
 
 EntradaX& Entrada() { return EntradaComun(); }
-
-bool Hasta(const std::function<bool()>& hecho, double segundos = 20)
-{
-    return QTest::qWaitFor(hecho, int(segundos * 1000));
-}
 
 QPoint Centro(const QWidget* w) { return w->mapToGlobal(w->rect().center()); }
 
