@@ -212,7 +212,7 @@ TEST_F(Cierres, ElAspaDuranteLaEsperaDePronosticarCierraSinAbrirElEditor)
             ventana.show();
             ASSERT_TRUE(EsperarColocada(&ventana));
             QToolButton* juego = quiniela ? ventana.BotQuiniela : ventana.BotQuiniGol;
-            EXPECT_TRUE(Entrada().Clic(juego->mapToGlobal(juego->rect().center())));
+            EXPECT_TRUE(Entrada().Clic(juego));
             ASSERT_EQ(ventana.ModoQuiniela, quiniela ? 1 : 0);
             ventana.PesosDesactivados = 1; // no forecast job: the wait, then the editor
             ASSERT_TRUE(ventana.BotPronosticar->isEnabled());
@@ -231,7 +231,7 @@ TEST_F(Cierres, ElAspaDuranteLaEsperaDePronosticarCierraSinAbrirElEditor)
             });
             vigia.start(20);
             QToolButton* b = ventana.BotPronosticar;
-            Entrada().Clic(b->mapToGlobal(b->rect().center()));
+            Entrada().Clic(b);
             EXPECT_TRUE(Hasta([&] { return cierre.cerrada; }, 30)) << "the program stayed open";
             vigia.stop();
             ASSERT_TRUE(pulsada) << "Pronosticar never waited for the service";
@@ -285,7 +285,7 @@ TEST_F(Cierres, ElAspaSobreElInformeCierraElVisorYElPrograma)
     });
     vigia.start(20);
     ASSERT_TRUE(Hasta([&] { return !Entrada().Marco(ventana->BotIfor).isEmpty() || ventana->BotIfor->isVisible(); }, 10));
-    Entrada().Clic(ventana->BotIfor->mapToGlobal(ventana->BotIfor->rect().center()));
+    Entrada().Clic(ventana->BotIfor);
     EXPECT_TRUE(Hasta([&] { return cierre.cerrada; }, 20)) << "the main window's X did nothing";
     vigia.stop();
     EXPECT_TRUE(abierto) << "the report viewer never opened";

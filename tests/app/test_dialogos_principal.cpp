@@ -54,7 +54,7 @@ void Clic(QWidget* c)
 {
     ASSERT_TRUE(c && c->isVisible() && c->isEnabled());
     ASSERT_TRUE(Hasta([c] { return !Entrada().Marco(c->window()).isEmpty(); })) << "not on the screen";
-    EXPECT_TRUE(Entrada().Clic(c->mapToGlobal(c->rect().center()))) << c->objectName().toStdString();
+    EXPECT_TRUE(Entrada().Clic(c)) << c->objectName().toStdString();
 }
 
 // Runs hacer from the event loop, out of the watcher's own timer (which

@@ -106,8 +106,6 @@ void Servir(int ms)
     Hasta([&] { return t.elapsed() >= ms; }, ms / 1000.0 + 1);
 }
 
-QPoint Centro(const QWidget* c) { return c->mapToGlobal(c->rect().center()); }
-
 // A player's click on the control, once its window takes clicks.
 void Pulsar(QWidget* c)
 {
@@ -122,7 +120,7 @@ void Pulsar(QWidget* c)
         return !r || r->shape() != Qt::WaitCursor;
     })) << "the hourglass stays";
     ASSERT_TRUE(c->isVisible() && c->isEnabled()) << c->objectName().toStdString();
-    EXPECT_TRUE(Entrada().Clic(Centro(c))) << c->objectName().toStdString() << " never had the click";
+    EXPECT_TRUE(Entrada().Clic(c)) << c->objectName().toStdString() << " never had the click";
 }
 
 // The frame of a window once the X server shows it, and a second later.
@@ -312,7 +310,7 @@ private:
             mirar(caja);
         QAbstractButton* b = caja->escapeButton() ? caja->escapeButton() : caja->buttons().value(0);
         if (b)
-            EXPECT_TRUE(Entrada().Clic(Centro(b))) << "its button never had the click";
+            EXPECT_TRUE(Entrada().Clic(b)) << "its button never had the click";
         if (caja->isVisible()) {
             ADD_FAILURE() << v.texto << " is still open";
             caja->done(0);

@@ -51,8 +51,6 @@ QRect Quieto(QWidget* w)
     return m ? m->marco : QRect();
 }
 
-QPoint Centro(const QWidget* c) { return c->mapToGlobal(c->rect().center()); }
-
 TFClasif* Abierta(QWidget* dueno)
 {
     for (TFClasif* c : dueno->findChildren<TFClasif*>())
@@ -105,7 +103,7 @@ TEST_F(LugaresSinMarco, LaPrimeraClasificacionSeAbreDondeSeDaAunqueCrezcaAlMostr
     // The leagues in turn, divisions of 20 and 18 teams.
     for (liga = 1; liga <= 5; ++liga) {
         SCOPED_TRACE("league " + std::to_string(liga));
-        ASSERT_TRUE(Entrada().Clic(Centro(bandera)));
+        ASSERT_TRUE(Entrada().Clic(bandera));
         TFClasif* c = nullptr;
         ASSERT_TRUE(Hasta([&] { return (c = Abierta(&dueno)) != nullptr; })) << "no standings opened";
         const QPointer<TFClasif> abierta = c;

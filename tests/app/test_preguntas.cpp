@@ -39,7 +39,7 @@ void Clic(QWidget* c)
     ASSERT_TRUE(Hasta([c] { return !Entrada().Marco(c->window()).isEmpty(); })) << "not on the screen";
     EsperarEditorLibre(c);
     ASSERT_TRUE(c->isVisible() && c->isEnabled()) << c->objectName().toStdString();
-    EXPECT_TRUE(Entrada().Clic(c->mapToGlobal(c->rect().center()))) << c->objectName().toStdString();
+    EXPECT_TRUE(Entrada().Clic(c)) << c->objectName().toStdString();
 }
 
 // The ways a player leaves a question unanswered.

@@ -35,8 +35,6 @@ const PantallaPropia pantalla;
 
 EntradaX& Entrada() { return EntradaComun(); }
 
-QPoint Centro(const QWidget* w) { return w->mapToGlobal(w->rect().center()); }
-
 constexpr std::uint32_t kDos = 0x32, kTres = 0x33; // the keysyms of "2" and "3"
 
 class CajasEscrutinio : public ConEntorno {
@@ -82,7 +80,7 @@ TEST_F(CajasEscrutinio, QuinielaDosYEnterCatorceVecesSobreResultadosGuardados)
     editor.show();
     ASSERT_TRUE(EsperarColocada(&editor));
     ASSERT_TRUE(editor.Control("LR1") && editor.Control("LR1")->isVisible()) << "the kept result shows";
-    ASSERT_TRUE(Entrada().Clic(Centro(editor.Control("LR1"))));
+    ASSERT_TRUE(Entrada().Clic(editor.Control("LR1")));
     ASSERT_TRUE(Hasta([&] { return editor.Control("EResult1")->hasFocus(); }));
     for (int m = 1; m <= 14; ++m) {
         SCOPED_TRACE(m);
@@ -111,7 +109,7 @@ TEST_F(CajasEscrutinio, QuinigolTresYEnterDoceVecesSonM)
     editor.show();
     ASSERT_TRUE(EsperarColocada(&editor));
     ASSERT_TRUE(editor.Control("LR1") && editor.Control("LR1")->isVisible()) << "the kept result shows";
-    ASSERT_TRUE(Entrada().Clic(Centro(editor.Control("LR1"))));
+    ASSERT_TRUE(Entrada().Clic(editor.Control("LR1")));
     ASSERT_TRUE(Hasta([&] { return editor.Control("EResult1")->hasFocus(); }));
     for (int n = 1; n <= 12; ++n) {
         SCOPED_TRACE(n);

@@ -176,7 +176,7 @@ bool EntradaX::Pulsar(int boton)
     return Esperado(QEvent::MouseButtonPress, kBotonPulsado, std::uint8_t(boton));
 }
 
-bool EntradaX::PunteroEnPrograma() const
+QWidget* EntradaX::VentanaBajoPuntero() const
 {
     // Down from the root, the window under the pointer at each level: one of
     // them the program's (its own window inside the window manager's frame).
@@ -187,13 +187,15 @@ bool EntradaX::PunteroEnPrograma() const
         const xcb_window_t hijo = r && r->same_screen ? r->child : XCB_NONE;
         std::free(r);
         if (hijo == XCB_NONE)
-            return false;
-        if (QWidget::find(WId(hijo)))
-            return true;
+            return nullptr;
+        if (QWidget* v = QWidget::find(WId(hijo)))
+            return v->window();
         w = hijo;
     }
-    return false;
+    return nullptr;
 }
+
+bool EntradaX::PunteroEnPrograma() const { return VentanaBajoPuntero() != nullptr; }
 
 bool EntradaX::FocoEnPrograma() const
 {
@@ -290,6 +292,8 @@ void EntradaX::ClicAlGestor(QPoint) {}
 void EntradaX::ArrastrarAlGestor(QPoint, QPoint, int) {}
 bool EntradaX::Tecla(std::uint32_t) { return false; }
 bool EntradaX::PunteroEnPrograma() const { return false; }
+QWidget* EntradaX::VentanaBajoPuntero() const { return nullptr; }
+bool EntradaX::Clic(const QWidget*, int) { return false; }
 bool EntradaX::FocoEnPrograma() const { return false; }
 QRect EntradaX::Marco(const QWidget*) const { return {}; }
 
@@ -307,6 +311,34 @@ bool EntradaX::Clic(QPoint global, int boton)
     Mover(global);
     const bool pulsado = Pulsar(boton);
     return Soltar(boton) && pulsado;
+}
+
+bool EntradaX::Clic(const QWidget* c, int boton)
+{
+    if (!conexion_ || !c)
+        return false;
+    // (Where the control stands is asked again each time: the program learns
+    // where the window manager put its window a moment after the server.)
+    const QPoint local = c->rect().center();
+    auto listo = [&] {
+        if (QApplication::activePopupWidget())
+            return true;
+        QWidget* v = VentanaBajoPuntero();
+        if (!v || v != c->window())
+            return false;
+        const QWidget* modal = QApplication::activeModalWidget();
+        for (const QWidget* p = v; p && modal; p = p->parentWidget())
+            if (p == modal)
+                return true;
+        return !modal;
+    };
+    QElapsedTimer t;
+    t.start();
+    for (Mover(c->mapToGlobal(local)); !listo() && t.elapsed() < 10000; Mover(c->mapToGlobal(local))) {
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+    return Clic(c->mapToGlobal(local), boton);
 }
 
 bool EntradaX::Arrastrar(QPoint desde, QPoint hasta, int pasos)

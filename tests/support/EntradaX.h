@@ -47,6 +47,11 @@ public:
     bool Pulsar(int boton = 1);
     bool Soltar(int boton = 1);
     bool Clic(QPoint global, int boton = 1);
+    // A click on the middle of control c, sent once the pointer there is over
+    // c's own window and no modal window of the program blocks it (at most
+    // 10 s): a window shown again, or one a modal window has just left, takes
+    // the click the player sees it take.
+    bool Clic(const QWidget* c, int boton = 1);
     // The button pressed at desde, the pointer moved to hasta in steps, each
     // step served by the program, and released there.
     bool Arrastrar(QPoint desde, QPoint hasta, int pasos = 12);
@@ -79,6 +84,8 @@ private:
     // keyboard nowhere, for a moment after it, and what is sent then is lost.
     void EsperarDestino(bool (EntradaX::*listo)() const);
     bool PunteroEnPrograma() const;
+    // The program's top-level window the pointer is over, if any.
+    QWidget* VentanaBajoPuntero() const;
     bool FocoEnPrograma() const;
 
     class Vigia;

@@ -6,6 +6,7 @@
 #include "support/PantallaPropia.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -112,6 +113,28 @@ TEST_F(Entrada, AClickOverAWindowOfAnotherClientThatGoesReachesTheProgram)
     Cubierta(&boton, false, [&] {
         EXPECT_TRUE(EntradaComun().Clic(boton.mapToGlobal(boton.rect().center()))) << "the program never had it";
     });
+    EXPECT_EQ(clics, 1);
+}
+
+// A control's window blocked by a modal window of the program for a moment,
+// the modal window away from the pointer: the click waits for the modal
+// window to go and reaches the control once, as the player's would.
+TEST_F(Entrada, AClickOnAControlWhoseWindowAModalWindowBlocksReachesItOnceTheModalGoes)
+{
+    QPushButton boton(QStringLiteral("Boton"));
+    int clics = 0;
+    QObject::connect(&boton, &QPushButton::clicked, [&clics] { ++clics; });
+    boton.setGeometry(500, 300, 240, 80);
+    boton.show();
+    ASSERT_TRUE(EsperarColocada(&boton));
+    QDialog modal;
+    modal.setModal(true);
+    modal.setGeometry(100, 100, 200, 100);
+    modal.show();
+    ASSERT_TRUE(EsperarColocada(&modal));
+    QTimer::singleShot(400, &modal, [&modal] { modal.hide(); });
+    EXPECT_TRUE(EntradaComun().Clic(&boton)) << "the program never had it";
+    EXPECT_FALSE(modal.isVisible());
     EXPECT_EQ(clics, 1);
 }
 
