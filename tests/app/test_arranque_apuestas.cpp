@@ -5,7 +5,6 @@
 #include "app/CreaQuiniela.h"
 #include "platform/Archivos.h"
 #include "platform/Servicio.h"
-#include "platform/Settings.h"
 #include "support/Entorno.h"
 
 #include <QTest>
@@ -25,12 +24,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(entorno.CopiarPrograma()) << "no demo data in " << BROVENA_PROGRAM_DIR;
-        entorno.CrearRegistro();
-        Registro r(true);
-        r.EscribirCadena("Temp", "25");
-        r.EscribirBool("Virgen", false);
-        r.EscribirBool("Mensaje", false);
-        r.Sincronizar();
+        entorno.CrearRegistroDeTemporada("25");
         PonerPruebaConexion([] { return false; });
     }
     void TearDown() override

@@ -9,7 +9,6 @@
 #include "app/CreaQuiniela.h"
 #include "app/CreaQuinielaPiezas.h"
 #include "platform/Servicio.h"
-#include "platform/Settings.h"
 #include "support/EntradaX.h"
 #include "support/Entorno.h"
 #include "support/PantallaPropia.h"
@@ -37,14 +36,7 @@ TEST(ClicAlMapear, TheMatchdayArrowClickedAsTheWindowMapsIsAnsweredAndKept)
     ASSERT_TRUE(PantallaPropia::GestorListo()) << "openbox frames no window on " << pantalla.Nombre();
     EntornoTemporal entorno;
     ASSERT_TRUE(entorno.CopiarPrograma()) << "no demo data in " << BROVENA_PROGRAM_DIR;
-    entorno.CrearRegistro();
-    {
-        Registro r(true);
-        r.EscribirCadena("Temp", "25");
-        r.EscribirBool("Virgen", false);
-        r.EscribirBool("Mensaje", false);
-        r.Sincronizar();
-    }
+    entorno.CrearRegistroDeTemporada("25");
     PonerPruebaConexion([] { return false; });
 
     TFCrearQuiniela v;

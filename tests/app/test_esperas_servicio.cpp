@@ -193,11 +193,7 @@ protected:
     {
         entorno.CrearRegistro();
         servicio.EscribirAjustes();
-        Registro r(true);
-        r.EscribirCadena("Temp", temporada);
-        r.EscribirBool("Virgen", false);
-        r.EscribirBool("Mensaje", false);
-        r.Sincronizar();
+        entorno.CrearRegistroDeTemporada(temporada);
     }
 
     // Presses c.boton's control in the open editor; the wait it starts is

@@ -160,6 +160,15 @@ void EntornoTemporal::CrearRegistro() const
     Registro r(true);
 }
 
+void EntornoTemporal::CrearRegistroDeTemporada(const std::string& temporada) const
+{
+    Registro r(true);
+    r.EscribirCadena("Temp", temporada);
+    r.EscribirBool("Virgen", false);
+    r.EscribirBool("Mensaje", false);
+    r.Sincronizar();
+}
+
 void PonerU16(std::vector<std::uint8_t>& b, std::size_t pos, std::uint16_t v)
 {
     if (b.size() < pos + 2)

@@ -39,6 +39,9 @@ public:
     bool CopiarPrograma(const std::string& programa = BROVENA_PROGRAM_DIR) const;
     // Creates the settings key (an empty settings file).
     void CrearRegistro() const;
+    // Creates it as a player's past the first start, on that season, with
+    // the start-up's reminder off.
+    void CrearRegistroDeTemporada(const std::string& temporada) const;
     const std::string& ArchivoRegistro() const { return registro_; }
 
 private:
