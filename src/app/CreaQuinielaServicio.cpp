@@ -94,25 +94,21 @@ void TFCrearQuiniela::DescargarPremios(const std::string& ss, const std::string&
         Aviso(kSinPremios);
         return;
     }
-    // One wait from the connection to the end of the transfer.
-    const char* fin = nullptr;
-    {
-        EsperaServicio espera(kEsperaPremios);
-        std::unique_ptr<ClienteFtp> ftp;
-        try {
-            ftp = AbrirSesionFtp(ajustes);
-            const std::string remoto = "//public_ftp//NewDatos//Dat//T" + ss + "/" + nombre;
-            if (ftp->Tamano(remoto) <= 0)
-                fin = kSinPremios;
-            else
-                ftp->Descargar(remoto, ruta);
-        } catch (const std::exception&) {
-            fin = "Se ha producido un error en la conexion..";
-        }
-        CerrarSesionFtp(ftp);
-    }
-    if (fin)
-        Aviso(fin);
+    const std::string remoto = "//public_ftp//NewDatos//Dat//T" + ss + "/" + nombre;
+    bool fallo = false;
+    const Descarga d = DescargarEnSesion(
+        ajustes,
+        [&](ClienteFtp& ftp) {
+            if (ftp.Tamano(remoto) <= 0)
+                return Descarga::NoPublicada;
+            ftp.Descargar(remoto, ruta);
+            return Descarga::Hecha;
+        },
+        fallo, kEsperaPremios);
+    if (fallo)
+        Aviso("Se ha producido un error en la conexion..");
+    else if (d == Descarga::NoPublicada)
+        Aviso(kSinPremios);
 }
 
 std::string TFCrearQuiniela::UrlServicio(const std::string& pagina) const
