@@ -28,7 +28,8 @@ namespace {
 // The best column of a bet that plays only some of the columns of the
 // multiple in grid column 1, -1 for the others (and without the bet's
 // columns): outside the reduction a Reducida's best column holds every sign
-// that was right.
+// that was right. A system of no column plays none: the forecast in grid
+// column 1 is none of its columns, and it hits nothing.
 std::int32_t MejorColumnaJugada(const VistaApuesta& v, const ResultadosJornada& r, const CuentaAciertos& c)
 {
     switch (v.tipo) {
@@ -37,7 +38,11 @@ std::int32_t MejorColumnaJugada(const VistaApuesta& v, const ResultadosJornada& 
     case TipoQuiniela::MultipleCondicionada:
         return v.condicionada ? v.condicionada->MejorColumnaMC(r.data()) : -1;
     case TipoQuiniela::ReduccionManual:
-        return v.columnas ? ContarSistema(*v.columnas, v.numColumnas, r).mejor : -1;
+        if (!v.columnas)
+            return -1;
+        if (v.numColumnas == 0 && !v.vistaBoletos)
+            return 0;
+        return ContarSistema(*v.columnas, v.numColumnas, r).mejor;
     default:
         return -1;
     }
@@ -92,12 +97,7 @@ CuentaAciertos ContarAciertos(const VistaApuesta& v, const ResultadosJornada& r)
     c.PlenoAcertado = plenos == 2;
     if (c.MaxAciertos == 0 && tipo < 5)
         c.MaxAciertos = c.AciertosColumna;
-    std::int32_t mejor = MejorColumnaJugada(v, r, c);
-    // A system of no column plays none: the forecast in grid column 1 is
-    // none of its columns, and it hits nothing.
-    if (v.tipo == TipoQuiniela::ReduccionManual && !v.vistaBoletos && v.columnas && v.numColumnas == 0)
-        mejor = 0;
-    if (mejor >= 0) {
+    if (std::int32_t mejor = MejorColumnaJugada(v, r, c); mejor >= 0) {
         if (mejor == 14 && plenos == 2)
             mejor = 15;
         c.MaxAciertos = mejor;
