@@ -6,7 +6,6 @@
 #include "app/VentanasFiltros.h"
 #include "comparison/VentanaComparativa.h"
 #include "editor/calculation/CalculoQuin.h"
-#include "controls/CajaMensaje.h"
 #include "controls/NotificadorCajas.h"
 #include "editor/quiniela/FuentesEditor.h"
 #include "editor/quiniela/ImpresionEditor.h"

@@ -5,7 +5,8 @@
 // as the service's links are accepted (platform/Ajustes.h, EnlaceServicio), a
 // mailto: of one address with no header fields, a file inside the program's
 // folders (the player's or what ships), or a file the program has just
-// written and marked with PermitirArchivo. Anything else is refused without opening anything.
+// written and marked with PermitirArchivo. Anything else is refused without
+// opening anything.
 #include <functional>
 #include <string>
 

@@ -238,7 +238,7 @@ bool NucleoCubrirQuin::GuardarSistema(bool desdeGuardaR)
     TQuinielaRM& q = *QuinielaRM;
     // The columns the set holds: a count kept from an older filtering would
     // cut an unfiltered set short.
-    q.PonerNumApuestas(q.Apuestas().Vacia() ? 0 : q.Apuestas().UltimaFila());
+    q.PonerNumApuestas(q.Apuestas().UltimaFila());
     TQuinielaRM::TablaSignosRM tabla{};
     if (SignosCalculo)
         std::memcpy(tabla, SignosCalculo->data(), sizeof tabla);
