@@ -14,28 +14,17 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
 void Medir(benchmark::State& state, const char* caso, bool vacia)
 {
-    std::vector<std::string> entorno;
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        entorno.push_back("QT_QPA_PLATFORM=offscreen");
     std::vector<std::string> argumentos{caso};
     if (vacia)
         argumentos.emplace_back("vacia");
-    for (auto _ : state) {
-        const brovena::banco::AvisoHijo a =
-            brovena::banco::Lanzar(BROVENA_PRIMERA_APERTURA, argumentos, entorno, "BROVENA_AVISO_APERTURA", 120);
-        if (a.segundos < 0) {
-            state.SkipWithError("the window was not opened");
-            break;
-        }
-        state.SetIterationTime(std::atof(a.texto.c_str()) / 1000.0);
-    }
+    brovena::banco::MedirApertura(state, BROVENA_PRIMERA_APERTURA, argumentos);
 }
 
 #define BROVENA_PRIMERA(nombre, caso)                                                                              \

@@ -9,7 +9,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -17,21 +16,10 @@ namespace {
 
 void Medir(benchmark::State& state, bool vacia)
 {
-    std::vector<std::string> entorno;
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        entorno.push_back("QT_QPA_PLATFORM=offscreen");
     std::vector<std::string> argumentos;
     if (vacia)
         argumentos.emplace_back("vacia");
-    for (auto _ : state) {
-        const brovena::banco::AvisoHijo a =
-            brovena::banco::Lanzar(BROVENA_PRIMERA_COMPARATIVA, argumentos, entorno, "BROVENA_AVISO_APERTURA", 120);
-        if (a.segundos < 0 || std::atof(a.texto.c_str()) < 0) {
-            state.SkipWithError("the window was not opened");
-            break;
-        }
-        state.SetIterationTime(std::atof(a.texto.c_str()) / 1000.0);
-    }
+    brovena::banco::MedirApertura(state, BROVENA_PRIMERA_COMPARATIVA, argumentos);
 }
 
 void BM_PrimeraComparativaFila(benchmark::State& state) { Medir(state, false); }

@@ -4,8 +4,11 @@
 // thrown away, and the write end of a pipe named by the variable `aviso`,
 // where the program tells what the measure waits for. The first write on it
 // is read, and the program is then ended.
+#include <benchmark/benchmark.h>
+
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -78,6 +81,26 @@ inline AvisoHijo Lanzar(const std::string& programa, const std::vector<std::stri
     }
     ::close(tubo[0]);
     return r;
+}
+
+// Each iteration one opening of a window in programa started afresh (with
+// argumentos; offscreen unless the environment names a platform): the
+// milliseconds it tells on BROVENA_AVISO_APERTURA (support/PrimeraPintura.h),
+// as the iteration's time. Skipped with an error when no window was opened.
+inline void MedirApertura(benchmark::State& state, const std::string& programa,
+                          const std::vector<std::string>& argumentos)
+{
+    std::vector<std::string> entorno;
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        entorno.push_back("QT_QPA_PLATFORM=offscreen");
+    for (auto _ : state) {
+        const AvisoHijo a = Lanzar(programa, argumentos, entorno, "BROVENA_AVISO_APERTURA", 120);
+        if (a.segundos < 0 || std::atof(a.texto.c_str()) < 0) {
+            state.SkipWithError("the window was not opened");
+            break;
+        }
+        state.SetIterationTime(std::atof(a.texto.c_str()) / 1000.0);
+    }
 }
 
 } // namespace brovena::banco

@@ -1,14 +1,25 @@
 #pragma once
 // Opening a window to its first complete paint, and its reference: an empty
-// QDialog of the same size shown and grabbed the same way.
+// QDialog of the same size shown and grabbed the same way; and, in a program
+// started afresh for one measure, the first paint on the screen of the window
+// it opens, told to the measuring program (support/Hijo.h).
 #include "platform/Archivos.h"
 #include "platform/ProgramDir.h"
 #include "support/AplicacionBanco.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QPixmap>
+#include <QWindow>
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+
+#include <unistd.h>
 
 namespace brovena::banco {
 
@@ -46,20 +57,6 @@ inline void Vacia(benchmark::State& state, QSize tam)
         Pintar(d, state);
     }
 }
-
-} // namespace brovena::banco
-
-#include <QElapsedTimer>
-#include <QEvent>
-#include <QWindow>
-
-#include <cstdio>
-#include <cstdlib>
-#include <functional>
-
-#include <unistd.h>
-
-namespace brovena::banco {
 
 // Whether the window system shows the window.
 inline bool Expuesta(const QWidget* w)
