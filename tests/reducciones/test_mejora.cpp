@@ -75,11 +75,7 @@ std::string Huella(const Fuentes& f)
 
 void NingunaMayor(const Biblioteca& despues, const Biblioteca& antes)
 {
-    for (int r = 1; r <= 3; ++r)
-        for (int d = 0; d <= 14; ++d)
-            for (int t = 0; d + t <= 14; ++t)
-                if (d + t >= 1)
-                    EXPECT_LE(despues.Tam(d, t, r), antes.Tam(d, t, r)) << Celda(d, t, r);
+    PorCelda([&](int d, int t, int r) { EXPECT_LE(despues.Tam(d, t, r), antes.Tam(d, t, r)) << Celda(d, t, r); });
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 #include <sstream>
 
 #include "Cubiertas.h"
-#include "Lineas.h"
 #include "platform/Archivos.h"
 
 namespace brovena::reducciones {
@@ -278,16 +277,6 @@ bool Leer(const std::string& linea, LineaAmalgama& l, std::string* error)
         return fallo("the cell is not the sum's");
     l = x;
     return true;
-}
-
-bool LeerAmalgamas(const std::string& ruta, std::vector<LineaAmalgama>& v, std::string* error)
-{
-    return LeerLineas(ruta, v, error, true); // no file: no sums
-}
-
-bool EscribirAmalgamas(const std::string& ruta, const std::vector<LineaAmalgama>& v, const std::string& cabecera)
-{
-    return EscribirLineas(ruta, v, cabecera);
 }
 
 // --- The partitioned sum with the [4, 2] Hamming code ------------------------
@@ -586,16 +575,6 @@ bool Leer(const std::string& linea, LineaParticion& l, std::string* error)
     }
     l = x;
     return true;
-}
-
-bool LeerParticiones(const std::string& ruta, std::vector<LineaParticion>& v, std::string* error)
-{
-    return LeerLineas(ruta, v, error, true); // no file: no sums
-}
-
-bool EscribirParticiones(const std::string& ruta, const std::vector<LineaParticion>& v, const std::string& cabecera)
-{
-    return EscribirLineas(ruta, v, cabecera);
 }
 
 // --- Codes kept as their columns ---------------------------------------------

@@ -63,8 +63,6 @@ struct LineaAmalgama {
 };
 std::string Escribir(const LineaAmalgama& l);
 bool Leer(const std::string& linea, LineaAmalgama& l, std::string* error = nullptr);
-bool LeerAmalgamas(const std::string& ruta, std::vector<LineaAmalgama>& v, std::string* error = nullptr);
-bool EscribirAmalgamas(const std::string& ruta, const std::vector<LineaAmalgama>& v, const std::string& cabecera);
 
 // Partitioned sums. A code A at radius R whose columns are split into k
 // classes A_a, and a partner code B whose words with first sign a, that sign
@@ -124,8 +122,6 @@ struct LineaParticion {
 };
 std::string Escribir(const LineaParticion& l);
 bool Leer(const std::string& linea, LineaParticion& l, std::string* error = nullptr);
-bool LeerParticiones(const std::string& ruta, std::vector<LineaParticion>& v, std::string* error = nullptr);
-bool EscribirParticiones(const std::string& ruta, const std::vector<LineaParticion>& v, const std::string& cabecera);
 
 // A code kept as its columns, compressed: a text line of what made it, a line
 // "r d t n", then the sorted indices of its columns in the development, each

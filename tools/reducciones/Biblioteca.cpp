@@ -710,11 +710,6 @@ bool LeerMatrices(const std::string& ruta, std::vector<CodigoMatriz>& codigos, s
     return LeerLineas(ruta, codigos, error, false);
 }
 
-bool EscribirMatrices(const std::string& ruta, const std::vector<CodigoMatriz>& codigos, const std::string& cabecera)
-{
-    return EscribirLineas(ruta, codigos, cabecera);
-}
-
 bool EscribirDatos(const std::string& ruta, const std::vector<std::uint8_t>& datos)
 {
     if (GuardarArchivo(ruta, datos))

@@ -63,8 +63,6 @@ std::vector<std::uint8_t> Letras(const Codigo& c);
 // starting with '#' and empty ones are passed over). False, with the line and
 // its fault, when a line is not a code.
 bool LeerMatrices(const std::string& ruta, std::vector<CodigoMatriz>& codigos, std::string* error = nullptr);
-bool EscribirMatrices(const std::string& ruta, const std::vector<CodigoMatriz>& codigos,
-                      const std::string& cabecera);
 // Writes a file of the library or of bases/ (to a temporary name renamed into
 // place); false, said on stderr, when it cannot.
 bool EscribirDatos(const std::string& ruta, const std::vector<std::uint8_t>& datos);

@@ -53,6 +53,12 @@ bool PonerSumas(ArchivoLineas<L>& archivo, Poner&& poner, const std::function<bo
 
 std::string Fuentes::Carpeta() const { return CarpetaDe(matrices); }
 
+std::string Fuentes::NombreMatrices() const
+{
+    const std::size_t barra = matrices.find_last_of('/');
+    return barra == std::string::npos ? matrices : matrices.substr(barra + 1);
+}
+
 bool LeerFuentes(const std::string& bases, const std::string& matrices, Fuentes& f)
 {
     f = Fuentes{};
@@ -149,9 +155,7 @@ bool Construir(Fuentes& f, Biblioteca& b, const Arreglos* arreglos)
 bool EscribirFuentes(const Fuentes& f, const std::string& carpeta)
 {
     bool bien = CrearCarpetas(carpeta + "/columnas") || Falla("cannot create " + carpeta + "/columnas");
-    const std::size_t barra = f.matrices.find_last_of('/');
-    const std::string nombre = barra == std::string::npos ? f.matrices : f.matrices.substr(barra + 1);
-    bien = Poner(carpeta + "/" + nombre, f.codigos.Texto()) && bien;
+    bien = Poner(carpeta + "/" + f.NombreMatrices(), f.codigos.Texto()) && bien;
     for (const auto& [k, c] : f.columnas) {
         const auto [d, t, r] = k;
         const std::string ruta = carpeta + "/columnas/" + NombreColumnas(r, d, t);

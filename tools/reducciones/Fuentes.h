@@ -27,6 +27,7 @@ struct Fuentes {
     ArchivoLineas<LineaAmalgama> amalgamas;
 
     std::string Carpeta() const;
+    std::string NombreMatrices() const; // the matrices file's name within its folder
 };
 
 // f(d, t, r) for every cell of the library, level by level.

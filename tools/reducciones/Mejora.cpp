@@ -13,6 +13,7 @@
 #include "Cubiertas.h"
 #include "Hilos.h"
 #include "platform/Archivos.h"
+#include "platform/Formatos.h"
 
 namespace brovena::reducciones {
 
@@ -305,17 +306,6 @@ std::int64_t Abajo(const std::vector<Cota>& cotas, int d, int t, int r)
     return std::max<std::int64_t>({1, CotaEsferas(d, t, r), c ? c->abajo : 0});
 }
 
-std::string Miles(std::int64_t n)
-{
-    std::string s = std::to_string(n), r;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (i > 0 && (s.size() - i) % 3 == 0)
-            r += '.';
-        r += s[i];
-    }
-    return r;
-}
-
 } // namespace
 
 Ahorros::Ahorros(const Biblioteca& b) : tamanos_(Tamanos(b)), total_(TotalColumnas(tamanos_)) {}
@@ -458,7 +448,7 @@ int Asegurar(Fuentes& f, Biblioteca& tope, Biblioteca& b, std::uint64_t semilla,
         for (const auto& [d, t, r] : primeras) {
             Codigo c = tope.Construir(d, t, r);
             c.origen = tope.Construccion(d, t, r);
-            if (c.origen.size() < guardada.size() || c.origen.compare(c.origen.size() - guardada.size(), guardada.size(), guardada) != 0)
+            if (!c.origen.ends_with(guardada))
                 c.origen += guardada;
             decir(Celda(d, t, r) + ": kept as the " + std::to_string(c.n) + " columns of its system");
             f.columnas[{d, t, r}] = std::move(c);
@@ -467,17 +457,25 @@ int Asegurar(Fuentes& f, Biblioteca& tope, Biblioteca& b, std::uint64_t semilla,
     }
 }
 
+std::string NotaRondas(const std::string& orden, int hechas, int rondas, bool parada)
+{
+    std::string s = "# Written by " + orden + ": " +
+                    (hechas == 1 ? std::string("round 1") : "rounds 1 to " + std::to_string(hechas)) + " of " +
+                    std::to_string(rondas);
+    if (parada)
+        s += ", stopped in round " + std::to_string(hechas);
+    return s;
+}
+
 bool Publicar(const Fuentes& f, const Biblioteca& tope, Biblioteca& b)
 {
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::path aparte = fs::temp_directory_path(ec) / ("brovena-reducciones-" + std::to_string(getpid()));
     fs::remove_all(aparte, ec);
-    const std::size_t barra = f.matrices.find_last_of('/');
-    const std::string nombre = barra == std::string::npos ? f.matrices : f.matrices.substr(barra + 1);
     Fuentes g;
-    bool bien = EscribirFuentes(f, aparte.string()) && LeerFuentes(f.bases, (aparte / nombre).string(), g) &&
-                Construir(g, b);
+    bool bien = EscribirFuentes(f, aparte.string()) &&
+                LeerFuentes(f.bases, (aparte / f.NombreMatrices()).string(), g) && Construir(g, b);
     PorCelda([&](int d, int t, int r) {
         if (bien && b.Tam(d, t, r) > tope.Tam(d, t, r)) {
             std::fprintf(stderr, "the files would make %s larger: %lld columns, shipped %lld\n", Celda(d, t, r).c_str(),
@@ -662,9 +660,10 @@ Mejoras Mejorar(Fuentes& f, Biblioteca& b, const std::vector<Cota>& cotas, const
                 return;
             ultima = ahora;
             const auto s = std::chrono::duration_cast<std::chrono::seconds>(ahora - comienzo).count();
+            const std::string columnas = MilesDeCifra(std::to_string(TotalColumnas(b)));
             char linea[200];
             std::snprintf(linea, sizeof linea, "round %d/%d: %zu/%zu tasks (%zu from the store), %s columns, %lld:%02lld:%02lld",
-                          ronda + 1, o.rondas, hechas, tareas.size(), guardadas.load(), Miles(TotalColumnas(b)).c_str(),
+                          ronda + 1, o.rondas, hechas, tareas.size(), guardadas.load(), columnas.c_str(),
                           (long long)s / 3600, (long long)s / 60 % 60, (long long)s % 60);
             progreso(linea);
         };
@@ -743,11 +742,9 @@ Mejoras Mejorar(Fuentes& f, Biblioteca& b, const std::vector<Cota>& cotas, const
         }
         cambio = m.Total() > encontrados;
         // What ran, for the comment above the lines added.
-        auto rondas = [](int n) { return n == 1 ? std::string("round 1") : "rounds 1 to " + std::to_string(n); };
-        std::string nota = "# Written by " + o.orden + ": " + rondas(ronda + 1) + " of " + std::to_string(o.rondas);
+        std::string nota = NotaRondas(o.orden, ronda + 1, o.rondas, parado);
         if (parado)
-            nota += ", stopped in round " + std::to_string(ronda + 1) + " after " + std::to_string(acabadas.load()) +
-                    " of " + std::to_string(tareas.size()) + " tasks";
+            nota += " after " + std::to_string(acabadas.load()) + " of " + std::to_string(tareas.size()) + " tasks";
         f.codigos.Nota(nota);
         f.particiones.Nota(nota);
         f.amalgamas.Nota(nota);

@@ -111,6 +111,11 @@ Mejoras Mejorar(Fuentes& f, Biblioteca& b, const std::vector<Cota>& cotas, const
 int Asegurar(Fuentes& f, Biblioteca& tope, Biblioteca& b, std::uint64_t semilla, std::int64_t pasos,
              const std::function<void(const std::string&)>& progreso = {});
 
+// The comment above the lines a run adds to the files, what ran of it:
+// "# Written by <orden>: rounds 1 to 2 of 3", and ", stopped in round 2" where
+// parada.
+std::string NotaRondas(const std::string& orden, int hechas, int rondas, bool parada);
+
 // Writes f into its folder: first into a folder of its own, from whose files
 // the library is made exactly as the build makes it; only when that makes no
 // cell larger than in tope are the files put in place. b gets the library made

@@ -100,11 +100,10 @@ bool Anotar(const std::string& archivo, const std::string& orden, const std::vec
             continue;
         hay.insert(linea);
         const TareaRadio1& x = h.tarea;
-        bloque += "# D" + std::to_string(x.forma.d) + "T" + std::to_string(x.forma.t) + " al 13, " +
-                  std::to_string(h.codigo.Columnas()) + " columns: task " + std::to_string(x.indice) + " of its shape, " +
-                  kMetodos[x.metodo] + ", seed " + std::to_string(x.semilla) + ", a budget of " +
-                  std::to_string(x.pasos) + (x.metodo == OpcionesRadio1::Simetrico ? " nodes" : " steps") +
-                  " a task\n" + linea + "\n";
+        bloque += "# " + Celda(x.forma.d, x.forma.t, 1) + ", " + std::to_string(h.codigo.Columnas()) +
+                  " columns: task " + std::to_string(x.indice) + " of its shape, " + kMetodos[x.metodo] + ", seed " +
+                  std::to_string(x.semilla) + ", a budget of " + std::to_string(x.pasos) +
+                  (x.metodo == OpcionesRadio1::Simetrico ? " nodes" : " steps") + " a task\n" + linea + "\n";
     }
     if (bloque.empty())
         return true;

@@ -245,9 +245,7 @@ int Matrices(const std::string& archivo, const std::string& bases, int argc, cha
         const std::vector<CodigoMatriz> usados = Podar(enviada, todos);
         for (const CodigoMatriz& c : usados)
             g.codigos.Anadir(c);
-        g.codigos.Nota("# Written by " + orden + ": " +
-                       (ronda == 1 ? std::string("round 1") : "rounds 1 to " + std::to_string(ronda)) + " of " +
-                       std::to_string(o.rondas) + (gParar ? ", stopped in round " + std::to_string(ronda) : ""));
+        g.codigos.Nota(NotaRondas(orden, ronda, o.rondas, gParar));
         Biblioteca b;
         if (Asegurar(g, enviada, b, o.semilla, OpcionesMejora{}.arreglo, [](const std::string& s) { std::fprintf(stderr, "%s\n", s.c_str()); }) < 0 ||
             !Publicar(g, enviada, b))
