@@ -86,9 +86,9 @@ class Cierres : public ConEntorno {
 protected:
     void SetUp() override
     {
-        if (const std::string falta = FaltaParaEntradaX(pantalla); !falta.empty())
-            GTEST_SKIP() << falta;
-        ASSERT_TRUE(PantallaPropia::GestorListo()) << "openbox frames no window on " << pantalla.Nombre();
+        ExigirEntradaX(pantalla);
+        if (IsSkipped() || HasFatalFailure())
+            return;
         PrepararAplicacion(*static_cast<QApplication*>(QCoreApplication::instance()));
         PonerNotificador(&cajas_);
         preparado_ = true;

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QThread>
 #include <QWidget>
+#include <gtest/gtest.h>
 
 #include <map>
 
@@ -370,6 +371,13 @@ std::string FaltaParaEntradaX(const PantallaPropia& pantalla)
     if (!EntradaComun().Hay())
         return "no XTEST on " + pantalla.Nombre();
     return {};
+}
+
+void ExigirEntradaX(const PantallaPropia& pantalla)
+{
+    if (const std::string falta = FaltaParaEntradaX(pantalla); !falta.empty())
+        GTEST_SKIP() << falta;
+    ASSERT_TRUE(PantallaPropia::GestorListo()) << "openbox frames no window on " << pantalla.Nombre();
 }
 
 } // namespace brovena::prueba

@@ -104,5 +104,10 @@ class PantallaPropia;
 // What the program lacks for real X input on its display of its own (no
 // Xvfb or openbox, no XTEST), to skip the test with; empty when it has it.
 std::string FaltaParaEntradaX(const PantallaPropia& pantalla);
+// A test's start on real X input: skipped with what FaltaParaEntradaX tells,
+// failed where openbox frames no window. GoogleTest leaves only this function
+// then: a caller with more to do goes on unless IsSkipped() or
+// HasFatalFailure().
+void ExigirEntradaX(const PantallaPropia& pantalla);
 
 } // namespace brovena::prueba
