@@ -354,8 +354,14 @@ bool EntradaX::Arrastrar(QPoint desde, QPoint hasta, int pasos)
 void EntradaX::CerrarPorTitulo(const QWidget* w)
 {
     const QRect m = Marco(w);
-    if (!m.isEmpty()) // openbox's close button: the last of the title bar
-        ClicAlGestor(QPoint(m.right() - 10, m.top() + 10));
+    if (!m.isEmpty())
+        CerrarPorTitulo(m);
+}
+
+void EntradaX::CerrarPorTitulo(QRect marco)
+{
+    // openbox's close button: the last of the title bar.
+    ClicAlGestor(QPoint(marco.right() - 10, marco.top() + 10));
 }
 
 EntradaX& EntradaComun()

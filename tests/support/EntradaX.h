@@ -71,6 +71,9 @@ public:
     // A click on the close button of the window's title bar (the window
     // manager's, at the right end of its frame's top).
     void CerrarPorTitulo(const QWidget* w);
+    // The same on the frame marco as the server has it, a window of another
+    // program's among them.
+    void CerrarPorTitulo(QRect marco);
 
 private:
     void Falso(std::uint8_t tipo, std::uint8_t detalle, QPoint global = {});
