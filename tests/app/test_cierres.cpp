@@ -86,9 +86,9 @@ class Cierres : public ConEntorno {
 protected:
     void SetUp() override
     {
-        if (const std::string falta = FaltaParaEntradaX(pantalla); !falta.empty())
-            GTEST_SKIP() << falta;
-        ASSERT_TRUE(PantallaPropia::GestorListo()) << "openbox frames no window on " << pantalla.Nombre();
+        ExigirEntradaX(pantalla);
+        if (IsSkipped() || HasFatalFailure())
+            return;
         PrepararAplicacion(*static_cast<QApplication*>(QCoreApplication::instance()));
         PonerNotificador(&cajas_);
         preparado_ = true;
@@ -351,7 +351,7 @@ TEST_F(Cierres, UnArranqueTrasElAspaDeLosPrimerosMomentosAbreLaVentana)
             return principal.marco_id != 0;
         },
         30));
-    Entrada().ClicAlGestor(QPoint(principal.marco.right() - 10, principal.marco.top() + 10));
+    Entrada().CerrarPorTitulo(principal.marco);
     ASSERT_TRUE(Hasta([&] { return !VisibleX(principal.marco_id); }, 30)) << "the title bar's X left the window";
 
     ProgramaLanzado segundo(programa, {}, variables, c + "segundo.salida", c + "segundo.errores");

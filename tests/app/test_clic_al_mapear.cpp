@@ -30,10 +30,10 @@ const PantallaPropia pantalla;
 
 TEST(ClicAlMapear, TheMatchdayArrowClickedAsTheWindowMapsIsAnsweredAndKept)
 {
-    if (const std::string falta = FaltaParaEntradaX(pantalla); !falta.empty())
-        GTEST_SKIP() << falta;
+    ExigirEntradaX(pantalla);
+    if (IsSkipped() || HasFatalFailure())
+        return;
     EntradaX& entrada = EntradaComun();
-    ASSERT_TRUE(PantallaPropia::GestorListo()) << "openbox frames no window on " << pantalla.Nombre();
     EntornoTemporal entorno;
     ASSERT_TRUE(entorno.CopiarPrograma()) << "no demo data in " << BROVENA_PROGRAM_DIR;
     entorno.CrearRegistroDeTemporada("25");

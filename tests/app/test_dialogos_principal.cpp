@@ -85,9 +85,9 @@ class DialogosPrincipal : public ConEntorno {
 protected:
     void SetUp() override
     {
-        if (const std::string falta = FaltaParaEntradaX(pantalla); !falta.empty())
-            GTEST_SKIP() << falta;
-        ASSERT_TRUE(PantallaPropia::GestorListo()) << "openbox frames no window on " << pantalla.Nombre();
+        ExigirEntradaX(pantalla);
+        if (IsSkipped() || HasFatalFailure())
+            return;
         PrepararAplicacion(*static_cast<QApplication*>(QCoreApplication::instance()));
         PonerNotificador(&cajas_);
         PonerPruebaConexion([] { return false; });

@@ -265,6 +265,14 @@ public:
         QRect duenoAlMapearse, dueno;    // its owner's then
     };
     std::vector<Vista> vistas;
+    // The boxes' texts in their order.
+    std::vector<std::string> Textos() const
+    {
+        std::vector<std::string> t;
+        for (const Vista& v : vistas)
+            t.push_back(v.texto);
+        return t;
+    }
     // Looks at what the box stands over while it is up (when set).
     std::function<void(QMessageBox*)> mirar;
 
@@ -557,14 +565,11 @@ TEST_F(Lugares, CadaCajaDeUnaApuestaIlegibleSeCentraEnElEditor)
             [&] { Pulsar(principal->BotEscrutinio); });
         ASSERT_TRUE(Hasta([&] { return principal->isVisible(); }));
     }
-    std::vector<std::string> textos;
-    for (const auto& v : cajas.vistas)
-        textos.push_back(v.texto);
     std::vector<std::string> esperados;
     for (int vez = 0; vez < kVeces / 2; ++vez)
         for (const char* n : {"S01", "S03"})
             esperados.push_back(std::string("No se ha podido leer la apuesta guardada QuG2527") + n + ".prq..");
-    EXPECT_EQ(textos, esperados);
+    EXPECT_EQ(cajas.Textos(), esperados);
 }
 
 // What the process writes on stderr while it lives (its descriptor 2 into a
@@ -678,11 +683,8 @@ TEST_F(Lugares, SinVisorNiSonidoSeLeDiceAlJugadorYNadaVaAStderr)
         [&] { Pulsar(principal->BotVer); });
     const std::string escrito = salida.Devolver();
     CosturasCubrirQuin::Programa().escrutinio = escrutinio;
-    std::vector<std::string> textos;
-    for (const auto& v : cajas.vistas)
-        textos.push_back(v.texto);
     const std::string txt = entorno.Ruta("ApTemp.txt");
-    EXPECT_EQ(textos, (std::vector<std::string>{
+    EXPECT_EQ(cajas.Textos(), (std::vector<std::string>{
                           "Las apuestas se han escrito en " + txt + ".",
                           "No se ha podido abrir " + txt +
                               ": el escritorio no tiene ningun programa para abrir archivos de texto..",
@@ -741,18 +743,9 @@ TEST_F(Lugares, ElTxtDiceDondeQuedaYPorQueNoSeAbrio)
                 Pulsar(editor->Control("BtSalir"));
             },
             [&] { Pulsar(principal->BotVer); });
-        std::vector<std::string> textos;
-        for (const auto& v : cajas.vistas)
-            textos.push_back(v.texto);
-        EXPECT_EQ(textos, c.cajas);
-        std::string abierto;
-        if (std::FILE* f = std::fopen(dado.c_str(), "r")) {
-            char linea[4096] = {};
-            if (std::fgets(linea, sizeof linea, f))
-                abierto = linea;
-            std::fclose(f);
-        }
-        EXPECT_EQ(abierto, "file://" + txt + "\n") << "what the opener was given";
+        EXPECT_EQ(cajas.Textos(), c.cajas);
+        const std::vector<std::uint8_t> abierto = entorno.Leer("dado");
+        EXPECT_EQ(std::string(abierto.begin(), abierto.end()), "file://" + txt + "\n") << "what the opener was given";
     }
     CosturasCubrirQuin::Programa().escrutinio = escrutinio;
 }

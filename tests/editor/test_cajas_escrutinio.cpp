@@ -41,9 +41,7 @@ class CajasEscrutinio : public ConEntorno {
 protected:
     void SetUp() override
     {
-        if (const std::string falta = FaltaParaEntradaX(pantalla); !falta.empty())
-            GTEST_SKIP() << falta;
-        ASSERT_TRUE(PantallaPropia::GestorListo()) << "openbox frames no window on " << pantalla.Nombre();
+        ExigirEntradaX(pantalla);
     }
     void Ajustes(const char* temporada)
     {

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QThread>
 #include <QWidget>
+#include <gtest/gtest.h>
 
 #include <map>
 
@@ -353,8 +354,14 @@ bool EntradaX::Arrastrar(QPoint desde, QPoint hasta, int pasos)
 void EntradaX::CerrarPorTitulo(const QWidget* w)
 {
     const QRect m = Marco(w);
-    if (!m.isEmpty()) // openbox's close button: the last of the title bar
-        ClicAlGestor(QPoint(m.right() - 10, m.top() + 10));
+    if (!m.isEmpty())
+        CerrarPorTitulo(m);
+}
+
+void EntradaX::CerrarPorTitulo(QRect marco)
+{
+    // openbox's close button: the last of the title bar.
+    ClicAlGestor(QPoint(marco.right() - 10, marco.top() + 10));
 }
 
 EntradaX& EntradaComun()
@@ -370,6 +377,13 @@ std::string FaltaParaEntradaX(const PantallaPropia& pantalla)
     if (!EntradaComun().Hay())
         return "no XTEST on " + pantalla.Nombre();
     return {};
+}
+
+void ExigirEntradaX(const PantallaPropia& pantalla)
+{
+    if (const std::string falta = FaltaParaEntradaX(pantalla); !falta.empty())
+        GTEST_SKIP() << falta;
+    ASSERT_TRUE(PantallaPropia::GestorListo()) << "openbox frames no window on " << pantalla.Nombre();
 }
 
 } // namespace brovena::prueba

@@ -71,6 +71,9 @@ public:
     // A click on the close button of the window's title bar (the window
     // manager's, at the right end of its frame's top).
     void CerrarPorTitulo(const QWidget* w);
+    // The same on the frame marco as the server has it, a window of another
+    // program's among them.
+    void CerrarPorTitulo(QRect marco);
 
 private:
     void Falso(std::uint8_t tipo, std::uint8_t detalle, QPoint global = {});
@@ -104,5 +107,10 @@ class PantallaPropia;
 // What the program lacks for real X input on its display of its own (no
 // Xvfb or openbox, no XTEST), to skip the test with; empty when it has it.
 std::string FaltaParaEntradaX(const PantallaPropia& pantalla);
+// A test's start on real X input: skipped with what FaltaParaEntradaX tells,
+// failed where openbox frames no window. GoogleTest leaves only this function
+// then: a caller with more to do goes on unless IsSkipped() or
+// HasFatalFailure().
+void ExigirEntradaX(const PantallaPropia& pantalla);
 
 } // namespace brovena::prueba

@@ -82,9 +82,7 @@ class Entrada : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (const std::string falta = FaltaParaEntradaX(pantalla); !falta.empty())
-            GTEST_SKIP() << falta;
-        ASSERT_TRUE(PantallaPropia::GestorListo()) << "openbox frames no window on " << pantalla.Nombre();
+        ExigirEntradaX(pantalla);
     }
     // w shown and framed, then covered by another client's window for
     // 400 ms while enviar sends to it.
