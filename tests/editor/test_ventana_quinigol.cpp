@@ -59,6 +59,18 @@ protected:
         ASSERT_TRUE(celda && celda->isVisible()) << nombre.toStdString();
         Clic(celda);
     }
+    // The multiple of 0-0 and 1-1 in match 1 and 0-0 elsewhere with 1-1 out,
+    // developed by Generar: a direct list of 3 bets.
+    static void ListaDeTres(TFCubrirQuiniG& w)
+    {
+        Clic(w.Control("LMultiple"));
+        NucleoCubrirQuiniG& n = w.Nucleo();
+        Columna(n, 1, "000000000000");
+        Columna(n, 1, "11          ");
+        n.CRA1Click(5, 1);
+        w.Sincronizar();
+        Clic(w.Control("BtGenerar"));
+    }
     // A multiple of every result: each goal of column 1 marked, all 16 results
     // of each of the six matches, 16,777,216 bets.
     std::unique_ptr<TFCubrirQuiniG> MultipleDeTodo()
@@ -210,13 +222,8 @@ TEST_F(VentanaQG, PrintJobsGoThroughTheOverlaysOpeners)
     EXPECT_FALSE(w->Control("BtImpresion")->isEnabled());
     Clic(w->Control("LSencilla"));
     EXPECT_FALSE(w->Control("BtImpresion")->isEnabled());
-    Clic(w->Control("LMultiple"));
+    ListaDeTres(*w);
     NucleoCubrirQuiniG& n = w->Nucleo();
-    Columna(n, 1, "000000000000");
-    Columna(n, 1, "11          ");
-    n.CRA1Click(5, 1); // 1-1 out: 3 direct bets
-    w->Sincronizar();
-    Clic(w->Control("BtGenerar"));
     ASSERT_EQ(n.TipoQuiniela, 3);
     auto* paginas = qobject_cast<QTableWidget*>(w->Control("StriNumApts"));
     ASSERT_TRUE(paginas);
@@ -237,14 +244,8 @@ TEST_F(VentanaQG, TxtOfAListExportsAtEveryPress)
         return true;
     });
     auto w = Cubrir();
-    Clic(w->Control("LMultiple"));
-    NucleoCubrirQuiniG& n = w->Nucleo();
-    Columna(n, 1, "000000000000");
-    Columna(n, 1, "11          ");
-    n.CRA1Click(5, 1); // 1-1 out: 3 direct bets
-    w->Sincronizar();
-    Clic(w->Control("BtGenerar"));
-    ASSERT_EQ(n.TipoQuiniela, 3);
+    ListaDeTres(*w);
+    ASSERT_EQ(w->Nucleo().TipoQuiniela, 3);
     Clic(w->Control("BtGuardar"));
     const std::string txt = ConEditorQG::entorno.Ruta("ApTemp.txt");
     for (int vez = 1; vez <= 2; ++vez) {
