@@ -112,11 +112,16 @@ std::string RutaExportacion()
     return DirAplicacion() + "ApTemp.txt";
 }
 
+void AvisarExportacionFallida()
+{
+    MostrarError("No se ha podido escribir el archivo ApTemp.txt..");
+}
+
 bool ExportarApuestas(const MTApuestas& apuestas, int n, const std::array<bool, 4>& pleno_local,
                       const std::array<bool, 4>& pleno_visitante)
 {
     if (!GuardarArchivo(RutaExportacion(), TextoExportacion(apuestas, n, pleno_local, pleno_visitante))) {
-        MostrarError("No se ha podido escribir el archivo ApTemp.txt..");
+        AvisarExportacionFallida();
         return false;
     }
     return true;

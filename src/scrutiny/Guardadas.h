@@ -33,6 +33,8 @@ std::string TextoExportacion(const MTApuestas& apuestas, int n, const std::array
 
 // The export file, ApTemp.txt in the player's folder.
 std::string RutaExportacion();
+// Tells the user that the export file could not be written (both editors).
+void AvisarExportacionFallida();
 // Writes that text there (replacing the last export). False after telling
 // the user when it could not be written.
 bool ExportarApuestas(const MTApuestas& apuestas, int n, const std::array<bool, 4>& pleno_local,

@@ -76,23 +76,27 @@ TEST_P(Borrar, TheMethodStartsAgainFromAnEmptyGrid)
 
 INSTANTIATE_TEST_SUITE_P(Metodos, Borrar, ::testing::Values(1, 2, 3, 4));
 
-TEST_F(ConGuardadas, ClearingADirectaDropsItsDevelopmentOnlyWhenThereIsOne)
+// Whether a development shows or not (a sign taken away empties the summary
+// but leaves the filters), Borrar drops the Directa's calculation: its sets,
+// its filters and GuardaR, as a new Directa has them.
+TEST_F(ConGuardadas, ClearingADirectaDropsItsCalculationWithOrWithoutADevelopment)
 {
-    auto sin = Escrita(2);
-    const TFiltrOpc* opciones = sin->OpcFiltros.get();
-    sin->Pulsar("BtBorrar");
-    EXPECT_EQ(sin->OpcFiltros.get(), opciones) << "no development: the filters stay";
-
-    auto con = Escrita(2);
-    con->Apuestas = std::make_shared<MTApuestas>(Desarrollar("1X X2 1X2 1 1 1 1 1 1 1 1 1 1 1").apuestas);
-    con->ApuestasFiltradas = con->Apuestas;
-    con->NumApuestas = 12;
-    con->HayDesarrollo = 1;
-    con->OpcFiltros->ActivarFiltro(3);
-    con->Pulsar("BtBorrar");
-    EXPECT_FALSE(con->Apuestas);
-    EXPECT_FALSE(con->ApuestasFiltradas);
-    EXPECT_EQ(con->NumApuestas, 0);
-    EXPECT_FALSE(con->OpcFiltros->FiltroActivo(3));
-    EXPECT_EQ(con->C("GEnActivos").titulo, "Encuentros afectados por todos los filtros ");
+    for (const bool desarrollo : {false, true}) {
+        SCOPED_TRACE(desarrollo ? "a development" : "no development");
+        auto e = Escrita(2);
+        if (desarrollo) {
+            e->Apuestas = std::make_shared<MTApuestas>(Desarrollar("1X X2 1X2 1 1 1 1 1 1 1 1 1 1 1").apuestas);
+            e->ApuestasFiltradas = e->Apuestas;
+            e->NumApuestas = 12;
+        }
+        e->OpcFiltros->ActivarFiltro(3);
+        e->Controles.Habilitado(e->Id("BGuardaR"), true);
+        e->Pulsar("BtBorrar");
+        EXPECT_FALSE(e->Apuestas);
+        EXPECT_FALSE(e->ApuestasFiltradas);
+        EXPECT_EQ(e->NumApuestas, 0);
+        EXPECT_FALSE(e->OpcFiltros->FiltroActivo(3));
+        EXPECT_FALSE(e->C("BGuardaR").habilitado);
+        EXPECT_EQ(e->C("GEnActivos").titulo, "Encuentros afectados por todos los filtros ");
+    }
 }

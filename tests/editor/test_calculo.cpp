@@ -55,6 +55,8 @@ TEST_F(Calculo, TheRecalculationPatternOnOneBetOfEachKind)
         if (!c.inmediato)
             SinInmediato(*e);
         Apostar(*e, c.tipo == 1 ? Veces(14, "1") : ApuestaDosUno());
+        if (c.tipo == 2)
+            e->Pulsar("CReducc13");
         // The cover of errors starts with Inmediato off: the user ticks it.
         if (c.tipo == 1 && c.inmediato)
             e->Pulsar("ChInmediato");
@@ -318,6 +320,7 @@ TEST_F(Calculo, ASystemSavedOnTheLibraryReadsAsSavedAfterTheLibraryIsMadeAnew)
     {
         auto e = AbrirDirecta();
         Apostar(*e, ApuestaDosUno());
+        e->Pulsar("CReducc13");
         ASSERT_EQ(K(*e).NivelMarcado(*e), 13);
         ASSERT_EQ(e->NumApuestas, 3);
         ASSERT_EQ(Tit(*e, "LPrcj14"), "25%");

@@ -156,8 +156,16 @@ TEST_F(Paneles, TheOfferedLevelFollowsTheUsersChoice)
     auto e = AbrirDirecta();
     Apostar(*e, ApuestaDosUno());
     CalculoQuin& k = K(*e);
-    // Nothing chosen yet: the highest level.
+    // Nothing chosen yet: the levels are offered and none is taken.
+    EXPECT_EQ(k.NivelMarcado(*e), 0);
+    EXPECT_EQ(e->TipoCalculo, CalculoDirecto);
+    EXPECT_EQ(e->NumApuestas, 12);
+    for (const char* n : {"CReducc13", "CReducc12", "CReducc11"})
+        EXPECT_TRUE(Hab(*e, n)) << n;
+    // The user's al 13: the reductions captions.
+    e->Pulsar("CReducc13");
     EXPECT_EQ(k.NivelMarcado(*e), 13);
+    EXPECT_EQ(e->NumApuestas, 3);
     EXPECT_EQ(Tit(*e, "GReducciones").find("R  E  D  U  C  C  I  O  N  E  S"), 15u);
     EXPECT_EQ(Tit(*e, "LReducc13"), "AL  13");
     EXPECT_EQ(e->C("LReducc13").colorFuente, kColorMarino);
@@ -206,6 +214,7 @@ TEST_F(Paneles, ABrokenSystemFileGivesNoBets)
     entorno.Escribir("Rdc/AlXIII/Reduc13D2T1.prq", std::string("aaabbb"));
     auto e = AbrirDirecta();
     Apostar(*e, ApuestaDosUno());
+    e->Pulsar("CReducc13");
     EXPECT_EQ(K(*e).NivelMarcado(*e), 13);
     EXPECT_EQ(e->NumApuestas, 0);
     EXPECT_EQ(mensajes.Textos(), std::vector<std::string>{"No se ha podido leer la reduccion.."});
@@ -246,11 +255,13 @@ TEST_F(Paneles, OneDoubleSwitchesCoveringErrorsOffAndInmediatoOn)
     auto e = AbrirDirecta();
     Apostar(*e, Veces(14, "1")); // covering errors, Inmediato off
     ASSERT_EQ(e->Inmediato, 0);
-    Clic(*e, 1, 1, 2); // 1X: one double
-    EXPECT_EQ(K(*e).NivelMarcado(*e), 13);
+    Clic(*e, 1, 1, 2); // 1X: one double, al 13 offered
     EXPECT_EQ(e->C("ComDist").indice, -1);
     EXPECT_EQ(e->Inmediato, 1);
     EXPECT_TRUE(e->C("ChInmediato").marcado);
+    EXPECT_EQ(e->NumApuestas, 2) << "the development until al 13 is taken";
+    e->Pulsar("CReducc13");
+    EXPECT_EQ(K(*e).NivelMarcado(*e), 13);
     EXPECT_EQ(e->NumApuestas, 1);
 }
 

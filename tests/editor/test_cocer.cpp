@@ -362,6 +362,7 @@ TEST_F(Cocer, TheDevelopmentClosesTheLibrarysLevelsAndALevelIsTheLibrarysOnlyWit
         nivel = c.nivel;
         auto e = AbrirDirecta();
         Apostar(*e, ApuestaDosUno());
+        e->Pulsar("CReducc13"); // a reduction at the click
         ASSERT_TRUE(Hab(*e, "BtCocer"));
         e->Pulsar("BtCocer");
         EXPECT_EQ(completo, 1);
@@ -502,6 +503,12 @@ TEST_F(Cocer, AFilterChangeAfterACookTakesALibraryLevelOrTheDevelopment)
         auto e = AbrirDirecta();
         Excluir(*e->OpcFiltros, 13, 0);
         Apostar(*e, ApuestaDosUno());
+        // The player takes the highest level offered.
+        for (int n = 13; n >= 11; --n)
+            if (Hab(*e, CalculoQuin::CajaNivel(n).c_str())) {
+                e->Pulsar(CalculoQuin::CajaNivel(n));
+                break;
+            }
         ASSERT_EQ(e->TipoCalculo, CalculoReduccion) << "a reduction at the click";
         ASSERT_TRUE(Hab(*e, "BtCocer"));
         e->Pulsar("BtCocer");
@@ -643,9 +650,11 @@ TEST_F(Cocer, AFilterThatLeavesNoColumnIsNeitherSavedNorCooked)
     for (const bool reduccion : {false, true}) {
         SCOPED_TRACE(reduccion ? "a reduction" : "the Directa");
         if (reduccion)
-            Biblioteca(); // AL 13 ticks itself
+            Biblioteca();
         auto e = AbrirDirecta();
         Apostar(*e, ApuestaDosUno());
+        if (reduccion)
+            e->Pulsar("CReducc13");
         ASSERT_EQ(e->TipoCalculo, reduccion ? CalculoReduccion : CalculoDirecto);
         ventanas.editarFiltro = [](NucleoCubrirQuin&, MotorFiltros& m, int, float) {
             for (int unos = 11; unos <= 14; ++unos)

@@ -151,7 +151,7 @@ TEST_F(Escrutinio, ViewModeDeletesTheOnlyBetAndExportsTheShownSet)
     const auto texto = entorno.Leer("ApTemp.txt"); // in the player's folder
     EXPECT_EQ(std::string(texto.begin(), texto.end()), "111111111111111M\r\nXXXXXXX22222221M");
     EXPECT_EQ(pantalla.archivos, (std::vector<std::string>{entorno.Ruta("ApTemp.txt")}));
-    EXPECT_FALSE(e->C("BtOnLine").habilitado);
+    EXPECT_TRUE(e->C("BtOnLine").habilitado) << "on for the next export";
 
     ASSERT_EQ(e->C("BtEliminar").titulo, "Eliminar");
     e->NumQuinielas.posicion = 1;

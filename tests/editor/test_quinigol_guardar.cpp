@@ -188,7 +188,7 @@ TEST_F(QuiniGolGuardar, ListsAreSavedAsReducedBetsWithTheLevelOfTheirReduction)
     ASSERT_TRUE(LeerArchivo(pantalla.abiertos[0], texto));
     EXPECT_EQ(texto.size(), 14u * std::size_t(kept));
     EXPECT_EQ(std::string(texto.begin(), texto.begin() + 14), std::string(e->Apuestas->Fila(1) + 1, 12) + "\r\n");
-    EXPECT_FALSE(e->C("BtEliminar").habilitado);
+    EXPECT_TRUE(e->C("BtEliminar").habilitado) << "on for the next export";
 }
 
 TEST_F(QuiniGolGuardar, TheExportWritesMForThreeAndALineABet)

@@ -220,4 +220,30 @@ TEST_F(Ventana, ARowsComparisonHandsItsSignsAndScoreBack)
     }
 }
 
+// A Pleno side removed brings its "D" back only where a source gives one:
+// with no source in use it stays away (it would enter nothing); with the own
+// forecast's pick it comes back once the pick is off the grid.
+TEST_F(Ventana, APlenoSideRemovedBringsItsDBackOnlyFromASource)
+{
+    for (const bool fuente : {false, true}) {
+        SCOPED_TRACE(fuente ? "own forecast" : "no source");
+        propias = {};
+        if (fuente) {
+            propias.confianza[1] = 50.0f;
+            propias.pleno = {1, 2, 4, 4};
+        }
+        auto w = Cubrir();
+        const NucleoCubrirQuin& n = w->Nucleo();
+        ASSERT_EQ(n.FuenteEnUso, fuente ? FuentePropia : FuenteNinguna);
+        QWidget* d = w->Control("BPrAuto15");
+        QTest::mouseClick(w->Control("CPlenoL01"), Qt::LeftButton);
+        QTest::mouseClick(w->Control("CPlenoF02"), Qt::LeftButton);
+        ASSERT_TRUE(n.PlenoCompleto);
+        EXPECT_FALSE(d->isVisibleTo(w.get())) << "the pick is on the grid, or there is none";
+        QTest::mouseClick(w->Control("CPlenoF02"), Qt::LeftButton);
+        ASSERT_FALSE(n.PlenoForaneoCompleto) << "the second release removes the side";
+        EXPECT_EQ(d->isVisibleTo(w.get()), fuente);
+    }
+}
+
 } // namespace

@@ -255,6 +255,30 @@ TEST_F(VentanaGuardadas, TxtHandsTheWrittenBetsToTheDesktopOrSaysItCouldNot)
     PonerCarpetaTemporal(temporal);
 }
 
+// ".txt" of the page view stays on: a second press writes the bets again
+// and hands them to the desktop again, with no Volver and Boletos between.
+TEST_F(VentanaGuardadas, TxtExportsAgainWithoutLeavingThePages)
+{
+    GuardarSistema({" aaaaaaaaaaaaaa", " bbbbbbbbbbbbbb"});
+    int dados = 0;
+    PonerEscritorio([&dados](const std::string&) {
+        ++dados;
+        return true;
+    });
+    TFCubrirQuin v(nullptr, 15, 7, NucleoCubrirQuin::ModoVer, 500, 100);
+    Mostrar(v);
+    Pulsar(v, "BtImpresion"); // Boletos: the page view
+    const std::string txt = entorno.Ruta("ApTemp.txt");
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        std::filesystem::remove(txt);
+        ResponderCajas(QMessageBox::Ok, [&] { Pulsar(v, "BtOnLine"); });
+        EXPECT_TRUE(std::filesystem::exists(txt));
+        EXPECT_EQ(dados, vez);
+    }
+    PonerEscritorio(nullptr);
+}
+
 // A dictation starts only where it is heard: with the three sounds in place
 // and an output with no device the player is told, as without the sounds, and
 // the view stays as it was; with a device the dictation runs and Stop ends it.

@@ -9,7 +9,9 @@
 #include "editor/quiniela/CubrirQuin.h"
 #include "filters/GestorBDFiltros.h"
 #include "filters/VentanaArchFiltros.h"
+#include "model/Clasequinielarm.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -247,6 +249,194 @@ TEST_F(VentanaGuardar, AnImportOfFourteenTriplesOffersGuardaROnly)
     EXPECT_TRUE(mensajes.mensajes.empty());
     ASSERT_TRUE(entorno.Existe("Dat/T15/Qu1507M01.prq"));
     cinco();
+}
+
+// A plain Directa whose doubles and triples the library reduces: the panel
+// offers the levels, and the Directa stays the bet on show until the player
+// presses one. Guardar saves it without a question; only a level pressed
+// shows another set, and Guardar then asks which one is meant.
+TEST_F(VentanaGuardar, APlainDirectaIsSavedWithoutAQuestion)
+{
+    Biblioteca();
+    for (const bool pulsado : {false, true}) {
+        SCOPED_TRACE(pulsado ? "al 13 pressed" : "no level pressed");
+        auto w = Abrir("RMD");
+        Signos(*w, ApuestaDosUno());
+        PlenoClic(*w);
+        auto* al13 = qobject_cast<QAbstractButton*>(w->Control("CReducc13"));
+        ASSERT_TRUE(al13);
+        EXPECT_TRUE(al13->isEnabled()) << "the library's level is offered";
+        EXPECT_FALSE(al13->isChecked()) << "and not taken by itself";
+        EXPECT_EQ(Texto(*w, "LApuestas"), "12");
+        EXPECT_EQ(Texto(*w, "LApuesta2"), "12");
+        EXPECT_FALSE(w->Control("BGuardaR")->isEnabled()) << "the set on show is the Directa";
+        if (pulsado) {
+            Clic(*w, "CReducc13");
+            EXPECT_TRUE(al13->isChecked());
+            EXPECT_EQ(Texto(*w, "LApuesta2"), "3");
+            EXPECT_TRUE(w->Control("BGuardaR")->isEnabled());
+            mensajes.respuesta = false;
+        }
+        const int antes = Guardadas();
+        Clic(*w, "BtGuardar");
+        if (pulsado) {
+            ASSERT_EQ(mensajes.mensajes.size(), 1u);
+            EXPECT_EQ(mensajes.mensajes[0].tipo, TipoMensaje::Pregunta);
+            EXPECT_EQ(Guardadas(), antes) << "No saves nothing";
+        } else {
+            EXPECT_EQ(mensajes.Textos(), std::vector<std::string>{});
+            EXPECT_TRUE(entorno.Existe("Dat/T15/Qu1507D01.prq"));
+        }
+        mensajes.mensajes.clear();
+        mensajes.respuesta = true;
+    }
+}
+
+// Two levels whose library systems hold the same columns (al 12 and al 11 of
+// four triples do): each is saved by GuardaR under its own level.
+TEST_F(VentanaGuardar, EachLevelIsSavedThoughAnotherLevelHoldsTheSameColumns)
+{
+    Biblioteca();
+    entorno.Escribir("Rdc/AlXI/Reduc11D2T1.prq", std::string("aabbac"));
+    std::vector<std::uint8_t> indice(900, 0);
+    PonerI32(indice, std::size_t(4 * (15 * 2 + 1)), 2);
+    entorno.Escribir("Rdc/AlXI/ApstR11.prq", indice);
+    auto w = Abrir("RMD");
+    Signos(*w, ApuestaDosUno());
+    PlenoClic(*w);
+    std::uint16_t sistemas = 0;
+    for (const int nivel : {12, 11, 12}) {
+        SCOPED_TRACE(nivel);
+        Clic(*w, "CReducc" + std::to_string(nivel));
+        EXPECT_EQ(Texto(*w, "LApuesta2"), "2");
+        ASSERT_TRUE(w->Control("BGuardaR")->isEnabled());
+        Clic(*w, "BGuardaR");
+        EXPECT_EQ(mensajes.Textos(), std::vector<std::string>{});
+        EXPECT_FALSE(w->Control("BGuardaR")->isEnabled()) << "saved as it shows";
+        TQuinielaRM q(15, 7, ++sistemas);
+        ASSERT_EQ(q.UltimoError(), "");
+        EXPECT_EQ(q.NumApuestas(), 2);
+        EXPECT_EQ(q.Reduccion12(), nivel == 12 ? 1 : 0);
+        EXPECT_EQ(q.Reduccion11(), nivel == 11 ? 1 : 0);
+    }
+}
+
+// Borrar leaves the Directa as a new one has it, however its set was made:
+// no filter, no level, no returned set, GuardaR off; the same bet marked
+// again shows what a new editor shows for it.
+TEST_F(VentanaGuardar, BorrarLeavesTheDirectaAsANewOne)
+{
+    Biblioteca();
+    ventanas.editarFiltro = [](NucleoCubrirQuin&, MotorFiltros& m, int, float) {
+        Excluir(m.Editadas(), 13, 0);
+        return 1;
+    };
+    auto estado = [](TFCubrirQuin& w) {
+        std::string s;
+        for (const char* n : {"LApuestas", "LECostAcrt", "LApuesta2", "LCoste2"})
+            s += std::string(n) + "=" + Texto(w, n) + " ";
+        for (const char* n : {"BtGuardar", "BGuardaR", "BtCocer", "BtBoletos", "BtGenerar", "CReducc13", "CReducc12"})
+            s += std::string(n) + (w.Control(n)->isEnabled() ? "+" : "-") + " ";
+        for (const char* n : {"CReducc13", "CReducc12", "CReducc11", "CSelNV", "CSelCS"})
+            if (auto* b = qobject_cast<QAbstractButton*>(w.Control(n)))
+                s += std::string(n) + (b->isChecked() ? "[x] " : "[ ] ");
+        return s;
+    };
+    auto nueva = Abrir("RMD");
+    const std::string vacia = estado(*nueva);
+    Signos(*nueva, ApuestaDosUno());
+    PlenoClic(*nueva);
+    const std::string escrita = estado(*nueva);
+    nueva.reset();
+
+    auto filtrar = [](TFCubrirQuin& w) {
+        Clic(w, "BtNSig");
+        Clic(w, "BtGenerar");
+    };
+    struct Caso {
+        const char* nombre;
+        std::function<void(TFCubrirQuin&)> preparar;
+    } const casos[] = {
+        {"filtrada", filtrar},
+        {"al 13 pulsado", [](TFCubrirQuin& w) { Clic(w, "CReducc13"); }},
+        {"al 13 filtrado", [&](TFCubrirQuin& w) {
+             Clic(w, "CReducc13");
+             filtrar(w);
+         }},
+        {"cocida", [](TFCubrirQuin& w) {
+             Clic(w, "BtCocer");
+             Clic(w, "BtSalir"); // back from its tickets
+         }},
+        // A sign taken away empties the summary, not the calculation.
+        {"filtrada y un signo quitado", [&](TFCubrirQuin& w) {
+             filtrar(w);
+             Signos(w, {"", "", "", "1"});
+         }},
+        {"al 13 pulsado y un signo quitado", [](TFCubrirQuin& w) {
+             Clic(w, "CReducc13");
+             Signos(w, {"", "", "", "1"});
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        auto w = Abrir("RMD");
+        Signos(*w, ApuestaDosUno());
+        PlenoClic(*w);
+        c.preparar(*w);
+        ASSERT_NE(estado(*w), escrita) << "another set on show";
+        Clic(*w, "BtBorrar");
+        EXPECT_EQ(estado(*w), vacia);
+        Signos(*w, ApuestaDosUno());
+        PlenoClic(*w);
+        EXPECT_EQ(estado(*w), escrita);
+        EXPECT_EQ(mensajes.Textos(), std::vector<std::string>{});
+        mensajes.mensajes.clear();
+    }
+}
+
+// Cocer over a set of one column says that it cannot be reduced and opens no
+// search (which would refuse every target), whatever made the column: a
+// filter that leaves one, or an import of one bet.
+TEST_F(VentanaGuardar, CocerOverOneColumnSaysItCannotBeReduced)
+{
+    int aperturas = 0;
+    ventanas.cocerReduccion = [&aperturas](NucleoCubrirQuin& e, const EncargoCocer& c) {
+        ++aperturas;
+        return CocerDosAl12("bbaaaaaaaaaaaa")(e, c);
+    };
+    // Five ones excluded: of four 1, five X, four 2 and 1X only the X stays.
+    ventanas.editarFiltro = [](NucleoCubrirQuin&, MotorFiltros& m, int, float) {
+        Excluir(m.Editadas(), 5, 0);
+        return 1;
+    };
+    struct Caso {
+        const char* nombre;
+        std::function<void(TFCubrirQuin&)> preparar;
+    } const casos[] = {
+        {"un doble filtrado a una columna", [](TFCubrirQuin& w) {
+             Signos(w, Y(Y(Y(Veces(4, "1"), Veces(5, "X")), Veces(4, "2")), {"1X"}));
+             PlenoClic(w);
+             Clic(w, "BtNSig");
+             Clic(w, "BtGenerar");
+         }},
+        {"una apuesta importada", [this](TFCubrirQuin& w) {
+             entorno.Escribir("Dat/Filtros/apuestas.txt", std::string("1X21111111111X0M\r\n"));
+             Clic(w, "BtCocer");
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        auto w = Abrir("RMD");
+        c.preparar(*w);
+        NucleoCubrirQuin& e = w->Nucleo();
+        ASSERT_EQ(e.NumApuestas, 1);
+        ASSERT_EQ(static_cast<QPushButton*>(w->Control("BtCocer"))->text(), QStringLiteral("Cocer"));
+        mensajes.mensajes.clear();
+        Clic(*w, "BtCocer");
+        EXPECT_EQ(mensajes.Textos(), std::vector<std::string>{"Una sola columna no se puede reducir.."});
+        EXPECT_EQ(aperturas, 0);
+        EXPECT_EQ(e.NumApuestas, 1) << "the set stays the bet";
+    }
 }
 
 } // namespace

@@ -6,9 +6,11 @@
 
 #include "controls/CasillaNumerica.h"
 #include "controls/CasillasResult.h"
+#include "controls/Escritorio.h"
 #include "controls/Gancho.h"
 #include "controls/Trabajos.h"
 #include "editor/quinigol/CubrirQuiniG.h"
+#include "platform/Archivos.h"
 #include "quinigol/Clasequinigolm.h"
 #include "support/Superficie.h"
 
@@ -22,6 +24,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <unistd.h>
 
@@ -55,6 +58,18 @@ protected:
         QWidget* celda = w.Control(nombre.toLatin1().constData());
         ASSERT_TRUE(celda && celda->isVisible()) << nombre.toStdString();
         Clic(celda);
+    }
+    // The multiple of 0-0 and 1-1 in match 1 and 0-0 elsewhere with 1-1 out,
+    // developed by Generar: a direct list of 3 bets.
+    static void ListaDeTres(TFCubrirQuiniG& w)
+    {
+        Clic(w.Control("LMultiple"));
+        NucleoCubrirQuiniG& n = w.Nucleo();
+        Columna(n, 1, "000000000000");
+        Columna(n, 1, "11          ");
+        n.CRA1Click(5, 1);
+        w.Sincronizar();
+        Clic(w.Control("BtGenerar"));
     }
     // A multiple of every result: each goal of column 1 marked, all 16 results
     // of each of the six matches, 16,777,216 bets.
@@ -207,13 +222,8 @@ TEST_F(VentanaQG, PrintJobsGoThroughTheOverlaysOpeners)
     EXPECT_FALSE(w->Control("BtImpresion")->isEnabled());
     Clic(w->Control("LSencilla"));
     EXPECT_FALSE(w->Control("BtImpresion")->isEnabled());
-    Clic(w->Control("LMultiple"));
+    ListaDeTres(*w);
     NucleoCubrirQuiniG& n = w->Nucleo();
-    Columna(n, 1, "000000000000");
-    Columna(n, 1, "11          ");
-    n.CRA1Click(5, 1); // 1-1 out: 3 direct bets
-    w->Sincronizar();
-    Clic(w->Control("BtGenerar"));
     ASSERT_EQ(n.TipoQuiniela, 3);
     auto* paginas = qobject_cast<QTableWidget*>(w->Control("StriNumApts"));
     ASSERT_TRUE(paginas);
@@ -222,6 +232,33 @@ TEST_F(VentanaQG, PrintJobsGoThroughTheOverlaysOpeners)
     Clic(w->Control("BtImpresion"));
     ASSERT_EQ(trabajos.size(), 2u);
     EXPECT_EQ(trabajos[1], (std::pair<int, std::uint32_t>{3, 31}));
+}
+
+// ".TXT" of a saved list stays on: each press writes the list again and
+// hands it to the desktop again.
+TEST_F(VentanaQG, TxtOfAListExportsAtEveryPress)
+{
+    int dados = 0;
+    PonerEscritorio([&dados](const std::string&) {
+        ++dados;
+        return true;
+    });
+    auto w = Cubrir();
+    ListaDeTres(*w);
+    ASSERT_EQ(w->Nucleo().TipoQuiniela, 3);
+    Clic(w->Control("BtGuardar"));
+    const std::string txt = ConEditorQG::entorno.Ruta("ApTemp.txt");
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        std::remove(txt.c_str());
+        ASSERT_TRUE(w->Control("BtEliminar")->isEnabled());
+        Clic(w->Control("BtEliminar"));
+        std::vector<std::uint8_t> texto;
+        ASSERT_TRUE(LeerArchivo(txt, texto));
+        EXPECT_EQ(texto.size(), 3u * 14u);
+        EXPECT_EQ(dados, vez);
+    }
+    PonerEscritorio(nullptr);
 }
 
 // Two whole columns with an empty one between them count no bet: the player

@@ -201,7 +201,6 @@ void CalculoQuin::Reiniciar(NucleoCubrirQuin& e)
 {
     ReduccionLibreria = ReduccionUsuario = ReduccionElegida = ReduccionCocida = {};
     ColumnasReduccion = CoberturaUsuario = {};
-    PrimeraReduccionElegida = 0;
     NumApuestasCocer = 0;
     CoberturaCocida = 0;
     CalculoPedido = InmunizacionCambiada = FiltradoEnCurso = 0;
@@ -227,7 +226,6 @@ void CalculoQuin::LimpiarCalculo(NucleoCubrirQuin& e, bool borrar)
     if (borrar) {
         ReduccionLibreria = ReduccionUsuario = ReduccionElegida = {};
         ColumnasReduccion = CoberturaUsuario = {};
-        PrimeraReduccionElegida = 0;
     }
 }
 

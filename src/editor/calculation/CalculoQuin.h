@@ -227,7 +227,6 @@ public:
     // reduction search returned.
     std::array<std::uint8_t, 3> ReduccionLibreria{}, ReduccionUsuario{}, ReduccionElegida{}, ReduccionCocida{};
     std::array<std::int32_t, 3> ColumnasReduccion{}, CoberturaUsuario{};
-    std::uint8_t PrimeraReduccionElegida = 0;
     // The set the reduction search returned (held in ApuestasFiltradas): its
     // count (0: none) and coverage.
     std::int32_t NumApuestasCocer = 0;

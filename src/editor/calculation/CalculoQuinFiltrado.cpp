@@ -42,7 +42,7 @@ void CalculoQuin::PonerGuardaR(NucleoCubrirQuin& e)
 {
     if (e.HuellaGuardaR) {
         const std::shared_ptr<MTApuestas>& conjunto = e.ConjuntoDelDesarrollo();
-        if (conjunto && conjunto->Huella() == *e.HuellaGuardaR) {
+        if (conjunto && e.HuellaSistema(conjunto) == *e.HuellaGuardaR) {
             e.Controles.Habilitado(e.Id("BGuardaR"), false);
             return;
         }

@@ -130,23 +130,20 @@ void CalculoQuin::MostrarReduccionesPosibles(NucleoCubrirQuin& e)
         else if (usr)
             t.ColorFuente(etiqueta, kColorRojo);
     }
-    // 6. The user dropped the reduction: a refresh does not bring it back.
-    if (PrimeraReduccionElegida && !elegida[0] && !elegida[1] && !elegida[2]) {
+    // 6. A level is the bet only once the player pressed it (or a cook
+    // returned it): the levels on offer are no set the player made, so the
+    // Directa of the signs stays the bet on show until then, and after the
+    // player dropped the level.
+    if (!elegida[0] && !elegida[1] && !elegida[2]) {
         RecalcularDirecta(e);
         return;
     }
-    // 7, 8.
+    // 7, 8. The chosen level while it is available, else the highest one.
     const int nivel = ElegirNivelReduccion(disponible, elegida, false);
     t.Habilitado(e.Id(CajaNivel(nivel)), true);
     t.Habilitado(e.Id(EtiquetaNivel(nivel)), true);
     MarcarCaja(e, nivel, true);
     CReducc13Click(e, nivel);
-    // 9.
-    if (!PrimeraReduccionElegida) {
-        ReduccionElegida = {};
-        ReduccionElegida[P(nivel)] = 1;
-        PrimeraReduccionElegida = 1;
-    }
     // 10.
     if (!ReduccionLibreria[P(nivel)] && ReduccionUsuario[P(nivel)] && NumApuestasCocer != 0) {
         if (e.NumApuestas != 0)

@@ -319,8 +319,9 @@ void EscrutinioEditor::LRMouseUp(NucleoCubrirQuin& e, int etiqueta)
 
 namespace {
 
-// The shown set as text in ApTemp.txt, opened; the button that wrote it is disabled.
-void Exportar(NucleoCubrirQuin& e, const char* boton)
+// The shown set as text in ApTemp.txt, opened; the button stays on for the
+// next export.
+void Exportar(NucleoCubrirQuin& e)
 {
     Ocupar(e.Entorno(), e.Libre);
     const MTApuestas* set = e.ConjuntoMostrado();
@@ -328,7 +329,6 @@ void Exportar(NucleoCubrirQuin& e, const char* boton)
     static const MTApuestas ninguno; // the set is read in place, not copied
     if (ExportarApuestas(set ? *set : ninguno, e.ApuestasMostradas(), v.plenoLocal, v.plenoVisitante))
         e.Entorno().AbrirArchivo(RutaExportacion());
-    e.Controles.Habilitado(e.Id(boton), false);
     Desocupar(e.Entorno(), e.Libre);
 }
 
@@ -339,7 +339,7 @@ void EscrutinioEditor::BtOnLineClick(NucleoCubrirQuin& e)
     if (e.C("BtOnLine").titulo == "On Line")
         Con(e, [](EscrutinioQuiniela& s) { s.DescargarResultados(); });
     else
-        Exportar(e, "BtOnLine");
+        Exportar(e);
 }
 
 void EscrutinioEditor::BtEliminarClick(NucleoCubrirQuin& e)
@@ -350,7 +350,7 @@ void EscrutinioEditor::BtEliminarClick(NucleoCubrirQuin& e)
         return;
     }
     if (titulo != "Eliminar") {
-        Exportar(e, "BtEliminar");
+        Exportar(e);
         return;
     }
     if (!ConfirmarEliminarApuesta())

@@ -411,6 +411,11 @@ public:
     // from: the filtered set while it stands for the filters as they are,
     // otherwise the development itself.
     const std::shared_ptr<MTApuestas>& ConjuntoDelDesarrollo();
+    // What GuardaR writes of a set of the development: its columns and what
+    // its system records of the calculation (filter kinds, the cover of
+    // errors, the levels and coverage), so the same columns under another
+    // level are another system.
+    std::uint64_t HuellaSistema(const std::shared_ptr<MTApuestas>& conjunto);
 
     // --- State -----------------------------------------------------------------
     // Context and life cycle.
@@ -499,8 +504,8 @@ public:
     std::uint8_t Cancelado = 0, GuardaInmunizacion = 0;
     std::uint8_t Elige8Activo = 0, NumElige8Elegidos = 0, QuinielaGuardada = 0;
     std::uint8_t Dictado = 0;
-    // The set GuardaR saved last (MTApuestas::Huella), while GuardaR is off
-    // because that set is on show.
+    // The system GuardaR saved last (HuellaSistema), while GuardaR is off
+    // because that system is on show.
     std::optional<std::uint64_t> HuellaGuardaR;
     // The filters group enabled (its caption red), and the automatic system's
     // group showing its percentages caption.

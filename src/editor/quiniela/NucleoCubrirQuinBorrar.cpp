@@ -153,12 +153,15 @@ void NucleoCubrirQuin::BtBorrarClick()
             QuinielaMD->Inicializar();
         t.Visible(idGSistemaNulo_, true);
         k.Reiniciar(*this);
-        if (HayDesarrollo) {
-            // The development and its filters go with the bet.
-            k.LimpiarCalculo(*this, true);
-            NumEncuentrosConSigno = 0;
-            t.Visible(Id("LDirect"), true);
-        }
+        // The development, its filters, a level and a set the search
+        // returned go with the bet, whether the summary shows them now or
+        // not (a sign taken away empties it): the Directa starts again as a
+        // new one, no filter in force and nothing to save.
+        k.LimpiarCalculo(*this, true);
+        NumEncuentrosConSigno = 0;
+        t.Visible(Id("LDirect"), true);
+        HuellaGuardaR.reset();
+        t.Habilitado(Id("BGuardaR"), false);
         LimpiarInmunidad();
         k.OcultarSistemaAutomatico(*this);
         estadoDirecta_ = EstadoDirecta::Vacia;

@@ -74,7 +74,7 @@ void NucleoCubrirQuin::BtGuardarClick(std::string_view boton)
                 Controles.Habilitado(Id("BGuardaR"), false);
                 Controles.Habilitado(Id("BtBoletos"), true);
                 if (const auto& conjunto = ConjuntoDelDesarrollo())
-                    HuellaGuardaR = conjunto->Huella();
+                    HuellaGuardaR = HuellaSistema(conjunto);
             }
         } else if (TipoQuiniela == 5) {
             guardado = GuardarSistema(false);
@@ -299,6 +299,25 @@ void NucleoCubrirQuin::MarcarSistema(TQuinielaRM& q)
     }
     if (desarrollada)
         q.PonerCobertura(n.cobertura);
+}
+
+std::uint64_t NucleoCubrirQuin::HuellaSistema(const std::shared_ptr<MTApuestas>& conjunto)
+{
+    TQuinielaRM q(Temporada, Jornada, std::shared_ptr<const MTApuestas>(conjunto));
+    MarcarSistema(q);
+    std::uint64_t h = conjunto ? conjunto->Huella() : 0;
+    auto mezclar = [&h](std::uint64_t v) { h = (h ^ v) * 0x100000001b3ull; };
+    for (std::uint8_t k = 0; k < 15; ++k)
+        mezclar(q.FiltroAplicado(k));
+    mezclar(q.Distancia());
+    for (std::uint8_t m = 1; m <= 14; ++m)
+        for (std::uint8_t k = 0; k < 2; ++k)
+            mezclar(q.AnulaSigno(m, k));
+    mezclar(q.Reduccion13());
+    mezclar(q.Reduccion12());
+    mezclar(q.Reduccion11());
+    mezclar(q.Cobertura());
+    return h;
 }
 
 void NucleoCubrirQuin::EnviarPronosticoGuardado()

@@ -229,9 +229,11 @@ void NucleoCubrirQuiniG::ExportarApuestas()
         }
         escrito = bien && archivo.Terminar(false);
     }
+    // The button stays on for the next export; a file not written is told.
     if (escrito)
         entorno_->AbrirArchivo(ruta);
-    Controles.Habilitado(idBtEliminar_, false);
+    else if (Apuestas)
+        AvisarExportacionFallida();
     Desocupar(*entorno_, Libre);
 }
 
