@@ -109,40 +109,25 @@ void EscrutinioQuiniela::DescargarResultados()
 
 std::optional<PremiosJornada> EscrutinioQuiniela::AsegurarPremios(bool avisos)
 {
-    if (auto premios = PremiosJornadaLocales(true, Temporada, Jornada))
-        return premios;
-    if (!HayConexion()) {
-        if (avisos)
-            Informar(kSinInternet);
-        return std::nullopt;
-    }
-    const std::string pagina = EnlaceServicio(LeerAjustes(ajustes::DPUrl));
-    if (!HayServicioFtp(ajustes_)) {
-        if (avisos)
-            Informar(kSinServicio);
-        return std::nullopt;
+    PeticionPremios p{true, Temporada, Jornada, RemotoPremios(Temporada, Jornada), {}, {}};
+    std::string pagina;
+    if (!PremiosJornadaLocales(true, Temporada, Jornada)) {
+        pagina = EnlaceServicio(LeerAjustes(ajustes::DPUrl));
+        p.ajustes = ajustes_;
     }
     if (avisos && !pagina.empty())
-        lado_.AbrirPagina(pagina, true);
-    bool fallo = false;
-    const Descarga d = DescargarEnSesion(
-        ajustes_, [&](ClienteFtp& ftp) { return DescargarPremios(ftp, Temporada, Jornada); }, fallo, kEsperaPremios);
-    if (fallo) {
-        if (avisos)
-            MostrarError(kErrorConexion);
-        return std::nullopt;
+        p.antes_de_traer = [&] { lado_.AbrirPagina(pagina, true); };
+    const TraidaPremios t = TraerPremiosJornada(p);
+    if (t == TraidaPremios::Legible)
+        return PremiosJornadaLocales(true, Temporada, Jornada);
+    if (avisos) {
+        const std::string texto = TextoTraidaPremios(t, true, Temporada, Jornada);
+        if (t == TraidaPremios::ErrorConexion || t == TraidaPremios::Ilegible || t == TraidaPremios::NoGuardada)
+            MostrarError(texto);
+        else
+            Informar(texto);
     }
-    if (d == Descarga::NoGuardada) {
-        if (avisos)
-            MostrarError(NoGuardado(NombrePremiosJornada(true, Temporada, Jornada)));
-        return std::nullopt;
-    }
-    if (d != Descarga::Hecha) {
-        if (avisos)
-            Informar(kSinPremios);
-        return std::nullopt;
-    }
-    return PremiosJornadaLocales(true, Temporada, Jornada);
+    return std::nullopt;
 }
 
 void EscrutinioQuiniela::Ganancias()
