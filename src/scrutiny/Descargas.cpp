@@ -152,9 +152,14 @@ std::string TextoTraidaPremios(TraidaPremios t, bool quiniela, int temporada, in
     case TraidaPremios::Ilegible:
         return "El importe de los premios que ha llegado del servicio (" + nombre +
                ") no se puede leer; no se ha guardado..";
-    case TraidaPremios::NoGuardada: return "No se ha podido guardar " + nombre + " en la carpeta de la temporada..";
+    case TraidaPremios::NoGuardada: return TextoNoGuardado(nombre);
     }
     return {};
+}
+
+std::string TextoNoGuardado(const std::string& nombre)
+{
+    return "No se ha podido guardar " + nombre + " en la carpeta de la temporada..";
 }
 
 std::string RutaMarcadorRanking(int temporada, int jornada)

@@ -89,6 +89,9 @@ TraidaPremios TraerPremiosJornada(const PeticionPremios& peticion);
 
 // What the player is told of an outcome other than Legible.
 std::string TextoTraidaPremios(TraidaPremios t, bool quiniela, int temporada, int jornada);
+// What the player is told of a file of the service's that read but could not
+// be written into the season folder.
+std::string TextoNoGuardado(const std::string& nombre);
 
 // The ranking marker of a matchday: <jornada>UPrm.prq (matchday in decimal, no
 // leading zero) in the season folder Dat/T<ss>/. Its existence says that the

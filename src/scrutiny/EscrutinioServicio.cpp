@@ -20,7 +20,6 @@ namespace {
 constexpr const char* kSinInternet = "Parece que el Pc no esta conectado a internet..";
 constexpr const char* kErrorConexion = "Se ha producido un error en la conexion..";
 constexpr const char* kSinResultados = "Aun NO hay Resultados.";
-constexpr const char* kSinPremios = "Aun no hay datos sobre importe de los premios..";
 constexpr const char* kUnLogro = "Recuerda que solo puedes enviar un solo 'logro' por jornada";
 constexpr const char* kDarseDeAlta = "Es necesario estar dado se alta como usuario de BV para enviar aciertos ";
 constexpr const char* kYaContabilizados = "Ya se han contabilizado aciertos correspondientes a esta Jornada..";
@@ -29,11 +28,6 @@ constexpr const char* kDifieren = "Tus Resultados en la Quiniela, difieren de lo
 void Informar(const std::string& texto)
 {
     NotificadorActual().Mostrar({TipoMensaje::Informacion, texto});
-}
-
-std::string NoGuardado(const std::string& nombre)
-{
-    return "No se ha podido guardar " + nombre + " en la carpeta de la temporada..";
 }
 
 } // namespace
@@ -58,7 +52,7 @@ std::optional<ResultadosJornada> EscrutinioQuiniela::BaseOficial(bool& fallo)
     if (fallo || d == Descarga::NoPublicada)
         return std::nullopt;
     if (d == Descarga::NoGuardada)
-        MostrarError(NoGuardado("BDQui" + DosDigitos(Temporada) + ".prq"));
+        MostrarError(TextoNoGuardado("BDQui" + DosDigitos(Temporada) + ".prq"));
     base.PonerJornada(std::uint8_t(Jornada));
     ResultadosJornada r = ResultadosDesconocidos();
     for (int i = 1; i <= 16; ++i)
@@ -253,7 +247,7 @@ void EscrutinioQuiniela::EnviarRanking(const ContadorQuinielas& quinielas)
         return;
     }
     if (!EscribirMarcadorRanking(Temporada, Jornada))
-        MostrarError(NoGuardado(std::to_string(Jornada) + "UPrm.prq"));
+        MostrarError(TextoNoGuardado(std::to_string(Jornada) + "UPrm.prq"));
     Mandos.BtGuardar = false;
     const std::string web = AnfitrionWeb();
     if (!web.empty()) {

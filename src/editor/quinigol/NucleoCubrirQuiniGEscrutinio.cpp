@@ -61,11 +61,6 @@ Descarga DescargarDelServicio(EntornoEditor& entorno, const char* enlace, const 
     return DescargarEnSesion(ajustes, descargar, fallo, tarea);
 }
 
-std::string NoGuardado(const std::string& nombre)
-{
-    return "No se ha podido guardar " + nombre + " en la carpeta de la temporada..";
-}
-
 } // namespace
 
 // ------------------------------------------------------------ boxes and labels
@@ -239,7 +234,7 @@ void NucleoCubrirQuiniG::BtOnLineClick()
         return;
     }
     if (d == Descarga::NoGuardada) {
-        MostrarError(NoGuardado("BDQuiG" + DosDigitos(Temporada) + ".prq"));
+        MostrarError(TextoNoGuardado("BDQuiG" + DosDigitos(Temporada) + ".prq"));
         return;
     }
     bool encontrados = false;
