@@ -323,7 +323,10 @@ private:
     void EsperarDatosPronostico();
     std::future<bool> datosPronostico_;
     bool datosSinRespuesta_ = false;
-    void DescargarPremios(const std::string& ss, const std::string& nombre, const std::string& ruta);
+    // The prize document of the matchday shown, from the season folder or the
+    // service (scrutiny/Descargas.h); false, the player told why, when none
+    // reads.
+    bool TraerPremios();
     std::string UrlServicio(const std::string& pagina) const;
 
     // The window manager's close (the title bar's ×) asked while a wait runs

@@ -141,12 +141,10 @@ void TFCrearQuiniela::BotEscrutinioClick()
     ToolBarMas->hide();
     EscrutinioEnCurso = 1;
     if (!Jornadas.Apuestas(JornadaElegida)) {
-        const std::string ss = DosDigitos(Temporadas.TemporadaVista), jj = DosDigitos(JornadaElegida);
-        const std::string nombre = NombrePremiosJornada(ModoQuiniela, Temporadas.TemporadaVista, JornadaElegida);
-        const std::string ruta = RutaPrograma("Dat/T" + ss + "/" + nombre);
-        if (!ExisteArchivo(ruta))
-            DescargarPremios(ss, nombre, ruta);
-        if (ExisteArchivo(ruta) && !cierrePendiente_)
+        // The amounts are shown only from a document that reads: a damaged
+        // one here is fetched again, and one of the service's that does not
+        // read never lands.
+        if (TraerPremios() && !cierrePendiente_)
             TrabajoImportePremios();
     } else {
         hide();

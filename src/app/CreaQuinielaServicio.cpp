@@ -13,10 +13,6 @@
 
 namespace brovena {
 
-namespace {
-constexpr const char* kSinPremios = "Aun no hay datos sobre importe de los premios..";
-} // namespace
-
 void TFCrearQuiniela::PedirDatosPronostico()
 {
     // Both ask the FTP server: the odds the request has the service prepare
@@ -81,34 +77,23 @@ void TFCrearQuiniela::EsperarDatosPronostico()
     }
 }
 
-void TFCrearQuiniela::DescargarPremios(const std::string& ss, const std::string& nombre, const std::string& ruta)
+bool TFCrearQuiniela::TraerPremios()
 {
-    if (!HayConexion()) {
-        Aviso("Parece que el Pc no esta conectado a internet..");
-        return;
-    }
-    const ConfiguracionFtp ajustes{AnfitrionFtp, PuertoFtp, UsuarioFtp, ClaveFtp};
-    if (!HayServicioFtp(ajustes)) {
-        // Escrutinio shows the matchday's amounts; with no service to bring
-        // them it says that they are not there, nothing of a service.
-        Aviso(kSinPremios);
-        return;
-    }
-    const std::string remoto = "//public_ftp//NewDatos//Dat//T" + ss + "/" + nombre;
-    bool fallo = false;
-    const Descarga d = DescargarEnSesion(
-        ajustes,
-        [&](ClienteFtp& ftp) {
-            if (ftp.Tamano(remoto) <= 0)
-                return Descarga::NoPublicada;
-            ftp.Descargar(remoto, ruta);
-            return Descarga::Hecha;
-        },
-        fallo, kEsperaPremios);
-    if (fallo)
-        Aviso("Se ha producido un error en la conexion..");
-    else if (d == Descarga::NoPublicada)
-        Aviso(kSinPremios);
+    const bool quiniela = ModoQuiniela != 0;
+    const int temporada = Temporadas.TemporadaVista, jornada = JornadaElegida;
+    // The main window's copy of the document is under public_ftp, as the
+    // Quinigol's always is.
+    const std::string remoto = "//public_ftp" + RemotoPremios(temporada, jornada);
+    PeticionPremios p{quiniela, temporada, jornada, quiniela ? remoto : RemotoPremiosQG(temporada, jornada),
+                      ConfiguracionFtp{AnfitrionFtp, PuertoFtp, UsuarioFtp, ClaveFtp}, {}};
+    const TraidaPremios t = TraerPremiosJornada(p);
+    if (t == TraidaPremios::Legible)
+        return true;
+    // Escrutinio shows the matchday's amounts; with no service to bring
+    // them it says that they are not there, nothing of a service.
+    Aviso(TextoTraidaPremios(t == TraidaPremios::SinServicio ? TraidaPremios::NoPublicada : t, quiniela, temporada,
+                             jornada));
+    return false;
 }
 
 std::string TFCrearQuiniela::UrlServicio(const std::string& pagina) const

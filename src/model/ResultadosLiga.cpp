@@ -18,7 +18,9 @@ namespace {
 // The match rows of a matchday file: Quiniela rows of 83 bytes (number, home,
 // away, referee, division at 53, round at 54), Quinigol matches of 140 (league
 // at 0, home, away, referee, division at 53, round at 54).
-constexpr std::size_t kFilaQuiniela = sizeof(PartidoQuiniela), kFilaQuiniGol = 140;
+using fusion::kFilaQuiniela;
+using fusion::kFilaQuiniGol;
+static_assert(sizeof(PartidoQuiniela) == kFilaQuiniela);
 static_assert(15 * kFilaQuiniela == fusion::kBanderasQuiniela);
 static_assert(TQuiniela::kTamanoFichero == fusion::kJornadaQuiniela);
 static_assert(6 * kFilaQuiniGol + 4 == fusion::kBanderasQuiniGol);

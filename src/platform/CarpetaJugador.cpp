@@ -25,6 +25,8 @@ constexpr const char* kTraidos = ".traidos";
 constexpr const char* kGenerados = ".generados";
 constexpr const char* kAnteriores = ".anteriores";
 constexpr const char* kLlegadaAnterior = ".anteriores/.llegada";
+// The matchday files a kept results base was typed against.
+constexpr const char* kJornadasAnterior = ".anteriores/.jornadas";
 // Dat/T<ss>/... and Dat/Filtros/... are the deepest folders of Dat.
 constexpr int kNivelesDat = 3;
 constexpr const char* kNiveles[3] = {"Rdc/AlXIII", "Rdc/AlXII", "Rdc/AlXI"};
@@ -258,6 +260,54 @@ std::optional<std::vector<std::uint8_t>> LlegadaSegunLiga(TipoFundible tipo, std
     return Derivacion()(carpeta_dat, TemporadaDeBase(Nombre(rel)), tipo == TipoFundible::ResultadosQuiniela);
 }
 
+// Where the matches of a results base's matchdays went: each matchday file of
+// the season in antes (the folder of the base the player has) against the
+// same file in despues (the newer base's); a matchday whose files are not both
+// there keeps its places.
+PlazasTemporada PlazasDeTemporada(TipoFundible tipo, std::string_view rel, const std::string& antes,
+                                  const std::string& despues)
+{
+    PlazasTemporada r;
+    if (tipo != TipoFundible::ResultadosQuiniela && tipo != TipoFundible::ResultadosQuiniGol)
+        return r;
+    const bool quiniela = tipo == TipoFundible::ResultadosQuiniela;
+    const std::string ss = DosDigitos(TemporadaDeBase(Nombre(rel)));
+    for (int j = 1; j <= 99; ++j) {
+        const std::string nombre = (quiniela ? "Qu" : "QuG") + ss + DosDigitos(j) + ".prq";
+        std::vector<std::uint8_t> a, d;
+        if (!ExisteArchivoExacto(antes, nombre) || !ExisteArchivoExacto(despues, nombre) ||
+            !LeerArchivo(antes + "/" + nombre, a, kLimite) || !LeerArchivo(despues + "/" + nombre, d, kLimite))
+            continue;
+        if (auto p = PlazasPartidos(quiniela, a, d))
+            r[j] = std::move(*p);
+    }
+    return r;
+}
+
+// What the player is told of a merge that met a damaged file of theirs (in
+// the folder carpeta) or could not carry something of theirs to its match.
+std::string TextoFusion(const std::string& carpeta, const std::string& rel, const InformeFusion& informe)
+{
+    const std::string archivo = rel.substr(1);
+    std::string t;
+    if (informe.danada)
+        t = "Su archivo " + carpeta + archivo +
+            " no se podia leer entero (cortado o con datos que no son resultados): se ha puesto al dia con el de "
+            "esta version, con los resultados que usted tecleo en lo que se podia leer.";
+    for (const InformeFusion::SinLugar& s : informe.sin_lugar) {
+        if (!t.empty())
+            t += " ";
+        const std::string partido = s.local + " - " + s.visitante;
+        if (s.bandera)
+            t += "La marca de otras competiciones de " + partido + " (" + archivo +
+                 ") no se ha conservado: la nueva version de la jornada no tiene ese partido.";
+        else
+            t += "El resultado que tecleo para " + partido + " (jornada " + std::to_string(s.jornada) + ", " +
+                 archivo + ") no se ha conservado: la nueva version de la jornada no tiene ese partido.";
+    }
+    return t;
+}
+
 // Writes a file that is not part of a batch (a bet, one at a time), through a
 // temporary name with its time, only while nothing stands under its name.
 bool CopiarSolo(const std::string& destino, const std::vector<std::uint8_t>& datos, std::int64_t tiempo_ns,
@@ -296,6 +346,8 @@ public:
     bool Terminar();
     // What the player is still to be told of.
     void Contar();
+    // What the merges put in place told (damaged files, what found no place).
+    const std::vector<std::string>& AvisosFusion() const { return avisos_fusion_; }
 
 private:
     struct Escritura {
@@ -360,6 +412,7 @@ private:
     std::vector<Escritura> escrituras_;
     std::set<std::string> programados_;
     std::map<std::string, Letra> letras_;
+    std::vector<std::string> avisos_fusion_;
 };
 
 void Traspaso::Anterior(const std::string& rel)
@@ -389,18 +442,27 @@ void Traspaso::Anterior(const std::string& rel)
     std::vector<std::uint8_t> traer = suya;
     std::int64_t tiempo_ns = hk.modificado_ns;
     const TipoFundible tipo = TipoArchivoFundible(rel);
+    std::string aviso;
     if (hay_nueva && tipo != TipoFundible::Ninguno) {
         std::vector<std::uint8_t> llegada;
         const bool hay_llegada = LeerArchivo(origen_ + kLlegadaAnterior + rel, llegada, kLimite);
-        if (auto f = FundirArchivo(tipo, hay_llegada ? &llegada : nullptr, suya, nueva)) {
+        // Where its matches went: the matchday files it was typed against,
+        // kept with it, against those that ship now.
+        const PlazasTemporada plazas =
+            PlazasDeTemporada(tipo, rel, CarpetaDe(origen_ + kJornadasAnterior + rel), CarpetaDe(desde));
+        InformeFusion informe;
+        if (auto f = FundirArchivo(tipo, hay_llegada ? &llegada : nullptr, suya, nueva, &plazas, &informe)) {
             traer = std::move(*f);
             tiempo_ns = Ahora();
+            aviso = TextoFusion(destino_, rel, informe);
         }
     }
-    auto hecho = [this, rel, clave, h, hk, hay_nueva, hash_suya, hash_nueva] {
+    auto hecho = [this, rel, clave, h, hk, hay_nueva, hash_suya, hash_nueva, aviso] {
         if (hay_nueva)
             Anotar(rel, h, hash_nueva);
         Notar(clave, hk, hash_suya, 'T', false);
+        if (!aviso.empty())
+            avisos_fusion_.push_back(aviso);
     };
     if (hay) {
         std::vector<std::uint8_t> actual;
@@ -462,10 +524,20 @@ void Traspaso::Distribuido(const std::string& rel)
     const TipoFundible tipo = TipoArchivoFundible(rel);
     if (tipo != TipoFundible::Ninguno) {
         const auto llegada = LlegadaSegunLiga(tipo, rel, destino_ + "Dat");
-        auto fundida = FundirArchivo(tipo, llegada ? &*llegada : nullptr, suya, nueva);
+        // The player's matchday files are still as they were: all is put in
+        // place once the walk is done.
+        const PlazasTemporada plazas = PlazasDeTemporada(tipo, rel, CarpetaDe(hacia), CarpetaDe(desde));
+        InformeFusion informe;
+        auto fundida = FundirArchivo(tipo, llegada ? &*llegada : nullptr, suya, nueva, &plazas, &informe);
         if (fundida && *fundida != suya) {
+            const std::string aviso = TextoFusion(destino_, rel, informe);
             escrituras_.push_back({rel, hacia, {}, std::move(*fundida), Ahora(), false,
-                                   [anotar, hash_nueva](std::uint64_t) { anotar(hash_nueva); }, {}});
+                                   [this, anotar, hash_nueva, aviso](std::uint64_t) {
+                                       anotar(hash_nueva);
+                                       if (!aviso.empty())
+                                           avisos_fusion_.push_back(aviso);
+                                   },
+                                   {}});
             return;
         }
     }
@@ -743,6 +815,8 @@ PreparacionCarpeta PrepararCarpetaJugador(const CarpetasPrograma& c,
                        " archivos que su carpeta de datos ya tenia con otro contenido se han dejado en ella como "
                        "estaban.";
     }
+    for (const std::string& a : t.AvisosFusion())
+        r.aviso += (r.aviso.empty() ? "" : "\n\n") + a;
     return r;
 }
 
@@ -809,8 +883,23 @@ void ConservacionAnterior::Conservar(const std::vector<std::string>& relativas)
             continue;
         }
         conservados_.push_back(rel);
-        if (const auto llegada = LlegadaSegunLiga(TipoArchivoFundible(rel), rel, carpeta_ + "Dat"))
+        const TipoFundible tipo = TipoArchivoFundible(rel);
+        if (const auto llegada = LlegadaSegunLiga(tipo, rel, carpeta_ + "Dat")) {
             CopiarSolo(carpeta_ + kLlegadaAnterior + "/" + rel, *llegada, h.modificado_ns, error);
+            // And the matchday files the results were typed against, which
+            // tell the start where each match went.
+            const TipoFundible jornadas =
+                tipo == TipoFundible::ResultadosQuiniela ? TipoFundible::JornadaQuiniela : TipoFundible::JornadaQuiniGol;
+            const std::string carpeta = CarpetaDe(ruta), junto = CarpetaDe(carpeta_ + kJornadasAnterior + "/" + rel);
+            for (const std::string& n : ListarArchivos(carpeta, "Qu")) {
+                std::vector<std::uint8_t> jornada;
+                HuellaArchivo hj;
+                if (TipoArchivoFundible(n) != jornadas || !LeerArchivo(carpeta + "/" + n, jornada, kLimite, &hj))
+                    continue;
+                BorrarArchivo(junto + "/" + n);
+                CopiarSolo(junto + "/" + n, jornada, hj.modificado_ns, error);
+            }
+        }
     }
 }
 

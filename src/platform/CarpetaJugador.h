@@ -13,7 +13,9 @@
 // the player typed kept (platform/FusionTemporada.h): the results typed, told
 // from those that came by the season's own league data as the player's folder
 // held it before this start (ResultadosSegunLiga, set by the program), and the
-// other-competition flags the player set. <player's folder>/.copias records what came and
+// other-competition flags the player set, each at the place where the newer
+// matchday file names its match. The notice tells of a damaged base of the
+// player's met on the way, and of what typed found no match to go to. <player's folder>/.copias records what came and
 // as what (size, time, a hash of its bytes), so that a start looks again only
 // at what changed.
 //
@@ -99,8 +101,9 @@ bool EsArchivoDelJugador(std::string_view relativa);
 // is not what a build wrote (as <folder>/.generados records the tools' files,
 // or no newer than the stamp the tool's last run wrote after them) is kept in
 // <folder>/.anteriores/, with the results a kept results base held
-// as its season's league files gave them then (.anteriores/.llegada/), for
-// the first start from that folder to bring in as the player's.
+// as its season's league files gave them then (.anteriores/.llegada/) and the
+// matchday files it was typed against (.anteriores/.jornadas/), for the first
+// start from that folder to bring in as the player's.
 class ConservacionAnterior {
 public:
     // carpeta: the program folder; sello: the stamp the tool writes when it

@@ -80,13 +80,6 @@ Descarga DescargarBaseResultados(ClienteFtp& ftp, int temporada, TBDQuinielas* l
                      [&](const std::string& ruta) { return base.CargarDe(ruta); });
 }
 
-Descarga DescargarPremios(ClienteFtp& ftp, int temporada, int jornada)
-{
-    return Descargar(ftp, RemotoPremios(temporada, jornada), NombrePremiosJornada(true, temporada, jornada),
-                     RutaPremiosJornada(true, temporada, jornada),
-                     [](const std::string& ruta) { return LeerPremiosJornada(ruta).has_value(); });
-}
-
 std::string RemotoBaseResultadosQG(int temporada)
 {
     const std::string ss = DosDigitos(temporada);
@@ -114,11 +107,59 @@ Descarga DescargarBaseResultadosQG(ClienteFtp& ftp, int temporada)
                      });
 }
 
-Descarga DescargarPremiosQG(ClienteFtp& ftp, int temporada, int jornada)
+TraidaPremios TraerPremiosJornada(const PeticionPremios& p)
 {
-    return Descargar(ftp, RemotoPremiosQG(temporada, jornada), NombrePremiosJornada(false, temporada, jornada),
-                     RutaPremiosJornada(false, temporada, jornada),
-                     [](const std::string& ruta) { return LeerPremiosJornada(ruta).has_value(); });
+    if (PremiosJornadaLocales(p.quiniela, p.temporada, p.jornada))
+        return TraidaPremios::Legible;
+    if (!HayConexion())
+        return TraidaPremios::SinInternet;
+    if (!HayServicioFtp(p.ajustes))
+        return TraidaPremios::SinServicio;
+    if (p.antes_de_traer)
+        p.antes_de_traer();
+    bool fallo = false;
+    const Descarga d = DescargarEnSesion(
+        p.ajustes,
+        [&](ClienteFtp& ftp) {
+            return Descargar(ftp, p.remoto, NombrePremiosJornada(p.quiniela, p.temporada, p.jornada),
+                             RutaPremiosJornada(p.quiniela, p.temporada, p.jornada),
+                             [](const std::string& ruta) { return LeerPremiosJornada(ruta).has_value(); });
+        },
+        fallo, kEsperaPremios);
+    if (fallo)
+        return TraidaPremios::ErrorConexion;
+    switch (d) {
+    case Descarga::Hecha:
+        // Read again where it landed: what the commands show is what is here.
+        return PremiosJornadaLocales(p.quiniela, p.temporada, p.jornada) ? TraidaPremios::Legible
+                                                                         : TraidaPremios::NoGuardada;
+    case Descarga::NoPublicada: return TraidaPremios::NoPublicada;
+    case Descarga::Ilegible: return TraidaPremios::Ilegible;
+    case Descarga::NoGuardada: return TraidaPremios::NoGuardada;
+    }
+    return TraidaPremios::ErrorConexion;
+}
+
+std::string TextoTraidaPremios(TraidaPremios t, bool quiniela, int temporada, int jornada)
+{
+    const std::string nombre = NombrePremiosJornada(quiniela, temporada, jornada);
+    switch (t) {
+    case TraidaPremios::Legible: return {};
+    case TraidaPremios::SinInternet: return "Parece que el Pc no esta conectado a internet..";
+    case TraidaPremios::SinServicio: return kSinServicio;
+    case TraidaPremios::ErrorConexion: return "Se ha producido un error en la conexion..";
+    case TraidaPremios::NoPublicada: return "Aun no hay datos sobre importe de los premios..";
+    case TraidaPremios::Ilegible:
+        return "El importe de los premios que ha llegado del servicio (" + nombre +
+               ") no se puede leer; no se ha guardado..";
+    case TraidaPremios::NoGuardada: return TextoNoGuardado(nombre);
+    }
+    return {};
+}
+
+std::string TextoNoGuardado(const std::string& nombre)
+{
+    return "No se ha podido guardar " + nombre + " en la carpeta de la temporada..";
 }
 
 std::string RutaMarcadorRanking(int temporada, int jornada)

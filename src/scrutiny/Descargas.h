@@ -7,6 +7,7 @@
 // local one only once it reads as what it must be; the local file is
 // otherwise left as it was.
 #include "model/PremiosJornada.h"
+#include "platform/Servicio.h"
 
 #include <cstdint>
 #include <functional>
@@ -18,7 +19,6 @@ class TBDQuinielas;
 
 namespace brovena {
 class ClienteFtp;
-struct ConfiguracionFtp;
 
 // The server's copies, from the FTP login folder:
 // //NewDatos//Dat//T08//BDQui08.prq and //NewDatos//Dat//T08/PreTQ08J05.xml.
@@ -36,8 +36,6 @@ enum class Descarga {
 // holds what was fetched once it reads. A failure of the connection is thrown
 // (ErrorRed) and leaves the local base as it was.
 Descarga DescargarBaseResultados(ClienteFtp& ftp, int temporada, TBDQuinielas* leida = nullptr);
-// Fetches the prize document over Dat/T<ss>/PreTQ<ss>J<jj>.xml; the same rules.
-Descarga DescargarPremios(ClienteFtp& ftp, int temporada, int jornada);
 
 // What a fetch waits for, as a lasting wait tells the player
 // (platform/EsperaServicio.h).
@@ -59,10 +57,41 @@ std::string RemotoPremiosQG(int temporada, int jornada);
 // Whether bytes read as a Quinigol results base: a count of at most 99
 // matchdays, then exactly that many of 14 bytes.
 bool BaseResultadosQGLegible(const std::vector<std::uint8_t>& datos);
-// Fetches the Quinigol results base over Dat/T<ss>/BDQuiG<ss>.prq, and the
-// Quinigol prize document over Dat/T<ss>/PreTQG<ss>J<jj>.xml; the same rules.
+// Fetches the Quinigol results base over Dat/T<ss>/BDQuiG<ss>.prq; the same
+// rules.
 Descarga DescargarBaseResultadosQG(ClienteFtp& ftp, int temporada);
-Descarga DescargarPremiosQG(ClienteFtp& ftp, int temporada, int jornada);
+
+// The one way every command that shows a matchday's prize amounts (the main
+// window's Escrutinio, the winnings of both editors) gets its prize document:
+// the local one when it reads; otherwise the service's, fetched into the
+// temporary folder and put in place only once it reads. A local document that
+// does not read stays until a whole one replaces it; one of the service's that
+// does not read never lands.
+enum class TraidaPremios {
+    Legible,       // the local document reads (as it was, or just fetched)
+    SinInternet,   // none reads here, and the computer is offline
+    SinServicio,   // none reads here, and the settings name no FTP server
+    ErrorConexion, // the connection or the transfer failed
+    NoPublicada,   // the service has none yet
+    Ilegible,      // the service's does not read either: nothing landed
+    NoGuardada,    // the service's reads, but it could not be written here
+};
+
+struct PeticionPremios {
+    bool quiniela = true;
+    int temporada = 0, jornada = 0;
+    std::string remoto;       // the service's path of the document
+    ConfiguracionFtp ajustes; // the FTP settings of the command
+    std::function<void()> antes_de_traer; // right before the connection (the editors open the service's page)
+};
+
+TraidaPremios TraerPremiosJornada(const PeticionPremios& peticion);
+
+// What the player is told of an outcome other than Legible.
+std::string TextoTraidaPremios(TraidaPremios t, bool quiniela, int temporada, int jornada);
+// What the player is told of a file of the service's that read but could not
+// be written into the season folder.
+std::string TextoNoGuardado(const std::string& nombre);
 
 // The ranking marker of a matchday: <jornada>UPrm.prq (matchday in decimal, no
 // leading zero) in the season folder Dat/T<ss>/. Its existence says that the

@@ -20,7 +20,6 @@ namespace {
 constexpr const char* kSinInternet = "Parece que el Pc no esta conectado a internet..";
 constexpr const char* kErrorConexion = "Se ha producido un error en la conexion..";
 constexpr const char* kSinResultados = "Aun NO hay Resultados.";
-constexpr const char* kSinPremios = "Aun no hay datos sobre importe de los premios..";
 constexpr const char* kUnLogro = "Recuerda que solo puedes enviar un solo 'logro' por jornada";
 constexpr const char* kDarseDeAlta = "Es necesario estar dado se alta como usuario de BV para enviar aciertos ";
 constexpr const char* kYaContabilizados = "Ya se han contabilizado aciertos correspondientes a esta Jornada..";
@@ -29,11 +28,6 @@ constexpr const char* kDifieren = "Tus Resultados en la Quiniela, difieren de lo
 void Informar(const std::string& texto)
 {
     NotificadorActual().Mostrar({TipoMensaje::Informacion, texto});
-}
-
-std::string NoGuardado(const std::string& nombre)
-{
-    return "No se ha podido guardar " + nombre + " en la carpeta de la temporada..";
 }
 
 } // namespace
@@ -58,7 +52,7 @@ std::optional<ResultadosJornada> EscrutinioQuiniela::BaseOficial(bool& fallo)
     if (fallo || d == Descarga::NoPublicada)
         return std::nullopt;
     if (d == Descarga::NoGuardada)
-        MostrarError(NoGuardado("BDQui" + DosDigitos(Temporada) + ".prq"));
+        MostrarError(TextoNoGuardado("BDQui" + DosDigitos(Temporada) + ".prq"));
     base.PonerJornada(std::uint8_t(Jornada));
     ResultadosJornada r = ResultadosDesconocidos();
     for (int i = 1; i <= 16; ++i)
@@ -109,40 +103,25 @@ void EscrutinioQuiniela::DescargarResultados()
 
 std::optional<PremiosJornada> EscrutinioQuiniela::AsegurarPremios(bool avisos)
 {
-    if (auto premios = PremiosJornadaLocales(true, Temporada, Jornada))
-        return premios;
-    if (!HayConexion()) {
-        if (avisos)
-            Informar(kSinInternet);
-        return std::nullopt;
-    }
-    const std::string pagina = EnlaceServicio(LeerAjustes(ajustes::DPUrl));
-    if (!HayServicioFtp(ajustes_)) {
-        if (avisos)
-            Informar(kSinServicio);
-        return std::nullopt;
+    PeticionPremios p{true, Temporada, Jornada, RemotoPremios(Temporada, Jornada), {}, {}};
+    std::string pagina;
+    if (!PremiosJornadaLocales(true, Temporada, Jornada)) {
+        pagina = EnlaceServicio(LeerAjustes(ajustes::DPUrl));
+        p.ajustes = ajustes_;
     }
     if (avisos && !pagina.empty())
-        lado_.AbrirPagina(pagina, true);
-    bool fallo = false;
-    const Descarga d = DescargarEnSesion(
-        ajustes_, [&](ClienteFtp& ftp) { return DescargarPremios(ftp, Temporada, Jornada); }, fallo, kEsperaPremios);
-    if (fallo) {
-        if (avisos)
-            MostrarError(kErrorConexion);
-        return std::nullopt;
+        p.antes_de_traer = [&] { lado_.AbrirPagina(pagina, true); };
+    const TraidaPremios t = TraerPremiosJornada(p);
+    if (t == TraidaPremios::Legible)
+        return PremiosJornadaLocales(true, Temporada, Jornada);
+    if (avisos) {
+        const std::string texto = TextoTraidaPremios(t, true, Temporada, Jornada);
+        if (t == TraidaPremios::ErrorConexion || t == TraidaPremios::Ilegible || t == TraidaPremios::NoGuardada)
+            MostrarError(texto);
+        else
+            Informar(texto);
     }
-    if (d == Descarga::NoGuardada) {
-        if (avisos)
-            MostrarError(NoGuardado(NombrePremiosJornada(true, Temporada, Jornada)));
-        return std::nullopt;
-    }
-    if (d != Descarga::Hecha) {
-        if (avisos)
-            Informar(kSinPremios);
-        return std::nullopt;
-    }
-    return PremiosJornadaLocales(true, Temporada, Jornada);
+    return std::nullopt;
 }
 
 void EscrutinioQuiniela::Ganancias()
@@ -268,7 +247,7 @@ void EscrutinioQuiniela::EnviarRanking(const ContadorQuinielas& quinielas)
         return;
     }
     if (!EscribirMarcadorRanking(Temporada, Jornada))
-        MostrarError(NoGuardado(std::to_string(Jornada) + "UPrm.prq"));
+        MostrarError(TextoNoGuardado(std::to_string(Jornada) + "UPrm.prq"));
     Mandos.BtGuardar = false;
     const std::string web = AnfitrionWeb();
     if (!web.empty()) {

@@ -23,6 +23,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -89,6 +90,21 @@ public:
     void TrabajoPronosticoQuiniela() override {}
     void TrabajoPronosticoQuiniGol() override {}
 };
+
+// The main window as a start leaves it (its deferred part done), shown and
+// active, in the game given.
+inline void MostrarPrincipal(TFCrearQuiniela& v, bool quiniela)
+{
+    v.ArranqueHecho = 1;
+    v.RefrescarTemporada();
+    v.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+    QEvent activa(QEvent::WindowActivate);
+    QApplication::sendEvent(&v, &activa);
+    if (!quiniela)
+        Pulsar(v.BotQuiniGol);
+    ASSERT_EQ(v.ModoQuiniela, quiniela ? 1 : 0);
+}
 
 // Quiniela: one Multiple Directa of singles, Pleno 1 - 2, saved; Salir.
 inline void GuardarDirectaDeSencillos(TFCubrirQuin* w)

@@ -301,15 +301,7 @@ protected:
         {
             RelojPrueba reloj;
             TFCrearQuiniela v(nullptr, &reloj);
-            v.ArranqueHecho = 1;
-            v.RefrescarTemporada();
-            v.show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
-            QEvent activa(QEvent::WindowActivate);
-            QApplication::sendEvent(&v, &activa);
-            if (!c.quiniela)
-                Pulsar(v.BotQuiniGol);
-            ASSERT_EQ(v.ModoQuiniela, c.quiniela ? 1 : 0);
+            ASSERT_NO_FATAL_FAILURE(MostrarPrincipal(v, c.quiniela));
             ASSERT_EQ(v.JornadaElegida, 1);
             servicio.OlvidarPeticiones(); // the start-up's
             Contexto ctx{entorno, v, temporal};

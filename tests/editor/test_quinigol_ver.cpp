@@ -808,6 +808,15 @@ TEST_F(QuiniGolServicio, WinningsOfAMultipleFromADownloadedPrizeFile)
     EXPECT_TRUE(ver.ganancias.empty());
     EXPECT_EQ(ver.enlaces, (std::vector<std::string>{"https://premios.invalid/"}));
 
+    // Published but damaged: nothing lands, and the player is told.
+    servicio.Escribir("public_ftp/NewDatos/Dat/T15/PreTQG15J07.xml", PremiosQG().substr(0, 60));
+    mensajes.mensajes.clear();
+    e->Pulsar("BtPremios");
+    EXPECT_EQ(mensajes.Textos(), (std::vector<std::string>{"El importe de los premios que ha llegado del servicio "
+                                                           "(PreTQG15J07.xml) no se puede leer; no se ha guardado.."}));
+    EXPECT_TRUE(ver.ganancias.empty());
+    EXPECT_FALSE(entorno.Existe("Dat/T15/PreTQG15J07.xml"));
+
     servicio.Escribir("public_ftp/NewDatos/Dat/T15/PreTQG15J07.xml", PremiosQG());
     mensajes.mensajes.clear();
     e->Pulsar("BtPremios");

@@ -91,7 +91,11 @@ TEST(FusionTemporada, AMatchdayFileKeepsThePlayersOtherCompetitionFlags)
     };
     for (const Caso& c : {Caso{TipoFundible::JornadaQuiniela, 1279, 1245}, Caso{TipoFundible::JornadaQuiniGol, 874, 844}}) {
         SCOPED_TRACE(c.tamano);
+        // The same clubs in both copies; every other byte differs.
+        const std::size_t fila = c.tipo == TipoFundible::JornadaQuiniela ? 83 : 140;
         Bytes jugador(c.tamano, 1), nueva(c.tamano, 2);
+        for (std::size_t f = 0; f + fila <= c.banderas; f += fila)
+            std::copy_n(jugador.begin() + std::ptrdiff_t(f + 1), 32, nueva.begin() + std::ptrdiff_t(f + 1));
         jugador[c.banderas] = 9;
         jugador[c.banderas + 29] = 8;
         Bytes esperada = nueva;
@@ -102,19 +106,170 @@ TEST(FusionTemporada, AMatchdayFileKeepsThePlayersOtherCompetitionFlags)
     }
 }
 
-TEST(FusionTemporada, NothingWhereACopyIsNotOfItsLayout)
+TEST(FusionTemporada, NothingWhereTheNewerCopyIsNotOfItsLayout)
 {
     const Bytes base = BaseQuiniela({"Labcabcabcabcab" "12"});
     Bytes corta = base;
     corta.resize(10); // states a record it lacks
     const Bytes texto = {'h', 'o', 'l', 'a'};
-    EXPECT_FALSE(FundirArchivo(TipoFundible::ResultadosQuiniela, nullptr, corta, base));
     EXPECT_FALSE(FundirArchivo(TipoFundible::ResultadosQuiniela, nullptr, base, Bytes{}));
+    EXPECT_FALSE(FundirArchivo(TipoFundible::ResultadosQuiniela, nullptr, base, corta));
     EXPECT_FALSE(FundirArchivo(TipoFundible::ResultadosQuiniela, &corta, base, base));
-    EXPECT_FALSE(FundirArchivo(TipoFundible::ResultadosQuiniela, nullptr, texto, base));
+    EXPECT_FALSE(FundirArchivo(TipoFundible::ResultadosQuiniela, nullptr, base, texto));
     EXPECT_FALSE(FundirArchivo(TipoFundible::Ninguno, nullptr, base, base));
 }
 
+// The player's copy damaged: what reads of it is carried (the result typed
+// in matchday 1), and the newer copy's results stand wherever it holds none,
+// with the damage told; a whole copy is told of nothing.
+TEST(FusionTemporada, ADamagedCopyOfThePlayersLosesNoneOfTheNewerResults)
+{
+    // Quiniela: three matchdays as they came; the player typed match 2 of
+    // matchday 1; the newer copy corrected matchdays 2 and 3.
+    const std::string q = "Labcabcabcabcab" "12";
+    const Bytes llegadaQ = BaseQuiniela({q, q, q});
+    const Bytes jugadorQ = BaseQuiniela({"Laacabcabcabcab" "12", q, q});
+    const Bytes nuevaQ = BaseQuiniela({q, "Lcccabcabcabcab" "33", "Lbbbabcabcabcab" "00"}, 1);
+    const Bytes conTecleoQ = BaseQuiniela({"Laacabcabcabcab" "12", "Lcccabcabcabcab" "33", "Lbbbabcabcabcab" "00"}, 1);
+    // Quinigol: twelve matchdays as they came; the player typed match 1 of
+    // matchday 1; the newer copy knows every result of matchdays 11 and 12.
+    std::vector<std::string> g(12, "nn001122330011"), gn = g, gt = g;
+    gn[10] = gn[11] = "nn332211003322";
+    gt[0] = "nn301122330011";
+    std::vector<std::string> gnt = gn;
+    gnt[0] = gt[0];
+    const Bytes llegadaG = BaseQuiniGol(g), jugadorG = BaseQuiniGol(gt), nuevaG = BaseQuiniGol(gn),
+                conTecleoG = BaseQuiniGol(gnt);
+
+    auto cortar = [](Bytes b, std::size_t n) {
+        b.resize(n);
+        return b;
+    };
+    auto cuenta = [](Bytes b, std::uint8_t n) {
+        b[0] = n;
+        return b;
+    };
+    auto basura = [](Bytes b, std::size_t desde, std::size_t n) {
+        std::fill_n(b.begin() + std::ptrdiff_t(desde), n, std::uint8_t('z'));
+        return b;
+    };
+    struct Caso {
+        const char* nombre;
+        bool quiniela;
+        Bytes jugador;
+        bool tecleo;  // the typed result reads
+        bool danada;
+    };
+    const Caso casos[] = {
+        {"Quiniela whole", true, jugadorQ, true, false},
+        {"Quiniela without its virtual flags", true, cortar(jugadorQ, 52), true, false},
+        {"Quiniela cut in its flags", true, cortar(jugadorQ, 60), true, true},
+        {"Quiniela cut in matchday 3", true, cortar(jugadorQ, 40), true, true},
+        {"Quiniela cut in matchday 2", true, cortar(jugadorQ, 25), true, true},
+        {"Quiniela cut in matchday 1", true, cortar(jugadorQ, 9), false, true},
+        {"Quiniela of one byte", true, cortar(jugadorQ, 1), false, true},
+        {"Quiniela empty", true, Bytes{}, false, true},
+        {"Quiniela with a lower count", true, cuenta(jugadorQ, 1), true, true},
+        {"Quiniela with a higher count", true, cuenta(jugadorQ, 5), true, true},
+        {"Quiniela with a count past 99", true, cuenta(jugadorQ, 200), true, true},
+        {"Quiniela with garbage in matchday 1", true, basura(jugadorQ, 3, 4), false, true},
+        {"Quiniela with garbage in matchday 3", true, basura(jugadorQ, 40, 3), true, true},
+        {"Quinigol whole", false, jugadorG, true, false},
+        {"Quinigol cut at 150 bytes", false, cortar(jugadorG, 150), true, true},
+        {"Quinigol cut at 141 bytes", false, cortar(jugadorG, 141), true, true},
+        {"Quinigol cut in matchday 1", false, cortar(jugadorG, 10), false, true},
+        {"Quinigol with a lower count", false, cuenta(jugadorG, 10), true, true},
+        {"Quinigol with a higher count", false, cuenta(jugadorG, 13), true, true},
+        {"Quinigol with garbage in matchday 12", false, basura(jugadorG, 1 + 14 * 11 + 4, 2), true, true},
+        {"Quinigol with garbage in matchday 1", false, basura(jugadorG, 3, 2), false, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        InformeFusion informe;
+        const auto r = FundirArchivo(c.quiniela ? TipoFundible::ResultadosQuiniela : TipoFundible::ResultadosQuiniGol,
+                                     c.quiniela ? &llegadaQ : &llegadaG, c.jugador, c.quiniela ? nuevaQ : nuevaG,
+                                     nullptr, &informe);
+        ASSERT_TRUE(r);
+        const Bytes& esperada = c.quiniela ? (c.tecleo ? conTecleoQ : nuevaQ) : (c.tecleo ? conTecleoG : nuevaG);
+        EXPECT_EQ(*r, esperada);
+        EXPECT_EQ(informe.danada, c.danada);
+        EXPECT_TRUE(informe.sin_lugar.empty());
+    }
+}
+
+namespace {
+
+// A Quiniela matchday file (83-byte rows) or a Quinigol one (140), the clubs
+// of each match, and the 30 other-competition flags (flags[i] for slot i + 1).
+Bytes Jornada(bool quiniela, const std::vector<std::pair<std::string, std::string>>& partidos,
+              const std::vector<std::uint8_t>& flags = {})
+{
+    const std::size_t fila = quiniela ? 83 : 140, banderas = quiniela ? 1245 : 844;
+    Bytes b(quiniela ? 1279 : 874, 0);
+    for (std::size_t m = 0; m < partidos.size(); ++m) {
+        std::copy(partidos[m].first.begin(), partidos[m].first.end(), b.begin() + std::ptrdiff_t(fila * m + 1));
+        std::copy(partidos[m].second.begin(), partidos[m].second.end(), b.begin() + std::ptrdiff_t(fila * m + 17));
+    }
+    std::copy(flags.begin(), flags.end(), b.begin() + std::ptrdiff_t(banderas));
+    return b;
+}
+
+} // namespace
+
+// The newer matchday file swaps matches 1 and 2 and drops match 3: what the
+// player typed for a match, and the flags the player set for its clubs, go
+// where the newer file names its clubs; what has nowhere to go is told.
+TEST(FusionTemporada, WhatThePlayerTypedFollowsItsMatchNotItsPlace)
+{
+    const std::pair<std::string, std::string> a{"LEVANTE", "SEVILLA"}, b{"BARCELONA", "REAL MADRID"},
+        c{"BETIS", "CELTA"}, d{"GIRONA", "OSASUNA"};
+    for (bool quiniela : {true, false}) {
+        SCOPED_TRACE(quiniela ? "Quiniela" : "Quinigol");
+        const Bytes antes = Jornada(quiniela, {a, b, c}, {1, 0, 0, 1, 1, 1});
+        const Bytes despues = Jornada(quiniela, {b, a, d});
+        const auto plazas = PlazasPartidos(quiniela, antes, despues);
+        ASSERT_TRUE(plazas);
+        EXPECT_EQ(plazas->plaza[1], 2);
+        EXPECT_EQ(plazas->plaza[2], 1);
+        EXPECT_EQ(plazas->plaza[3], 0);
+
+        // The flags: match 1's to slots 3-4, match 2's to 1-2; match 3's lost, and told.
+        InformeFusion informe;
+        const auto j = FundirArchivo(quiniela ? TipoFundible::JornadaQuiniela : TipoFundible::JornadaQuiniGol,
+                                     nullptr, antes, despues, nullptr, &informe);
+        ASSERT_TRUE(j);
+        EXPECT_EQ(*j, Jornada(quiniela, {b, a, d}, {0, 1, 1, 0, 0, 0}));
+        ASSERT_EQ(informe.sin_lugar.size(), 1u);
+        EXPECT_EQ(informe.sin_lugar[0].local, "BETIS");
+        EXPECT_TRUE(informe.sin_lugar[0].bandera);
+
+        // The results of matchday 1: a "1" typed for LEVANTE - SEVILLA and a
+        // result typed for BETIS - CELTA, over what came (nothing known).
+        const PlazasTemporada temporada{{1, *plazas}};
+        const std::string nada = quiniela ? "L" + std::string(16, 'n') : std::string(14, 'n');
+        std::string tecleada = nada, esperada = nada;
+        if (quiniela) {
+            tecleada[1] = 'a';
+            tecleada[3] = 'b';
+            esperada[2] = 'a';
+        } else {
+            tecleada.replace(2, 2, "10").replace(6, 2, "21");
+            esperada.replace(4, 2, "10");
+        }
+        const Bytes vino = quiniela ? BaseQuiniela({nada}) : BaseQuiniGol({nada});
+        InformeFusion informe_base;
+        const auto r = FundirArchivo(quiniela ? TipoFundible::ResultadosQuiniela : TipoFundible::ResultadosQuiniGol,
+                                     &vino, quiniela ? BaseQuiniela({tecleada}) : BaseQuiniGol({tecleada}), vino,
+                                     &temporada, &informe_base);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(*r, quiniela ? BaseQuiniela({esperada}) : BaseQuiniGol({esperada}));
+        ASSERT_EQ(informe_base.sin_lugar.size(), 1u);
+        EXPECT_EQ(informe_base.sin_lugar[0].jornada, 1);
+        EXPECT_EQ(informe_base.sin_lugar[0].visitante, "CELTA");
+        EXPECT_FALSE(informe_base.sin_lugar[0].bandera);
+        EXPECT_FALSE(informe_base.danada);
+    }
+}
 TEST(FusionTemporada, TheKindComesFromTheName)
 {
     struct Caso {

@@ -259,7 +259,8 @@ TEST_F(EnServicio, WinningsTakeThePrizeDocumentFromTheFolderOrTheServer)
         {"absent everywhere", "", "", true, false, {"Aun no hay datos sobre importe de los premios.."}},
         {"unreadable here, fetched again", Premios("7"), Premios(), true, true, {}},
         {"unreadable everywhere", "<Premios><C/></Premios>", "<Premios>", true, false,
-         {"Aun no hay datos sobre importe de los premios.."}},
+         {"El importe de los premios que ha llegado del servicio (PreTQ08J05.xml) no se puede leer; no se ha "
+          "guardado.."}},
     };
     // The third case starts from a local file that does not read.
     casos[2].local = "<Premios><C><A>1</A></C></Premios>";

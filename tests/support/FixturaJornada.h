@@ -41,3 +41,33 @@ inline std::vector<FilaJornada> FilasSimples()
 }
 
 } // namespace brovena::prueba
+
+namespace brovena::prueba {
+
+struct PartidoJornadaQG {
+    std::uint8_t liga = 1;
+    std::string local, visitante;
+    std::uint8_t division = 1, ronda = 10;
+};
+
+// The Quinigol matchday file Dat/T<ss>/QuG<ss><jj>.prq with these matches (1
+// to 6) of their leagues, and the other-competition flags of slots 1 to 12
+// (banderas[i] for slot i + 1).
+inline std::vector<std::uint8_t> ArchivoJornadaQuiniGol(const std::vector<PartidoJornadaQG>& partidos,
+                                                        const std::vector<std::uint8_t>& banderas = {})
+{
+    std::vector<std::uint8_t> b(874, 0);
+    for (std::size_t m = 0; m < 6 && m < partidos.size(); ++m) {
+        const std::size_t r = 140 * m;
+        const PartidoJornadaQG& p = partidos[m];
+        b[r] = p.liga;
+        std::memcpy(&b[r + 1], p.local.data(), std::min<std::size_t>(15, p.local.size()));
+        std::memcpy(&b[r + 17], p.visitante.data(), std::min<std::size_t>(15, p.visitante.size()));
+        b[r + 53] = p.division;
+        b[r + 54] = p.ronda;
+    }
+    std::copy_n(banderas.begin(), std::min<std::size_t>(12, banderas.size()), b.begin() + 844);
+    return b;
+}
+
+} // namespace brovena::prueba

@@ -21,7 +21,6 @@ namespace {
 constexpr const char* kSinInternet = "Parece que el Pc no esta conectado a internet..";
 constexpr const char* kErrorConexion = "Se ha producido un error en la conexion..";
 constexpr const char* kSinResultados = "Aun NO hay Resultados";
-constexpr const char* kSinPremios = "Aun no hay datos sobre importe de los premios..";
 constexpr char kTab = 9, kEnter = 13;
 
 std::string TextoGol(char signo)
@@ -60,11 +59,6 @@ Descarga DescargarDelServicio(EntornoEditor& entorno, const char* enlace, const 
     if (!pagina.empty())
         entorno.AbrirEnlace(pagina);
     return DescargarEnSesion(ajustes, descargar, fallo, tarea);
-}
-
-std::string NoGuardado(const std::string& nombre)
-{
-    return "No se ha podido guardar " + nombre + " en la carpeta de la temporada..";
 }
 
 } // namespace
@@ -240,7 +234,7 @@ void NucleoCubrirQuiniG::BtOnLineClick()
         return;
     }
     if (d == Descarga::NoGuardada) {
-        MostrarError(NoGuardado("BDQuiG" + DosDigitos(Temporada) + ".prq"));
+        MostrarError(TextoNoGuardado("BDQuiG" + DosDigitos(Temporada) + ".prq"));
         return;
     }
     bool encontrados = false;
@@ -272,28 +266,23 @@ void NucleoCubrirQuiniG::BtOnLineClick()
 void NucleoCubrirQuiniG::BtPremiosClick()
 {
     const OcupacionEditor ocupado(*entorno_, Libre);
-    const std::string nombre = NombrePremiosJornada(false, Temporada, Jornada);
     // The local file counts once it reads; a damaged one is fetched again.
-    if (!PremiosJornadaLocales(false, Temporada, Jornada)) {
-        if (!HayConexion()) {
-            MostrarError(kSinInternet);
-        } else if (!HayServicioFtp()) {
-            MostrarError(kSinServicio);
-        } else {
-            bool fallo = false;
-            const Descarga d = DescargarDelServicio(
-                *entorno_, ajustes::DPUrl, kEsperaPremios,
-                [&](ClienteFtp& ftp) { return DescargarPremiosQG(ftp, Temporada, Jornada); }, fallo);
-            if (fallo || d == Descarga::Ilegible)
-                MostrarError(kErrorConexion);
-            else if (d == Descarga::NoPublicada)
-                MostrarError(kSinPremios);
-            else if (d == Descarga::NoGuardada)
-                MostrarError(NoGuardado(nombre));
+    PeticionPremios p{false, Temporada, Jornada, RemotoPremiosQG(Temporada, Jornada), {}, {}};
+    std::string pagina;
+    {
+        Registro registro(false);
+        if (registro.Abierto()) {
+            p.ajustes = LeerConfiguracionFtp(registro).ajustes;
+            pagina = EnlaceServicio(registro.LeerCadena(ajustes::DPUrl));
         }
     }
-    if (!PremiosJornadaLocales(false, Temporada, Jornada))
+    if (!pagina.empty())
+        p.antes_de_traer = [&] { entorno_->AbrirEnlace(pagina); };
+    const TraidaPremios t = TraerPremiosJornada(p);
+    if (t != TraidaPremios::Legible) {
+        MostrarError(TextoTraidaPremios(t, false, Temporada, Jornada));
         return;
+    }
     if (AciertosColumna > 1 && !C("StringPrem").visible && (TipoQuiniela == 2 || TipoQuiniela == 3)) {
         // The hits of a multiple or reduced bet not yet counted by category.
         ContarCategorias();
