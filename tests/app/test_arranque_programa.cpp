@@ -5,6 +5,7 @@
 // folder it writes into that cannot be) ends the start after its box, with
 // nothing else shown; and what the program starts (the desktop's opener and
 // what the opener leaves running) does not hold the folder once it ends.
+#include "DesdePrincipal.h"
 #include "app/CreaQuiniela.h"
 #include "platform/InstanciaUnica.h"
 #include "support/EntradaX.h"
@@ -262,11 +263,7 @@ TEST_F(ArranquePrograma, WhatTheProgramStartedHoldsNotItsFolderOnceItEnds)
         InstanciaUnica instancia(jugador);
         ASSERT_EQ(instancia.EstadoInicio(), InstanciaUnica::Estado::Primera);
         TFCrearQuiniela v;
-        v.ArranqueHecho = 1;
-        v.show();
-        v.RefrescarTemporada();
-        QEvent activa(QEvent::WindowActivate);
-        QApplication::sendEvent(&v, &activa);
+        MostrarPrincipal(v);
         ASSERT_TRUE(v.BotMa->isEnabled());
         QTest::mouseClick(v.BotMa, Qt::LeftButton);
         EXPECT_TRUE(Hasta([&] { return fs::exists(abierto); }, 30)) << "the manual was not handed to the opener";
