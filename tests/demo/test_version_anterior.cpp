@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -235,9 +236,12 @@ TEST_F(VersionAnterior, AFileTheRecordNamesThatThePlayerChangedSinceIsThePlayers
         pesos[0] = std::uint8_t(pesos[0] + 5);
         ASSERT_TRUE(GuardarArchivo((programa / "Dat/PrcntFat.prq").string(), pesos));
         ASSERT_NO_FATAL_FAILURE(Teclear(Base(programa), 5, 3));
-        if (atrasado)
-            for (const fs::path& f : {programa / "Dat/PrcntFat.prq", Base(programa)})
-                fs::last_write_time(f, fs::last_write_time(sellos / "demo.stamp") - std::chrono::hours(1));
+        // (Times a second apart from the stamps: the file system's clock
+        // ticks coarsely, and a change right after a stamp may carry its time.)
+        const auto sello =
+            std::max(fs::last_write_time(sellos / "demo.stamp"), fs::last_write_time(sellos / "pesos.stamp"));
+        for (const fs::path& f : {programa / "Dat/PrcntFat.prq", Base(programa)})
+            fs::last_write_time(f, atrasado ? sello - std::chrono::hours(1) : sello + std::chrono::seconds(1));
 
         ASSERT_NO_FATAL_FAILURE(Construir());
         const PreparacionCarpeta p = Arrancar();
