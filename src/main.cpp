@@ -5,10 +5,13 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QWidget>
-#include <cerrno>
+#include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <iterator>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "controls/CajaMensaje.h"
 #include "controls/FuentePrograma.h"
@@ -34,33 +37,77 @@
 
 namespace {
 
+constexpr const char* kUso = "Uso: brovena [--help | --version]\n";
 constexpr const char* kAyuda =
-    "Uso: brovena [--help | --version]\n"
     "\n"
     "Brovena, para la Quiniela y el Quinigol: pronosticos, apuestas, filtros,\n"
     "boletos y escrutinio. Sin opciones abre su ventana con la carpeta de datos\n"
-    "del jugador, ~/.local/share/Brovena, o la que nombre la variable BROVENA_DATOS.\n"
+    "del jugador, $XDG_DATA_HOME/Brovena (~/.local/share/Brovena sin XDG_DATA_HOME),\n"
+    "o la que nombre la variable BROVENA_DATOS.\n"
     "Si ya esta abierto con esa carpeta, trae su ventana al frente.\n"
     "\n"
     "  -h, --help     muestra esta ayuda y termina\n"
-    "  --version      muestra la version y termina\n";
+    "  --version      muestra la version y termina\n"
+    "\n"
+    "Toma tambien las opciones de Qt de todo programa de Qt (-platform, -display,\n"
+    "-geometry, -style ...). Cualquier otra cosa en la orden es un error.\n";
+
+// Qt's own options, which every Qt program takes and Qt reads and removes
+// (with one dash or two): those followed by their value, those that stand
+// alone, and those whose value may also come after "=".
+constexpr std::string_view kQtConValor[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry", "qwindowicon",
+    "icon",     "qwindowtitle",       "title",         "session", "display",        "name",     "style",
+    "stylesheet", "qmljsdebugger"};
+constexpr std::string_view kQtSolas[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+constexpr std::string_view kQtConIgual[] = {"style", "stylesheet", "qmljsdebugger"};
+
+template <std::size_t N>
+bool Entre(std::string_view a, const std::string_view (&lista)[N])
+{
+    return std::find(std::begin(lista), std::end(lista), a) != std::end(lista);
+}
 
 // What the command line asks that is answered on the terminal, before any
-// window, folder or lock: true when it was (the program then ends).
-bool ContestarOrdenes(int argc, char** argv)
+// window, folder or lock: the help and the version (status 0), and anything
+// that is neither one of them nor an option of Qt's (status 2, with the
+// usage line); nothing (the program runs) otherwise.
+std::optional<int> ContestarOrdenes(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--help" || a == "-h") {
+            std::fputs(kUso, stdout);
             std::fputs(kAyuda, stdout);
-            return true;
+            return 0;
         }
         if (a == "--version") {
             std::puts("Brovena " BROVENA_VERSION);
-            return true;
+            return 0;
         }
     }
-    return false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        std::string_view opcion = a.substr(0, 2) == "--" ? a.substr(2) : a.substr(0, 1) == "-" ? a.substr(1) : "";
+        const std::size_t igual = opcion.find('=');
+        std::string error;
+        if (opcion.empty())
+            error = "brovena: no se esperaba \"" + std::string(a) + "\"";
+        else if (igual != std::string_view::npos && Entre(opcion.substr(0, igual), kQtConIgual))
+            continue;
+        else if (Entre(opcion, kQtSolas))
+            continue;
+        else if (Entre(opcion, kQtConValor) && i + 1 < argc) {
+            ++i;
+            continue;
+        } else if (Entre(opcion, kQtConValor))
+            error = "brovena: falta el valor de la opcion " + std::string(a);
+        else
+            error = "brovena: opcion desconocida " + std::string(a);
+        std::fprintf(stderr, "%s\n%sPruebe \"brovena --help\".\n", error.c_str(), kUso);
+        return 2;
+    }
+    return std::nullopt;
 }
 
 // The window a later start asks for: the one the player works in (a modal
@@ -102,8 +149,8 @@ void MostrarFallo(const std::string& texto)
 
 int main(int argc, char** argv)
 {
-    if (ContestarOrdenes(argc, argv))
-        return 0;
+    if (const std::optional<int> fin = ContestarOrdenes(argc, argv))
+        return *fin;
     brovena::ConservarMemoriaLiberada();
     QApplication app(argc, argv);
     // Every window, the first message box too, in the program's own letters.
@@ -122,16 +169,26 @@ int main(int argc, char** argv)
     brovena::InicializarDirAplicacion();
     const brovena::CarpetasPrograma carpetas = brovena::CarpetasActuales();
     const std::string jugador = carpetas.jugador.substr(0, carpetas.jugador.size() - 1);
-    if (!brovena::CrearCarpetas(jugador)) {
-        MostrarFallo("No se puede crear la carpeta de datos " + jugador + ": " + brovena::CausaFallo(errno) +
-                     ". Brovena no puede guardar apuestas sin ella..");
+    // A folder that cannot be made or written ends the start, as told on the
+    // terminal and in the box: the program would show a window with nothing
+    // it could keep.
+    const auto inutilizable = [&jugador] {
+        const std::string fallo = brovena::ComprobarCarpetaJugador(jugador);
+        if (fallo.empty())
+            return false;
+        std::fprintf(stderr, "%s\n", fallo.c_str());
+        MostrarFallo(fallo);
+        return true;
+    };
+    if (!brovena::CrearCarpetas(jugador) && inutilizable())
         return 1;
-    }
     // One program on the player's folder: a later start hands over to it.
     // Where the folder cannot be locked the program does not run unlocked.
     brovena::InstanciaUnica instancia(jugador);
     switch (instancia.EstadoInicio()) {
     case brovena::InstanciaUnica::Estado::Primera:
+        if (inutilizable())
+            return 1;
         break;
     case brovena::InstanciaUnica::Estado::OtraAbierta:
         std::fprintf(stderr, "%s\n", instancia.Texto().c_str());

@@ -2,15 +2,18 @@
 
 #include "platform/Archivos.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <dirent.h>
+#include <fcntl.h>
 #include <map>
 #include <set>
 #include <sstream>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace brovena {
@@ -762,6 +765,51 @@ bool EsArchivoDelJugador(std::string_view rel)
 
 void PonerResultadosSegunLiga(ResultadosDeLiga derivar) { Derivacion() = std::move(derivar); }
 
+std::string ComprobarCarpetaJugador(const std::string& jugador)
+{
+    std::string j = jugador;
+    while (j.size() > 1 && j.back() == '/')
+        j.pop_back();
+    const auto nombre = [&j](const std::string& carpeta) {
+        return carpeta == j ? "la carpeta de datos " + j : "la carpeta " + carpeta + " de su carpeta de datos";
+    };
+    const auto usable = [&](const std::string& carpeta) -> std::string {
+        const bool estaba = ExisteCarpeta(carpeta);
+        if (!estaba && !CrearCarpetas(carpeta))
+            return "No se puede crear " + nombre(carpeta) + ": " + CausaFallo(errno) +
+                   ". Brovena no puede guardar apuestas sin ella..";
+        // (The effective ids, as the program writes: a read-only disk, a
+        // folder of another's or of mode 555 all fail here.)
+        if (::faccessat(AT_FDCWD, carpeta.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+            return "No se puede escribir en " + nombre(carpeta) + (estaba ? ", que existe: " : ": ") +
+                   CausaFallo(errno) + ". Brovena no puede guardar apuestas sin poder escribir en ella..";
+        return {};
+    };
+    std::vector<std::string> carpetas{j, j + "/Dat"};
+    for (const char* nivel : kNiveles)
+        carpetas.push_back(j + "/" + nivel);
+    for (std::size_t i = 0; i < carpetas.size(); ++i) {
+        if (std::string fallo = usable(carpetas[i]); !fallo.empty())
+            return fallo;
+        if (i != 1)
+            continue;
+        // The folders in Dat, a link to one too (not its hidden ones).
+        if (DIR* d = ::opendir(carpetas[i].c_str())) {
+            std::vector<std::string> dentro;
+            while (const dirent* e = ::readdir(d)) {
+                const std::string ruta = carpetas[i] + "/" + e->d_name;
+                struct stat st {};
+                if (e->d_name[0] != '.' && ::stat(ruta.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+                    dentro.push_back(ruta);
+            }
+            ::closedir(d);
+            std::sort(dentro.begin(), dentro.end());
+            carpetas.insert(carpetas.end(), dentro.begin(), dentro.end());
+        }
+    }
+    return {};
+}
+
 PreparacionCarpeta PrepararCarpetaJugador(const CarpetasPrograma& c,
                                           const std::function<void(const ProgresoCarpeta&)>& progreso)
 {
@@ -769,12 +817,11 @@ PreparacionCarpeta PrepararCarpetaJugador(const CarpetasPrograma& c,
     if (!c.Separadas())
         return r;
     const std::string j = c.jugador.substr(0, c.jugador.size() - 1);
-    for (const std::string& carpeta : {j + "/Dat", j + "/" + kNiveles[0], j + "/" + kNiveles[1], j + "/" + kNiveles[2]})
-        if (!CrearCarpetas(carpeta)) {
-            r.bien = false;
-            r.error = "No se puede crear la carpeta de datos " + j + ": " + CausaFallo(errno) + "..";
-            return r;
-        }
+    if (std::string fallo = ComprobarCarpetaJugador(j); !fallo.empty()) {
+        r.bien = false;
+        r.error = std::move(fallo);
+        return r;
+    }
     Traspaso t(c, r);
     // What the build's tools kept of an earlier version's player comes
     // before what ships under the same names.
@@ -862,17 +909,24 @@ void ConservacionAnterior::Conservar(const std::vector<std::string>& relativas)
         if (!h.Valida())
             continue;
         antes_[rel] = {h.tamano, h.modificado_ns};
-        // What a build wrote, as it wrote it: recorded so, or as old as the
-        // stamp the last build wrote after its files (a build of a version
-        // that keeps no record, in the same folder).
+        // What a build wrote: as the record has it (its bytes, whatever
+        // their time), or as old as the stamp the last build wrote after its
+        // files and, of a file the record names, newer than what the record
+        // has (a build of a version that keeps no record, in the same
+        // folder, wrote it since). A file the record names that is older
+        // than what it has and holds other bytes is the player's (one put
+        // back from a copy keeps the copy's time), as is one newer than the
+        // stamp.
         const auto g = generados.find("/" + rel);
-        if ((g != generados.end() && MismoArchivo(g->second, h)) ||
-            (sello.Valida() && h.modificado_ns <= sello.modificado_ns))
+        const bool antes_del_sello = sello.Valida() && h.modificado_ns <= sello.modificado_ns;
+        if (g != generados.end() ? MismoArchivo(g->second, h) ||
+                                       (antes_del_sello && h.modificado_ns > g->second.modificado_ns)
+                                 : antes_del_sello)
             continue;
         std::vector<std::uint8_t> datos;
         int error = 0;
         const std::string guardada = carpeta_ + kAnteriores + "/" + rel;
-        if (!LeerArchivo(ruta, datos, kLimite))
+        if (!LeerArchivo(ruta, datos, kLimite) || (g != generados.end() && HashDe(datos) == g->second.hash))
             continue;
         // The latest of the player's: what an earlier keep held goes.
         BorrarArchivo(guardada);

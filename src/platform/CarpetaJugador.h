@@ -71,6 +71,14 @@ struct ProgresoCarpeta {
     bool guardando = false;
 };
 
+// Whether the player's folder can be used, before anything of the program
+// runs on it: the folder, Dat/ with the folders in it (the seasons' T<ss>,
+// Filtros) and the level folders of Rdc/ each stand as a folder this process
+// can write into, those missing made. "" when they do; otherwise what the
+// player is told: which folder, whether it cannot be made or stands and
+// cannot be written, and the system's error in words.
+std::string ComprobarCarpetaJugador(const std::string& jugador);
+
 // Makes the player's folder and copies in what the shipped folder holds for
 // it, as above. Nothing is done when both are one folder.
 PreparacionCarpeta PrepararCarpetaJugador(const CarpetasPrograma& carpetas,

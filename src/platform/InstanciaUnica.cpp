@@ -44,13 +44,18 @@ int Quedan(Pulso::time_point fin)
 
 } // namespace
 
-// A socket's path as bind and connect take it: one longer than an address
-// of a local socket holds (107 bytes) is reached through a descriptor of
-// its folder, which stays open as long as the name is used.
+// The longest socket path Qt names as it is: an address of a local socket
+// holds 107 bytes and its closing NUL, and Qt's local sockets take one byte
+// less.
+constexpr std::size_t kRutaSocketQt = sizeof(sockaddr_un::sun_path) - 2;
+
+// A socket's path as bind and connect take it: one longer than Qt names as
+// it is is reached through a descriptor of its folder, which stays open as
+// long as the name is used.
 struct InstanciaUnica::Direccion {
     explicit Direccion(const std::string& ruta)
     {
-        if (ruta.size() < sizeof(sockaddr_un::sun_path)) {
+        if (ruta.size() <= kRutaSocketQt) {
             nombre = QString::fromStdString(ruta);
             return;
         }

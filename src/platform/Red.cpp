@@ -14,6 +14,8 @@
 #include <ctime>
 #include <functional>
 #include <mutex>
+#include <fcntl.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace brovena {
@@ -35,6 +37,19 @@ void NoEsperarResolucion(CURL* h)
 #else
     (void)h;
 #endif
+}
+
+// The connections' sockets are closed in the programs the program starts
+// (the desktop's opener and what it leaves running), as every descriptor
+// of the program's is.
+curl_socket_t SocketPropio(void*, curlsocktype, curl_sockaddr* a)
+{
+    return ::socket(a->family, a->socktype | SOCK_CLOEXEC, a->protocol);
+}
+
+void SocketsPropios(CURL* h)
+{
+    curl_easy_setopt(h, CURLOPT_OPENSOCKETFUNCTION, &SocketPropio);
 }
 
 constexpr std::size_t kMaxRespuestas = 1 << 16;
@@ -398,6 +413,7 @@ struct ClienteFtp::Impl {
         curl_easy_setopt(h, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_SINGLECWD));
         curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
         NoEsperarResolucion(h);
+    SocketsPropios(h);
         curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, l.conexion);
         curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, std::max(1L, (l.respuesta + 999) / 1000));
         curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, GuardarTexto);
@@ -605,7 +621,7 @@ void ClienteFtp::Descargar(const std::string& remoto, const std::string& local)
     std::string plantilla = CarpetaDe(local) + "/.descarga-XXXXXX";
     std::vector<char> buf(plantilla.begin(), plantilla.end());
     buf.push_back('\0');
-    int fd = ::mkstemp(buf.data());
+    int fd = ::mkostemp(buf.data(), O_CLOEXEC);
     if (fd < 0)
         throw ErrorRed("no se puede escribir el archivo local");
     std::string tmp = buf.data();
@@ -645,7 +661,7 @@ void ClienteFtp::Subir(const std::string& local, const std::string& remoto)
     auto [abs, p] = impl_->Resolver(remoto);
     if (p.empty())
         throw ErrorRed("nombre remoto vacio");
-    FILE* f = std::fopen(local.c_str(), "rb");
+    FILE* f = std::fopen(local.c_str(), "rbe");
     if (!f)
         throw ErrorRed("no se puede leer el archivo local");
     std::fseek(f, 0, SEEK_END);
@@ -816,6 +832,7 @@ RespuestaHttp PeticionHttp(const std::string& url, long tope_ms)
     curl_easy_setopt(h, CURLOPT_HTTPHEADER, cab);
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     NoEsperarResolucion(h);
+    SocketsPropios(h);
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, l.conexion);
     curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, l.http_total);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, GuardarTexto);

@@ -33,6 +33,17 @@
 
 namespace brovena::prueba {
 
+// The main window shown as a player finds it past its deferred start: its
+// season view filled, and activated.
+inline void MostrarPrincipal(TFCrearQuiniela& v)
+{
+    v.ArranqueHecho = 1;
+    v.show();
+    v.RefrescarTemporada();
+    QEvent activa(QEvent::WindowActivate);
+    QApplication::sendEvent(&v, &activa);
+}
+
 // A press and release of the left button at p of c, shown and enabled, once
 // its window takes clicks.
 inline void Pulsar(QWidget* c, QPoint p = QPoint(7, 7))

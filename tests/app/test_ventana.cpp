@@ -1,6 +1,7 @@
 // The main window: start-up offline and against the test service, the season
 // buttons and the game switch, the matchday display with results, Pleno al 15
 // and jackpot, the referee hints, the countdown, and the safe link opener.
+#include "DesdePrincipal.h"
 #include "app/Comodin.h"
 #include "app/CreaQuiniela.h"
 #include "app/Transparencia.h"
@@ -508,11 +509,7 @@ TEST_F(VentanaPrincipal, ManualAbreElPdfQueSeEnviaODiceQueNoPuede)
         std::string visto;
         {
             TFCrearQuiniela v;
-            v.ArranqueHecho = 1;
-            v.show();
-            v.RefrescarTemporada();
-            QEvent activa(QEvent::WindowActivate);
-            QApplication::sendEvent(&v, &activa);
+            prueba::MostrarPrincipal(v);
             ASSERT_TRUE(v.BotMa->isEnabled());
             visto = ClicYAviso(v.BotMa);
         }

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -214,6 +216,40 @@ TEST_F(VersionAnterior, FilesAnotherBuildWroteBeforeItsStampAreNotTakenForThePla
     ASSERT_TRUE(Arrancar().bien);
     EXPECT_EQ(Leer(jugador / "Dat/PrcntFat.prq"), Leer(programa / "Dat/PrcntFat.prq"));
     EXPECT_EQ(Leer(Base(jugador)), Leer(Base(programa)));
+}
+
+// A file the build folder's record names, which the player changed since in
+// that folder (an earlier version run from it): the player's, whether its
+// time is after the stamps or was put back before them (a copy put back
+// keeps its own); the tools keep it and the first start brings it.
+TEST_F(VersionAnterior, AFileTheRecordNamesThatThePlayerChangedSinceIsThePlayers)
+{
+    for (const bool atrasado : {false, true}) {
+        SCOPED_TRACE(atrasado ? "its time put back before the stamps" : "changed after the stamps");
+        fs::remove_all(raiz / "build");
+        fs::remove_all(raiz / "datos");
+        fs::create_directories(sellos);
+        ASSERT_NO_FATAL_FAILURE(Construir());
+        ASSERT_TRUE(fs::exists(programa / ".generados"));
+        Bytes pesos = Leer(programa / "Dat/PrcntFat.prq");
+        ASSERT_FALSE(pesos.empty());
+        pesos[0] = std::uint8_t(pesos[0] + 5);
+        ASSERT_TRUE(GuardarArchivo((programa / "Dat/PrcntFat.prq").string(), pesos));
+        ASSERT_NO_FATAL_FAILURE(Teclear(Base(programa), 5, 3));
+        // (Times a second apart from the stamps: the file system's clock
+        // ticks coarsely, and a change right after a stamp may carry its time.)
+        const auto sello =
+            std::max(fs::last_write_time(sellos / "demo.stamp"), fs::last_write_time(sellos / "pesos.stamp"));
+        for (const fs::path& f : {programa / "Dat/PrcntFat.prq", Base(programa)})
+            fs::last_write_time(f, atrasado ? sello - std::chrono::hours(1) : sello + std::chrono::seconds(1));
+
+        ASSERT_NO_FATAL_FAILURE(Construir());
+        const PreparacionCarpeta p = Arrancar();
+        ASSERT_TRUE(p.bien) << p.error;
+        EXPECT_NE(p.aviso, "") << "the player is told what came";
+        EXPECT_EQ(Leer(jugador / "Dat/PrcntFat.prq"), pesos) << "the player's weights";
+        ASSERT_NO_FATAL_FAILURE(SinContradiccion(5, 3));
+    }
 }
 
 // The player's folder tells typed results from those that came by the

@@ -10,8 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -336,6 +338,82 @@ TEST_F(Carpetas, AStartKilledWhileBringingAnEarlierFoldersBetsStillTellsThem)
         fs::remove(distribuida + ".traidos");
     }
     EXPECT_GT(n, 4);
+}
+
+// A step of the copy that fails as a full disk makes it fail (a file's
+// write, the sync of the batch, a file put in place, its folder's sync, the
+// record's write): what the player's folder held stays whole, the start
+// says why, and the next start completes the copy.
+TEST_F(Carpetas, AFailedStepOfTheCopyLosesNothingIsToldAndTheNextStartCompletesIt)
+{
+    // The player's folder of a first start, a bet saved and a file changed
+    // since; then a newer version, which renews a copy and brings new ones.
+    const auto antes = [&] {
+        fs::remove_all(raiz.path().toStdString() + "/datos");
+        fs::remove_all(distribuida + "Dat");
+        Poner(distribuida + "Dat/T15/Temp11.prq", "temporada v1");
+        Poner(distribuida + "Dat/BDEquipos.prq", "equipos v1");
+        ASSERT_TRUE(Preparar().bien);
+        Poner(jugador + "Dat/T15/Qu1507S01.prq", "apuesta del jugador");
+        ASSERT_TRUE(GuardarArchivo(jugador + "Dat/BDEquipos.prq", std::string("equipos del jugador")));
+        Poner(distribuida + "Dat/T15/Temp11.prq", "temporada v2", 1700000100);
+        Poner(distribuida + "Dat/BDEquipos.prq", "equipos v2", 1700000100);
+        Poner(distribuida + "Dat/T16/Temp11.prq", "temporada nueva", 1700000100);
+        Poner(distribuida + "Dat/T16/Qu1601.prq", "jornada nueva", 1700000100);
+    };
+    const std::map<std::string, std::vector<std::string>> admitidos{
+        {"Dat/T15/Temp11.prq", {"temporada v1", "temporada v2"}},
+        {"Dat/BDEquipos.prq", {"equipos del jugador"}},
+        {"Dat/T15/Qu1507S01.prq", {"apuesta del jugador"}},
+        {"Dat/T16/Temp11.prq", {"temporada nueva"}},
+        {"Dat/T16/Qu1601.prq", {"jornada nueva"}},
+    };
+    const PasoGuardado pasos[] = {PasoGuardado::Escritura, PasoGuardado::Sincronizacion, PasoGuardado::Renombrado,
+                                  PasoGuardado::SincronizacionCarpeta};
+    int fallidos = 0;
+    for (const PasoGuardado paso : pasos)
+        for (int n = 1;; ++n) {
+            SCOPED_TRACE("step " + std::to_string(int(paso)) + ", the " + std::to_string(n) + "th of its kind");
+            ASSERT_NO_FATAL_FAILURE(antes());
+            int vistos = 0;
+            PonerPruebaGuardado([&](PasoGuardado p, const std::string&) {
+                if (p != paso || ++vistos != n)
+                    return true;
+                errno = ENOSPC;
+                return false;
+            });
+            const PreparacionCarpeta p = Preparar();
+            PonerPruebaGuardado({});
+            if (vistos < n) {
+                EXPECT_TRUE(p.bien) << p.error;
+                EXPECT_GT(n, 1) << "the copy never took that step";
+                break;
+            }
+            ++fallidos;
+            EXPECT_FALSE(p.bien) << "a failed step told as a copy made";
+            EXPECT_NE(p.error.find("el disco esta lleno"), std::string::npos) << p.error;
+            // Under each name what was there or the new copy, whole, and no
+            // temporary left behind.
+            for (const std::string& f : Visibles(jugador)) {
+                SCOPED_TRACE(f);
+                ASSERT_TRUE(admitidos.count(f));
+                const std::vector<std::string>& v = admitidos.at(f);
+                EXPECT_NE(std::find(v.begin(), v.end(), Leer(jugador + f)), v.end()) << Leer(jugador + f);
+            }
+            EXPECT_EQ(Leer(jugador + "Dat/T15/Qu1507S01.prq"), "apuesta del jugador");
+            EXPECT_EQ(Leer(jugador + "Dat/BDEquipos.prq"), "equipos del jugador");
+            for (const auto& e : fs::recursive_directory_iterator(jugador))
+                EXPECT_FALSE(e.is_regular_file() && e.path().filename().string()[0] == '.' &&
+                             e.path().filename() != ".copias")
+                    << "left behind: " << e.path();
+
+            const PreparacionCarpeta siguiente = Preparar();
+            EXPECT_TRUE(siguiente.bien) << siguiente.error;
+            for (const auto& [f, v] : admitidos)
+                EXPECT_EQ(Leer(jugador + f), v.back()) << f;
+            EXPECT_EQ(Preparar().copiados, 0) << "the start after it finds the folder whole";
+        }
+    EXPECT_GE(fallidos, 8);
 }
 
 TEST_F(Carpetas, AFolderThatCannotBeMadeIsTold)

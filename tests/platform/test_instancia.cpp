@@ -76,6 +76,52 @@ public:
     ~Temporal() { PonerCarpetaTemporal(""); }
 };
 
+// A socket path as a server of any length listens on it: the path itself
+// where Qt takes it, else through a descriptor of its folder, open while the
+// name is used (as a program binds a path too long for an address).
+class NombreEscucha {
+public:
+    explicit NombreEscucha(const std::string& ruta) : nombre_(QString::fromStdString(ruta))
+    {
+        if (ruta.size() < sizeof(sockaddr_un::sun_path) - 1)
+            return;
+        const std::size_t barra = ruta.rfind('/');
+        carpeta_ = ::open(ruta.substr(0, barra).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        nombre_ = QString::fromStdString("/proc/self/fd/" + std::to_string(carpeta_) + ruta.substr(barra));
+    }
+    ~NombreEscucha()
+    {
+        if (carpeta_ >= 0)
+            ::close(carpeta_);
+    }
+    const QString& Nombre() const { return nombre_; }
+
+private:
+    QString nombre_;
+    int carpeta_ = -1;
+};
+
+// A folder of its own under /tmp, whatever the temporary folder's length, so
+// that paths of any length from some 20 bytes up can be made in it.
+class CarpetaCorta {
+public:
+    CarpetaCorta()
+    {
+        char plantilla[] = "/tmp/bvXXXXXX";
+        if (::mkdtemp(plantilla))
+            ruta_ = plantilla;
+    }
+    ~CarpetaCorta()
+    {
+        if (!ruta_.empty())
+            QDir(QString::fromStdString(ruta_)).removeRecursively();
+    }
+    const std::string& Ruta() const { return ruta_; }
+
+private:
+    std::string ruta_;
+};
+
 TEST(InstanciaUnica, ALaterStartOnTheFolderHandsOverAndEnds)
 {
     QTemporaryDir carpeta, enlaces;
@@ -158,6 +204,36 @@ TEST(InstanciaUnica, WhatStandsUnderTheOldLocksNameLetsNoSecondProgramRun)
     }
 }
 
+// Whatever the length of the socket's path about the longest an address
+// holds, the later start reaches the running program.
+TEST(InstanciaUnica, ALaterStartHandsOverWhateverTheSocketPathsLength)
+{
+    QTemporaryDir carpeta;
+    const std::string c = carpeta.path().toStdString();
+    const CarpetaCorta corta;
+    ASSERT_FALSE(corta.Ruta().empty());
+    // The socket's name in the temporary folder: "instancia-<16 digits>.sock".
+    const std::size_t nombre = InstanciaUnica::NombreSocket(c).size() - CarpetaTemporal().size();
+    for (const std::size_t largo : {100, 104, 105, 106, 107, 108, 109, 110, 120}) {
+        const std::size_t relleno = largo - nombre - 1 - corta.Ruta().size() - 1;
+        const std::string temporal = corta.Ruta() + "/" + std::string(relleno, 'a');
+        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(temporal)));
+        const Temporal t_(temporal);
+        const std::string socket = InstanciaUnica::NombreSocket(c);
+        SCOPED_TRACE("a socket path of " + std::to_string(socket.size()) + " bytes");
+        ASSERT_EQ(socket.size(), largo);
+        InstanciaUnica primera(c);
+        ASSERT_EQ(primera.EstadoInicio(), InstanciaUnica::Estado::Primera);
+        int frente = 0;
+        primera.AlPedirFrente([&] { return ++frente > 0; });
+        EXPECT_EQ(::access(socket.c_str(), F_OK), 0) << "the running program listens under the socket's name";
+        const Tardia tardia = ArrancarOtra(c);
+        EXPECT_EQ(tardia.estado, InstanciaUnica::Estado::OtraAbierta);
+        EXPECT_TRUE(tardia.contesto) << tardia.texto;
+        EXPECT_EQ(frente, 1);
+    }
+}
+
 // A program of an earlier version holds only its lock file and listens on
 // the same socket: a start beside it hands over to it, and it finds the
 // folder taken by this one.
@@ -170,9 +246,9 @@ TEST(InstanciaUnica, AnEarlierVersionsLockIsHeld)
     ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
     {
         QLocalServer anterior;
-        const QString nombre = QString::fromStdString(InstanciaUnica::NombreSocket(c));
-        QLocalServer::removeServer(nombre);
-        ASSERT_TRUE(anterior.listen(nombre));
+        const NombreEscucha nombre(InstanciaUnica::NombreSocket(c));
+        QLocalServer::removeServer(nombre.Nombre());
+        ASSERT_TRUE(anterior.listen(nombre.Nombre())) << InstanciaUnica::NombreSocket(c);
         QObject::connect(&anterior, &QLocalServer::newConnection, [&] {
             QLocalSocket* s = anterior.nextPendingConnection();
             QObject::connect(s, &QLocalSocket::readyRead, [s] {
