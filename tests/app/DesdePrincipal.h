@@ -33,17 +33,6 @@
 
 namespace brovena::prueba {
 
-// The main window shown as a player finds it past its deferred start: its
-// season view filled, and activated.
-inline void MostrarPrincipal(TFCrearQuiniela& v)
-{
-    v.ArranqueHecho = 1;
-    v.show();
-    v.RefrescarTemporada();
-    QEvent activa(QEvent::WindowActivate);
-    QApplication::sendEvent(&v, &activa);
-}
-
 // A press and release of the left button at p of c, shown and enabled, once
 // its window takes clicks.
 inline void Pulsar(QWidget* c, QPoint p = QPoint(7, 7))
@@ -102,9 +91,9 @@ public:
     void TrabajoPronosticoQuiniGol() override {}
 };
 
-// The main window as a start leaves it (its deferred part done), shown and
-// active, in the game given.
-inline void MostrarPrincipal(TFCrearQuiniela& v, bool quiniela)
+// The main window as a start leaves it (its deferred part done), its season
+// view filled, shown and active, in the game given.
+inline void MostrarPrincipal(TFCrearQuiniela& v, bool quiniela = true)
 {
     v.ArranqueHecho = 1;
     v.RefrescarTemporada();
