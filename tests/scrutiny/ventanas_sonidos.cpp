@@ -22,10 +22,17 @@ using prueba::Onda;
 
 // The sound part of Qt is not loaded with the program: it comes with the
 // audio module the first sign played loads (and nothing breaks without an
-// audio device). It stands first: the tests below play signs.
+// audio device). It stands first: the tests below play signs. This program
+// stands outside the build's program folder, so it finds no module where the
+// program looks (beside itself): it loads the build's, as the program does.
 TEST(Sonidos, TheSoundPartLoadsWithTheFirstSignPlayed)
 {
     EXPECT_FALSE(prueba::BibliotecaCargada("libQt6Multimedia")) << "linked into the program";
+    PonerPruebaSalidaAudio([] {
+        static const CrearSalidaAudioFn crear =
+            CargarModuloAudio(RutasModuloAudio(std::string(BROVENA_PROGRAM_DIR) + "/brovena").front());
+        return crear ? crear() : nullptr;
+    });
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     QDir(dir.path()).mkdir("Img");
@@ -40,6 +47,7 @@ TEST(Sonidos, TheSoundPartLoadsWithTheFirstSignPlayed)
     EXPECT_TRUE(prueba::BibliotecaCargada("libbrovena_audio.so"));
     EXPECT_TRUE(prueba::BibliotecaCargada("libQt6Multimedia"));
     s.Detener();
+    PonerPruebaSalidaAudio(nullptr);
 }
 
 TEST(Sonidos, EachSignIsAShortAudiblePcmWave)
