@@ -123,7 +123,7 @@ contiene("${metainfo}" "the AppStream data" "<release version=\"${VERSION}\" dat
 set(pagina ${x}/usr/share/man/man1/brovena.1.gz)
 gunzip(${pagina} man)
 contiene("${man}" "the manual page" ".TH BROVENA 1 \"${FECHA}\" \"Brovena ${VERSION}\"" ".SH NOMBRE\nbrovena \\- "
-  "\\-\\-help" "\\-\\-version" "BROVENA_DATOS" "BROVENA_SETTINGS" "~/.local/share/Brovena"
+  ".BR \\-h \", \" \\-\\-help" "\\-\\-version" "BROVENA_DATOS" "BROVENA_SETTINGS" "~/.local/share/Brovena"
   "~/.config/Software/Brovena.ini" "Inf/ManualBV.pdf")
 find_program(MAN man)
 if(MAN)
