@@ -17,18 +17,10 @@ function(leer archivo salida)
   set(${salida} "${r}|${o}${e}" PARENT_SCOPE)
 endfunction()
 
-# Whether texto holds each of the other arguments, as they are.
-function(contiene texto donde)
-  foreach(parte ${ARGN})
-    string(FIND "${texto}" "${parte}" i)
-    if(i LESS 0)
-      message(FATAL_ERROR "${donde}: no \"${parte}\" in: ${texto}")
-    endif()
-  endforeach()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/Contiene.cmake)
 
 leer(${FUENTES}/packaging/novedades.txt t)
-contiene("${t}" "the shipped notes" "0|brovena (${VERSION}) unstable; urgency=medium\n\n  * "
+contiene("${t}" "the shipped notes read (${t})" "0|brovena (${VERSION}) unstable; urgency=medium\n\n  * "
   "\n -- M <m@example>  Sun, 01 Jun 2025 12:00:00 +0000\n" "<release version=\"${VERSION}\" date=\"2025-06-01\">")
 
 file(REMOVE_RECURSE ${SALIDA})
@@ -44,7 +36,7 @@ function(caso nombre texto linea dice)
   endif()
   # CMake breaks a long message into indented lines.
   string(REGEX REPLACE "[ \n]+" " " t "${t}")
-  contiene("${t}" "${nombre}" "${archivo}:${linea}: ${dice}")
+  contiene("${t}" "${nombre}'s message (${t})" "${archivo}:${linea}: ${dice}")
 endfunction()
 set(cabeza "# A comment\n${VERSION}\n- A point that goes on\n  in a second line.\n")
 caso(blanca "${cabeza}\n- Another point.\n" 5 "a blank line")
