@@ -14,6 +14,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 using namespace brovena;
@@ -48,6 +49,16 @@ TEST(Sonidos, TheSoundPartLoadsWithTheFirstSignPlayed)
     EXPECT_TRUE(prueba::BibliotecaCargada("libQt6Multimedia"));
     s.Detener();
     PonerPruebaSalidaAudio(nullptr);
+}
+
+// A program finds the module only from its own place: this one, outside the
+// build's program folder, finds none (no path of the build is compiled in to
+// fall back on), so its dictation would tell the player it cannot sound.
+TEST(Sonidos, AProgramAwayFromItsModuleFindsNone)
+{
+    PonerPruebaSalidaAudio(nullptr);
+    const std::unique_ptr<SalidaAudio> salida(NuevaSalidaAudio());
+    EXPECT_EQ(salida, nullptr);
 }
 
 TEST(Sonidos, EachSignIsAShortAudiblePcmWave)
