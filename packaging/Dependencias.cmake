@@ -1,10 +1,13 @@
 # Read by cpack (CPACK_PROJECT_CONFIG_FILE): the package's Depends worked out
 # from the program and its sound module by dpkg-shlibdeps, as Debian's own
 # packages have them, beside what the program loads at run time
-# (CPACK_BROVENA_DEPENDENCIAS).
+# (CPACK_BROVENA_DEPENDENCIAS); and every file of the package dated by the
+# release (CPACK_BROVENA_EPOCA, cmake/Epoca.cmake), which cpack takes from
+# SOURCE_DATE_EPOCH, whatever the clock or the files' own times say.
 if(NOT CPACK_GENERATOR STREQUAL "DEB")
   return()
 endif()
+set(ENV{SOURCE_DATE_EPOCH} ${CPACK_BROVENA_EPOCA})
 include(${CPACK_BROVENA_BINARIOS})
 find_program(BROVENA_SHLIBDEPS dpkg-shlibdeps)
 if(NOT BROVENA_SHLIBDEPS)

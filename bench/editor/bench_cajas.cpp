@@ -66,12 +66,13 @@ struct EditorAbierto {
     std::unique_ptr<TFCubrirQuin> w;
     NotificadorCajas cajas;
     Vigia vigia;
+    bool expuesto = false;
     EditorAbierto()
     {
         w = tablas.Ventana();
         w->show();
         w->activateWindow();
-        QTest::qWaitForWindowExposed(w.get());
+        expuesto = QTest::qWaitForWindowExposed(w.get());
         QApplication::processEvents();
         PonerNotificador(&cajas);
         qApp->installEventFilter(&vigia);
@@ -96,10 +97,15 @@ void Pulsar(QMessageBox* caja)
 void Aceptar(benchmark::State& st, bool programa)
 {
     EditorAbierto e;
+    if (!e.expuesto) {
+        st.SkipWithError("the editor was not shown");
+        return;
+    }
     qint64 pulsada = 0;
+    bool cajasExpuestas = true;
     e.vigia.alPintar = [&](QMessageBox* caja) {
         // The box is up and painted: let the window system settle it first.
-        QTest::qWaitForWindowExposed(caja);
+        cajasExpuestas = QTest::qWaitForWindowExposed(caja) && cajasExpuestas;
         QApplication::processEvents();
         pulsada = e.vigia.reloj.nsecsElapsed();
         Pulsar(caja);
@@ -120,6 +126,8 @@ void Aceptar(benchmark::State& st, bool programa)
         st.SetIterationTime(s);
         total += s;
     }
+    if (!cajasExpuestas)
+        st.SkipWithError("a box was not shown");
     st.counters["ms"] = benchmark::Counter(total * 1e3 / double(st.iterations()));
 }
 
@@ -137,6 +145,10 @@ BENCHMARK(AceptarReferencia)->Name("Aceptar/Referencia")->UseManualTime()->Unit(
 void Leer(benchmark::State& st, bool programa)
 {
     EditorAbierto e;
+    if (!e.expuesto) {
+        st.SkipWithError("the editor was not shown");
+        return;
+    }
     const std::string carpeta = e.carpeta.raiz + "/Dat/Filtros";
     std::filesystem::create_directories(carpeta);
     std::ofstream(carpeta + "/malas.txt") << "1X21X21X21X21X\r\n1X21X21X21X2\r\n";
@@ -147,7 +159,10 @@ void Leer(benchmark::State& st, bool programa)
         int cuenta = 0;
         TFArchFiltros d(e.w.get(), &apuestas, signos, &cuenta, 0, 0);
         d.show();
-        QTest::qWaitForWindowExposed(&d);
+        if (!QTest::qWaitForWindowExposed(&d)) {
+            st.SkipWithError("the filter sets window was not shown");
+            break;
+        }
         QApplication::processEvents();
         auto* lista = d.findChild<QListWidget*>(QStringLiteral("ArchFiltros"));
         lista->setCurrentRow(0);

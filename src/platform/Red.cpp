@@ -19,6 +19,42 @@
 #include <unistd.h>
 
 namespace brovena {
+// The types ClienteFtp::Impl holds or captures stand in a namespace of this
+// file's own rather than the anonymous one: a member of a class of external
+// linkage may not be of a type of internal linkage, and in a unit of eight
+// sources the compiler sees this file as a header.
+namespace red {
+
+struct Texto {
+    std::string datos;
+    std::size_t limite;
+    std::size_t recibido = 0;  // every byte that came, kept or not
+};
+
+// The silence of an exchange: the moment its count of bytes moved last
+// changed, and whether it has stood still for the bound since.
+class Silencio {
+public:
+    using Reloj = std::chrono::steady_clock;
+    explicit Silencio(long limite_ms) : limite_(limite_ms) {}
+    // True once no byte has moved for the bound (never with a bound of 0).
+    bool Agotado(curl_off_t movimiento, Reloj::time_point ahora = Reloj::now())
+    {
+        if (movimiento != visto_) {
+            visto_ = movimiento;
+            movido_ = ahora;
+        }
+        return limite_ > 0 && ahora - movido_ >= std::chrono::milliseconds(limite_);
+    }
+
+private:
+    long limite_;
+    curl_off_t visto_ = -1;
+    Reloj::time_point movido_ = Reloj::now();
+};
+
+} // namespace red
+
 namespace {
 
 void IniciarCurl()
@@ -56,15 +92,10 @@ constexpr std::size_t kMaxRespuestas = 1 << 16;
 constexpr std::size_t kMaxCuerpo = 1 << 16;
 constexpr std::size_t kMaxListado = std::size_t(16) << 20;
 
-struct Texto {
-    std::string datos;
-    std::size_t limite;
-    std::size_t recibido = 0;  // every byte that came, kept or not
-};
 
 size_t GuardarTexto(char* p, size_t t, size_t n, void* u)
 {
-    auto* s = static_cast<Texto*>(u);
+    auto* s = static_cast<red::Texto*>(u);
     std::size_t total = t * n;
     s->recibido += total;
     if (s->datos.size() < s->limite)
@@ -156,27 +187,6 @@ std::string Minusculas(std::string s)
     return s;
 }
 
-// The silence of an exchange: the moment its count of bytes moved last
-// changed, and whether it has stood still for the bound since.
-class Silencio {
-public:
-    using Reloj = std::chrono::steady_clock;
-    explicit Silencio(long limite_ms) : limite_(limite_ms) {}
-    // True once no byte has moved for the bound (never with a bound of 0).
-    bool Agotado(curl_off_t movimiento, Reloj::time_point ahora = Reloj::now())
-    {
-        if (movimiento != visto_) {
-            visto_ = movimiento;
-            movido_ = ahora;
-        }
-        return limite_ > 0 && ahora - movido_ >= std::chrono::milliseconds(limite_);
-    }
-
-private:
-    long limite_;
-    curl_off_t visto_ = -1;
-    Reloj::time_point movido_ = Reloj::now();
-};
 
 // Runs the prepared transfer `h` on the multi handle `m` to its end, waking
 // at least every 50 ms; between turns `parar` may end it early with the
@@ -349,7 +359,7 @@ struct ClienteFtp::Impl {
     bool absoluta = false;          // false: the login folder (and below, as partes)
     std::vector<std::string> partes; // current folder
     std::string base;                // "ftp://host:port"
-    Texto respuestas{{}, kMaxRespuestas};
+    red::Texto respuestas{{}, kMaxRespuestas};
 
     std::string Escapar(const std::string& parte) const
     {
@@ -457,9 +467,9 @@ struct ClienteFtp::Impl {
         if (Vigilar(true) || espera.Atender(true))
             return CURLE_ABORTED_BY_CALLBACK;
         const LimitesRed l = Limites();
-        using Reloj = Silencio::Reloj;
+        using Reloj = red::Silencio::Reloj;
         const auto inicio = Reloj::now();
-        Silencio silencio(l.sin_datos);
+        red::Silencio silencio(l.sin_datos);
         return ConducirMulti(m, h, [&] {
             const auto ahora = Reloj::now();
             curl_off_t bajado = 0, subido = 0;
@@ -729,7 +739,7 @@ std::vector<EntradaFtp> ClienteFtp::Listar()
         url = impl_->base + "/";
     else if (impl_->absoluta && impl_->partes.empty())
         url = impl_->base + "/%2F/";
-    Texto listado{{}, kMaxListado};
+    red::Texto listado{{}, kMaxListado};
     auto pedir = [&](const char* orden) {
         listado.datos.clear();
         impl_->Preparar(url);
@@ -791,7 +801,7 @@ CURLcode Conducir(CURL* h, long sin_datos_ms)
     if (!m)
         return CURLE_FAILED_INIT;
     EsperaServicio espera;
-    Silencio silencio(sin_datos_ms);
+    red::Silencio silencio(sin_datos_ms);
     const CURLcode resultado =
         espera.Atender(true) ? CURLE_ABORTED_BY_CALLBACK : ConducirMulti(m, h, [&] {
             long peticion = 0, cabeceras = 0;
@@ -822,7 +832,7 @@ RespuestaHttp PeticionHttp(const std::string& url, long tope_ms)
     LimitesRed l = LimitesActuales();
     if (tope_ms > 0)
         l.conexion = std::min(l.conexion, tope_ms);
-    Texto cuerpo{{}, kMaxCuerpo};
+    red::Texto cuerpo{{}, kMaxCuerpo};
     curl_slist* cab = nullptr;
     cab = curl_slist_append(cab, "Cache-Control: no-cache");
     cab = curl_slist_append(cab, "Pragma: no-cache");

@@ -41,6 +41,32 @@ void PonerPruebaSalidaAudio(std::function<SalidaAudio*()> crear)
     SalidaDePrueba() = std::move(crear);
 }
 
+std::vector<std::string> RutasModuloAudio(const std::filesystem::path& programa)
+{
+    const std::filesystem::path bin = programa.parent_path();
+    std::vector<std::string> rutas{(bin / kModuloAudio).string()};
+#ifdef BROVENA_MODULOS_DESDE_BIN
+    // The installed program's, in lib/brovena/.
+    rutas.push_back((bin / BROVENA_MODULOS_DESDE_BIN / kModuloAudio).lexically_normal().string());
+#endif
+    return rutas;
+}
+
+CrearSalidaAudioFn CargarModuloAudio(const std::string& ruta)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(ruta, ec))
+        return nullptr;
+    // Kept loaded to the end: its Qt objects may be met by Qt's own clean-up.
+    void* modulo = ::dlopen(ruta.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!modulo)
+        return nullptr;
+    if (auto crear = reinterpret_cast<CrearSalidaAudioFn>(::dlsym(modulo, kSimboloSalidaAudio)))
+        return crear;
+    ::dlclose(modulo);
+    return nullptr;
+}
+
 SalidaAudio* NuevaSalidaAudio()
 {
     if (SalidaDePrueba())
@@ -48,32 +74,13 @@ SalidaAudio* NuevaSalidaAudio()
     static CrearSalidaAudioFn crear = nullptr;
     static std::once_flag buscado;
     std::call_once(buscado, [] {
-        std::vector<std::string> rutas;
         std::error_code ec;
         const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-        if (!ec) {
-            rutas.push_back((exe.parent_path() / kModuloAudio).string());
-#ifdef BROVENA_MODULOS_DESDE_BIN
-            // The installed program's, in lib/brovena/.
-            rutas.push_back((exe.parent_path() / BROVENA_MODULOS_DESDE_BIN / kModuloAudio).lexically_normal().string());
-#endif
-        }
-#ifdef BROVENA_MODULO_AUDIO
-        // The build's own, for the programs that run from the build tree.
-        rutas.emplace_back(BROVENA_MODULO_AUDIO);
-#endif
-        for (const std::string& r : rutas) {
-            if (!std::filesystem::exists(r, ec))
-                continue;
-            // Kept loaded to the end: its Qt objects may be met by Qt's own
-            // clean-up.
-            if (void* modulo = ::dlopen(r.c_str(), RTLD_NOW | RTLD_LOCAL)) {
-                crear = reinterpret_cast<CrearSalidaAudioFn>(::dlsym(modulo, kSimboloSalidaAudio));
-                if (crear)
-                    return;
-                ::dlclose(modulo);
-            }
-        }
+        if (ec)
+            return;
+        for (const std::string& r : RutasModuloAudio(exe))
+            if ((crear = CargarModuloAudio(r)))
+                return;
     });
     return crear ? crear() : nullptr;
 }

@@ -1,12 +1,13 @@
 # cmake -DBUILD=<build folder> -DSALIDA=<folder> -DID=<desktop id> -DVERSION=<version> -DFECHA=<yyyy-mm-dd>
-#       -P Paquete.cmake
+#       -DEPOCA=<seconds> -P Paquete.cmake
 # The Debian package made with cpack, then its contents and its fields
 # listed: the program, what ships, the menu entry, the icon, the AppStream
 # data and the documents, its dependencies worked out from the binaries,
-# and no file of a player. Unpacked: its binaries stripped, the changelog
-# and the AppStream release of this version and date, the manual page in
-# Spanish with what it must tell and no warning from man, and the player's
-# manual the build wrote. Without dpkg-deb it says so and ends (the test's
+# and no file of a player, every file dated by the release (so the same
+# sources make the same package whenever they are built). Unpacked: its
+# binaries stripped, the changelog and the AppStream release of this
+# version and date, the manual page in Spanish with what it must tell and
+# no warning from man, and the player's manual the build wrote. Without dpkg-deb it says so and ends (the test's
 # skip expression).
 find_program(DPKG_DEB dpkg-deb)
 if(NOT DPKG_DEB)
@@ -43,6 +44,17 @@ foreach(ruta
     message(FATAL_ERROR "the package lacks ${ruta}")
   endif()
 endforeach()
+# Every file and folder of the package dated by the release, owned by root.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env TZ=UTC ${DPKG_DEB} -c ${deb} OUTPUT_VARIABLE lista_utc)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/Novedades.cmake)
+brovena_momento(${EPOCA} "%Y-%m-%d %H:%M" momento)
+string(REGEX REPLACE "\n$" "" lista_utc "${lista_utc}")
+string(REPLACE "\n" ";" lineas "${lista_utc}")
+foreach(l IN LISTS lineas)
+  if(NOT l MATCHES "^[-d][-rwx][-rwx][-rwx][-rwx][-rwx][-rwx][-rwx][-rwx][-rwx] root/root +[0-9]+ ${momento} ")
+    message(FATAL_ERROR "a file of the package is not root's, or not dated ${momento} (the release): ${l}")
+  endif()
+endforeach()
 foreach(patron "/Qu[0-9]+[SDRCM][0-9]+\\.prq" "/RedUser" "/ApstusR" "/Filtros/" "/\\.")
   if(lista MATCHES "${patron}")
     message(FATAL_ERROR "the package holds a player's file or a hidden one (${patron})")
@@ -71,14 +83,7 @@ function(gunzip archivo salida)
   endif()
   set(${salida} "${t}" PARENT_SCOPE)
 endfunction()
-function(contiene texto donde)
-  foreach(parte ${ARGN})
-    string(FIND "${texto}" "${parte}" i)
-    if(i LESS 0)
-      falla("${donde} lacks: ${parte}")
-    endif()
-  endforeach()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/Contiene.cmake)
 
 # Binaries with no symbol table or debug information left.
 find_program(READELF readelf)
@@ -111,7 +116,7 @@ contiene("${metainfo}" "the AppStream data" "<release version=\"${VERSION}\" dat
 set(pagina ${x}/usr/share/man/man1/brovena.1.gz)
 gunzip(${pagina} man)
 contiene("${man}" "the manual page" ".TH BROVENA 1 \"${FECHA}\" \"Brovena ${VERSION}\"" ".SH NOMBRE\nbrovena \\- "
-  "\\-\\-help" "\\-\\-version" "BROVENA_DATOS" "BROVENA_SETTINGS" "~/.local/share/Brovena"
+  ".BR \\-h \", \" \\-\\-help" "\\-\\-version" "BROVENA_DATOS" "BROVENA_SETTINGS" "~/.local/share/Brovena"
   "~/.config/Software/Brovena.ini" "Inf/ManualBV.pdf")
 find_program(MAN man)
 if(MAN)

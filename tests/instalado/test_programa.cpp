@@ -13,6 +13,7 @@
 #include "model/Clasebdquinielas.h"
 #include "model/Clasequinielamd.h"
 #include "platform/CarpetaJugador.h"
+#include "scrutiny/SalidaAudio.h"
 #include "support/Lanzado.h"
 
 #include <QImage>
@@ -21,6 +22,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <string_view>
 
 using namespace brovena;
 using namespace brovena::prueba;
@@ -122,6 +125,43 @@ TEST(Instalado, HelpAndVersionAreAnsweredOnTheTerminal)
         EXPECT_EQ(p.Errores(), "");
         EXPECT_FALSE(fs::exists(h + "/.local/share/Brovena")) << "it made the player's folder";
     }
+}
+
+// The installed tree names neither the build that made it nor its sources
+// (a program that carried such a path would load or read from a folder that
+// is not its own), and the installed program finds its sound module in the
+// prefix, from its own place, and only there.
+TEST(Instalado, NoInstalledFileNamesTheBuildAndTheProgramsModuleIsFoundInThePrefix)
+{
+    ASSERT_TRUE(fs::exists(kPrefijo + "/bin/brovena")) << "the fixture installs the build into " << kPrefijo;
+    const std::string fuentes = fs::path(BROVENA_SOURCE_DIR).lexically_normal().string();
+    const std::string build = fs::path(BROVENA_BUILD_DIR).lexically_normal().string();
+    int archivos = 0;
+    for (const auto& e : fs::recursive_directory_iterator(kPrefijo)) {
+        if (!e.is_regular_file())
+            continue;
+        ++archivos;
+        std::vector<std::uint8_t> b;
+        ASSERT_TRUE(LeerArchivo(e.path().string(), b, std::size_t(1) << 30)) << e.path();
+        const std::string_view bytes(reinterpret_cast<const char*>(b.data()), b.size());
+        for (const std::string& carpeta : {build, fuentes})
+            EXPECT_EQ(bytes.find(carpeta), std::string_view::npos) << e.path() << " names " << carpeta;
+    }
+    EXPECT_GT(archivos, 1000);
+
+    const std::string prefijo = fs::path(kPrefijo).lexically_normal().string() + "/";
+    std::string hallada;
+    for (const std::string& r : RutasModuloAudio(kPrefijo + "/bin/brovena")) {
+        EXPECT_EQ(fs::path(r).lexically_normal().string().rfind(prefijo, 0), 0u) << r << " lies outside the prefix";
+        if (hallada.empty() && fs::exists(r))
+            hallada = r;
+    }
+    ASSERT_FALSE(hallada.empty()) << "no module where the installed program looks";
+    EXPECT_EQ(fs::path(hallada).parent_path().filename(), "brovena") << hallada << ": in lib/brovena/";
+    const CrearSalidaAudioFn crear = CargarModuloAudio(hallada);
+    ASSERT_NE(crear, nullptr) << hallada << " does not load";
+    const std::unique_ptr<SalidaAudio> salida(crear());
+    EXPECT_NE(salida, nullptr);
 }
 
 class InstaladoEditor : public ConMultiples {

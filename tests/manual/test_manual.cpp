@@ -2,14 +2,20 @@
 // would: its title and version, one chapter from the top of a page of its
 // own in the order of the text, every page numbered, and the words a player
 // looks for (both games, the editors' captions, the data folder, the
-// settings), accents and all.
+// settings), accents and all; its commands whole on a line; its bytes the
+// same whenever the same text is written, dated by the release.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -85,6 +91,66 @@ TEST(Manual, ItsPagesHoldTheChaptersInOrderNumberedWithTheWordsAPlayerLooksFor)
           "BROVENA_DATOS=~/copia-brovena brovena", "~/.config/Software/Brovena.ini", "BROVENA_SETTINGS", "CosteQ",
           "brovena --help", "filtros de columnas", "pronóstico", "conexión", "Parece que el Pc no esta conectado"})
         EXPECT_NE(todo.find(palabra), std::string::npos) << palabra;
+}
+
+// A command or name in code letters stands whole on one line of the manual,
+// as the player reads and copies it: "brovena --version" broken after its
+// "--" read "brovena -" and "version" (a reader of the text takes a hyphen at
+// the end of a line for a broken word). Every code span of the text is found
+// whole in the PDF's text as its lines stand, not joined.
+TEST(Manual, ItsCommandsAndNamesStandWholeOnALine)
+{
+    if (std::system("command -v pdftotext >/dev/null") != 0)
+        GTEST_SKIP() << "pdftotext is not installed";
+    std::ifstream f(std::string(BROVENA_SOURCE_DIR) + "/tools/manual/ManualBV.md");
+    ASSERT_TRUE(f) << "the manual's text";
+    std::string md, linea;
+    bool bloque = false;
+    while (std::getline(f, linea)) {
+        if (linea.rfind("```", 0) == 0)
+            bloque = !bloque;
+        else if (!bloque)
+            md += linea + "\n";
+    }
+    std::string texto;
+    for (const std::string& p : Paginas())
+        texto += p;
+    int vistos = 0;
+    const std::regex codigo("`([^`]+)`");
+    for (auto i = std::sregex_iterator(md.begin(), md.end(), codigo); i != std::sregex_iterator(); ++i) {
+        std::string c = std::regex_replace((*i)[1].str(), std::regex("\\s+"), " ");
+        c = std::regex_replace(c, std::regex("@VERSION@"), BROVENA_VERSION);
+        ++vistos;
+        EXPECT_NE(texto.find(c), std::string::npos) << "\"" << c << "\" is not whole on a line";
+    }
+    EXPECT_GT(vistos, 20);
+    EXPECT_NE(texto.find("brovena --version"), std::string::npos);
+}
+
+// The manual is dated by the release, not by the build's clock, and the same
+// text makes the same bytes: written again, with another time zone and
+// another seed for Qt's hashes, it is the build's to the byte.
+TEST(Manual, TheSameTextMakesTheSameBytesDatedByTheRelease)
+{
+    if (std::system("command -v pdfinfo >/dev/null") != 0)
+        GTEST_SKIP() << "pdfinfo is not installed";
+    const std::string info = Salida("pdfinfo -isodates '" + kManual + "'");
+    const std::time_t epoca = std::time_t(std::stoll(BROVENA_EPOCA));
+    char fecha[64];
+    std::strftime(fecha, sizeof fecha, "CreationDate:    %Y-%m-%dT%H:%M:%SZ\n", std::gmtime(&epoca));
+    EXPECT_NE(info.find(fecha), std::string::npos) << info;
+
+    const std::string otro = std::string(::testing::TempDir()) + "manual-" + std::to_string(::getpid()) + ".pdf";
+    const std::string orden = "env QT_QPA_PLATFORM=offscreen TZ=America/Havana QT_HASH_SEED=12345 '" BROVENA_GENERAR_MANUAL
+                              "' '" + std::string(BROVENA_SOURCE_DIR) + "/tools/manual/ManualBV.md' '" + otro +
+                              "' " BROVENA_VERSION " " BROVENA_EPOCA " 2>/dev/null";
+    ASSERT_EQ(std::system(orden.c_str()), 0) << orden;
+    std::ifstream a(kManual, std::ios::binary), b(otro, std::ios::binary);
+    const std::string de_la_build((std::istreambuf_iterator<char>(a)), std::istreambuf_iterator<char>());
+    const std::string de_nuevo((std::istreambuf_iterator<char>(b)), std::istreambuf_iterator<char>());
+    std::remove(otro.c_str());
+    EXPECT_FALSE(de_la_build.empty());
+    EXPECT_TRUE(de_la_build == de_nuevo) << "the manual written again differs from the build's";
 }
 
 // The manual is set in the program's letters, Liberation Sans and Mono, not

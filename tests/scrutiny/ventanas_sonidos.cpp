@@ -14,6 +14,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 using namespace brovena;
@@ -22,10 +23,17 @@ using prueba::Onda;
 
 // The sound part of Qt is not loaded with the program: it comes with the
 // audio module the first sign played loads (and nothing breaks without an
-// audio device). It stands first: the tests below play signs.
+// audio device). It stands first: the tests below play signs. This program
+// stands outside the build's program folder, so it finds no module where the
+// program looks (beside itself): it loads the build's, as the program does.
 TEST(Sonidos, TheSoundPartLoadsWithTheFirstSignPlayed)
 {
     EXPECT_FALSE(prueba::BibliotecaCargada("libQt6Multimedia")) << "linked into the program";
+    PonerPruebaSalidaAudio([] {
+        static const CrearSalidaAudioFn crear =
+            CargarModuloAudio(RutasModuloAudio(std::string(BROVENA_PROGRAM_DIR) + "/brovena").front());
+        return crear ? crear() : nullptr;
+    });
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     QDir(dir.path()).mkdir("Img");
@@ -40,6 +48,17 @@ TEST(Sonidos, TheSoundPartLoadsWithTheFirstSignPlayed)
     EXPECT_TRUE(prueba::BibliotecaCargada("libbrovena_audio.so"));
     EXPECT_TRUE(prueba::BibliotecaCargada("libQt6Multimedia"));
     s.Detener();
+    PonerPruebaSalidaAudio(nullptr);
+}
+
+// A program finds the module only from its own place: this one, outside the
+// build's program folder, finds none (no path of the build is compiled in to
+// fall back on), so its dictation would tell the player it cannot sound.
+TEST(Sonidos, AProgramAwayFromItsModuleFindsNone)
+{
+    PonerPruebaSalidaAudio(nullptr);
+    const std::unique_ptr<SalidaAudio> salida(NuevaSalidaAudio());
+    EXPECT_EQ(salida, nullptr);
 }
 
 TEST(Sonidos, EachSignIsAShortAudiblePcmWave)
