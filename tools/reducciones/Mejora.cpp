@@ -329,49 +329,6 @@ std::int64_t Ahorros::De(int d, int t, int r, std::int64_t tam)
     return hechos_[clave] = total_ - TotalColumnas(b);
 }
 
-bool LeerCotas(const std::string& ruta, std::vector<Cota>& cotas, std::string* error)
-{
-    std::ifstream in(ruta);
-    if (!in) {
-        if (error)
-            *error = "cannot read " + ruta;
-        return false;
-    }
-    cotas.clear();
-    std::string linea;
-    for (int n = 1; std::getline(in, linea); ++n) {
-        if (linea.empty() || linea[0] == '#')
-            continue;
-        std::vector<std::string> campos;
-        std::string campo;
-        std::istringstream s(linea);
-        while (std::getline(s, campo, '\t'))
-            campos.push_back(campo);
-        if (linea.back() == '\t')
-            campos.emplace_back();
-        Cota c;
-        auto numero = [](const std::string& w, std::int64_t& v) {
-            if (w.empty() || w.size() > 12 || !std::all_of(w.begin(), w.end(), [](char x) { return x >= '0' && x <= '9'; }))
-                return false;
-            v = std::stoll(w);
-            return true;
-        };
-        std::int64_t nivel = 0, d = 0, t = 0;
-        if (campos.size() != 6 || !numero(campos[0], nivel) || !numero(campos[1], d) || !numero(campos[2], t) ||
-            !numero(campos[3], c.arriba) || (!campos[4].empty() && !numero(campos[4], c.abajo)) ||
-            !numero(campos[5], c.tope) || nivel < 11 || nivel > 13 || d + t < 1 || d + t > 14) {
-            if (error)
-                *error = ruta + ":" + std::to_string(n) + ": not a line of the table";
-            return false;
-        }
-        c.nivel = int(nivel);
-        c.d = int(d);
-        c.t = int(t);
-        cotas.push_back(c);
-    }
-    return true;
-}
-
 std::vector<Clave> CeldasAbiertas(const Biblioteca& b, const std::vector<Cota>& cotas, const OpcionesMejora& o)
 {
     if (!o.celdas.empty())
@@ -475,7 +432,8 @@ bool Publicar(const Fuentes& f, const Biblioteca& tope, Biblioteca& b)
     fs::remove_all(aparte, ec);
     Fuentes g;
     bool bien = EscribirFuentes(f, aparte.string()) &&
-                LeerFuentes(f.bases, (aparte / f.NombreMatrices()).string(), g) && Construir(g, b);
+                LeerFuentes(f.bases, (aparte / f.NombreMatrices()).string(), g) && Completas(g, RegistroDe(f)) &&
+                Construir(g, b);
     PorCelda([&](int d, int t, int r) {
         if (bien && b.Tam(d, t, r) > tope.Tam(d, t, r)) {
             std::fprintf(stderr, "the files would make %s larger: %lld columns, shipped %lld\n", Celda(d, t, r).c_str(),
