@@ -132,6 +132,23 @@ std::string Fuentes::NombreMatrices() const
     return barra == std::string::npos ? matrices : matrices.substr(barra + 1);
 }
 
+void Fuentes::PonerColumnas(const Clave& celda, Codigo c)
+{
+    columnas[celda] = std::move(c);
+    notas.erase(celda);
+    puestas.insert(celda);
+}
+
+void Fuentes::Nota(const std::string& comentario)
+{
+    codigos.Nota(comentario);
+    particiones.Nota(comentario);
+    amalgamas.Nota(comentario);
+    for (const Clave& k : puestas)
+        if (columnas.count(k))
+            notas[k] = comentario;
+}
+
 bool LeerCotas(const std::string& ruta, std::vector<Cota>& cotas, std::string* error)
 {
     cotas.clear();
@@ -268,10 +285,14 @@ bool LeerFuentes(const std::string& bases, const std::string& matrices, Fuentes&
             return;
         Codigo c;
         int rr = 0;
-        if (!LeerColumnas(ruta, c, rr) || rr != r || c.d != d || c.t != t)
+        std::string nota;
+        if (!LeerColumnas(ruta, c, rr, &nota) || rr != r || c.d != d || c.t != t) {
             bien = Falla(ruta + " is not a code of " + Celda(d, t, r));
-        else
-            f.columnas[{d, t, r}] = std::move(c);
+            return;
+        }
+        f.columnas[{d, t, r}] = std::move(c);
+        if (!nota.empty())
+            f.notas[{d, t, r}] = nota;
     });
     std::string error;
     if (bien && (!f.codigos.LeerDe(matrices, &error, false) ||
@@ -383,11 +404,15 @@ bool EscribirFuentes(const Fuentes& f, const std::string& carpeta)
     for (const auto& [k, c] : f.columnas) {
         const auto [d, t, r] = k;
         const std::string ruta = carpeta + "/columnas/" + NombreColumnas(r, d, t);
+        const auto n = f.notas.find(k);
+        const std::string nota = n == f.notas.end() ? std::string() : n->second;
         Codigo leido;
         int rr = 0;
-        if (LeerColumnas(ruta, leido, rr) && rr == r && leido.origen == c.origen && leido.v == c.v)
+        std::string leida;
+        if (LeerColumnas(ruta, leido, rr, &leida) && rr == r && leido.origen == c.origen && leido.v == c.v &&
+            leida == nota)
             continue;
-        if (!GuardarColumnas(ruta, c, r))
+        if (!GuardarColumnas(ruta, c, r, nota))
             bien = Falla("cannot write " + ruta);
     }
     if (!f.particiones.texto.empty() || ExisteArchivo(carpeta + "/particiones.txt"))

@@ -32,11 +32,18 @@ struct Fuentes {
     std::map<Clave, Codigo> recocidos; // bases/, by cell
     ArchivoLineas<CodigoMatriz> codigos;
     std::map<Clave, Codigo> columnas;  // columnas/, by cell
+    std::map<Clave, std::string> notas; // the comment a code of columnas/ carries, where it has one
     ArchivoLineas<LineaParticion> particiones;
     ArchivoLineas<LineaAmalgama> amalgamas;
+    std::set<Clave> puestas;           // the codes of columnas/ put in since the files were read
 
     std::string Carpeta() const;
     std::string NombreMatrices() const; // the matrices file's name within its folder
+    // A code of columnas/ a search puts in, in place of the one of its cell.
+    void PonerColumnas(const Clave& celda, Codigo c);
+    // The comment of a run ("# Written by ..."): above the lines it added to
+    // the text files, and in every code of columnas/ it put in.
+    void Nota(const std::string& comentario);
 };
 
 // A line of the table of published bounds (cotas.tsv): the level, the cell,

@@ -253,10 +253,11 @@ int Matrices(const std::string& archivo, const std::string& bases, int argc, cha
         const std::vector<CodigoMatriz> usados = Podar(enviada, todos);
         for (const CodigoMatriz& c : usados)
             g.codigos.Anadir(c);
-        g.codigos.Nota(NotaRondas(orden, ronda, o.rondas, gParar));
         Biblioteca b;
-        if (Asegurar(g, enviada, b, o.semilla, OpcionesMejora{}.arreglo, [](const std::string& s) { std::fprintf(stderr, "%s\n", s.c_str()); }) < 0 ||
-            !Publicar(g, enviada, b))
+        if (Asegurar(g, enviada, b, o.semilla, OpcionesMejora{}.arreglo, [](const std::string& s) { std::fprintf(stderr, "%s\n", s.c_str()); }) < 0)
+            return false;
+        g.Nota(NotaRondas(orden, ronda, o.rondas, gParar));
+        if (!Publicar(g, enviada, b))
             return false;
         escritos = usados.size();
         return true;
