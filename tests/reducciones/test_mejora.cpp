@@ -53,6 +53,19 @@ struct Carpeta {
         EXPECT_TRUE(Cargar(b, ruta + "/bases", ruta + "/matrices.txt"));
         return b;
     }
+    // The files as shipped: a partitioned sum of 2 doubles and 3 triples al 13
+    // (18 columns, the whole-column search makes it 16 at once) for 2 doubles
+    // and 6 triples al 12 (54).
+    void ConParticion() const
+    {
+        Fuentes f = Leer();
+        Biblioteca b;
+        ASSERT_TRUE(Construir(f, b));
+        LineaParticion l{2, 2, 6, 1, {}};
+        ASSERT_TRUE(Colorear(b.Construir(2, 3, 1), 2, Companero::Hamming42, 1, 100000, l.clases));
+        f.particiones.Anadir(l);
+        ASSERT_TRUE(EscribirFuentes(f, ruta));
+    }
 };
 
 OpcionesMejora Opciones(int hilos)
@@ -205,18 +218,7 @@ TEST(Mejora, ASumWhoseSystemChangesIsSplitAgainOrItsCellKept)
 TEST(Mejora, ARunStoppedInARoundAndStartedAgainNeverWritesALargerCell)
 {
     Carpeta c;
-    // The shipped files: a partitioned sum of 2 doubles and 3 triples al 13
-    // (18 columns, the whole-column search makes it 16 at once) for 2 doubles
-    // and 6 triples al 12.
-    {
-        Fuentes f = c.Leer();
-        Biblioteca b;
-        ASSERT_TRUE(Construir(f, b));
-        LineaParticion l{2, 2, 6, 1, {}};
-        ASSERT_TRUE(Colorear(b.Construir(2, 3, 1), 2, Companero::Hamming42, 1, 100000, l.clases));
-        f.particiones.Anadir(l);
-        ASSERT_TRUE(EscribirFuentes(f, c.ruta));
-    }
+    c.ConParticion();
     const Biblioteca enviada = c.Construida();
     ASSERT_EQ(enviada.Tam(2, 6, 2), 54);
 
@@ -262,6 +264,34 @@ TEST(Mejora, ARunStoppedInARoundAndStartedAgainNeverWritesALargerCell)
         Mejorar(f, b, cotas, o, {});
     }
     NingunaMayor(c.Construida(), enviada);
+}
+
+// The last check before a search writes: files that would make a cell larger
+// than shipped (a partitioned sum dropped, a code added beside it) are not
+// written, not one of them, and it says which cell and that nothing was.
+TEST(Mejora, AFileSetThatWouldMakeACellLargerIsNotWrittenAndItSaysSo)
+{
+    Carpeta c;
+    c.ConParticion();
+    const Biblioteca enviada = c.Construida();
+    ASSERT_EQ(enviada.Tam(2, 6, 2), 54);
+    const auto antes = brovena::prueba::FotoCarpeta(c.ruta);
+
+    Fuentes f = c.Leer();
+    f.particiones.Quitar(0);
+    CodigoMatriz hamming;
+    ASSERT_TRUE(brovena::reducciones::Leer("1 0 4 0 2 : : 1 3 4 5 : 0", hamming));
+    f.codigos.Anadir(hamming);
+    f.Nota("# Written by the test");
+    Biblioteca b;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(Publicar(f, enviada, b));
+    const std::string dicho = testing::internal::GetCapturedStderr();
+    EXPECT_NE(dicho.find("the files would make D2T6 al 12 larger: "), std::string::npos) << dicho;
+    EXPECT_NE(dicho.find("shipped 54"), std::string::npos) << dicho;
+    EXPECT_NE(dicho.find("nothing written into " + c.ruta), std::string::npos) << dicho;
+    EXPECT_EQ(brovena::prueba::FotoCarpeta(c.ruta), antes);
+    EXPECT_EQ(TotalColumnas(c.Construida()), TotalColumnas(enviada));
 }
 
 TEST(Mejora, ACellSavesWhatEveryCellBuiltFromItSaves)
