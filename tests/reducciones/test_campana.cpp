@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 using namespace brovena::reducciones;
@@ -68,8 +69,12 @@ TEST(Campana, TheCodesFoundMakeTheCellsSmallerAndAreTheSameOnOneThreadAsOnFour)
 TEST(Campana, AStopBeforeAnyTaskEndsReturnsAtOnce)
 {
     std::atomic<bool> parar{true};
-    const auto nada = Campana(Inicio(), Opciones(2), {}, {}, &parar);
+    std::vector<std::string> lineas;
+    const auto nada = Campana(Inicio(), Opciones(2), [&](const std::string& s) { lineas.push_back(s); }, {}, &parar);
     EXPECT_TRUE(nada.empty()); // stopped before any task ended
+    // Its last line says so, not that the round ended.
+    ASSERT_FALSE(lineas.empty());
+    EXPECT_EQ(lineas.back().rfind("round 1/2: stopped after 0 of ", 0), 0u) << lineas.back();
 }
 
 TEST(Campana, ACodeTheLibraryDoesAsWellWithoutIsDropped)

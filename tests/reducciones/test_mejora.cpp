@@ -10,11 +10,14 @@
 #include "Campana.h"
 #include "Cubiertas.h"
 #include "Fuentes.h"
+#include "FuentesPrueba.h"
 #include "Mejora.h"
 #include "platform/Archivos.h"
+#include "support/Entorno.h"
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <thread>
@@ -49,6 +52,19 @@ struct Carpeta {
         Biblioteca b;
         EXPECT_TRUE(Cargar(b, ruta + "/bases", ruta + "/matrices.txt"));
         return b;
+    }
+    // The files as shipped: a partitioned sum of 2 doubles and 3 triples al 13
+    // (18 columns, the whole-column search makes it 16 at once) for 2 doubles
+    // and 6 triples al 12 (54).
+    void ConParticion() const
+    {
+        Fuentes f = Leer();
+        Biblioteca b;
+        ASSERT_TRUE(Construir(f, b));
+        LineaParticion l{2, 2, 6, 1, {}};
+        ASSERT_TRUE(Colorear(b.Construir(2, 3, 1), 2, Companero::Hamming42, 1, 100000, l.clases));
+        f.particiones.Anadir(l);
+        ASSERT_TRUE(EscribirFuentes(f, ruta));
     }
 };
 
@@ -202,18 +218,7 @@ TEST(Mejora, ASumWhoseSystemChangesIsSplitAgainOrItsCellKept)
 TEST(Mejora, ARunStoppedInARoundAndStartedAgainNeverWritesALargerCell)
 {
     Carpeta c;
-    // The shipped files: a partitioned sum of 2 doubles and 3 triples al 13
-    // (18 columns, the whole-column search makes it 16 at once) for 2 doubles
-    // and 6 triples al 12.
-    {
-        Fuentes f = c.Leer();
-        Biblioteca b;
-        ASSERT_TRUE(Construir(f, b));
-        LineaParticion l{2, 2, 6, 1, {}};
-        ASSERT_TRUE(Colorear(b.Construir(2, 3, 1), 2, Companero::Hamming42, 1, 100000, l.clases));
-        f.particiones.Anadir(l);
-        ASSERT_TRUE(EscribirFuentes(f, c.ruta));
-    }
+    c.ConParticion();
     const Biblioteca enviada = c.Construida();
     ASSERT_EQ(enviada.Tam(2, 6, 2), 54);
 
@@ -261,6 +266,34 @@ TEST(Mejora, ARunStoppedInARoundAndStartedAgainNeverWritesALargerCell)
     NingunaMayor(c.Construida(), enviada);
 }
 
+// The last check before a search writes: files that would make a cell larger
+// than shipped (a partitioned sum dropped, a code added beside it) are not
+// written, not one of them, and it says which cell and that nothing was.
+TEST(Mejora, AFileSetThatWouldMakeACellLargerIsNotWrittenAndItSaysSo)
+{
+    Carpeta c;
+    c.ConParticion();
+    const Biblioteca enviada = c.Construida();
+    ASSERT_EQ(enviada.Tam(2, 6, 2), 54);
+    const auto antes = brovena::prueba::FotoCarpeta(c.ruta);
+
+    Fuentes f = c.Leer();
+    f.particiones.Quitar(0);
+    CodigoMatriz hamming;
+    ASSERT_TRUE(brovena::reducciones::Leer("1 0 4 0 2 : : 1 3 4 5 : 0", hamming));
+    f.codigos.Anadir(hamming);
+    f.Nota("# Written by the test");
+    Biblioteca b;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(Publicar(f, enviada, b));
+    const std::string dicho = testing::internal::GetCapturedStderr();
+    EXPECT_NE(dicho.find("the files would make D2T6 al 12 larger: "), std::string::npos) << dicho;
+    EXPECT_NE(dicho.find("shipped 54"), std::string::npos) << dicho;
+    EXPECT_NE(dicho.find("nothing written into " + c.ruta), std::string::npos) << dicho;
+    EXPECT_EQ(brovena::prueba::FotoCarpeta(c.ruta), antes);
+    EXPECT_EQ(TotalColumnas(c.Construida()), TotalColumnas(enviada));
+}
+
 TEST(Mejora, ACellSavesWhatEveryCellBuiltFromItSaves)
 {
     Biblioteca b;
@@ -303,4 +336,89 @@ TEST(Mejora, TheTableOfBoundsOpensTheCellsAboveTheirBoundAndRefusesWhatIsNoLine)
     ASSERT_EQ(cotas.size(), 1u);
     EXPECT_EQ(cotas[0].abajo, 23);
     std::remove(mala.c_str());
+}
+
+// The command at Ctrl-C, sent once the first task has ended (its result is in
+// the store), while the second runs a budget it never ends within: the line
+// says it stopped after one of the two tasks, what the first found is written
+// with the comment naming the run and where it stopped (above the lines added,
+// in the code of columns), the task cut short gives nothing, and the files
+// build what the run reports. Once with the whole-column search, once with the
+// matrix method.
+TEST(Mejora, AtCtrlCItSaysHowManyTasksEndedAndWhatItWritesNamesTheRun)
+{
+    Biblioteca conocida;
+    conocida.BasesConocidas();
+    conocida.Calcular();
+    ASSERT_EQ(conocida.Tam(2, 3, 1), 18);
+    ASSERT_EQ(conocida.Tam(0, 6, 1), 81);
+    struct Caso {
+        const char* busqueda; // the kind the run keeps
+        std::vector<std::string> cotas; // the lines of the table the cells get
+        std::string hallada;  // the cell whose task ends at its lower bound
+        const char* almacen;  // the store's file of a task ended
+    };
+    const Caso casos[] = {
+        // 2 doubles and 3 triples al 13 reach 16 at once; 6 triples al 13 never reach the sphere bound.
+        {"--sin-matrices", {"13\t2\t3\t16\t16\t18"}, "columnas", ".bin"},
+        // 6 triples al 13 reach 73 syndromes of Z3^6 in a moment; no 4 syndromes of Z3^3 make 2 doubles and 3 triples.
+        {"--sin-columnas", {"13\t2\t3\t16\t16\t18", "13\t0\t6\t73\t73\t81"}, "matrices.txt", ".txt"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.busqueda);
+        const brovena::prueba::EntornoTemporal entorno;
+        const std::string dir = entorno.Ruta("fuentes");
+        std::filesystem::create_directories(dir + "/bases");
+        std::string cotas = brovena::prueba::CotasDe(conocida);
+        for (const std::string& l : k.cotas) {
+            const std::string celda = l.substr(0, l.find('\t', 5) + 1);
+            const std::size_t p = cotas.find("\n" + celda);
+            ASSERT_NE(p, std::string::npos) << celda;
+            cotas.replace(p + 1, cotas.find('\n', p + 1) - p - 1, l);
+        }
+        ASSERT_TRUE(brovena::GuardarArchivo(dir + "/cotas.tsv", cotas));
+        ASSERT_TRUE(brovena::GuardarArchivo(dir + "/matrices.txt", std::string("# the codes of the test\n")));
+        ASSERT_TRUE(brovena::GuardarArchivo(dir + "/" + kRegistro, TextoRegistro({})));
+
+        const std::vector<std::string> args = {"--mejorar", dir, "1", "1000000000000", "2", "--sin-acoplados",
+                                               k.busqueda, "--sin-sumas", "--sin-particiones", "--por-celda=1",
+                                               "--semilla=1", "2:3:1", "0:6:1"};
+        auto p = brovena::prueba::GenerarReducciones(args, entorno.Ruta("salida.txt"), entorno.Ruta("errores.txt"));
+        ASSERT_TRUE(p.Empezo());
+        auto terminada = [&] {
+            for (const std::string& n : brovena::ListarArchivos(dir + "/.mejora"))
+                if (n.ends_with(k.almacen))
+                    return true;
+            return false;
+        };
+        const auto hasta = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        while (!terminada() && p.Vive() && std::chrono::steady_clock::now() < hasta)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ASSERT_TRUE(terminada()) << p.Errores();
+        ASSERT_EQ(::kill(p.Pid(), SIGINT), 0);
+        ASSERT_EQ(p.Fin(120), 0) << p.Errores();
+        const std::string dicho = p.Errores();
+        EXPECT_NE(dicho.find("round 1/1: stopped after 1 of 2 tasks (0 from the store)"), std::string::npos) << dicho;
+        EXPECT_EQ(dicho.find("2/2 tasks"), std::string::npos) << dicho;
+
+        std::string orden = "# Written by generar_reducciones";
+        for (const std::string& a : args)
+            orden += " " + a;
+        orden += ": round 1 of 1, stopped in round 1 after 1 of 2 tasks";
+        Fuentes f;
+        Biblioteca b;
+        ASSERT_TRUE(ConstruirEnviada(dir + "/bases", dir + "/matrices.txt", f, b));
+        if (k.hallada == "columnas") {
+            EXPECT_EQ(b.Tam(2, 3, 1), 16);
+            EXPECT_EQ(b.Tam(0, 6, 1), 81);
+            EXPECT_EQ(f.notas[Clave(2, 3, 1)], orden);
+            EXPECT_EQ(f.columnas.size(), 1u);
+        } else {
+            EXPECT_EQ(b.Tam(0, 6, 1), 73);
+            EXPECT_EQ(b.Tam(2, 3, 1), 18);
+            ASSERT_EQ(f.codigos.items.size(), 1u);
+            EXPECT_EQ(f.codigos.texto[f.codigos.donde[0] - 1], orden);
+        }
+        EXPECT_NE(p.Salida().find("1 codes and sums"), std::string::npos) << p.Salida();
+    }
 }

@@ -9,10 +9,14 @@
 #include <set>
 
 #include "Biblioteca.h"
+#include "Campana.h"
 #include "Cubiertas.h"
+#include "Fuentes.h"
 #include "Hilos.h"
 #include "Radio1Tareas.h"
 #include "platform/Archivos.h"
+
+#include <algorithm>
 
 using namespace brovena;
 using namespace brovena::reducciones;
@@ -51,6 +55,35 @@ std::string Texto(const std::string& ruta)
 }
 
 } // namespace
+
+// A run searches only the shapes where a code can exist: K syndromes that
+// reach the sphere bound of the group and that the count of its classes
+// allows (PuedeCubrir). 2 doubles and 12 triples over Z2 x Z3^3 with 2
+// syndromes meet the sphere bound exactly (2 x 27 = 54 elements), but each
+// class of 27 elements holds one syndrome, which reaches 25 of them and 1 of
+// the other class's.
+TEST(Radio1, TheShapesOfACellAreOnlyThoseTheCountOfItsClassesAllows)
+{
+    std::vector<Cota> cotas;
+    ASSERT_TRUE(LeerCotas(std::string(BROVENA_SOURCE_DIR) + "/tools/reducciones/cotas.tsv", cotas));
+    int formas = 0;
+    for (const Cota& c : cotas) {
+        if (c.nivel != 13 || c.tope <= c.arriba) // the cells al 13 above their published bound
+            continue;
+        for (const FormaRadio1& f : FormasRadio1(c.d, c.t, c.arriba)) {
+            ++formas;
+            EXPECT_TRUE(PuedeCubrir(f.d, f.t, 1, f.a, f.b, f.acoplados, f.K))
+                << Celda(f.d, f.t, 1) << " over Z2^" << f.a << " x Z3^" << f.b << ", " << f.acoplados
+                << " coupled, K = " << f.K;
+        }
+    }
+    EXPECT_GT(formas, 100);
+    const std::vector<FormaRadio1> v = FormasRadio1(2, 12, 2 * 39366);
+    EXPECT_FALSE(v.empty());
+    EXPECT_TRUE(std::none_of(v.begin(), v.end(), [](const FormaRadio1& f) {
+        return f.a == 1 && f.b == 3 && f.acoplados == 0;
+    }));
+}
 
 TEST(Radio1, EveryMoveChangesTheUncoveredByWhatARecountGives)
 {

@@ -584,7 +584,7 @@ std::string NombreColumnas(int r, int d, int t)
     return "Col" + std::to_string(r) + "D" + std::to_string(d) + "T" + std::to_string(t) + ".bin";
 }
 
-bool GuardarColumnas(const std::string& ruta, const Codigo& c, int r)
+bool GuardarColumnas(const std::string& ruta, const Codigo& c, int r, const std::string& nota)
 {
     const EspacioColumnas e(c.d, c.t, 0);
     std::vector<std::uint32_t> idx;
@@ -592,7 +592,7 @@ bool GuardarColumnas(const std::string& ruta, const Codigo& c, int r)
         idx.push_back(IndiceDe(e, c, k));
     std::sort(idx.begin(), idx.end());
     idx.erase(std::unique(idx.begin(), idx.end()), idx.end());
-    std::string o = c.origen + "\n" + std::to_string(r) + " " + std::to_string(c.d) + " " + std::to_string(c.t) +
+    std::string o = c.origen + "\n" + (nota.empty() ? std::string() : nota + "\n") + std::to_string(r) + " " + std::to_string(c.d) + " " + std::to_string(c.t) +
                     " " + std::to_string(idx.size()) + "\n";
     std::uint32_t antes = 0;
     for (std::size_t k = 0; k < idx.size(); ++k) {
@@ -607,7 +607,7 @@ bool GuardarColumnas(const std::string& ruta, const Codigo& c, int r)
     return GuardarArchivo(ruta, o);
 }
 
-bool LeerColumnas(const std::string& ruta, Codigo& c, int& r)
+bool LeerColumnas(const std::string& ruta, Codigo& c, int& r, std::string* nota)
 {
     std::vector<std::uint8_t> b;
     if (!LeerArchivo(ruta, b))
@@ -619,9 +619,14 @@ bool LeerColumnas(const std::string& ruta, Codigo& c, int& r)
             s += char(b[p++]);
         return p++ < b.size();
     };
-    std::string origen, cabecera;
+    std::string origen, cabecera, comentario;
     if (!linea(origen) || !linea(cabecera))
         return false;
+    if (!cabecera.empty() && cabecera[0] == '#') {
+        comentario = cabecera;
+        if (!linea(cabecera))
+            return false;
+    }
     std::istringstream in(cabecera);
     int d = 0, t = 0;
     long n = 0;
@@ -660,6 +665,8 @@ bool LeerColumnas(const std::string& ruta, Codigo& c, int& r)
     if (p != b.size())
         return false;
     c = std::move(x);
+    if (nota)
+        *nota = comentario;
     return true;
 }
 

@@ -123,13 +123,14 @@ struct LineaParticion {
 std::string Escribir(const LineaParticion& l);
 bool Leer(const std::string& linea, LineaParticion& l, std::string* error = nullptr);
 
-// A code kept as its columns, compressed: a text line of what made it, a line
-// "r d t n", then the sorted indices of its columns in the development, each
-// as its difference from the one before in base-128 digits (7 bits a byte, the
-// high bit set on all but the last). False for a file that is not one (cut
-// short, indices outside the development or not increasing).
-bool GuardarColumnas(const std::string& ruta, const Codigo& c, int r);
-bool LeerColumnas(const std::string& ruta, Codigo& c, int& r);
+// A code kept as its columns, compressed: a text line of what made it, where
+// a search wrote it a comment line starting with '#' that names the run, a
+// line "r d t n", then the sorted indices of its columns in the development,
+// each as its difference from the one before in base-128 digits (7 bits a
+// byte, the high bit set on all but the last). False for a file that is not
+// one (cut short, indices outside the development or not increasing).
+bool GuardarColumnas(const std::string& ruta, const Codigo& c, int r, const std::string& nota = {});
+bool LeerColumnas(const std::string& ruta, Codigo& c, int& r, std::string* nota = nullptr);
 std::string NombreColumnas(int r, int d, int t);
 
 } // namespace brovena::reducciones

@@ -726,8 +726,9 @@ bool Cargar(Biblioteca& b, const std::string& bases, const std::string& matrices
 
 int GenerarBiblioteca(const std::string& dir, const std::string& bases, const std::string& matrices)
 {
+    Fuentes f;
     Biblioteca b;
-    if (!Cargar(b, bases, matrices))
+    if (!ConstruirEnviada(bases, matrices, f, b))
         return 2;
     for (int nivel = 13; nivel >= 11; --nivel) {
         const int r = 14 - nivel;

@@ -130,9 +130,11 @@ private:
 // stderr, when one does not read, does not cover or does not apply.
 bool Cargar(Biblioteca& b, const std::string& bases, const std::string& matrices);
 // Writes the library into the program folder dir: Rdc/AlXIII, Rdc/AlXII,
-// Rdc/AlXI with every system (each proven again before it is written), the
-// library index of each level and an empty user index where none exists.
-// 0 when done, 1 when a file cannot be written, 2 when a code is wrong.
+// Rdc/AlXI with every system (each proven again before it is written) and
+// the library index of each level, from the sources as they ship
+// (ConstruirEnviada, Fuentes.h: every source the record names there, no cell
+// larger than cotas.tsv ships). 0 when done, 1 when a file cannot be written,
+// 2 when a source is missing or wrong or a cell would be larger.
 int GenerarBiblioteca(const std::string& dir, const std::string& bases, const std::string& matrices);
 
 } // namespace brovena::reducciones

@@ -68,13 +68,21 @@ std::string Miles(std::int64_t n)
     return r;
 }
 
-// Runs the tasks on every core, each result in its task's place.
+// Runs the tasks on every core, each result in its task's place; acabadas
+// counts those that ended. One a stop cut short gives nothing: what it found
+// would not be found again.
 std::vector<Hallazgo> Ejecutar(const std::vector<Tarea>& tareas, int hilos, const std::atomic<bool>* parar,
-                               const std::function<void(std::size_t)>& avance)
+                               const std::function<void(std::size_t)>& avance, std::atomic<std::size_t>& acabadas)
 {
     return EnHilos<Hallazgo>(
         tareas, hilos, parar, avance, [](const Tarea& x) { return x.encargo.trabajo; },
-        [parar](const Tarea& x) { return Buscar(x.encargo, parar); });
+        [parar, &acabadas](const Tarea& x) {
+            Hallazgo h = Buscar(x.encargo, parar);
+            if (parar && parar->load())
+                return Hallazgo{};
+            ++acabadas;
+            return h;
+        });
 }
 
 } // namespace
@@ -177,17 +185,21 @@ std::vector<CodigoMatriz> Campana(const Biblioteca& inicio, const OpcionesCampan
     const auto comienzo = std::chrono::steady_clock::now();
     for (int ronda = 0; ronda < o.rondas && !tareas.empty(); ++ronda) {
         const std::int64_t total = TotalColumnas(actual);
-        auto avance = [&](std::size_t hechas) {
+        std::atomic<std::size_t> acabadas{0};
+        // The tasks ended of the round's, or, at a stop, that it stopped after so many.
+        auto linea = [&](bool parada) {
             if (!progreso)
                 return;
             const auto s = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - comienzo).count();
-            char linea[200];
-            std::snprintf(linea, sizeof linea, "round %d/%d: %zu/%zu tasks, %zu cells found, columns %s -> %s, %lld:%02lld:%02lld",
-                          ronda + 1, o.rondas, hechas, tareas.size(), mejores.size(), Miles(antes).c_str(),
-                          Miles(total).c_str(), (long long)s / 3600, (long long)s / 60 % 60, (long long)s % 60);
-            progreso(linea);
+            char texto[240];
+            std::snprintf(texto, sizeof texto, "round %d/%d: %s%zu%s%zu tasks, %zu cells found, columns %s -> %s, %lld:%02lld:%02lld",
+                          ronda + 1, o.rondas, parada ? "stopped after " : "", acabadas.load(), parada ? " of " : "/",
+                          tareas.size(), mejores.size(), Miles(antes).c_str(), Miles(total).c_str(), (long long)s / 3600,
+                          (long long)s / 60 % 60, (long long)s % 60);
+            progreso(texto);
         };
-        const std::vector<Hallazgo> r = Ejecutar(tareas, o.hilos, parar, avance);
+        const std::vector<Hallazgo> r = Ejecutar(tareas, o.hilos, parar, [&](std::size_t) { linea(false); }, acabadas);
+        const bool parado = parar && parar->load();
         // The codes found, proven over their group, each kept where it is the
         // smallest of its cell (the first of two alike).
         for (std::size_t i = 0; i < r.size(); ++i) {
@@ -202,10 +214,10 @@ std::vector<CodigoMatriz> Campana(const Biblioteca& inicio, const OpcionesCampan
                 mejores[k] = c;
         }
         actual = Tamanos(inicio, lista());
-        avance(tareas.size());
+        linea(parado);
         if (hecha)
             hecha(lista(), ronda + 1);
-        if (parar && parar->load())
+        if (parado)
             break;
         // The next round: the most promising groups of each cell, a budget four
         // times as large, new seeds.

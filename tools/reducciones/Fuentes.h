@@ -5,10 +5,19 @@
 // and the amalgamated sums of amalgamas.txt. The build reads them and makes
 // the library from them (Construir); the searches add what they find and write
 // them back (EscribirFuentes), every line they did not touch as it was.
+//
+// Beside the matrices file lie two more: cotas.tsv, the published bounds and
+// the most columns the library may ship for each cell, and fuentes.tsv, the
+// record of what the library is made with. The build reads the sources as
+// they ship (ConstruirEnviada): a source the record names and the files do
+// not hold, or a cell they make larger than cotas.tsv ships, stops it.
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Amalgamas.h"
 #include "Biblioteca.h"
@@ -23,12 +32,43 @@ struct Fuentes {
     std::map<Clave, Codigo> recocidos; // bases/, by cell
     ArchivoLineas<CodigoMatriz> codigos;
     std::map<Clave, Codigo> columnas;  // columnas/, by cell
+    std::map<Clave, std::string> notas; // the comment a code of columnas/ carries, where it has one
     ArchivoLineas<LineaParticion> particiones;
     ArchivoLineas<LineaAmalgama> amalgamas;
+    std::set<Clave> puestas;           // the codes of columnas/ put in since the files were read
 
     std::string Carpeta() const;
     std::string NombreMatrices() const; // the matrices file's name within its folder
+    // A code of columnas/ a search puts in, in place of the one of its cell.
+    void PonerColumnas(const Clave& celda, Codigo c);
+    // The comment of a run ("# Written by ..."): above the lines it added to
+    // the text files, and in every code of columnas/ it put in.
+    void Nota(const std::string& comentario);
 };
+
+// A line of the table of published bounds (cotas.tsv): the level, the cell,
+// the published upper bound, the lower bound (0 where none is given) and the
+// size the library holds itself to (no shipped system may be larger).
+struct Cota {
+    int nivel = 0, d = 0, t = 0;
+    std::int64_t arriba = 0, abajo = 0, tope = 0;
+};
+bool LeerCotas(const std::string& ruta, std::vector<Cota>& cotas, std::string* error = nullptr);
+
+// The record of the sources (fuentes.tsv): for every file of bases/ and of
+// columnas/, and for every cell of the items of each text file, the number
+// of them the library is made with. A line a file and cell:
+//   <file>\t<level>\t<d>\t<t>\t<items>
+// the file named within the folder (bases/Base1D0T3.prq, columnas/Col2D10T1.bin,
+// matrices.txt, particiones.txt, amalgamas.txt), 1 item for the files of a cell.
+using RegistroFuentes = std::map<std::pair<std::string, Clave>, int>;
+inline constexpr const char* kRegistro = "fuentes.tsv";
+RegistroFuentes RegistroDe(const Fuentes& f);
+std::string TextoRegistro(const RegistroFuentes& r);
+bool LeerRegistro(const std::string& ruta, RegistroFuentes& r, std::string* error = nullptr);
+// Whether f holds every source the record names; each one it lacks said on
+// stderr, with its file and its cell.
+bool Completas(const Fuentes& f, const RegistroFuentes& r);
 
 // f(d, t, r) for every cell of the library, level by level.
 template <class F>
@@ -63,10 +103,23 @@ struct Arreglos {
 // sum does not apply, unless arreglos mends or drops it (in f).
 bool Construir(Fuentes& f, Biblioteca& b, const Arreglos* arreglos = nullptr);
 
-// Writes the matrices file, the codes of columns, particiones.txt and
-// amalgamas.txt of f into the folder carpeta (each to a temporary name renamed
-// into place, a file whose text would not change left alone); false, said on
-// stderr, when one cannot be written.
+// The library as it ships, as the build makes it: the sources read
+// (LeerFuentes), every source the record beside the matrices file names among
+// them (Completas), the library made (Construir), and every cell at most the
+// size cotas.tsv beside it ships. False, with the file and the cell on
+// stderr, at the first of these that fails.
+bool ConstruirEnviada(const std::string& bases, const std::string& matrices, Fuentes& f, Biblioteca& b);
+// Every cell of b at most the size the table ships; false, with the table
+// and each cell larger (or missing from it) on stderr, when one is not, a
+// larger one with the sources the record names for it.
+bool DentroDeCotas(const Biblioteca& b, const std::vector<Cota>& cotas, const std::string& ruta,
+                   const RegistroFuentes* registro = nullptr);
+
+// Writes the matrices file, the codes of columns, particiones.txt,
+// amalgamas.txt and the record of them all (fuentes.tsv) of f into the folder
+// carpeta (each to a temporary name renamed into place, a file whose text
+// would not change left alone); false, said on stderr, when one cannot be
+// written.
 bool EscribirFuentes(const Fuentes& f, const std::string& carpeta);
 
 } // namespace brovena::reducciones

@@ -329,49 +329,6 @@ std::int64_t Ahorros::De(int d, int t, int r, std::int64_t tam)
     return hechos_[clave] = total_ - TotalColumnas(b);
 }
 
-bool LeerCotas(const std::string& ruta, std::vector<Cota>& cotas, std::string* error)
-{
-    std::ifstream in(ruta);
-    if (!in) {
-        if (error)
-            *error = "cannot read " + ruta;
-        return false;
-    }
-    cotas.clear();
-    std::string linea;
-    for (int n = 1; std::getline(in, linea); ++n) {
-        if (linea.empty() || linea[0] == '#')
-            continue;
-        std::vector<std::string> campos;
-        std::string campo;
-        std::istringstream s(linea);
-        while (std::getline(s, campo, '\t'))
-            campos.push_back(campo);
-        if (linea.back() == '\t')
-            campos.emplace_back();
-        Cota c;
-        auto numero = [](const std::string& w, std::int64_t& v) {
-            if (w.empty() || w.size() > 12 || !std::all_of(w.begin(), w.end(), [](char x) { return x >= '0' && x <= '9'; }))
-                return false;
-            v = std::stoll(w);
-            return true;
-        };
-        std::int64_t nivel = 0, d = 0, t = 0;
-        if (campos.size() != 6 || !numero(campos[0], nivel) || !numero(campos[1], d) || !numero(campos[2], t) ||
-            !numero(campos[3], c.arriba) || (!campos[4].empty() && !numero(campos[4], c.abajo)) ||
-            !numero(campos[5], c.tope) || nivel < 11 || nivel > 13 || d + t < 1 || d + t > 14) {
-            if (error)
-                *error = ruta + ":" + std::to_string(n) + ": not a line of the table";
-            return false;
-        }
-        c.nivel = int(nivel);
-        c.d = int(d);
-        c.t = int(t);
-        cotas.push_back(c);
-    }
-    return true;
-}
-
 std::vector<Clave> CeldasAbiertas(const Biblioteca& b, const std::vector<Cota>& cotas, const OpcionesMejora& o)
 {
     if (!o.celdas.empty())
@@ -451,7 +408,7 @@ int Asegurar(Fuentes& f, Biblioteca& tope, Biblioteca& b, std::uint64_t semilla,
             if (!c.origen.ends_with(guardada))
                 c.origen += guardada;
             decir(Celda(d, t, r) + ": kept as the " + std::to_string(c.n) + " columns of its system");
-            f.columnas[{d, t, r}] = std::move(c);
+            f.PonerColumnas({d, t, r}, std::move(c));
             ++guardadas;
         }
     }
@@ -475,7 +432,8 @@ bool Publicar(const Fuentes& f, const Biblioteca& tope, Biblioteca& b)
     fs::remove_all(aparte, ec);
     Fuentes g;
     bool bien = EscribirFuentes(f, aparte.string()) &&
-                LeerFuentes(f.bases, (aparte / f.NombreMatrices()).string(), g) && Construir(g, b);
+                LeerFuentes(f.bases, (aparte / f.NombreMatrices()).string(), g) && Completas(g, RegistroDe(f)) &&
+                Construir(g, b);
     PorCelda([&](int d, int t, int r) {
         if (bien && b.Tam(d, t, r) > tope.Tam(d, t, r)) {
             std::fprintf(stderr, "the files would make %s larger: %lld columns, shipped %lld\n", Celda(d, t, r).c_str(),
@@ -651,26 +609,30 @@ Mejoras Mejorar(Fuentes& f, Biblioteca& b, const std::vector<Cota>& cotas, const
         std::stable_sort(tareas.begin(), tareas.end(),
                          [](const Trabajo& x, const Trabajo& y) { return x.ahorro > y.ahorro; });
         std::atomic<std::size_t> acabadas{0}, guardadas{0};
-        auto avance = [&](std::size_t hechas) {
-            if (!progreso)
-                return;
-            static auto ultima = std::chrono::steady_clock::now();
+        // A line of progress now and then while the round runs and one when it
+        // ends: the tasks ended of the round's, or, at a stop, that it stopped
+        // after so many.
+        auto ultima = std::chrono::steady_clock::now();
+        auto linea = [&](bool fin, bool parada) {
             const auto ahora = std::chrono::steady_clock::now();
-            if (ahora - ultima < std::chrono::minutes(1) && hechas < tareas.size())
+            if (!progreso || (!fin && ahora - ultima < std::chrono::minutes(1)))
                 return;
             ultima = ahora;
             const auto s = std::chrono::duration_cast<std::chrono::seconds>(ahora - comienzo).count();
             const std::string columnas = MilesDeCifra(std::to_string(TotalColumnas(b)));
-            char linea[200];
-            std::snprintf(linea, sizeof linea, "round %d/%d: %zu/%zu tasks (%zu from the store), %s columns, %lld:%02lld:%02lld",
-                          ronda + 1, o.rondas, hechas, tareas.size(), guardadas.load(), columnas.c_str(),
-                          (long long)s / 3600, (long long)s / 60 % 60, (long long)s % 60);
-            progreso(linea);
+            char texto[240];
+            std::snprintf(texto, sizeof texto, "round %d/%d: %s%zu%s%zu tasks (%zu from the store), %s columns, %lld:%02lld:%02lld",
+                          ronda + 1, o.rondas, parada ? "stopped after " : "", acabadas.load(), parada ? " of " : "/",
+                          tareas.size(), guardadas.load(), columnas.c_str(), (long long)s / 3600,
+                          (long long)s / 60 % 60, (long long)s % 60);
+            progreso(texto);
         };
-        // Each task ended goes into the store as it ends (one a stop cut short
-        // does not: it would not give the same again).
+        // Each task ended goes into the store as it ends. One a stop cut short
+        // gives nothing: it would not give the same again, and the next start
+        // runs it whole.
         const std::vector<Fruto> frutos = EnHilos<Fruto>(
-            tareas, o.hilos, parar, avance, [](const Trabajo& x) { return x.ahorro; },
+            tareas, o.hilos, parar, [&](std::size_t) { linea(false, false); },
+            [](const Trabajo& x) { return x.ahorro; },
             [&](const Trabajo& x) {
                 Fruto r;
                 if (diario.Leer(x, r)) {
@@ -679,10 +641,10 @@ Mejoras Mejorar(Fuentes& f, Biblioteca& b, const std::vector<Cota>& cotas, const
                     return r;
                 }
                 r = Hacer(x, parar);
-                if (!(parar && parar->load())) {
-                    diario.Escribir(x, r);
-                    ++acabadas;
-                }
+                if (parar && parar->load())
+                    return Fruto{};
+                diario.Escribir(x, r);
+                ++acabadas;
                 return r;
             });
         const bool parado = parar && parar->load();
@@ -699,7 +661,7 @@ Mejoras Mejorar(Fuentes& f, Biblioteca& b, const std::vector<Cota>& cotas, const
             case Trabajo::Columnas:
                 tomado = b.Poner(fr.columnas, x.r);
                 if (tomado) {
-                    f.columnas[{x.d, x.t, x.r}] = fr.columnas;
+                    f.PonerColumnas({x.d, x.t, x.r}, fr.columnas);
                     ++m.columnas;
                 }
                 break;
@@ -741,25 +703,23 @@ Mejoras Mejorar(Fuentes& f, Biblioteca& b, const std::vector<Cota>& cotas, const
             }
         }
         cambio = m.Total() > encontrados;
-        // What ran, for the comment above the lines added.
+        // What ran, for the comment of what the run wrote.
         std::string nota = NotaRondas(o.orden, ronda + 1, o.rondas, parado);
         if (parado)
             nota += " after " + std::to_string(acabadas.load()) + " of " + std::to_string(tareas.size()) + " tasks";
-        f.codigos.Nota(nota);
-        f.particiones.Nota(nota);
-        f.amalgamas.Nota(nota);
         if (cambio) {
             const int g = Asegurar(f, antes, b, o.semilla, o.arreglo, progreso);
             if (g < 0)
                 break;
             m.guardadas += g;
         }
+        f.Nota(nota);
         if (o.publicar) {
             Biblioteca escrita;
             if (!Publicar(f, enviada, escrita))
                 break;
         }
-        avance(tareas.size());
+        linea(true, parado);
         if (hecha)
             hecha(m, ronda + 1);
         if (parado)

@@ -37,15 +37,6 @@
 
 namespace brovena::reducciones {
 
-// A line of the table of published bounds (cotas.tsv): the level, the cell,
-// the published upper bound, the lower bound (0 where none is given) and the
-// size the library holds itself to (no shipped system may be larger).
-struct Cota {
-    int nivel = 0, d = 0, t = 0;
-    std::int64_t arriba = 0, abajo = 0, tope = 0;
-};
-bool LeerCotas(const std::string& ruta, std::vector<Cota>& cotas, std::string* error = nullptr);
-
 struct OpcionesMejora {
     int rondas = 3;
     std::int64_t trabajo = 200000000; // a first-round task's budget, in elements visited

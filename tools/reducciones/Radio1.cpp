@@ -1,6 +1,7 @@
 #include "Radio1.h"
 
 #include "Biblioteca.h"
+#include "Campana.h"
 #include "Cobertura.h"
 #include "Hilos.h"
 
@@ -67,7 +68,7 @@ std::vector<FormaRadio1> FormasRadio1(int d, int t, std::int64_t columnas, int m
                 if (K > N || K * bola < N)
                     continue;
                 f.K = int(K);
-                if (!Admisible(f))
+                if (!Admisible(f) || !PuedeCubrir(d, t, 1, a, b, c, K))
                     continue;
                 (K * unidad == columnas ? exactas : otras).push_back(f);
             }

@@ -60,7 +60,8 @@ bool Admisible(const FormaRadio1& f, std::string* por = nullptr);
 // The shapes of a cell whose codes have at most `columnas` columns: every
 // group and number of coupled doubles (at most `maxAcoplados`, and |G| at most
 // `maxGrupo`) with K = columnas / (2^(d-a) 3^(t-b)) rounded down, kept where K
-// reaches the sphere bound of the group (K |B| >= |G|, |B| = 1 + d + 2t).
+// reaches the sphere bound of the group (K |B| >= |G|, |B| = 1 + d + 2t) and
+// the count of its classes allows it (PuedeCubrir, Campana.h).
 // The shapes whose codes have exactly `columnas` columns come first, then the
 // others, each by the size of the group.
 std::vector<FormaRadio1> FormasRadio1(int d, int t, std::int64_t columnas, int maxAcoplados = 4,

@@ -24,7 +24,8 @@
 //   --semilla=N            the run's seed (1)
 //   --hilos=N              threads (every core)
 //   --matrices=<file>      appends each cover found, proven, to the file of
-//                          matrix codes under a comment naming the command
+//                          matrix codes under a comment naming the command (and
+//                          counts them in the record of the sources beside it)
 //   --formas-solo          prints the shapes each cell has and ends
 // The state file keeps every task ended, so the same command started again
 // goes on where it stopped; Ctrl-C stops it keeping the tasks ended.
@@ -41,6 +42,7 @@
 #include <vector>
 
 #include "Biblioteca.h"
+#include "Fuentes.h"
 #include "Lineas.h"
 #include "Mejora.h"
 #include "Radio1Tareas.h"
@@ -94,11 +96,13 @@ bool Anotar(const std::string& archivo, const std::string& orden, const std::vec
     for (const CodigoMatriz& c : previos)
         hay.insert(Escribir(c));
     std::string bloque;
+    std::vector<Clave> celdas;
     for (const HechoRadio1& h : hechos) {
         const std::string linea = Escribir(h.codigo);
         if (h.faltan != 0 || hay.count(linea))
             continue;
         hay.insert(linea);
+        celdas.push_back({h.codigo.d, h.codigo.t, h.codigo.r});
         const TareaRadio1& x = h.tarea;
         bloque += "# " + Celda(x.forma.d, x.forma.t, 1) + ", " + std::to_string(h.codigo.Columnas()) +
                   " columns: task " + std::to_string(x.indice) + " of its shape, " + kMetodos[x.metodo] + ", seed " +
@@ -114,7 +118,23 @@ bool Anotar(const std::string& archivo, const std::string& orden, const std::vec
     if (!texto.empty() && texto.back() != '\n')
         texto += '\n';
     texto += "# Found by the radius-1 search of checks and syndromes together:\n#   " + orden + "\n" + bloque;
-    return GuardarArchivo(archivo, texto);
+    // The record of the sources beside the file, where there is one, counts
+    // the codes added, so that the build expects them too.
+    const std::string registro = CarpetaDe(archivo) + "/" + kRegistro;
+    RegistroFuentes r;
+    if (ExisteArchivo(registro) && !LeerRegistro(registro, r, &error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return false;
+    }
+    if (!GuardarArchivo(archivo, texto))
+        return false;
+    if (!ExisteArchivo(registro))
+        return true;
+    const std::size_t barra = archivo.find_last_of('/');
+    const std::string nombre = barra == std::string::npos ? archivo : archivo.substr(barra + 1);
+    for (const Clave& c : celdas)
+        ++r[{nombre, c}];
+    return GuardarArchivo(registro, TextoRegistro(r));
 }
 
 } // namespace

@@ -10,7 +10,10 @@
 //       matrices file (check columns and syndromes, expanded here), combined by
 //       direct sums, by reading ternary coordinates as binary ones, and by
 //       dropping coordinates, always keeping the smallest. Every code is proven
-//       before it is taken and every system before it is written.
+//       before it is taken and every system before it is written. A source
+//       the record beside the matrices file (fuentes.tsv) names and the files
+//       do not hold, or a cell larger than cotas.tsv beside it ships, stops
+//       it, naming the file and the cell, before anything is written.
 //   generar_reducciones --matrices <matrices file> <bases folder> [rounds [work [threads [d:t:r ...]]]]
 //       the search of the matrix method over every cell of the library (or
 //       those named), from the library the files make (Campana.h); adds the
@@ -34,6 +37,10 @@
 //       then runs the longer searches of kEncargos, each replacing its base
 //       when it is smaller. bases/ is what --buscar for radius 1 (universes up
 //       to 2187 columns), 2 and 3 (up to 6561), then --encargos, write.
+//   generar_reducciones --registrar <folder>
+//       writes the record of the sources (fuentes.tsv) from the files of the
+//       folder as they stand, once they make the library within cotas.tsv:
+//       after a source was added or removed by hand, or bases/ made again.
 //   generar_reducciones --tabla <program folder> <bases folder> <matrices file>
 //       prints the tables of docs/reductions.md: the size shipped of every cell,
 //       the best published size of the pure cells, the sphere-covering bound
@@ -135,7 +142,8 @@ int Tabla(const std::string& dir, const std::string& bases, const std::string& m
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
     }
-    if (!Cargar(b, bases, matrices))
+    Fuentes f;
+    if (!ConstruirEnviada(bases, matrices, f, b))
         return 2;
     for (int nivel = 13; nivel >= 11; --nivel) {
         const int r = 14 - nivel;
@@ -210,7 +218,7 @@ int Matrices(const std::string& archivo, const std::string& bases, int argc, cha
     // the files and the arguments.
     Fuentes f;
     Biblioteca enviada;
-    if (!LeerFuentes(bases, archivo, f) || !Construir(f, enviada))
+    if (!ConstruirEnviada(bases, archivo, f, enviada))
         return 2;
     std::vector<CodigoMatriz> cogrupos;
     for (const CodigoMatriz& c : CodigosCogrupos())
@@ -245,10 +253,11 @@ int Matrices(const std::string& archivo, const std::string& bases, int argc, cha
         const std::vector<CodigoMatriz> usados = Podar(enviada, todos);
         for (const CodigoMatriz& c : usados)
             g.codigos.Anadir(c);
-        g.codigos.Nota(NotaRondas(orden, ronda, o.rondas, gParar));
         Biblioteca b;
-        if (Asegurar(g, enviada, b, o.semilla, OpcionesMejora{}.arreglo, [](const std::string& s) { std::fprintf(stderr, "%s\n", s.c_str()); }) < 0 ||
-            !Publicar(g, enviada, b))
+        if (Asegurar(g, enviada, b, o.semilla, OpcionesMejora{}.arreglo, [](const std::string& s) { std::fprintf(stderr, "%s\n", s.c_str()); }) < 0)
+            return false;
+        g.Nota(NotaRondas(orden, ronda, o.rondas, gParar));
+        if (!Publicar(g, enviada, b))
             return false;
         escritos = usados.size();
         return true;
@@ -324,7 +333,7 @@ int Mejorar(const std::string& carpeta, int argc, char** argv)
     }
     Fuentes f;
     Biblioteca b;
-    if (!LeerFuentes(bases, matrices, f) || !Construir(f, b))
+    if (!ConstruirEnviada(bases, matrices, f, b))
         return 2;
     Senales();
     auto progreso = [](const std::string& s) {
@@ -342,6 +351,32 @@ int Mejorar(const std::string& carpeta, int argc, char** argv)
                 m.guardadas == 1 ? "cell kept as the columns of its system" : "cells kept as the columns of their systems",
                 (long long)antes, (long long)TotalColumnas(hecha));
     return TotalColumnas(hecha) <= antes ? 0 : 1;
+}
+
+// The record of the sources as the files of the folder now stand, once they
+// make the library within cotas.tsv: what the build then expects to find.
+int Registrar(const std::string& carpeta)
+{
+    const std::string bases = carpeta + "/bases", matrices = carpeta + "/matrices.txt";
+    Fuentes f;
+    Biblioteca b;
+    std::vector<Cota> cotas;
+    std::string error;
+    if (!LeerFuentes(bases, matrices, f) || !Construir(f, b))
+        return 2;
+    if (!LeerCotas(carpeta + "/cotas.tsv", cotas, &error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
+    if (!DentroDeCotas(b, cotas, carpeta + "/cotas.tsv"))
+        return 2;
+    const RegistroFuentes r = RegistroDe(f);
+    if (!GuardarArchivo(carpeta + "/" + kRegistro, TextoRegistro(r))) {
+        std::fprintf(stderr, "cannot write %s/%s\n", carpeta.c_str(), kRegistro);
+        return 1;
+    }
+    std::printf("%zu sources recorded in %s/%s\n", r.size(), carpeta.c_str(), kRegistro);
+    return 0;
 }
 
 // Longer runs for developments where the general search above stops short:
@@ -394,6 +429,8 @@ int main(int argc, char** argv)
     const std::string modo = argc >= 2 ? argv[1] : "";
     if (argc == 3 && modo == "--encargos")
         return Encargos(argv[2]);
+    if (argc == 3 && modo == "--registrar")
+        return Registrar(argv[2]);
     if (argc == 5 && modo == "--tabla")
         return Tabla(argv[2], argv[3], argv[4]);
     if (argc >= 3 && modo == "--mejorar")
@@ -409,6 +446,7 @@ int main(int argc, char** argv)
                          "       generar_reducciones --mejorar <folder> [rounds [work [threads]]] [options] [d:t:r ...]\n"
                          "       generar_reducciones --buscar <bases folder> <radius> [<max universe>]\n"
                          "       generar_reducciones --encargos <bases folder>\n"
-                         "       generar_reducciones --tabla <program folder> <bases folder> <matrices file>\n");
+                         "       generar_reducciones --tabla <program folder> <bases folder> <matrices file>\n"
+                         "       generar_reducciones --registrar <folder>\n");
     return 1;
 }
