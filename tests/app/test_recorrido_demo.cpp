@@ -269,7 +269,10 @@ void ApostarDirecta(QWidget* w)
     }
     Clic(w, "CPlenoL01", QPoint(7, 7));
     Clic(w, "CPlenoF01", QPoint(7, 7));
-    // Reduced to 13 hits at once where the library has the system: 2 columns.
+    // The library's levels are offered, none taken: the whole Directa.
+    EXPECT_EQ(static_cast<TFCubrirQuin*>(w)->Nucleo().NumApuestas, 4);
+    // Reduced to 13 hits once the player presses the level: 2 columns.
+    Clic(w, "CReducc13", QPoint(7, 7));
     EXPECT_EQ(static_cast<TFCubrirQuin*>(w)->Nucleo().NumApuestas, 2);
     Mirar(w, "editor-directa");
     Pulsar(w, "BtNSig");
@@ -417,7 +420,7 @@ void ApostarElige8(QWidget* w)
 
 // Cover: a Multiple Directa whose system panel is seen at every stage. The
 // single column of matchday 27 covers errors (Max. Fallos, then one more
-// failure picked); three doubles and a triple are reduced at once to 13,
+// failure picked); three doubles and a triple are reduced to 13 once pressed,
 // then to 12 and 11 and back to the whole development, without and with a
 // filter; Inmediato off, a sign waits for Generar; the Pleno's comparison
 // opens; the development is shown on the tickets page by page and saved as
@@ -432,6 +435,8 @@ void ApostarSistema(QWidget* w)
     for (int m : {10, 11, 12})
         Poner(w, m, m == 12 ? "X2" : "1X");
     Poner(w, 13, "1X2");
+    EXPECT_FALSE(w->findChild<QAbstractButton*>(QStringLiteral("CReducc13"))->isChecked());
+    Nivel(w, 13);
     for (const char* filtro : {"", "-filters"}) {
         if (*filtro) {
             Pulsar(w, "BtNSig");

@@ -182,8 +182,8 @@ void Cocer(QWidget* w)
 const std::string kGuardarDirecta = "Guardar guarda la Quiniela Multiple Directa de 72 apuestas, no las 11 apuestas que "
                                     "se muestran, que se guardan con GuardaR. Guardar la Multiple Directa?";
 
-// Cover: a Multiple Directa of three doubles and two triples, the columns of
-// 13 ones filtered out, the reduction search of that set, then the Directa
+// Cover: a Multiple Directa of three doubles and two triples reduced to 13
+// hits, the columns of 13 ones filtered out, the reduction search of that set, then the Directa
 // saved.
 void Directa(QWidget* e)
 {
@@ -196,6 +196,7 @@ void Directa(QWidget* e)
             Clic(e, "ResultQ1" + std::to_string(fila), QPoint(45, 9));
     }
     Pleno(e);
+    Clic(e, "CReducc13", QPoint(7, 7));
     EnLaModal(
         "filtros", [&] { Clic(e, "BtNSig"); },
         [](QWidget* f) {

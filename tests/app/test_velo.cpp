@@ -143,8 +143,8 @@ void Boleto(QWidget* editor, const std::string& estado, const char* boton = "BtI
 
 // The Quiniela cover editor: a Sencilla of two columns saved (covering, a
 // Sencilla has no ticket yet); then a Multiple Directa of two doubles,
-// reduced at once to 2 columns, on its tickets page, its ticket, saved from
-// there.
+// reduced to 13 hits (2 columns), on its tickets page, its ticket, saved
+// from there.
 void CubrirQuiniela(QWidget* e)
 {
     for (int fila = 1; fila <= 14; ++fila) {
@@ -163,6 +163,7 @@ void CubrirQuiniela(QWidget* e)
     }
     Clic(e, "CPlenoL01", QPoint(7, 7));
     Clic(e, "CPlenoF01", QPoint(7, 7));
+    Clic(e, "CReducc13", QPoint(7, 7));
     Clic(e, "BtBoletos");
     Boleto(e, "quiniela-cubrir-boletos");
     Clic(e, "BtGuardar");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <cstdio>
 #include <unistd.h>
 #include <utility>
@@ -172,7 +173,8 @@ TEST(Amalgamas, TheLineOfASumReadsBackAndRefusesWhatIsNoSum)
 
 TEST(Amalgamas, ACodeKeptAsItsColumnsReadsBackAndACutFileIsRefused)
 {
-    const std::string ruta = "/tmp/brovena_columnas_" + std::to_string(getpid()) + ".bin";
+    const std::string ruta = std::filesystem::temp_directory_path().string() +
+        "/brovena_columnas_" + std::to_string(getpid()) + ".bin";
     Codigo c = Hamming4();
     c.origen = "a test";
     Normalizar(c);

@@ -129,7 +129,8 @@ TEST(Fuentes, AMissingSourceOrALargerCellStopsTheBuildNamingTheFileAndTheCell)
 
 TEST(Fuentes, ADamagedFileStopsTheBuildNamingTheFileAndTheCell)
 {
-    const std::string dir = "/tmp/brovena_fuentes_" + std::to_string(getpid());
+    const std::string dir = std::filesystem::temp_directory_path().string() +
+        "/brovena_fuentes_" + std::to_string(getpid());
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir + "/bases");
     std::filesystem::create_directories(dir + "/columnas");
@@ -203,7 +204,8 @@ TEST(Fuentes, ADamagedFileStopsTheBuildNamingTheFileAndTheCell)
 
 TEST(Fuentes, ASearchWritesBackTheLinesItDidNotTouchAsTheyWere)
 {
-    const std::string ruta = "/tmp/brovena_lineas_" + std::to_string(getpid()) + ".txt";
+    const std::string ruta = std::filesystem::temp_directory_path().string() +
+        "/brovena_lineas_" + std::to_string(getpid()) + ".txt";
     const std::string antes = "# Written by someone else\n"
                               "2 9 0 : 7 0 1 6 : 3 0 1 0 : 0 1\n"
                               "\n"

@@ -34,7 +34,8 @@ struct Carpeta {
     Carpeta()
     {
         static int n = 0;
-        ruta = "/tmp/brovena_mejora_" + std::to_string(getpid()) + "_" + std::to_string(n++);
+        ruta = std::filesystem::temp_directory_path().string() +
+            "/brovena_mejora_" + std::to_string(getpid()) + "_" + std::to_string(n++);
         std::filesystem::remove_all(ruta);
         std::filesystem::create_directories(ruta + "/bases");
         brovena::GuardarArchivo(ruta + "/matrices.txt", std::string("# the codes of the test\n"));
@@ -326,7 +327,8 @@ TEST(Mejora, TheTableOfBoundsOpensTheCellsAboveTheirBoundAndRefusesWhatIsNoLine)
         ASSERT_NE(c, cotas.end());
         EXPECT_GT(b.Tam(d, t, r), c->arriba);
     }
-    const std::string mala = "/tmp/brovena_cotas_" + std::to_string(getpid()) + ".tsv";
+    const std::string mala = std::filesystem::temp_directory_path().string() +
+        "/brovena_cotas_" + std::to_string(getpid()) + ".tsv";
     for (const char* linea : {"13\t0\t4\t9\t\n", "13\t0\t4\t9x\t\t9\n", "10\t0\t4\t9\t\t9\n", "13\t0\t4\t9\t\t9\t1\n"}) {
         ASSERT_TRUE(brovena::GuardarArchivo(mala, std::string("# a comment\n13\t0\t5\t27\t\t27\n") + linea));
         EXPECT_FALSE(LeerCotas(mala, cotas)) << linea;
