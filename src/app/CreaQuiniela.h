@@ -276,7 +276,8 @@ private:
     void CrearControles();
     void PonerColor(QLabel* etiqueta, const QColor& color);
     void ActualizarBotonCalibrar();
-    void PonerImagenFlechas(const std::string& nombre);
+    // al_pulsar: the arrow pressed, shown at once.
+    void PonerImagenFlechas(const std::string& nombre, bool al_pulsar);
     void ControlesFiltro(QRadioButton* propio, QLabel* etiqueta);
     // PRONOSTICABLE's circle and its caption enabled (navy) or not (silver).
     void HabilitarPronosticable(bool si);
@@ -308,6 +309,9 @@ private:
     void IntercambioDeFondo();
     void AplicarArranque(const EstadoArranque& e);
     std::future<void> intercambio_;
+    // The start's job ran the update window, which may have brought seasons
+    // and files: the deferred start reads the view again after it.
+    bool actualizacionEnArranque_ = false;
     // The stops of the waits of the window's own threads (the exchange
     // above, Pronosticar's requests below): set when the wait for them is
     // stopped and when the window goes, which then waits for them no longer

@@ -102,12 +102,13 @@ void TFCrearQuiniela::CNListQuiSelect(int indice)
     MostrarJornada();
 }
 
-void TFCrearQuiniela::PonerImagenFlechas(const std::string& nombre)
+void TFCrearQuiniela::PonerImagenFlechas(const std::string& nombre, bool al_pulsar)
 {
     CargarImagen(ImgFlech, RutaPrograma("Img/" + nombre));
-    // Shown at once on a window on the screen; a window still being built
-    // (its view filled before it shows) serves no events.
-    if (!isVisible())
+    // A press is shown at once on a window on the screen. The arrows of a
+    // matchday shown anew are painted with the rest of it: a paint now would
+    // put the new caption over the matches of the one before.
+    if (!al_pulsar || !isVisible())
         return;
     ImgFlech->repaint();
     ProcesarMensajes();
@@ -116,9 +117,9 @@ void TFCrearQuiniela::PonerImagenFlechas(const std::string& nombre)
 void TFCrearQuiniela::ImgFlechMouseDown(int x)
 {
     if ((EstadoFlechas == 1 || EstadoFlechas == 2) && x > 17)
-        PonerImagenFlechas(EstadoFlechas == 1 ? "FlechasDchPuls.jpg" : "FlechDchPIzqN.jpg");
+        PonerImagenFlechas(EstadoFlechas == 1 ? "FlechasDchPuls.jpg" : "FlechDchPIzqN.jpg", true);
     else if ((EstadoFlechas == 1 || EstadoFlechas == 3) && x < 17)
-        PonerImagenFlechas(EstadoFlechas == 1 ? "FlechIzqPuls.jpg" : "FlecIzqPDchN.jpg");
+        PonerImagenFlechas(EstadoFlechas == 1 ? "FlechIzqPuls.jpg" : "FlecIzqPDchN.jpg", true);
 }
 
 void TFCrearQuiniela::ImgFlechMouseUp(int x)
@@ -151,7 +152,7 @@ void TFCrearQuiniela::RotuloYFlechas(bool caso_unico)
     if (r.estado_flechas >= 0)
         EstadoFlechas = std::uint8_t(r.estado_flechas);
     if (!r.imagen.empty())
-        PonerImagenFlechas(r.imagen);
+        PonerImagenFlechas(r.imagen, false);
 }
 
 void TFCrearQuiniela::EstadoBotones()

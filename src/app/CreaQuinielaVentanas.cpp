@@ -93,6 +93,7 @@ void TFCrearQuiniela::TrabajoArranque()
     // it waits for; otherwise (offline, no FTP server named) nothing of it
     // is shown or waited for: it goes on a thread of its own.
     const bool en_ventana = TFTransparencia::HayActualizacion();
+    actualizacionEnArranque_ = en_ventana;
     if (!en_ventana)
         IntercambioDeFondo();
     bool hecho = false;

@@ -3,6 +3,7 @@
 // and jackpot, the referee hints, the countdown, and the safe link opener.
 #include "app/Comodin.h"
 #include "app/CreaQuiniela.h"
+#include "app/CreaQuinielaPiezas.h"
 #include "app/Transparencia.h"
 #include "comparison/VentanaComparativa.h"
 #include "editor/quiniela/CubrirQuin.h"
@@ -51,6 +52,8 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <map>
+#include <set>
 
 using namespace brovena;
 using brovena::prueba::ConEntorno;
@@ -1129,4 +1132,52 @@ TEST_F(VentanaPrincipal, VuelveDondeLaDejoElJugador)
         if (c.orden[0] == 'P')
             EXPECT_EQ(v.editores, editores + 1) << c.orden;
     }
+}
+
+// Every paint of the main window shows one matchday whole: the number in the
+// matchday list with that matchday's matches, in both games, as the player
+// steps with the arrows and switches the game (a paint between the list and
+// the matches showed the new number over the matches of the one before).
+TEST_F(VentanaPrincipal, CadaPinturaMuestraUnaJornadaEntera)
+{
+    ASSERT_TRUE(entorno.CopiarPrograma()) << "no demo data in " << BROVENA_PROGRAM_DIR;
+    Registro("25");
+    Ventana v;
+    v.ArranqueHecho = 1;
+    v.RefrescarTemporada();
+    v.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+    // At each paint: the game and the list's number, and the first match shown.
+    struct AlPintar : QObject {
+        Ventana& v;
+        std::map<std::pair<int, QString>, std::set<QString>> partidos;
+        explicit AlPintar(Ventana& v_) : v(v_) {}
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (e->type() == QEvent::Paint && w && w->window() == &v)
+                partidos[{v.ModoQuiniela, v.CNListQui->currentText()}].insert(
+                    (v.ModoQuiniela ? v.Encuentro[1] : v.Equipo[1])->text());
+            return false;
+        }
+    } al_pintar(v);
+    qApp->installEventFilter(&al_pintar);
+    const auto paso = [&](QWidget* w, QPoint p = {}) {
+        QTest::mouseClick(w, Qt::LeftButton, {}, p);
+        QTest::qWait(30);
+    };
+    const QPoint izquierda(6, 12), derecha(30, 12);
+    for (QToolButton* juego : {v.BotQuiniela, v.BotQuiniGol}) {
+        if (juego->isEnabled())
+            paso(juego);
+        paso(v.RTodas, QPoint(7, 8));
+        for (const QPoint& p : {izquierda, izquierda, derecha})
+            paso(v.ImgFlech, p);
+    }
+    paso(v.BotQuiniela);
+    qApp->removeEventFilter(&al_pintar);
+    EXPECT_GE(al_pintar.partidos.size(), 6u) << "the steps showed too few matchdays";
+    for (const auto& [jornada, partidos] : al_pintar.partidos)
+        EXPECT_EQ(partidos.size(), 1u) << (jornada.first ? "Quiniela" : "Quinigol") << " matchday "
+                                       << jornada.second.toStdString() << " was painted with the matches of another";
 }
