@@ -3,8 +3,10 @@
 #include "app/CreaQuinielaPiezas.h"
 #include "app/Arranque.h"
 #include "app/Cronos.h"
+#include "app/Transparencia.h"
 #include "comparison/VentanaComparativa.h"
 #include "controls/Gancho.h"
+#include "forecast/GeneraPrns.h"
 #include "model/Clasequiniela.h"
 #include "platform/Archivos.h"
 #include "platform/ProgramDir.h"
@@ -226,7 +228,17 @@ void TFCrearQuiniela::CierreDelGestor()
     const bool espera = HayEsperaEnCurso();
     if (!modal && !espera)
         return; // the window has the close itself
-    if (espera || (modal && PulsarParada(modal))) {
+    // The program's own forecast stops where it stands (its Cancelar is not
+    // pressed: it is the downloads'), and a job the close may end opens
+    // nothing more.
+    auto* generador = qobject_cast<TFGeneraPrns*>(modal);
+    auto* trabajo = qobject_cast<TFTransparencia*>(modal);
+    if (generador || (trabajo && trabajo->CierrePedido)) {
+        if (generador)
+            generador->Nucleo().Detener();
+        if (espera)
+            DetenerEsperaEnCurso();
+    } else if (espera || (modal && PulsarParada(modal))) {
         // The wait ends as the player's stop ends it (the update window's
         // Detener pressed for it), and the program closes after it.
         if (modal)

@@ -126,6 +126,7 @@ void TFCrearQuiniela::TrabajoPronosticoQuiniela()
     TFTransparencia t(this, PesosDesactivados, QuinielaVista.get(), PronosticoPropio.get(), PronosticoPleno.get(),
                       TablaResultados.get(), ConfianzaPronostico.get(), true, ClaveIP, std::int16_t(x()),
                       std::int16_t(y()));
+    t.CierrePedido = [this] { return cierrePendiente_; };
     t.exec();
 }
 
@@ -133,6 +134,7 @@ void TFCrearQuiniela::TrabajoPronosticoQuiniGol()
 {
     TFTransparencia t(this, QuiniGolVista.get(), TablaResultados.get(), PronosticoQuiniGol.get(),
                       ConfianzaPronostico.get(), false, std::int16_t(x()), std::int16_t(y()));
+    t.CierrePedido = [this] { return cierrePendiente_; };
     t.exec();
 }
 
