@@ -44,6 +44,7 @@ class QToolButton;
 class QMouseEvent;
 class TQuiniela;
 class TQuiniGol;
+struct LecturaTemporada;
 class TRsultadoQuiniela;
 class TCasillaNumerica;
 
@@ -354,6 +355,13 @@ private:
     // afresh, or, once the player acted, the season, game, filter and
     // matchday the player chose kept with their files read again.
     void VistaTrasArranque(std::uint16_t vista);
+    // The listing of the shown season's folder while its view is built
+    // (MostrarTemporada), which every reader of the view takes; null outside it.
+    const LecturaTemporada* lecturaVista_ = nullptr;
+    // While the view is built, the filters applied one after the other show
+    // their matchday once, at the end (muestraPendiente_: one of them asked).
+    bool armandoVista_ = false;
+    bool muestraPendiente_ = false;
     void LineaPreparacion(const std::string& texto);
     Reloj* reloj_ = nullptr;
 };

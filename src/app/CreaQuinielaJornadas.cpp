@@ -4,6 +4,7 @@
 #include "controls/Gancho.h"
 #include "controls/Imagenes.h"
 #include "model/Clasebdquinielas.h"
+#include "model/Clasequiniela.h"
 #include "platform/ProgramDir.h"
 #include "quinigol/Clasebdquinigol.h"
 
@@ -55,20 +56,28 @@ void TFCrearQuiniela::LeerJornadasQuiniela()
 {
     const std::uint16_t t = Temporadas.TemporadaVista;
     TBDQuinielas base(t);
-    Jornadas.Leer(RutaPrograma("Dat/T" + DosDigitos(t)), t, true, [&base](int jj) {
+    const auto hay = [&base](int jj) {
         base.PonerJornada(std::uint8_t(jj));
         return base.HayResultados();
-    });
+    };
+    if (lecturaVista_)
+        Jornadas.Leer(lecturaVista_->archivos, t, true, hay);
+    else
+        Jornadas.Leer(RutaPrograma("Dat/T" + DosDigitos(t)), t, true, hay);
 }
 
 void TFCrearQuiniela::LeerJornadasQuiniGol()
 {
     const std::uint16_t t = Temporadas.TemporadaVista;
     TBDQuiniGol base(t, 0);
-    Jornadas.Leer(RutaPrograma("Dat/T" + DosDigitos(t)), t, false, [&base](int jj) {
+    const auto hay = [&base](int jj) {
         base.PonerJornada(std::uint8_t(jj));
         return base.HayResultados();
-    });
+    };
+    if (lecturaVista_)
+        Jornadas.Leer(lecturaVista_->archivos, t, false, hay);
+    else
+        Jornadas.Leer(RutaPrograma("Dat/T" + DosDigitos(t)), t, false, hay);
 }
 
 bool TFCrearQuiniela::JornadaCompleta(int jornada) const

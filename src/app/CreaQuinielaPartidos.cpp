@@ -73,7 +73,7 @@ void TFCrearQuiniela::MostrarJornadaQuiniela()
         RotuloYFlechas();
         RefrescarLista = 0;
     }
-    QuinielaVista = std::make_unique<TQuiniela>(Temporadas.TemporadaVista, JornadaElegida);
+    QuinielaVista = std::make_unique<TQuiniela>(Temporadas.TemporadaVista, JornadaElegida, lecturaVista_);
     TBDQuinielas bd(Temporadas.TemporadaVista, JornadaElegida);
     FilaRotulo = 1;
     if (Jornadas.NumJornadas > 0) {
@@ -156,7 +156,9 @@ void TFCrearQuiniela::MostrarJornadaQuiniGol()
         RefrescarLista = 0;
     }
     FilaRotulo = 1;
-    QuiniGolVista = std::make_unique<TQuiniGol>(Temporadas.TemporadaVista, JornadaElegida);
+    QuiniGolVista = lecturaVista_
+                        ? std::make_unique<TQuiniGol>(Temporadas.TemporadaVista, JornadaElegida, lecturaVista_->archivos)
+                        : std::make_unique<TQuiniGol>(Temporadas.TemporadaVista, JornadaElegida);
     TBDQuiniGol bd(Temporadas.TemporadaVista, JornadaElegida);
     if (Jornadas.NumJornadas > 0) {
         for (short m = 1; m <= 6; ++m) {
