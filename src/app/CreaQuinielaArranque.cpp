@@ -5,6 +5,7 @@
 #include "app/Cronos.h"
 #include "app/Transparencia.h"
 #include "comparison/VentanaComparativa.h"
+#include "controls/FuentePrograma.h"
 #include "controls/Gancho.h"
 #include "forecast/GeneraPrns.h"
 #include "model/Clasequiniela.h"
@@ -143,8 +144,10 @@ void TFCrearQuiniela::ArranqueDiferido()
     PonerLineaEspera([this](const std::string& texto) { LineaPreparacion(texto); });
     HacerTrabajosTrasPintado();
     PonerLineaEspera({});
-    // The comparison's letters, which its first opening would wait for.
+    // The comparison's letters, which its first opening would wait for, and
+    // the faces the main window does not draw in (the editors' fixed pitch).
     PrepararLetrasComparativa();
+    CargarLetrasRestantes();
     QApplication::restoreOverrideCursor();
     Esperar(int(std::max<qint64>(0, 200 - pausa.elapsed())));
     if (cierrePendiente_)

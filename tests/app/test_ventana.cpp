@@ -30,6 +30,7 @@
 #include "support/Entorno.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <chrono>
 #include <thread>
 #include <QComboBox>
@@ -274,6 +275,15 @@ TEST_F(VentanaPrincipal, MuestraResultadosPlenoYBote)
     EXPECT_EQ(v.P[1]->x() + v.P[1]->width(), 327);
     EXPECT_EQ(v.P[15]->x() + v.P[15]->width(), 148);
     EXPECT_EQ(v.P15B->x() + v.P15B->width(), 352);
+    // and hold the fewest dots that reach them from the end of their match
+    {
+        const QString puntos = v.P[1]->text();
+        ASSERT_EQ(puntos, QString(puntos.size(), QLatin1Char('.')));
+        const int desde = QFontMetrics(v.Encuentro[1]->font()).horizontalAdvance(v.Encuentro[1]->text()) + 15;
+        const QFontMetrics fm(v.P[1]->font());
+        EXPECT_GE(desde + fm.horizontalAdvance(puntos), 327);
+        EXPECT_LT(desde + fm.horizontalAdvance(puntos.left(puntos.size() - 1)), 327);
+    }
     // results known, bets none: only Escrutinio
     EXPECT_FALSE(v.BotPronosticar->isEnabled());
     EXPECT_TRUE(v.BotEscrutinio->isEnabled());
