@@ -18,30 +18,38 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace {
 
 // The seconds from the start of the program to its byte; negative when it
 // died or said nothing within 60 s.
-double Arrancar(const char* programa, const std::string& ajustes, const std::string& datos)
+double Arrancar(const char* programa, const std::string& ajustes, const std::string& datos,
+                const std::function<bool()>& hecho = {})
 {
     std::vector<std::string> entorno{"BROVENA_SETTINGS=" + ajustes, "BROVENA_DATOS=" + datos};
     if (!std::getenv("QT_QPA_PLATFORM"))
         entorno.push_back("QT_QPA_PLATFORM=offscreen");
-    return brovena::banco::Lanzar(programa, {}, entorno, "BROVENA_AVISO_PINTADO").segundos;
+    return brovena::banco::Lanzar(programa, {}, entorno, "BROVENA_AVISO_PINTADO", 60, hecho).segundos;
 }
 
-void Medir(benchmark::State& state, const char* programa, bool primero = false)
+// programa is the program itself (it makes a player's folder) unless
+// referencia; primero: every start a new player's first start.
+void Medir(benchmark::State& state, const char* programa, bool primero = false, bool referencia = false)
 {
     const auto carpeta = std::filesystem::temp_directory_path() / ("brovena-arranque-" + std::to_string(::getpid()));
     std::filesystem::create_directories(carpeta);
     const std::string ajustes = (carpeta / "Brovena.ini").string();
     const std::string datos = (carpeta / "datos").string();
-    // The first start makes the player's folder from what ships, a copy of
-    // seconds that no later start makes again: it is left out of the figure.
+    // The first start makes the player's folder from what ships, a copy that
+    // follows its first paint and that no later start makes again: it is
+    // left out of the figure, and ended only once its record is written.
     std::filesystem::remove(ajustes);
-    Arrancar(programa, ajustes, datos);
+    if (referencia)
+        Arrancar(programa, ajustes, datos);
+    else
+        Arrancar(programa, ajustes, datos, [&] { return std::filesystem::exists(datos + "/.copias"); });
     for (auto _ : state) {
         std::filesystem::remove(ajustes);
         if (primero)
@@ -68,8 +76,8 @@ void BM_Arranque_PrimerArranque(benchmark::State& state)
     const char* otro = std::getenv("BROVENA_BANCO_PROGRAMA");
     Medir(state, otro && *otro ? otro : BROVENA_PROGRAMA, true);
 }
-void BM_Arranque_VentanaVacia(benchmark::State& state) { Medir(state, BROVENA_VENTANA_VACIA); }
-void BM_Arranque_VentanaTexto(benchmark::State& state) { Medir(state, BROVENA_VENTANA_TEXTO); }
+void BM_Arranque_VentanaVacia(benchmark::State& state) { Medir(state, BROVENA_VENTANA_VACIA, false, true); }
+void BM_Arranque_VentanaTexto(benchmark::State& state) { Medir(state, BROVENA_VENTANA_TEXTO, false, true); }
 
 BENCHMARK(BM_Arranque_VentanaVacia)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_Arranque_VentanaTexto)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);

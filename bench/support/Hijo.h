@@ -3,13 +3,16 @@
 // the given entries added (replacing those of the same name), its errors
 // thrown away, and the write end of a pipe named by the variable `aviso`,
 // where the program tells what the measure waits for. The first write on it
-// is read, and the program is then ended.
+// is read, and the program is then ended (once `hecho` holds, when given: what
+// the program does after that write, polled within the same limit).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -28,7 +31,8 @@ struct AvisoHijo {
 };
 
 inline AvisoHijo Lanzar(const std::string& programa, const std::vector<std::string>& argumentos,
-                        const std::vector<std::string>& entradas, const std::string& aviso, int limite_s = 60)
+                        const std::vector<std::string>& entradas, const std::string& aviso, int limite_s = 60,
+                        const std::function<bool()>& hecho = {})
 {
     AvisoHijo r;
     int tubo[2];
@@ -75,6 +79,9 @@ inline AvisoHijo Lanzar(const std::string& programa, const std::vector<std::stri
                 r.texto.assign(b, std::size_t(n));
             }
         }
+        if (hecho)
+            while (!hecho() && std::chrono::steady_clock::now() - t0 < std::chrono::seconds(limite_s))
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
         ::kill(pid, SIGKILL);
         int estado = 0;
         ::waitpid(pid, &estado, 0);

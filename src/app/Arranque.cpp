@@ -174,13 +174,20 @@ std::string TextoPreparacion(const ProgresoCarpeta& p)
 {
     const std::string total = TextoMiles(p.total, 0);
     if (p.guardando)
-        return "Preparando su carpeta de datos: guardando en el disco los " + total + " archivos copiados..";
-    return "Preparando su carpeta de datos: " + TextoMiles(p.hechos, 0) + " de " + total + " archivos copiados..";
+        return "Guardando sus datos en el disco..";
+    return "Preparando sus datos: " + TextoMiles(p.hechos, 0) + " de " + total + "..";
 }
 
 void PrepararCarpetaTrasPintado(const CarpetasPrograma& carpetas)
 {
+    // A new player's window is filled from what ships, which is what the
+    // copy brings: the same season, matchday and matches before and after it.
+    if (CarpetaPorPreparar(carpetas))
+        PonerPreparacionPendiente(true);
     HacerTrasPintado([carpetas] {
+        // From here on the player's folder is read: nothing reads it while it
+        // is copied, and once it is, it holds what was read where it ships.
+        PonerPreparacionPendiente(false);
         // The line follows the copy about every 40 ms, and at each step.
         auto ultima = std::chrono::steady_clock::now() - std::chrono::seconds(1);
         bool guardando = false;
@@ -210,8 +217,8 @@ void PrepararCarpetaTrasPintado(const CarpetasPrograma& carpetas)
 
 int BorrarTemporalesDelPrograma()
 {
-    int borrados = BorrarTemporalesHuerfanosBajo(RutaPrograma("Dat"), 2) +
-                   BorrarTemporalesHuerfanosBajo(RutaPrograma("Rdc"), 2);
+    int borrados = BorrarTemporalesHuerfanosBajo(RutaJugador("Dat"), 2) +
+                   BorrarTemporalesHuerfanosBajo(RutaJugador("Rdc"), 2);
     const std::string temporal = CarpetaTemporal();
     if (!temporal.empty()) {
         const std::string carpeta = temporal.substr(0, temporal.size() - 1);

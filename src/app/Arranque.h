@@ -70,7 +70,10 @@ bool HacerTrabajosTrasPintado();
 // While it copies, the line set by PonerLineaEspera says how far it has come
 // (the deferred start shows the busy pointer meanwhile); a failure, and what
 // of the player's came, are told at its end. Nothing of it comes before the
-// window, which is built on the folder as it stands and refreshed after it.
+// window, which is built on the folder as it stands and refreshed after it; a
+// new player's folder stands, until the copy, as what ships
+// (PreparacionPendiente), so a first start's window is whole from its first
+// paint.
 void PrepararCarpetaTrasPintado(const CarpetasPrograma& carpetas);
 
 // Where the work left for after the first paint says what it does while it
@@ -80,7 +83,8 @@ void PrepararCarpetaTrasPintado(const CarpetasPrograma& carpetas);
 void PonerLineaEspera(std::function<void(const std::string&)> linea);
 
 // The line of the player's folder's preparation: how many of how many files
-// are written, then that they are put on the disk.
+// are written, then that they are put on the disk (short: it stands on the
+// main window's caption line).
 std::string TextoPreparacion(const ProgresoCarpeta& p);
 
 // The closing-time file QClose.txt (CP1252 text): line 1 the date, line 2 the

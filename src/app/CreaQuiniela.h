@@ -44,6 +44,7 @@ class QToolButton;
 class QMouseEvent;
 class TQuiniela;
 class TQuiniGol;
+struct LecturaTemporada;
 class TRsultadoQuiniela;
 class TCasillaNumerica;
 
@@ -276,7 +277,8 @@ private:
     void CrearControles();
     void PonerColor(QLabel* etiqueta, const QColor& color);
     void ActualizarBotonCalibrar();
-    void PonerImagenFlechas(const std::string& nombre);
+    // al_pulsar: the arrow pressed, shown at once.
+    void PonerImagenFlechas(const std::string& nombre, bool al_pulsar);
     void ControlesFiltro(QRadioButton* propio, QLabel* etiqueta);
     // PRONOSTICABLE's circle and its caption enabled (navy) or not (silver).
     void HabilitarPronosticable(bool si);
@@ -308,6 +310,9 @@ private:
     void IntercambioDeFondo();
     void AplicarArranque(const EstadoArranque& e);
     std::future<void> intercambio_;
+    // The start's job ran the update window, which may have brought seasons
+    // and files: the deferred start reads the view again after it.
+    bool actualizacionEnArranque_ = false;
     // The stops of the waits of the window's own threads (the exchange
     // above, Pronosticar's requests below): set when the wait for them is
     // stopped and when the window goes, which then waits for them no longer
@@ -353,6 +358,13 @@ private:
     // afresh, or, once the player acted, the season, game, filter and
     // matchday the player chose kept with their files read again.
     void VistaTrasArranque(std::uint16_t vista);
+    // The listing of the shown season's folder while its view is built
+    // (MostrarTemporada), which every reader of the view takes; null outside it.
+    const LecturaTemporada* lecturaVista_ = nullptr;
+    // While the view is built, the filters applied one after the other show
+    // their matchday once, at the end (muestraPendiente_: one of them asked).
+    bool armandoVista_ = false;
+    bool muestraPendiente_ = false;
     void LineaPreparacion(const std::string& texto);
     Reloj* reloj_ = nullptr;
 };

@@ -3,8 +3,11 @@
 #include "app/CreaQuinielaPiezas.h"
 #include "app/Arranque.h"
 #include "app/Cronos.h"
+#include "app/Transparencia.h"
 #include "comparison/VentanaComparativa.h"
+#include "controls/FuentePrograma.h"
 #include "controls/Gancho.h"
+#include "forecast/GeneraPrns.h"
 #include "model/Clasequiniela.h"
 #include "platform/Archivos.h"
 #include "platform/ProgramDir.h"
@@ -19,6 +22,7 @@
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 
@@ -122,11 +126,15 @@ void TFCrearQuiniela::ArranqueDiferido()
     // The window is on screen before the overlay: 200 ms, in which what the
     // start left for once the window is painted is done (HacerTrasPintado:
     // the program's icon, the player's folder made or brought up to date).
+    // The player's clicks and keys wait until it is: what they open reads
+    // that folder.
     QElapsedTimer pausa;
     pausa.start();
-    while (!pintada_ && pausa.elapsed() < 200)
-        Esperar(1);
-    ProcesarMensajes();
+    while (!pintada_ && pausa.elapsed() < 200) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 5);
+        QThread::msleep(1);
+    }
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     if (cierrePendiente_)
         return terminar();
     // The player's folder may take a moment: the busy pointer and the line
@@ -136,8 +144,10 @@ void TFCrearQuiniela::ArranqueDiferido()
     PonerLineaEspera([this](const std::string& texto) { LineaPreparacion(texto); });
     HacerTrabajosTrasPintado();
     PonerLineaEspera({});
-    // The comparison's letters, which its first opening would wait for.
+    // The comparison's letters, which its first opening would wait for, and
+    // the faces the main window does not draw in (the editors' fixed pitch).
     PrepararLetrasComparativa();
+    CargarLetrasRestantes();
     QApplication::restoreOverrideCursor();
     Esperar(int(std::max<qint64>(0, 200 - pausa.elapsed())));
     if (cierrePendiente_)
@@ -146,22 +156,30 @@ void TFCrearQuiniela::ArranqueDiferido()
     ProcesarMensajes();
     if (cierrePendiente_)
         return terminar();
-    // What the service's settings file may have changed, and the seasons the
-    // folder's preparation and the update may have brought.
-    const std::uint16_t vista = Temporadas.TemporadaVista;
-    LeerAjustesGuardados();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    VistaTrasArranque(vista);
-    QApplication::restoreOverrideCursor();
+    if (actualizacionEnArranque_) {
+        // What the service's settings file may have changed, and the seasons
+        // the update may have brought.
+        const std::uint16_t vista = Temporadas.TemporadaVista;
+        LeerAjustesGuardados();
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        VistaTrasArranque(vista);
+        QApplication::restoreOverrideCursor();
+    } else {
+        // Nothing has changed the folder since the view was read (the
+        // copy's end reads it again): what the view shows stands, and only
+        // what waited for the first paint is done.
+        GuardarTemporadaActual();
+        ActualizarBotonCalibrar();
+    }
     terminar();
 }
 
-// The line at the window's foot, below the filters and the jackpot: the window
-// grows to show it, and goes back to its height without it, its view then
-// filled again with what the copy brought. Meanwhile the
-// window is painted and what is not the player's input is served (a second
-// start's call, the window system's); the player's clicks and keys wait for
-// the start's next turn at them.
+// The line on the matchday's caption line, right of its arrows: the window
+// keeps its size and its view, which is filled again once the copy is done
+// with what it brought (what shipped, for a new player, which the view was
+// read from). Meanwhile the window is painted and what is not the player's
+// input is served (a second start's call, the window system's); the
+// player's clicks and keys wait for the start's next turn at them.
 void TFCrearQuiniela::LineaPreparacion(const std::string& texto)
 {
     if (LPreparacion->text() == Q(texto) && LPreparacion->isVisible() == !texto.empty()) {
@@ -171,21 +189,13 @@ void TFCrearQuiniela::LineaPreparacion(const std::string& texto)
     LPreparacion->setText(Q(texto));
     if (texto.empty()) {
         LPreparacion->hide();
-        if (PBote->isVisible())
-            setFixedSize(kAncho, kAlto);
-        else
-            setFixedSize(kAncho, ShapQui->geometry().bottom() + 1 + 8);
         // What the copy brought is shown before anything is told of it.
         const std::uint16_t vista = Temporadas.TemporadaVista;
         LeerAjustesGuardados();
         VistaTrasArranque(vista);
     } else {
-        const QRect sobre = PBote->isVisible() ? PBote->geometry() : ShapQui->geometry();
-        LPreparacion->move(LPreparacion->x(), sobre.bottom() + 1 + 6);
-        LPreparacion->adjustSize();
         LPreparacion->show();
         LPreparacion->raise();
-        setFixedSize(kAncho, std::max(height(), LPreparacion->geometry().bottom() + 1 + 8));
     }
     repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -193,6 +203,9 @@ void TFCrearQuiniela::LineaPreparacion(const std::string& texto)
 
 void TFCrearQuiniela::VistaTrasArranque(std::uint16_t vista)
 {
+    // What the weights are, as the folder now holds them (the copy or the
+    // update may have brought them).
+    ActualizarBotonCalibrar();
     int indice = -1;
     for (int i = 0; i < Temporadas.Entradas(); ++i)
         if (Temporadas.TablaTemporadas[std::size_t(i)] == vista)
@@ -218,7 +231,17 @@ void TFCrearQuiniela::CierreDelGestor()
     const bool espera = HayEsperaEnCurso();
     if (!modal && !espera)
         return; // the window has the close itself
-    if (espera || (modal && PulsarParada(modal))) {
+    // The program's own forecast stops where it stands (its Cancelar is not
+    // pressed: it is the downloads'), and a job the close may end opens
+    // nothing more.
+    auto* generador = qobject_cast<TFGeneraPrns*>(modal);
+    auto* trabajo = qobject_cast<TFTransparencia*>(modal);
+    if (generador || (trabajo && trabajo->CierrePedido)) {
+        if (generador)
+            generador->Nucleo().Detener();
+        if (espera)
+            DetenerEsperaEnCurso();
+    } else if (espera || (modal && PulsarParada(modal))) {
         // The wait ends as the player's stop ends it (the update window's
         // Detener pressed for it), and the program closes after it.
         if (modal)

@@ -325,10 +325,12 @@ void TFCrearQuiniela::CrearControles()
     LBot = Etiqueta(PBote, "LBot", QString(), 70, 6, 14, true);
     PBote->hide();
 
-    // What the start still does once the window is shown, over the foot.
-    LPreparacion = Etiqueta(this, "LPreparacion", QString(), 8, 510, 11, true);
-    LPreparacion->setFixedWidth(442);
-    LPreparacion->setWordWrap(true);
+    // What the start still does once the window is shown: on the matchday's
+    // caption line, right of its arrows, over the group's frame line as the
+    // caption is, so the window keeps its height and its view.
+    const int tras_flechas = GQuiniela->x() + PFlech->x() + PFlech->width() + 12;
+    LPreparacion = Etiqueta(this, "LPreparacion", QString(), tras_flechas, GQuiniela->y() + 3, 11, true);
+    LPreparacion->setFixedWidth(kAncho - 8 - tras_flechas);
     LPreparacion->setAutoFillBackground(true);
     PonerColor(LPreparacion, kMarino);
     LPreparacion->hide();

@@ -98,7 +98,10 @@ void TFCrearQuiniela::AplicarFiltro(FiltroJornada filtro)
     JornadaElegida = std::uint8_t(l.jornada);
     FiltroJornadas = filtro;
     RefrescarLista = 1;
-    MostrarJornada();
+    if (armandoVista_)
+        muestraPendiente_ = true;
+    else
+        MostrarJornada();
 }
 
 void TFCrearQuiniela::RTodasClick()

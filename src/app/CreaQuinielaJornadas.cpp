@@ -4,6 +4,7 @@
 #include "controls/Gancho.h"
 #include "controls/Imagenes.h"
 #include "model/Clasebdquinielas.h"
+#include "model/Clasequiniela.h"
 #include "platform/ProgramDir.h"
 #include "quinigol/Clasebdquinigol.h"
 
@@ -55,20 +56,28 @@ void TFCrearQuiniela::LeerJornadasQuiniela()
 {
     const std::uint16_t t = Temporadas.TemporadaVista;
     TBDQuinielas base(t);
-    Jornadas.Leer(RutaPrograma("Dat/T" + DosDigitos(t)), t, true, [&base](int jj) {
+    const auto hay = [&base](int jj) {
         base.PonerJornada(std::uint8_t(jj));
         return base.HayResultados();
-    });
+    };
+    if (lecturaVista_)
+        Jornadas.Leer(lecturaVista_->archivos, t, true, hay);
+    else
+        Jornadas.Leer(RutaPrograma("Dat/T" + DosDigitos(t)), t, true, hay);
 }
 
 void TFCrearQuiniela::LeerJornadasQuiniGol()
 {
     const std::uint16_t t = Temporadas.TemporadaVista;
     TBDQuiniGol base(t, 0);
-    Jornadas.Leer(RutaPrograma("Dat/T" + DosDigitos(t)), t, false, [&base](int jj) {
+    const auto hay = [&base](int jj) {
         base.PonerJornada(std::uint8_t(jj));
         return base.HayResultados();
-    });
+    };
+    if (lecturaVista_)
+        Jornadas.Leer(lecturaVista_->archivos, t, false, hay);
+    else
+        Jornadas.Leer(RutaPrograma("Dat/T" + DosDigitos(t)), t, false, hay);
 }
 
 bool TFCrearQuiniela::JornadaCompleta(int jornada) const
@@ -102,12 +111,13 @@ void TFCrearQuiniela::CNListQuiSelect(int indice)
     MostrarJornada();
 }
 
-void TFCrearQuiniela::PonerImagenFlechas(const std::string& nombre)
+void TFCrearQuiniela::PonerImagenFlechas(const std::string& nombre, bool al_pulsar)
 {
     CargarImagen(ImgFlech, RutaPrograma("Img/" + nombre));
-    // Shown at once on a window on the screen; a window still being built
-    // (its view filled before it shows) serves no events.
-    if (!isVisible())
+    // A press is shown at once on a window on the screen. The arrows of a
+    // matchday shown anew are painted with the rest of it: a paint now would
+    // put the new caption over the matches of the one before.
+    if (!al_pulsar || !isVisible())
         return;
     ImgFlech->repaint();
     ProcesarMensajes();
@@ -116,9 +126,9 @@ void TFCrearQuiniela::PonerImagenFlechas(const std::string& nombre)
 void TFCrearQuiniela::ImgFlechMouseDown(int x)
 {
     if ((EstadoFlechas == 1 || EstadoFlechas == 2) && x > 17)
-        PonerImagenFlechas(EstadoFlechas == 1 ? "FlechasDchPuls.jpg" : "FlechDchPIzqN.jpg");
+        PonerImagenFlechas(EstadoFlechas == 1 ? "FlechasDchPuls.jpg" : "FlechDchPIzqN.jpg", true);
     else if ((EstadoFlechas == 1 || EstadoFlechas == 3) && x < 17)
-        PonerImagenFlechas(EstadoFlechas == 1 ? "FlechIzqPuls.jpg" : "FlecIzqPDchN.jpg");
+        PonerImagenFlechas(EstadoFlechas == 1 ? "FlechIzqPuls.jpg" : "FlecIzqPDchN.jpg", true);
 }
 
 void TFCrearQuiniela::ImgFlechMouseUp(int x)
@@ -151,7 +161,7 @@ void TFCrearQuiniela::RotuloYFlechas(bool caso_unico)
     if (r.estado_flechas >= 0)
         EstadoFlechas = std::uint8_t(r.estado_flechas);
     if (!r.imagen.empty())
-        PonerImagenFlechas(r.imagen);
+        PonerImagenFlechas(r.imagen, false);
 }
 
 void TFCrearQuiniela::EstadoBotones()

@@ -3,6 +3,7 @@
 #include "app/CreaQuinielaPiezas.h"
 #include "controls/CasillaNumerica.h"
 #include "controls/RsultadoQuiniela.h"
+#include "model/Clasequiniela.h"
 #include "platform/ProgramDir.h"
 
 #include <QComboBox>
@@ -86,6 +87,22 @@ void TFCrearQuiniela::FlechasTemporada()
 
 void TFCrearQuiniela::MostrarTemporada()
 {
+    // The season's folder is listed once for the whole view: the flags of its
+    // matchdays and the matchday shown are read from that listing.
+    const LecturaTemporada lectura = TQuiniela::LeerTemporada(Temporadas.TemporadaVista);
+    lecturaVista_ = &lectura;
+    // The list's filter is set, then the season's first one: the matchday
+    // is shown once, as the last of them leaves it.
+    armandoVista_ = true;
+    muestraPendiente_ = false;
+    struct Olvidar {
+        TFCrearQuiniela& v;
+        ~Olvidar()
+        {
+            v.lecturaVista_ = nullptr;
+            v.armandoVista_ = false;
+        }
+    } olvidar{*this};
     RefrescarLista = 1;
     CNListQui->setMaxVisibleItems(8);
     PronosticoHecho = 0;
@@ -97,6 +114,11 @@ void TFCrearQuiniela::MostrarTemporada()
         InicializarJornadasQuiniGol();
     LlenarListaJornadas();
     AplicarFiltroInicial();
+    armandoVista_ = false;
+    if (muestraPendiente_) {
+        muestraPendiente_ = false;
+        MostrarJornada();
+    }
 }
 
 void TFCrearQuiniela::MostrarPanelJuego()

@@ -18,6 +18,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <cmath>
 
 namespace brovena {
 using namespace principal;
@@ -28,14 +29,21 @@ namespace {
 // then places it so that it ends at fin.
 void Puntos(QLabel* p, int x, int fin)
 {
-    p->setText(QStringLiteral("."));
-    QFontMetrics fm(p->font());
+    const QFontMetrics fm(p->font());
     p->move(x, p->y());
-    QString s = QStringLiteral(".");
-    while (x + fm.horizontalAdvance(s) < fin)
-        s += QLatin1Char('.');
+    // The fewest dots, one at least, that reach fin: their count guessed from
+    // the width of many and checked against the width of the dots themselves
+    // (a line's width is rounded as a whole), not measured dot by dot.
+    const auto ancho = [&fm](int n) { return fm.horizontalAdvance(QString(n, QLatin1Char('.'))); };
+    const double punto = std::max(1, ancho(64)) / 64.0;
+    int n = std::max(1, int(std::ceil((fin - x) / punto)));
+    while (n > 1 && x + ancho(n - 1) >= fin)
+        --n;
+    while (x + ancho(n) < fin)
+        ++n;
+    const QString s(n, QLatin1Char('.'));
     p->setText(s);
-    const int w = fm.horizontalAdvance(s);
+    const int w = ancho(n);
     p->setGeometry(fin - w, p->y(), w, 17);
     p->show();
 }
@@ -73,7 +81,7 @@ void TFCrearQuiniela::MostrarJornadaQuiniela()
         RotuloYFlechas();
         RefrescarLista = 0;
     }
-    QuinielaVista = std::make_unique<TQuiniela>(Temporadas.TemporadaVista, JornadaElegida);
+    QuinielaVista = std::make_unique<TQuiniela>(Temporadas.TemporadaVista, JornadaElegida, lecturaVista_);
     TBDQuinielas bd(Temporadas.TemporadaVista, JornadaElegida);
     FilaRotulo = 1;
     if (Jornadas.NumJornadas > 0) {
@@ -156,7 +164,9 @@ void TFCrearQuiniela::MostrarJornadaQuiniGol()
         RefrescarLista = 0;
     }
     FilaRotulo = 1;
-    QuiniGolVista = std::make_unique<TQuiniGol>(Temporadas.TemporadaVista, JornadaElegida);
+    QuiniGolVista = lecturaVista_
+                        ? std::make_unique<TQuiniGol>(Temporadas.TemporadaVista, JornadaElegida, lecturaVista_->archivos)
+                        : std::make_unique<TQuiniGol>(Temporadas.TemporadaVista, JornadaElegida);
     TBDQuiniGol bd(Temporadas.TemporadaVista, JornadaElegida);
     if (Jornadas.NumJornadas > 0) {
         for (short m = 1; m <= 6; ++m) {

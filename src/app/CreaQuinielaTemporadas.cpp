@@ -142,40 +142,68 @@ std::string TemporadasGuardadas::TextoTemporada() const { return TextoTemporada(
 void JornadasTemporada::Leer(const std::string& carpeta_temporada, int temporada, bool quiniela,
                              const std::function<bool(int)>& hay_resultados)
 {
+    Empezar();
+    // In the folder's own order: the flags do not need the names sorted.
+    RecorrerArchivos(carpeta_temporada, quiniela ? "Qu" : "QuG", [&](std::string_view nombre) {
+        Anotar(nombre, temporada, quiniela, hay_resultados);
+        return true;
+    });
+    Terminar();
+}
+
+void JornadasTemporada::Leer(const std::vector<std::string>& archivos, int temporada, bool quiniela,
+                             const std::function<bool(int)>& hay_resultados)
+{
+    Empezar();
+    for (const std::string& nombre : archivos)
+        Anotar(nombre, temporada, quiniela, hay_resultados);
+    Terminar();
+}
+
+void JornadasTemporada::Empezar()
+{
     NumJornadas = 0;
     PrimeraConApuestas = UltimaConApuestas = PrimeraConResultados = UltimaConResultados = 0;
     ConApuestas.fill(0);
     ConResultados.fill(0);
-    const std::string ss = DosDigitos(temporada);
+}
+
+void JornadasTemporada::Anotar(std::string_view nombre, int temporada, bool quiniela,
+                               const std::function<bool(int)>& hay_resultados)
+{
     const std::size_t pos_ss = quiniela ? 2 : 3;
     const std::size_t largo_jornada = quiniela ? 10 : 11;
-    // In the folder's own order: the flags do not need the names sorted.
-    RecorrerArchivos(carpeta_temporada, quiniela ? "Qu" : "QuG", [&](std::string_view nombre) {
-        if (!TerminaEn(nombre, ".prq") || nombre.size() < pos_ss + 4)
-            return true;
-        if (nombre.compare(pos_ss, 2, ss) != 0)
-            return true;
-        int jj = 0;
-        if (!LeerNumero(nombre.substr(pos_ss + 2, 2), jj) || jj < 0 || jj > 99)
-            return true;
-        if (nombre.size() < 13) {
-            ++NumJornadas;
-            if (nombre.size() == largo_jornada) {
-                if (hay_resultados && hay_resultados(jj)) {
-                    ConResultados[jj] = 1;
-                    if (PrimeraConResultados == 0 || jj < PrimeraConResultados)
-                        PrimeraConResultados = std::uint16_t(jj);
-                    if (jj > UltimaConResultados)
-                        UltimaConResultados = std::uint16_t(jj);
-                } else {
-                    ConResultados[jj] = 0;
-                }
+    if (nombre.size() < pos_ss || !(nombre[0] == 'Q' || nombre[0] == 'q') || !(nombre[1] == 'u' || nombre[1] == 'U'))
+        return;
+    if (!quiniela && nombre[2] != 'G' && nombre[2] != 'g')
+        return;
+    if (!TerminaEn(nombre, ".prq") || nombre.size() < pos_ss + 4)
+        return;
+    if (nombre.compare(pos_ss, 2, DosDigitos(temporada)) != 0)
+        return;
+    int jj = 0;
+    if (!LeerNumero(nombre.substr(pos_ss + 2, 2), jj) || jj < 0 || jj > 99)
+        return;
+    if (nombre.size() < 13) {
+        ++NumJornadas;
+        if (nombre.size() == largo_jornada) {
+            if (hay_resultados && hay_resultados(jj)) {
+                ConResultados[jj] = 1;
+                if (PrimeraConResultados == 0 || jj < PrimeraConResultados)
+                    PrimeraConResultados = std::uint16_t(jj);
+                if (jj > UltimaConResultados)
+                    UltimaConResultados = std::uint16_t(jj);
+            } else {
+                ConResultados[jj] = 0;
             }
-        } else {
-            ConApuestas[jj] = 1;
         }
-        return true;
-    });
+    } else {
+        ConApuestas[jj] = 1;
+    }
+}
+
+void JornadasTemporada::Terminar()
+{
     for (int j = 1; j <= NumJornadas && j < 100; ++j) {
         if (ConApuestas[j]) {
             if (!PrimeraConApuestas)

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace brovena {
@@ -81,6 +82,9 @@ public:
     // base knows a result of matchday jj.
     void Leer(const std::string& carpeta_temporada, int temporada, bool quiniela,
               const std::function<bool(int)>& hay_resultados);
+    // The same from the names of the folder's files, listed by the caller.
+    void Leer(const std::vector<std::string>& archivos, int temporada, bool quiniela,
+              const std::function<bool(int)>& hay_resultados);
 
     // The initial filter of a reload. completa(jj): no result of jj is unknown.
     FiltroJornada FiltroInicial(int temporada_vista, int temporada_actual,
@@ -97,6 +101,12 @@ public:
 
     bool Apuestas(int j) const { return j >= 0 && j < 100 && ConApuestas[j]; }
     bool Resultados(int j) const { return j >= 0 && j < 100 && ConResultados[j]; }
+
+private:
+    void Empezar();
+    // One name of the folder: a matchday file or a bet of the game and season.
+    void Anotar(std::string_view nombre, int temporada, bool quiniela, const std::function<bool(int)>& hay_resultados);
+    void Terminar();
 };
 
 // The GQuiniela caption and the arrow state for a matchday within the list.

@@ -93,6 +93,7 @@ void TFCrearQuiniela::TrabajoArranque()
     // it waits for; otherwise (offline, no FTP server named) nothing of it
     // is shown or waited for: it goes on a thread of its own.
     const bool en_ventana = TFTransparencia::HayActualizacion();
+    actualizacionEnArranque_ = en_ventana;
     if (!en_ventana)
         IntercambioDeFondo();
     bool hecho = false;
@@ -125,6 +126,7 @@ void TFCrearQuiniela::TrabajoPronosticoQuiniela()
     TFTransparencia t(this, PesosDesactivados, QuinielaVista.get(), PronosticoPropio.get(), PronosticoPleno.get(),
                       TablaResultados.get(), ConfianzaPronostico.get(), true, ClaveIP, std::int16_t(x()),
                       std::int16_t(y()));
+    t.CierrePedido = [this] { return cierrePendiente_; };
     t.exec();
 }
 
@@ -132,6 +134,7 @@ void TFCrearQuiniela::TrabajoPronosticoQuiniGol()
 {
     TFTransparencia t(this, QuiniGolVista.get(), TablaResultados.get(), PronosticoQuiniGol.get(),
                       ConfianzaPronostico.get(), false, std::int16_t(x()), std::int16_t(y()));
+    t.CierrePedido = [this] { return cierrePendiente_; };
     t.exec();
 }
 

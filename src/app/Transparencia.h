@@ -81,8 +81,10 @@ public:
     // The start-up job: the exchange with the service that its update window
     // runs first (TFActualizar::AntesDeActualizar); set by the main window.
     TFActualizar::Previo IntercambioArranque;
-    // Whether the player has asked the main window to close (the start-up
-    // job then shows no server message after its update).
+    // Whether the player has asked the main window to close: the start-up
+    // and forecast jobs then open nothing more (no update, server message,
+    // other-competitions question or forecast window after it). A job given
+    // it is one the main window's close may end.
     std::function<bool()> CierrePedido;
 
     TipoTrabajo Trabajo = TipoTrabajo::Arranque;

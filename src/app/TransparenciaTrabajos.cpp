@@ -60,7 +60,7 @@ bool TFTransparencia::HayMensajePendiente()
 
 void TFTransparencia::TrabajoArranque()
 {
-    if (HayActualizacion()) {
+    if (!(CierrePedido && CierrePedido()) && HayActualizacion()) {
         repaint();
         Esperar(100);
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -112,6 +112,10 @@ bool TFTransparencia::PesoOtrasCompeticiones(bool quiniela, int partido) const
 
 void TFTransparencia::TrabajoPronostico()
 {
+    // Once the player has asked the program to close, nothing more opens.
+    const auto cierre = [this] { return CierrePedido && CierrePedido(); };
+    if (cierre())
+        return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ProcesarMensajes();
     TablaOtrasComp.fill(0);
@@ -138,7 +142,7 @@ void TFTransparencia::TrabajoPronostico()
         }
     }
     ProcesarMensajes();
-    if (AbrirGeneradorPronostico)
+    if (AbrirGeneradorPronostico && !cierre())
         AbrirGeneradorPronostico(*this);
     QApplication::restoreOverrideCursor();
 }

@@ -245,8 +245,12 @@ void NucleoArchFiltros::BtSelecClick()
         if (ruta.empty() || !apuestas_) {
             brovena::MostrarError(kMsgErrorLeerArchivo);
         } else {
-            brovena::Registro(true).EscribirCadena(kAjusteCarpetaImportar, CarpetaActual);
             bien = LeerApuestasTexto(ruta, *apuestas_, signos_, cuenta);
+            // The next import opens where this one read; the settings file,
+            // saved whole and synced, is written only when that changes, and
+            // after the read, which the player waits for.
+            if (brovena::Registro().LeerCadena(kAjusteCarpetaImportar) != CarpetaActual)
+                brovena::Registro(true).EscribirCadena(kAjusteCarpetaImportar, CarpetaActual);
         }
         if (cuenta_)
             *cuenta_ = cuenta;

@@ -4,12 +4,15 @@
 #include "controls/Escritorio.h"
 #include "controls/Gancho.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace brovena {
 
@@ -99,11 +102,16 @@ void TFGeneraPrns::Construir(std::int32_t left, std::int32_t top)
         Reflejar();
         ProcesarMensajes();
     };
-    n.Pausa = [](int ms) {
-        if (PausasReales)
-            Esperar(ms);
-        else
+    // A stop (the program closing) ends a pause where it stands.
+    n.Pausa = [&n](int ms) {
+        if (!PausasReales) {
             ProcesarMensajes();
+            return;
+        }
+        QElapsedTimer t;
+        t.start();
+        while (!n.Detenido && t.elapsed() < ms)
+            Esperar(int(std::min<qint64>(5, ms - t.elapsed())));
     };
     n.AbrirPagina = [](const std::string& pagina) { return AbrirEnEscritorio(pagina); };
     n.QuitarFiltro = [] { QuitarGanchoAplicacion(); };

@@ -115,6 +115,8 @@ void GeneradorPronostico::GenerarPorcentajes(const std::vector<EntradaPartido>& 
         FactorPartido[std::size_t(k)] = local - visitante;
         if (PartidoHecho)
             PartidoHecho(k);
+        if (Detenido && Detenido())
+            return;
     }
     FactorAPorcentajes();
     PronosticoGoles();

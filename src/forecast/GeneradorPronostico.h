@@ -50,6 +50,9 @@ public:
     bool GuardarTemporadas = true;
     // Called after every match (its number): the window's progress.
     std::function<void(int)> PartidoHecho;
+    // Asked after every match: true ends the run there, its percentages and
+    // goal classes not worked out.
+    std::function<bool()> Detenido;
 
     // The stored seasons (CarpetasTemporadas) as ss + 100 below 90,
     // ascending; 65535 beyond them. Returns the number found minus 1.

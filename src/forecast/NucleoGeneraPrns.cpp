@@ -42,7 +42,7 @@ void NucleoGeneraPrns::Mostrar()
 
 void NucleoGeneraPrns::Esperar(int ms)
 {
-    if (Pausa)
+    if (Pausa && !Detenido)
         Pausa(ms);
 }
 
@@ -60,6 +60,11 @@ void NucleoGeneraPrns::BSalirClick()
     Mostrar();
 }
 
+void NucleoGeneraPrns::Detener()
+{
+    Detenido = true;
+}
+
 GeneradorPronostico NucleoGeneraPrns::Generador()
 {
     GeneradorPronostico::Tablas t;
@@ -71,6 +76,7 @@ GeneradorPronostico NucleoGeneraPrns::Generador()
     GeneradorPronostico g(Quiniela, Temporada, Jornada, t);
     g.GuardarTemporadas = GuardarTemporadas;
     g.FactorPartido = FactorPartido;
+    g.Detenido = [this] { return Detenido; };
     return g;
 }
 
@@ -124,15 +130,17 @@ void NucleoGeneraPrns::FormActivate()
         JornadaQuiniela = std::make_unique<TQuiniela>(Temporada, Jornada);
     else
         JornadaQuiniGol = std::make_unique<TQuiniGol>(Temporada, Jornada);
-    if (!PronosticoDesactivado) {
+    if (!PronosticoDesactivado && !Detenido) {
         Titulo = Quiniela ? kTituloQuiniela : kTituloQuiniGol;
         Mostrar();
         GenerarPorcentajes();
-        BarraPosicion = BarraMaximo;
-        Mostrar();
-        Esperar(300);
+        if (!Detenido) {
+            BarraPosicion = BarraMaximo;
+            Mostrar();
+            Esperar(300);
+        }
     }
-    if (Quiniela && HayConexion())
+    if (Quiniela && !Detenido && HayConexion())
         Descargas();
     if (QuitarFiltro)
         QuitarFiltro();
@@ -160,14 +168,16 @@ void NucleoGeneraPrns::Descargas()
     Mostrar();
     try {
         // Cancelar during the connection gives it up, and with it both files.
-        ftp = AbrirSesionFtp(ajustes.ajustes, [this] { return Cancelar; });
+        ftp = AbrirSesionFtp(ajustes.ajustes, [this] { return Cancelar || Detenido; });
         const std::string temporal = CarpetaTemporal();
         Fase(*ftp, kLae, temporal + kArchivoLae);
-        Titulo = kTituloCuotas;
-        BarraVisible = true;
-        SalirActivo = true;
-        Mostrar();
-        Fase(*ftp, kCuotas, temporal + kArchivoCuotas);
+        if (!Detenido) {
+            Titulo = kTituloCuotas;
+            BarraVisible = true;
+            SalirActivo = true;
+            Mostrar();
+            Fase(*ftp, kCuotas, temporal + kArchivoCuotas);
+        }
     } catch (const ErrorRed&) {
         // A failed (or given up) connection or transfer skips what remains, silently.
     }
@@ -188,7 +198,7 @@ void NucleoGeneraPrns::Fase(ClienteFtp& ftp, const std::string& remoto, const st
         if (++BarraPosicion >= BarraMaximo)
             BarraPosicion = 1;
         Mostrar();
-        return Cancelar;
+        return Cancelar || Detenido;
     };
     // The old file goes first: the editor never takes last time's for this one.
     try {
@@ -196,10 +206,10 @@ void NucleoGeneraPrns::Fase(ClienteFtp& ftp, const std::string& remoto, const st
     } catch (const ErrorRed&) {
         // Cancelar pressed while the server was being asked ends that question
         // too: this file is given up, as between two questions.
-        if (!Cancelar)
+        if (!Cancelar && !Detenido)
             throw;
     }
-    if (Cancelar) {
+    if (Cancelar || Detenido) {
         Cancelar = false;
         BorrarArchivo(local);
         Esperar(400);

@@ -53,6 +53,9 @@ public:
     const std::string ClaveIP;                 // kept, read by nothing
     std::string EnlacePagina;                  // DPUrl, read on show
     bool Cancelar = false;
+    // The run was stopped (the program closes): no further match, pause or
+    // download; the window closes.
+    bool Detenido = false;
     std::int64_t InicioDescarga = 0;
     std::array<FilaPronostico, 7> PropioQuiniGol{};
     std::array<float, 16> FactorPartido{};
@@ -82,6 +85,9 @@ public:
     void FormShow();
     void FormActivate();
     void BSalirClick();
+    // Stops the run where it stands (the forecast and the downloads alike):
+    // what the program asks of it when it closes; Cancelar stays as it is.
+    void Detener();
     std::int16_t TemporadasConTemp();
     void GenerarPorcentajes();
     void FactorAPorcentajes();

@@ -867,6 +867,27 @@ PreparacionCarpeta PrepararCarpetaJugador(const CarpetasPrograma& c,
     return r;
 }
 
+bool CarpetaPorPreparar(const CarpetasPrograma& c)
+{
+    struct stat st {};
+    if (!c.Separadas() || ::lstat((c.jugador + kRegistro).c_str(), &st) == 0)
+        return false;
+    const std::string dat = c.jugador + "Dat";
+    if (::lstat(dat.c_str(), &st) != 0)
+        return errno == ENOENT;
+    DIR* d = S_ISDIR(st.st_mode) ? ::opendir(dat.c_str()) : nullptr;
+    if (!d)
+        return false;
+    bool vacia = true;
+    while (const dirent* e = ::readdir(d))
+        if (std::string_view(e->d_name) != "." && std::string_view(e->d_name) != "..") {
+            vacia = false;
+            break;
+        }
+    ::closedir(d);
+    return vacia;
+}
+
 void AvisoCarpetaDado(const CarpetasPrograma& c)
 {
     if (!c.Separadas())

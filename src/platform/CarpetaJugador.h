@@ -84,6 +84,10 @@ std::string ComprobarCarpetaJugador(const std::string& jugador);
 PreparacionCarpeta PrepararCarpetaJugador(const CarpetasPrograma& carpetas,
                                           const std::function<void(const ProgresoCarpeta&)>& progreso = {});
 
+// Whether the player's folder is one no start has prepared yet: the folders
+// apart, no record of what came, nothing under its Dat/ (a new player's).
+bool CarpetaPorPreparar(const CarpetasPrograma& carpetas);
+
 // The notice of PrepararCarpetaJugador was shown: what it told is not told
 // again.
 void AvisoCarpetaDado(const CarpetasPrograma& carpetas);

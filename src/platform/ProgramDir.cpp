@@ -1,6 +1,7 @@
 #include "platform/ProgramDir.h"
 
 #include <array>
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
@@ -23,6 +24,11 @@ Carpetas& Actuales()
 {
     static Carpetas c;
     return c;
+}
+std::atomic<bool>& Pendiente()
+{
+    static std::atomic<bool> p{false};
+    return p;
 }
 std::mutex& Cerrojo()
 {
@@ -122,7 +128,12 @@ void PonerCarpetasPrograma(const std::string& distribuida, const std::string& ju
 {
     std::lock_guard<std::mutex> l(Cerrojo());
     Actuales() = {ConBarra(distribuida), ConBarra(jugador)};
+    Pendiente() = false;
 }
+
+void PonerPreparacionPendiente(bool pendiente) { Pendiente() = pendiente; }
+
+bool PreparacionPendiente() { return Pendiente(); }
 
 const std::string& DirAplicacion()
 {
@@ -175,6 +186,8 @@ std::string RutaPrograma(std::string_view relativa)
         return r;
     if (EsArchivoDistribuido(r))
         return CarpetasActuales().Lectura(r);
+    if (Pendiente() && (r == "Dat" || r.compare(0, 4, "Dat/") == 0))
+        return DirDistribucion() + r;
     return DirAplicacion() + r;
 }
 

@@ -69,12 +69,22 @@ bool EsArchivoDistribuido(std::string_view relativa);
 
 // "Dat\T05\Qu0512.prq" -> "<player's folder>/Dat/T05/Qu0512.prq"; a shipped
 // kind (EsArchivoDistribuido) -> the shipped folder's, unless the player's
-// folder holds one. Absolute paths are returned with their separators mapped
-// only.
+// folder holds one; Dat/ while a new player's folder is still to be prepared
+// (PreparacionPendiente) -> the shipped folder's. Absolute paths are returned
+// with their separators mapped only.
 std::string RutaPrograma(std::string_view relativa);
 // The same path in the player's folder, whatever its kind (where a download
 // of a shipped kind is written).
 std::string RutaJugador(std::string_view relativa);
+
+// A new player's folder, until its first preparation (platform/CarpetaJugador.h)
+// has copied in what ships, is read where it ships: while pendiente,
+// RutaPrograma names Dat/ and what lies under it in the shipped folder, which
+// holds what the player's folder is about to, so what the program shows before
+// the copy is what it shows after it. RutaJugador still names the player's
+// folder. Setting the folders (PonerCarpetasPrograma, PonerDirAplicacion) ends it.
+void PonerPreparacionPendiente(bool pendiente);
+bool PreparacionPendiente();
 
 // Backslashes to slashes.
 std::string RutaLocal(std::string_view ruta);

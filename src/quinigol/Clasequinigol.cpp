@@ -43,6 +43,14 @@ TQuiniGol::TQuiniGol(std::uint16_t temporada, std::uint16_t jornada)
         CargarJornada();
 }
 
+TQuiniGol::TQuiniGol(std::uint16_t temporada, std::uint16_t jornada, const std::vector<std::string>& archivos)
+    : temporada_(temporada), jornada_(jornada)
+{
+    LeerCoste();
+    if (BuscarArchivos(archivos))
+        CargarJornada();
+}
+
 void TQuiniGol::LeerCoste()
 {
     // An empty value, or one that is no price (not a number, 0 or below, too
@@ -69,6 +77,11 @@ std::string TQuiniGol::NombreApuesta(char letra, int numero) const
 
 bool TQuiniGol::BuscarArchivos()
 {
+    return BuscarArchivos(ListarArchivos(CarpetaTemporada(), "QuG"));
+}
+
+bool TQuiniGol::BuscarArchivos(const std::vector<std::string>& archivos)
+{
     const std::string base = "QuG" + DosDigitos(temporada_) + DosDigitos(jornada_);
     const std::string jornada = base + ".prq";
     guardadas_ = guardadasS_ = guardadasM_ = guardadasD_ = guardadasR_ = 0;
@@ -76,7 +89,7 @@ bool TQuiniGol::BuscarArchivos()
     // Only the exact names of the bet files count (QuG0507S01.prq, not
     // QuG0507S01.prq.bak), so the counts are the files that navigation and
     // deletion walk.
-    for (const auto& nombre : ListarArchivos(CarpetaTemporada(), "QuG")) {
+    for (const auto& nombre : archivos) {
         if (nombre == jornada)
             hallada = true;
         for (char letra : {'S', 'M', 'R'}) {

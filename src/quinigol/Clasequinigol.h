@@ -37,10 +37,14 @@ static_assert(sizeof(PartidoQuiniGol) == 112, "the match record is 112 bytes");
 class TQuiniGol {
 public:
     TQuiniGol(std::uint16_t temporada, std::uint16_t jornada);
+    // From the names of the season folder's files (at least those beginning
+    // with "QuG"), listed by the caller for several objects of the season.
+    TQuiniGol(std::uint16_t temporada, std::uint16_t jornada, const std::vector<std::string>& archivos);
     ~TQuiniGol() = default;
 
     void LeerCoste();
     bool BuscarArchivos();
+    bool BuscarArchivos(const std::vector<std::string>& archivos);
     void CargarJornada();
     // Writes the matchday file (making the season folder); false when it could not.
     bool GuardarJornada();

@@ -9,6 +9,8 @@
 //   prueba::EnLaModal("pregunta", [&] { prueba::Clic(&w, "BtEliminar"); },
 //                     prueba::Responder(QMessageBox::Yes, "Seguro que quiere Eliminar la apuesta"));
 #include "EditorLibre.h"
+#include "app/CreaQuiniela.h"
+#include "app/WinMain.h"
 #include "support/Superficie.h"
 
 #include <QAbstractButton>
@@ -145,6 +147,28 @@ inline std::function<void(QWidget*)> Responder(QMessageBox::StandardButton boton
         }
         QTest::mouseClick(b, Qt::LeftButton);
     };
+}
+
+// Runs the program's own start (WinMain, which must end with 0) and, once its
+// main window is shown with the start done and nothing modal over it, paso on
+// that window, once (paso ends the program, closing the window). False when
+// the window never came up.
+inline bool TrasArrancar(const std::function<void(TFCrearQuiniela*)>& paso)
+{
+    bool hecho = false;
+    QTimer arranque;
+    arranque.setInterval(20);
+    QObject::connect(&arranque, &QTimer::timeout, [&] {
+        TFCrearQuiniela* v = VentanaPrincipal();
+        if (hecho || !v || !v->isVisible() || !v->ArranqueHecho || QApplication::activeModalWidget())
+            return;
+        hecho = true;
+        arranque.stop();
+        paso(v);
+    });
+    arranque.start();
+    EXPECT_EQ(WinMain(*static_cast<QApplication*>(QCoreApplication::instance())), 0);
+    return hecho;
 }
 
 // Opens the ticket window of the editor's bet with Impresion, looks at it

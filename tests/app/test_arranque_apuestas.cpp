@@ -1,6 +1,9 @@
 // A start's work does not grow with the bets a season folder holds: the
 // main window built and started on the demo data lists the shown season's
-// folder as few times with thousands of saved bets as with none.
+// folder once for its view, before its first paint, with thousands of saved
+// bets as with none, and a start that brings nothing to the folder lists it
+// no more.
+#include "ArranqueVisto.h"
 #include "app/Arranque.h"
 #include "app/CreaQuiniela.h"
 #include "platform/Archivos.h"
@@ -33,22 +36,28 @@ protected:
         PonerPruebaConexion(nullptr);
     }
 
-    // The listings of the season folder in one start, to its end.
-    int Listados()
+    struct Listados {
+        int antes = 0; // before the window's first paint
+        int total = 0; // to the start's end
+    };
+    // The listings of the season folder in one start: before the window's
+    // first paint, and to the start's end.
+    Listados Contar()
     {
         const std::string carpeta = entorno.Ruta("Dat/T25");
         std::mutex m;
-        int n = 0;
+        Listados n;
+        bool pintada = false;
         PonerPruebaListado([&](const std::string& c) {
             if (c == carpeta || c == carpeta + "/") {
                 std::lock_guard<std::mutex> l(m);
-                ++n;
+                ++n.total;
+                n.antes += pintada ? 0 : 1;
             }
         });
         {
             TFCrearQuiniela v;
-            v.show();
-            EXPECT_TRUE(QTest::qWaitFor([&] { return v.ArranqueHecho != 0; }, 20000));
+            EXPECT_TRUE(ArrancarViendo(v, [&] { pintada = true; }, 20000));
         }
         PonerPruebaListado({});
         return n;
@@ -57,9 +66,9 @@ protected:
 
 } // namespace
 
-TEST_F(ArranqueApuestas, TheShownSeasonsFolderIsListedAsOftenWithThousandsOfBets)
+TEST_F(ArranqueApuestas, TheShownSeasonsFolderIsListedOnceWithThousandsOfBets)
 {
-    const int sin_apuestas = Listados();
+    const Listados sin_apuestas = Contar();
     // 3,000 saved Quiniela and Quinigol bets over the season's matchdays.
     const std::string sencilla(1300, '\0');
     for (int i = 0; i < 3000; ++i) {
@@ -68,7 +77,11 @@ TEST_F(ArranqueApuestas, TheShownSeasonsFolderIsListedAsOftenWithThousandsOfBets
         std::ofstream(entorno.Ruta(nombre), std::ios::binary) << sencilla; // no sync: a fixture
     }
     ASSERT_TRUE(ExisteArchivo(entorno.Ruta("Dat/T25/Qu2530S100.prq")));
-    const int con_apuestas = Listados();
-    EXPECT_EQ(con_apuestas, sin_apuestas);
-    EXPECT_LE(con_apuestas, 10) << "a few listings a start, not one a matchday";
+    const Listados con_apuestas = Contar();
+    EXPECT_EQ(con_apuestas.total, sin_apuestas.total);
+    // The table of seasons looks into each folder for a file of each game
+    // (a walk that stops there); the view reads its matchdays and the one it
+    // shows from one listing.
+    EXPECT_EQ(con_apuestas.antes, 2);
+    EXPECT_EQ(con_apuestas.total, con_apuestas.antes) << "a start that brings nothing reads the view again";
 }

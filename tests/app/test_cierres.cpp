@@ -16,6 +16,7 @@
 #include "editor/FixturasQuiniGol.h"
 #include "editor/quiniela/CubrirQuin.h"
 #include "editor/quinigol/CubrirQuiniG.h"
+#include "forecast/GeneraPrns.h"
 #include "platform/Ajustes.h"
 #include "platform/Notificador.h"
 #include "platform/Red.h"
@@ -244,6 +245,65 @@ TEST_F(Cierres, ElAspaDuranteLaEsperaDePronosticarCierraSinAbrirElEditor)
         LimitesActuales() = antes;
         servicio.Configurar(R"({"mudo": false})");
     }
+}
+
+// The title bar's X of the main window while the program works out its own
+// forecast, the first step of every Pronosticar, in both games (offline, the
+// demo data and its weights): the forecast stops, no editor opens and the
+// program closes; the forecast window's Cancelar, which is its downloads',
+// stays grey throughout.
+TEST_F(Cierres, ElAspaDuranteElPronosticoDelProgramaCierraSinAbrirElEditor)
+{
+    ASSERT_TRUE(entorno.CopiarPrograma()) << "no demo data in " << BROVENA_PROGRAM_DIR;
+    entorno.CrearRegistroDeTemporada("25");
+    PonerPruebaConexion([] { return false; });
+    PonerAbridoresTrabajo(); // the forecast window, as the program opens it
+    for (const bool quiniela : {true, false}) {
+        SCOPED_TRACE(quiniela ? "Quiniela" : "Quinigol");
+        Abiertas editores([] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (auto* q = qobject_cast<TFCubrirQuin*>(m))
+                q->done(2);
+            if (auto* g = qobject_cast<TFCubrirQuiniG*>(m))
+                g->done(2);
+            return qobject_cast<TFCubrirQuin*>(m) || qobject_cast<TFCubrirQuiniG*>(m);
+        });
+        TFCrearQuiniela ventana;
+        ventana.ArranqueHecho = 1;
+        ventana.RefrescarTemporada();
+        ventana.show();
+        ASSERT_TRUE(EsperarColocada(&ventana));
+        if (!quiniela)
+            EXPECT_TRUE(Entrada().Clic(ventana.BotQuiniGol));
+        ASSERT_EQ(ventana.ModoQuiniela, quiniela ? 1 : 0);
+        EXPECT_TRUE(Entrada().Clic(ventana.RAct));
+        ASSERT_TRUE(ventana.BotPronosticar->isEnabled());
+        Cierre cierre;
+        ventana.installEventFilter(&cierre);
+        bool pulsada = false, cancelar = false;
+        QTimer vigia;
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            auto* g = qobject_cast<TFGeneraPrns*>(QApplication::activeModalWidget());
+            if (!g)
+                return;
+            cancelar = cancelar || g->BSalir->isEnabled();
+            if (!pulsada && g->Nucleo().BarraVisible && !Entrada().Marco(g).isEmpty()) {
+                pulsada = true;
+                Entrada().CerrarPorTitulo(&ventana);
+            }
+        });
+        vigia.start(10);
+        Entrada().Clic(ventana.BotPronosticar);
+        EXPECT_TRUE(Hasta([&] { return cierre.cerrada; }, 30)) << "the program stayed open";
+        vigia.stop();
+        ASSERT_TRUE(pulsada) << "the forecast window never worked";
+        EXPECT_FALSE(cancelar) << "Cancelar was on during the forecast";
+        EXPECT_FALSE(ventana.isVisible());
+        EXPECT_EQ(editores.veces, 0) << "the editor opened after the close";
+        ventana.removeEventFilter(&cierre);
+    }
+    TFTransparencia::AbrirGeneradorPronostico = nullptr;
+    PonerPruebaConexion(nullptr);
 }
 
 // The title bar's X of the main window while the season report viewer is

@@ -3,7 +3,6 @@
 // 0, and the service's first settings copy gets as far as the prices.
 #include "Recorrido.h"
 #include "app/CreaQuiniela.h"
-#include "app/WinMain.h"
 #include "editor/FixturasEditor.h"
 #include "forecast/GeneraPrns.h"
 #include "model/Clasequiniela.h"
@@ -305,15 +304,7 @@ TEST(PrimerArranqueSinAjustes, ThePlayerIsToldOnceAndTheMethodsArePricedAsOnAFir
         });
         respuestas.start();
         std::string apuestas, coste;
-        bool hecho = false;
-        QTimer arranque;
-        arranque.setInterval(20);
-        QObject::connect(&arranque, &QTimer::timeout, [&] {
-            TFCrearQuiniela* v = VentanaPrincipal();
-            if (hecho || !v || !v->isVisible() || !v->ArranqueHecho || QApplication::activeModalWidget())
-                return;
-            hecho = true;
-            arranque.stop();
+        const bool hecho = TrasArrancar([&](TFCrearQuiniela* v) {
             // The start done: PRONOSTICABLE, Pronosticar, then a Sencilla of
             // two columns (all ones, all draws) and its Pleno.
             Clic(v, "RAct", QPoint(7, 8));
@@ -337,9 +328,6 @@ TEST(PrimerArranqueSinAjustes, ThePlayerIsToldOnceAndTheMethodsArePricedAsOnAFir
                 false, "brovena::TFCubrirQuin");
             v->close();
         });
-        arranque.start();
-        EXPECT_EQ(WinMain(*static_cast<QApplication*>(QCoreApplication::instance())), 0);
-        arranque.stop();
         respuestas.stop();
         EXPECT_TRUE(hecho) << "the main window never came up";
         EXPECT_EQ(apuestas, "2");

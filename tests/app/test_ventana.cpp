@@ -4,6 +4,7 @@
 #include "DesdePrincipal.h"
 #include "app/Comodin.h"
 #include "app/CreaQuiniela.h"
+#include "app/CreaQuinielaPiezas.h"
 #include "app/Transparencia.h"
 #include "comparison/VentanaComparativa.h"
 #include "editor/quiniela/CubrirQuin.h"
@@ -30,6 +31,7 @@
 #include "support/Entorno.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <chrono>
 #include <thread>
 #include <QComboBox>
@@ -52,6 +54,8 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <map>
+#include <set>
 
 using namespace brovena;
 using brovena::prueba::ConEntorno;
@@ -272,6 +276,15 @@ TEST_F(VentanaPrincipal, MuestraResultadosPlenoYBote)
     EXPECT_EQ(v.P[1]->x() + v.P[1]->width(), 327);
     EXPECT_EQ(v.P[15]->x() + v.P[15]->width(), 148);
     EXPECT_EQ(v.P15B->x() + v.P15B->width(), 352);
+    // and hold the fewest dots that reach them from the end of their match
+    {
+        const QString puntos = v.P[1]->text();
+        ASSERT_EQ(puntos, QString(puntos.size(), QLatin1Char('.')));
+        const int desde = QFontMetrics(v.Encuentro[1]->font()).horizontalAdvance(v.Encuentro[1]->text()) + 15;
+        const QFontMetrics fm(v.P[1]->font());
+        EXPECT_GE(desde + fm.horizontalAdvance(puntos), 327);
+        EXPECT_LT(desde + fm.horizontalAdvance(puntos.left(puntos.size() - 1)), 327);
+    }
     // results known, bets none: only Escrutinio
     EXPECT_FALSE(v.BotPronosticar->isEnabled());
     EXPECT_TRUE(v.BotEscrutinio->isEnabled());
@@ -1126,4 +1139,52 @@ TEST_F(VentanaPrincipal, VuelveDondeLaDejoElJugador)
         if (c.orden[0] == 'P')
             EXPECT_EQ(v.editores, editores + 1) << c.orden;
     }
+}
+
+// Every paint of the main window shows one matchday whole: the number in the
+// matchday list with that matchday's matches, in both games, as the player
+// steps with the arrows and switches the game (a paint between the list and
+// the matches showed the new number over the matches of the one before).
+TEST_F(VentanaPrincipal, CadaPinturaMuestraUnaJornadaEntera)
+{
+    ASSERT_TRUE(entorno.CopiarPrograma()) << "no demo data in " << BROVENA_PROGRAM_DIR;
+    Registro("25");
+    Ventana v;
+    v.ArranqueHecho = 1;
+    v.RefrescarTemporada();
+    v.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+    // At each paint: the game and the list's number, and the first match shown.
+    struct AlPintar : QObject {
+        Ventana& v;
+        std::map<std::pair<int, QString>, std::set<QString>> partidos;
+        explicit AlPintar(Ventana& v_) : v(v_) {}
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (e->type() == QEvent::Paint && w && w->window() == &v)
+                partidos[{v.ModoQuiniela, v.CNListQui->currentText()}].insert(
+                    (v.ModoQuiniela ? v.Encuentro[1] : v.Equipo[1])->text());
+            return false;
+        }
+    } al_pintar(v);
+    qApp->installEventFilter(&al_pintar);
+    const auto paso = [&](QWidget* w, QPoint p = {}) {
+        QTest::mouseClick(w, Qt::LeftButton, {}, p);
+        QTest::qWait(30);
+    };
+    const QPoint izquierda(6, 12), derecha(30, 12);
+    for (QToolButton* juego : {v.BotQuiniela, v.BotQuiniGol}) {
+        if (juego->isEnabled())
+            paso(juego);
+        paso(v.RTodas, QPoint(7, 8));
+        for (const QPoint& p : {izquierda, izquierda, derecha})
+            paso(v.ImgFlech, p);
+    }
+    paso(v.BotQuiniela);
+    qApp->removeEventFilter(&al_pintar);
+    EXPECT_GE(al_pintar.partidos.size(), 6u) << "the steps showed too few matchdays";
+    for (const auto& [jornada, partidos] : al_pintar.partidos)
+        EXPECT_EQ(partidos.size(), 1u) << (jornada.first ? "Quiniela" : "Quinigol") << " matchday "
+                                       << jornada.second.toStdString() << " was painted with the matches of another";
 }

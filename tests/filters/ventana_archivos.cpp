@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,7 +73,13 @@ protected:
         emit Lista("DirFiltros")->itemClicked(Lista("DirFiltros")->item(i));
     }
 
+    // The import of bets, into the fixture's set.
+    void Importar() { Abrir(std::make_unique<TFArchFiltros>(nullptr, &apuestas, signos, &cuenta, 0, 0)); }
+
     TFiltrOpc opciones;
+    MTApuestas apuestas;
+    std::uint8_t signos[17][4] = {};
+    int cuenta = -1;
     std::unique_ptr<TFArchFiltros> dialogo;
     std::vector<std::string> mensajes;
     bool respuesta = true;
@@ -261,10 +269,7 @@ TEST_F(Dialogo, ImportsATextFileOfBets)
 {
     entorno.Escribir(Filtros("buenas.txt"), std::string("1X21X21X21X21X10\r\n1x21X21X21X2222M\r\n"));
     entorno.Escribir(Filtros("malas.txt"), std::string("1X21X21X21X21X\r\n\r\n1X21X21X21X21X\r\n"));
-    MTApuestas apuestas;
-    std::uint8_t signos[17][4] = {};
-    int cuenta = -1;
-    Abrir(std::make_unique<TFArchFiltros>(nullptr, &apuestas, signos, &cuenta, 0, 0));
+    Importar();
     EXPECT_EQ(Control<QLabel>("LFiltArch")->text().toStdString(), "C A R G A R   A P U E S T A S");
     EXPECT_EQ(Archivos(), (std::vector<std::string>{"buenas.txt", "malas.txt"})) << "the mask *.txt";
     QTest::keyClick(Boton("BtSelec"), Qt::Key_Return);
@@ -280,7 +285,7 @@ TEST_F(Dialogo, ImportsATextFileOfBets)
     EXPECT_EQ(mensajes, (std::vector<std::string>{AvisoPlenosDistintos(1, 1, 0, 1)}));
     mensajes.clear();
 
-    Abrir(std::make_unique<TFArchFiltros>(nullptr, &apuestas, signos, &cuenta, 0, 0));
+    Importar();
     Lista("ArchFiltros")->setCurrentRow(1);
     QTest::mouseClick(Boton("BtSelec"), Qt::LeftButton);
     EXPECT_EQ(dialogo->result(), 2);
@@ -296,13 +301,9 @@ TEST_F(Dialogo, TheImportOpensWhereTheLastOneReadFrom)
     entorno.Escribir(Filtros("aqui.txt"), std::string("11111111111111\r\n"));
     entorno.Escribir(Filtros("Mias/lejos.txt"), std::string("1X21X21X21X21X\r\n"));
     entorno.Escribir(Filtros("Otras/mala.txt"), std::string("1X21X21X21X21\r\n"));
-    MTApuestas apuestas;
-    std::uint8_t signos[17][4] = {};
-    int cuenta = -1;
-    auto importar = [&] { Abrir(std::make_unique<TFArchFiltros>(nullptr, &apuestas, signos, &cuenta, 0, 0)); };
     const std::string ajuste = NucleoArchFiltros::kAjusteCarpetaImportar;
 
-    importar();
+    Importar();
     EXPECT_EQ(Archivos(), std::vector<std::string>{"aqui.txt"}) << "the filter sets' folder at first";
     ClicCarpeta("Mias");
     QTest::mouseClick(Boton("BtSelec"), Qt::LeftButton);
@@ -310,29 +311,29 @@ TEST_F(Dialogo, TheImportOpensWhereTheLastOneReadFrom)
     ASSERT_EQ(dialogo->result(), 1);
     EXPECT_EQ(brovena::Registro().LeerCadena(ajuste), entorno.Ruta(Filtros("Mias")));
     for (int vez = 0; vez < 2; ++vez) {
-        importar();
+        Importar();
         EXPECT_EQ(Archivos(), std::vector<std::string>{"lejos.txt"}) << "opening " << vez;
         QTest::mouseClick(Boton("BtSalir"), Qt::LeftButton);
     }
 
     // A file that does not read was still read from its folder.
-    importar();
+    Importar();
     ClicCarpeta("Filtros");
     ClicCarpeta("Otras");
     QTest::mouseClick(Boton("BtSelec"), Qt::LeftButton);
     EXPECT_EQ(dialogo->result(), 2);
     mensajes.clear();
-    importar();
+    Importar();
     EXPECT_EQ(Archivos(), std::vector<std::string>{"mala.txt"});
     QTest::mouseClick(Boton("BtSalir"), Qt::LeftButton);
 
     // What a previous run left in the settings.
     brovena::Registro(true).EscribirCadena(ajuste, entorno.Ruta(Filtros("Mias")) + "/");
-    importar();
+    Importar();
     EXPECT_EQ(Archivos(), std::vector<std::string>{"lejos.txt"}) << "a start that finds the setting";
     QTest::mouseClick(Boton("BtSalir"), Qt::LeftButton);
     fs::remove_all(entorno.Ruta(Filtros("Mias")));
-    importar();
+    Importar();
     EXPECT_EQ(Archivos(), std::vector<std::string>{"aqui.txt"}) << "a folder gone";
     QTest::mouseClick(Boton("BtSalir"), Qt::LeftButton);
 
@@ -341,4 +342,56 @@ TEST_F(Dialogo, TheImportOpensWhereTheLastOneReadFrom)
     EXPECT_GE(EntradaCarpeta("Otras"), 0) << "the filter sets open in their folder";
     EXPECT_TRUE(Archivos().empty());
     EXPECT_EQ(mensajes, std::vector<std::string>{});
+}
+
+// Leer keeps the folder it read from once the read is done (the box about the
+// file is shown before), and a Leer from the folder already kept leaves the
+// settings file as it is.
+TEST_F(Dialogo, TheImportWritesItsFolderAfterTheReadAndOnlyWhenItChanges)
+{
+    entorno.Escribir(Filtros("Mias/lejos.txt"), std::string("1X21X21X21X21X\r\n"));
+    entorno.Escribir(Filtros("Mias/mala.txt"), std::string("1X21X21X21X21\r\n"));
+    const std::string ajuste = NucleoArchFiltros::kAjusteCarpetaImportar;
+    const std::string carpeta = entorno.Ruta(Filtros("Mias"));
+
+    Importar();
+    ClicCarpeta("Mias");
+    Lista("ArchFiltros")->setCurrentRow(1);
+    ASSERT_EQ(Lista("ArchFiltros")->currentItem()->text().toStdString(), "mala.txt");
+    std::string durante = "(no box)";
+    dialogo->Mensajes = [&](const Mensaje& m) {
+        mensajes.push_back(m.texto);
+        durante = brovena::Registro().LeerCadena(ajuste);
+        return respuesta;
+    };
+    QTest::mouseClick(Boton("BtSelec"), Qt::LeftButton);
+    ASSERT_EQ(dialogo->result(), 2);
+    EXPECT_EQ(mensajes, std::vector<std::string>{kMsgSignosIncorrectos});
+    EXPECT_EQ(durante, "") << "not yet kept while the read's box shows";
+    EXPECT_EQ(brovena::Registro().LeerCadena(ajuste), carpeta);
+
+    // A line of its own at the end of the file goes with a rewrite.
+    const std::string archivo = brovena::Registro::Archivo();
+    const std::string marca = "; puesta por la prueba\n";
+    {
+        std::ofstream f(archivo, std::ios::app);
+        f << marca;
+    }
+    auto contenido = [&] {
+        std::ifstream f(archivo, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    };
+    const std::string antes = contenido();
+    const brovena::HuellaArchivo huella = brovena::HuellaDe(archivo);
+    ASSERT_NE(antes.find(marca), std::string::npos);
+    for (int fila : {0, 1}) {
+        mensajes.clear();
+        Importar();
+        ASSERT_EQ(Archivos(), (std::vector<std::string>{"lejos.txt", "mala.txt"}));
+        Lista("ArchFiltros")->setCurrentRow(fila);
+        QTest::mouseClick(Boton("BtSelec"), Qt::LeftButton);
+        EXPECT_EQ(dialogo->result(), fila == 0 ? 1 : 2) << fila;
+        EXPECT_EQ(contenido(), antes) << "the same folder again, row " << fila;
+        EXPECT_TRUE(brovena::HuellaDe(archivo) == huella) << "not written again, row " << fila;
+    }
 }

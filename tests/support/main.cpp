@@ -165,8 +165,9 @@ int main(int argc, char** argv)
     }
     QApplication app(argc, argv);
     // The windows under test are drawn in the program's letters, as the
-    // program draws them.
+    // program draws them once its start is done.
     brovena::PonerFuentePrograma(app);
+    brovena::CargarLetrasRestantes();
     ::testing::InitGoogleTest(&argc, argv);
     int r;
     if (solo && !Restringir(Archivos(propias))) {

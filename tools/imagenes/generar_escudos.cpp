@@ -119,6 +119,7 @@ int main(int argc, char** argv)
     // The plates and badges write text: fonts need the application object.
     QGuiApplication app(argc, argv);
     brovena::PonerFuentePrograma(app);
+    brovena::CargarLetrasRestantes();
     brovena::PonerDirAplicacion(argv[1]);
     const QString raiz = QString::fromStdString(brovena::RutaPrograma("Img/Escudos"));
     const auto guardar = [](const QImage& img, const QString& ruta, const char*) {

@@ -797,6 +797,7 @@ int main(int argc, char** argv)
     // Captions are drawn with fonts, which need the application object.
     QGuiApplication aplicacion(argc, argv);
     brovena::PonerFuentePrograma(aplicacion);
+    brovena::CargarLetrasRestantes();
     const QString dir = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(dir);
     return brovena::DibujarImagenes(dir, GuardarArchivo) ? 0 : 1;

@@ -158,6 +158,7 @@ int main(int argc, char** argv)
     // The text is laid out with fonts, which need the application object.
     QGuiApplication aplicacion(argc, argv);
     brovena::PonerFuentePrograma(aplicacion);
+    brovena::CargarLetrasRestantes();
     QFile fuente(QString::fromLocal8Bit(argv[1]));
     if (!fuente.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "cannot read %s\n", argv[1]);
