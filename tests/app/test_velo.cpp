@@ -32,6 +32,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <set>
 #include <sstream>
@@ -193,6 +194,100 @@ void MuestrasSobreElEditor(QWidget* m, QWidget* editor, const std::string& estad
     }
 }
 
+// The multiple's gap on the veil, as its picture shows it: the bracket's line
+// (the longest run of the guide's colour right of the origin's guide), its
+// ends, and its stem (the longest run up from the line between the ends),
+// on the screen.
+struct Corchete {
+    int linea = -1, izquierda = -1, derecha = -1; // the line's row and ends
+    int tallo = -1, cima = -1;                     // the stem's column and its top
+};
+
+Corchete CorcheteDelVelo(QWidget* capa)
+{
+    const QImage im = capa->grab().toImage();
+    const QRgb marino = qRgb(0, 0, 128);
+    auto tinta = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < im.width() && y < im.height() && im.pixel(x, y) == marino;
+    };
+    Corchete c;
+    const QPoint origen = capa->mapToGlobal(QPoint(0, 0));
+    int mejor = 0;
+    for (int y = 0; y < im.height(); ++y)
+        for (int x = im.width() / 3; x < im.width();) {
+            if (!tinta(x, y)) {
+                ++x;
+                continue;
+            }
+            int fin = x;
+            while (tinta(fin + 1, y))
+                ++fin;
+            if (fin - x > mejor) {
+                mejor = fin - x;
+                c.linea = y;
+                c.izquierda = x;
+                c.derecha = fin;
+            }
+            x = fin + 1;
+        }
+    if (c.linea < 0)
+        return c;
+    int alto = 0;
+    for (int x = c.izquierda + 10; x <= c.derecha - 10; ++x) {
+        int y = c.linea - 2; // the line is two pixels thick
+        while (tinta(x, y - 1))
+            --y;
+        if (c.linea - y > alto) {
+            alto = c.linea - y;
+            c.tallo = x;
+            c.cima = y;
+        }
+    }
+    c.linea += origen.y();
+    c.izquierda += origen.x();
+    c.derecha += origen.x();
+    if (c.tallo >= 0) {
+        c.tallo += origen.x();
+        c.cima += origen.y();
+    }
+    return c;
+}
+
+// On the multiple's ticket the veil's bracket spans the gap before the
+// doubles, from over the last goal cell of the first column to over the
+// first doubles cell, above them, and its stem rises from the bracket's
+// line to the middle of the bottom of the gap's box (`ESpcMult`), which
+// the ticket window shows there: the box and the figure that points at it
+// stand together wherever either is placed.
+void HuecoDelMultiple(QWidget* m, QWidget* editor, const std::string& estado)
+{
+    SCOPED_TRACE(estado);
+    QWidget* capa = Bajo(m);
+    ASSERT_TRUE(capa);
+    QWidget* caja = Hijo(m, "ESpcMult");
+    QWidget* ultima = Hijo(editor, Gol(1, 1, 3));
+    QWidget* dobles = Hijo(editor, "D1");
+    ASSERT_TRUE(caja && caja->isVisible()) << "the gap's box not shown";
+    ASSERT_TRUE(ultima && dobles);
+    const QRect hueco = EnPantalla(caja), gol = EnPantalla(ultima), doble = EnPantalla(dobles);
+    const Corchete c = CorcheteDelVelo(capa);
+    ASSERT_GE(c.linea, 0) << "no bracket on the veil";
+    ASSERT_GE(c.tallo, 0) << "the bracket has no stem";
+    const std::string visto = "the bracket's line at y " + std::to_string(c.linea) + " from x " +
+                              std::to_string(c.izquierda) + " to " + std::to_string(c.derecha) + ", its stem at x " +
+                              std::to_string(c.tallo) + " up to y " + std::to_string(c.cima) + "; the gap's box " +
+                              Texto(hueco) + ", the last goal cell " + Texto(gol) + ", the doubles cell " +
+                              Texto(doble);
+    EXPECT_TRUE(c.izquierda >= gol.left() && c.izquierda <= gol.right()) << "not from over the last goal cell: "
+                                                                         << visto;
+    EXPECT_TRUE(c.derecha >= doble.left() && c.derecha <= doble.right()) << "not to over the doubles cell: "
+                                                                         << visto;
+    EXPECT_TRUE(c.linea < gol.top() && c.linea >= gol.top() - 12) << "not just above the cells: " << visto;
+    EXPECT_LE(std::abs(c.tallo - hueco.center().x()), hueco.width() / 4)
+        << "the stem does not rise to the middle of the gap's box: " << visto;
+    EXPECT_LE(std::abs(c.cima - (hueco.bottom() + 1)), 2) << "the stem does not end at the gap's box: " << visto;
+}
+
 // Presses the button of the editor's ticket window, looks at the window and
 // at the veil it stands on, and leaves it with Salir.
 void Boleto(QWidget* editor, const std::string& estado, const char* boton = "BtImpresion")
@@ -202,6 +297,9 @@ void Boleto(QWidget* editor, const std::string& estado, const char* boton = "BtI
         [&](QWidget* m) {
             DentroDelVelo(m, estado);
             MuestrasSobreElEditor(m, editor, estado);
+            if (auto* capa = qobject_cast<TFTransparencia*>(Bajo(m)); capa && !capa->EsQuiniela &&
+                                                                      capa->ClaseImpresion == 2)
+                HuecoDelMultiple(m, editor, estado);
             Clic(m, "Salir");
         },
         true, "brovena::TFImpresion");
