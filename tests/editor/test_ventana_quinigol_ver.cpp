@@ -320,11 +320,11 @@ TEST_F(VentanaQGVer, WhileASavedListIsReadThePageShowsNoFigureOfTheBetBefore)
     }
 }
 
-// An arrow pressed while a long saved list is read stops the read and moves
-// on from that bet: the bet it reaches shows what it shows when the editor
-// opens on it (nothing of the stopped read is taken for it, as its marks
-// emptied or its file named unreadable), and the long list reads in full
-// when it is reached again.
+// An arrow pressed while a long saved list is read stops the read, its bar
+// moving no further, and moves on from that bet: the bet it reaches shows
+// what it shows when the editor opens on it (nothing of the stopped read is
+// taken for it, as its marks emptied or its file named unreadable), and the
+// long list reads in full when it is reached again.
 TEST_F(VentanaQGVer, AnArrowPressedWhileAListIsReadMovesOnAndTheBetItReachesReadsAsItIs)
 {
     std::array<std::string, 12> doce, larga;
@@ -351,20 +351,31 @@ TEST_F(VentanaQGVer, AnArrowPressedWhileAListIsReadMovesOnAndTheBetItReachesRead
         NucleoCubrirQuiniG& e = w->Nucleo();
         auto* barra = qobject_cast<QProgressBar*>(w->Control("PBTemp"));
         ASSERT_TRUE(barra);
-        // "<" pressed once the bar has moved: the long list is provably being read.
+        // "<" pressed once the bar has moved: the long list is provably being
+        // read. The bar's steps after the press, while the long list is the
+        // bet read, are those of a read that went on.
         bool pulsada = false, leyendo = false;
+        int al_pulsar = -1;
+        std::vector<int> luego;
         const auto conexion = QObject::connect(barra, &QProgressBar::valueChanged, [&](int v) {
+            if (al_pulsar >= 0 && e.NumGuardadasTipo[2][1] == 2)
+                luego.push_back(v);
             if (v <= 0 || pulsada)
                 return;
             pulsada = true;
             QTimer::singleShot(0, w.get(), [&] {
                 leyendo = barra->isVisible() && e.NumGuardadasTipo[2][1] == 2;
+                al_pulsar = barra->value();
                 Clic(*w, "BotAnterior");
             });
         });
         Clic(*w, "BotUltima");
         QObject::disconnect(conexion);
         ASSERT_TRUE(leyendo) << "the arrow was pressed while the long list was read";
+        ASSERT_LT(al_pulsar, 50) << "pressed at " << al_pulsar << "%";
+        const int lejos = luego.empty() ? al_pulsar : *std::max_element(luego.begin(), luego.end());
+        EXPECT_LE(lejos, al_pulsar) << "the long list read on after the press at " << al_pulsar << "%, to " << lejos
+                                    << "%";
         EXPECT_EQ(mensajes.Textos(), std::vector<std::string>{});
         EXPECT_EQ(e.NumGuardadasTipo[2][1], 1);
         EXPECT_EQ(e.NumGuardadas[1], 1);
