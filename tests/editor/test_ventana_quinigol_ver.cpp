@@ -98,6 +98,15 @@ protected:
         r.PonerApuestasQG(lista.get());
         ASSERT_GT(r.GuardarQuiniGolR(), 0);
     }
+    // Slots 1 to 10 with every goal, 11 and 12 goal 0: 16^5 bets.
+    static std::array<std::string, 12> Larga()
+    {
+        std::array<std::string, 12> g;
+        g.fill("0");
+        for (int t = 0; t < 10; ++t)
+            g[std::size_t(t)] = "0123";
+        return g;
+    }
     // Slot 1 with goals 0, 1, 2, slot 2 with 0, 1, every other slot goal 0: six bets.
     static std::array<std::string, 12> Seis()
     {
@@ -246,10 +255,7 @@ TEST_F(VentanaQGVer, EachReducedBetTicksItsOwnLevelOnlyHoweverItIsReached)
 // results known.
 TEST_F(VentanaQGVer, WhileASavedListIsReadThePageShowsNoFigureOfTheBetBefore)
 {
-    std::array<std::string, 12> larga;
-    larga.fill("0");
-    for (int t = 0; t < 10; ++t)
-        larga[std::size_t(t)] = "0123"; // 16^5 bets
+    const std::array<std::string, 12> larga = Larga();
     GuardarSencilla({"000000000000", "000000000011", "000000001111"});
     GuardarReducida(Seis(), 3, 4); // R01: AL 3, four bets
     GuardarReducida(larga, 0);     // R02: the long direct list
@@ -327,11 +333,9 @@ TEST_F(VentanaQGVer, WhileASavedListIsReadThePageShowsNoFigureOfTheBetBefore)
 // long list reads in full when it is reached again.
 TEST_F(VentanaQGVer, AnArrowPressedWhileAListIsReadMovesOnAndTheBetItReachesReadsAsItIs)
 {
-    std::array<std::string, 12> doce, larga;
+    std::array<std::string, 12> doce;
     doce.fill("01"); // twelve doubles: 4.096 bets
-    larga.fill("0");
-    for (int t = 0; t < 10; ++t)
-        larga[std::size_t(t)] = "0123"; // 16^5 bets
+    const std::array<std::string, 12> larga = Larga();
     GuardarReducida(doce, 0);  // R01
     GuardarReducida(larga, 0); // R02
     char pares[14] = {'n', 'n', '0', '0', '1', '1', '0', '1', '1', '0', '0', '0', '2', '2'};
@@ -528,6 +532,17 @@ TEST_F(VentanaQGVer, InScrutinyTheHitsAndTheCategoryCountsAlwaysStandForTheResul
     mirar("back from the list with match 1's local open");
 }
 
+// The buttons, boxes and lists w shows, each with whether it is enabled.
+std::map<std::string, bool> Mandos(TFCubrirQuiniG& w)
+{
+    std::map<std::string, bool> r;
+    for (QWidget* c : w.findChildren<QWidget*>())
+        if ((qobject_cast<QAbstractButton*>(c) || qobject_cast<QLineEdit*>(c) || qobject_cast<QComboBox*>(c)) &&
+            !c->objectName().isEmpty() && c->isVisibleTo(&w))
+            r[c->objectName().toStdString()] = c->isEnabled();
+    return r;
+}
+
 // While a long saved list is read, every button, box and list of the window
 // that takes no press (all but the saved-bet arrows and Salir) shows
 // disabled, and a press on it changes nothing: the buttons of the bet shown
@@ -536,10 +551,7 @@ TEST_F(VentanaQGVer, InScrutinyTheHitsAndTheCategoryCountsAlwaysStandForTheResul
 // bet or from a reduced one.
 TEST_F(VentanaQGVer, WhileAListIsReadWhatTakesNoPressShowsDisabled)
 {
-    std::array<std::string, 12> larga;
-    larga.fill("0");
-    for (int t = 0; t < 10; ++t)
-        larga[std::size_t(t)] = "0123"; // 16^5 bets
+    const std::array<std::string, 12> larga = Larga();
     GuardarSencilla({"000000000000"});
     GuardarReducida(Seis(), 3, 4); // R01
     GuardarReducida(larga, 0);     // R02
@@ -552,15 +564,7 @@ TEST_F(VentanaQGVer, WhileAListIsReadWhatTakesNoPressShowsDisabled)
         NucleoCubrirQuiniG& e = w->Nucleo();
         auto* barra = qobject_cast<QProgressBar*>(w->Control("PBTemp"));
         ASSERT_TRUE(barra);
-        // The bet's own commands, once read, as the editor opened on it has them.
-        auto mandos = [&] {
-            std::map<std::string, bool> r;
-            for (QWidget* c : w->findChildren<QWidget*>())
-                if ((qobject_cast<QAbstractButton*>(c) || qobject_cast<QLineEdit*>(c) || qobject_cast<QComboBox*>(c)) &&
-                    !c->objectName().isEmpty() && c->isVisibleTo(w.get()))
-                    r[c->objectName().toStdString()] = c->isEnabled();
-            return r;
-        };
+        auto mandos = [&] { return Mandos(*w); };
         auto leer = [&](const char* flecha, const std::string& desde, std::map<std::string, bool>& leidos) {
             SCOPED_TRACE(std::string(flecha) + " from " + desde);
             bool visto = false;
@@ -597,12 +601,7 @@ TEST_F(VentanaQGVer, WhileAListIsReadWhatTakesNoPressShowsDisabled)
         // As the editor opens on it.
         auto otra = Abrir(modo);
         Clic(*otra, "BotUltima");
-        std::map<std::string, bool> abierta;
-        for (QWidget* c : otra->findChildren<QWidget*>())
-            if ((qobject_cast<QAbstractButton*>(c) || qobject_cast<QLineEdit*>(c) || qobject_cast<QComboBox*>(c)) &&
-                !c->objectName().isEmpty() && c->isVisibleTo(otra.get()))
-                abierta[c->objectName().toStdString()] = c->isEnabled();
-        EXPECT_EQ(propios, abierta);
+        EXPECT_EQ(propios, Mandos(*otra));
         if (modo == NucleoCubrirQuiniG::ModoVer)
             EXPECT_TRUE(propios.at("BtImpresion")) << "the list offered";
     }
