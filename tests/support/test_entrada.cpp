@@ -1,7 +1,8 @@
 // Real X input on a display of the test's own: a click or a key sent while
 // another client's window still stands over the program's window, or holds
 // the keyboard, as the window manager's frame of a window just closed does
-// for a moment on a busy machine, reaches the program once that has gone.
+// for a moment on a busy machine, or while a modal window of the program
+// blocks the control, however long, reaches the program once that has gone.
 #include "support/EntradaX.h"
 #include "support/PantallaPropia.h"
 
@@ -131,6 +132,29 @@ TEST_F(Entrada, AClickOnAControlWhoseWindowAModalWindowBlocksReachesItOnceTheMod
     modal.show();
     ASSERT_TRUE(EsperarColocada(&modal));
     QTimer::singleShot(400, &modal, [&modal] { modal.hide(); });
+    EXPECT_TRUE(EntradaComun().Clic(&boton)) << "the program never had it";
+    EXPECT_FALSE(modal.isVisible());
+    EXPECT_EQ(clics, 1);
+}
+
+// The same when the modal window stays longer than a loaded machine's
+// moment (12 s): the click is sent once it goes, never before, into the
+// blocked window that drops it (the control then had no click and what it
+// opens did not open).
+TEST_F(Entrada, AClickWaitsForTheModalWindowThatBlocksItHoweverLongItStays)
+{
+    QPushButton boton(QStringLiteral("Boton"));
+    int clics = 0;
+    QObject::connect(&boton, &QPushButton::clicked, [&clics] { ++clics; });
+    boton.setGeometry(500, 300, 240, 80);
+    boton.show();
+    ASSERT_TRUE(EsperarColocada(&boton));
+    QDialog modal;
+    modal.setModal(true);
+    modal.setGeometry(100, 100, 200, 100);
+    modal.show();
+    ASSERT_TRUE(EsperarColocada(&modal));
+    QTimer::singleShot(12000, &modal, [&modal] { modal.hide(); });
     EXPECT_TRUE(EntradaComun().Clic(&boton)) << "the program never had it";
     EXPECT_FALSE(modal.isVisible());
     EXPECT_EQ(clics, 1);
