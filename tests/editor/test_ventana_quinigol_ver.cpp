@@ -479,9 +479,13 @@ TEST_F(VentanaQGVer, InScrutinyTheHitsAndTheCategoryCountsAlwaysStandForTheResul
         if (!vistas.empty())
             EXPECT_EQ(vistas, categorias) << "the category counts beside the hits";
     };
+    // Calcular, and the counts it shows.
+    auto contar = [&] {
+        Clic(*w, "BtGuardar");
+        return Categorias(*w);
+    };
     mirar("at the opening");
-    Clic(*w, "BtGuardar"); // Calcular
-    ASSERT_EQ(Categorias(*w), "1 5 0 0 0");
+    ASSERT_EQ(contar(), "1 5 0 0 0");
     mirar("counted");
 
     // Match 1's local opened by its label, typed over, taken by Enter.
@@ -494,8 +498,7 @@ TEST_F(VentanaQGVer, InScrutinyTheHitsAndTheCategoryCountsAlwaysStandForTheResul
     ASSERT_EQ(e.Resultados[1][0], '3');
 
     // Counted again, then the visitor's opened and left by Tab.
-    Clic(*w, "BtGuardar");
-    ASSERT_EQ(Categorias(*w), "0 6 0 0 0");
+    ASSERT_EQ(contar(), "0 6 0 0 0");
     Clic(w->Control("LR2"));
     mirar("match 1's visitor opened");
     QTest::keyClicks(Caja(*w, 2), "1");
@@ -504,8 +507,7 @@ TEST_F(VentanaQGVer, InScrutinyTheHitsAndTheCategoryCountsAlwaysStandForTheResul
 
     // Counted again, then match 1's local opened, typed and left by a click
     // on another label.
-    Clic(*w, "BtGuardar");
-    ASSERT_FALSE(Categorias(*w).empty());
+    ASSERT_NE(contar(), "");
     Clic(w->Control("LR1"));
     QTest::keyClicks(Caja(*w, 1), "1");
     Clic(w->Control("LR4"));
@@ -515,8 +517,7 @@ TEST_F(VentanaQGVer, InScrutinyTheHitsAndTheCategoryCountsAlwaysStandForTheResul
     mirar("match 2's visitor taken by Enter");
 
     // Counted, then the next bet, the list of it and back.
-    Clic(*w, "BtGuardar");
-    ASSERT_FALSE(Categorias(*w).empty());
+    ASSERT_NE(contar(), "");
     Clic(*w, "BotSiguiente");
     ASSERT_EQ(e.NumGuardadasTipo[2][1], 2);
     mirar("the next bet");
@@ -524,8 +525,7 @@ TEST_F(VentanaQGVer, InScrutinyTheHitsAndTheCategoryCountsAlwaysStandForTheResul
     Clic(*w, "BtBorrar");    // Volver
     mirar("back from the next bet's list");
     Clic(*w, "BotAnterior");
-    Clic(*w, "BtGuardar");
-    ASSERT_FALSE(Categorias(*w).empty());
+    ASSERT_NE(contar(), "");
     Clic(w->Control("LR1"));
     Clic(*w, "BtImpresion");
     Clic(*w, "BtBorrar");
