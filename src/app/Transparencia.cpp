@@ -127,6 +127,31 @@ void TFTransparencia::Muestras(std::initializer_list<QWidget*> visibles)
         w->show();
 }
 
+void TFTransparencia::SobreSuCelda(QWidget* muestra, const std::string& celda)
+{
+    // The veil covers its owner's face exactly: a place on that face is the
+    // same place on the veil.
+    QWidget* dueno = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!dueno || !dueno->isVisible() || size() != dueno->size())
+        return;
+    const QWidget* c = dueno->findChild<QWidget*>(QString::fromStdString(celda));
+    if (c && c->window() == dueno && c->isVisibleTo(dueno))
+        muestra->setGeometry(QRect(c->mapTo(dueno, QPoint(0, 0)), c->size()));
+}
+
+void TFTransparencia::MuestrasDeSignos()
+{
+    SobreSuCelda(RsultadoQuiniela1, "ResultQ11");
+    SobreSuCelda(RsultadoQuiniela4, "ResultQ12");
+}
+
+void TFTransparencia::MuestrasDeGoles()
+{
+    const char goles[] = "0123";
+    for (std::size_t i = 0; i < CQG.size(); ++i)
+        SobreSuCelda(CQG[i], std::string("R0") + (i < 4 ? '1' : '2') + '1' + goles[i % 4]);
+}
+
 TFTransparencia::~TFTransparencia() = default;
 
 // --- Constructors -------------------------------------------------------------
@@ -171,6 +196,7 @@ TFTransparencia::TFTransparencia(QWidget* owner, const void* marcas, std::int8_t
             for (QWidget* w : {static_cast<QWidget*>(CasillaElegido8), static_cast<QWidget*>(RsultElegir8)})
                 w->move(w->x(), w->y() + 5);
     }
+    MuestrasDeSignos();
     ProcesarMensajes();
 }
 
@@ -194,6 +220,7 @@ TFTransparencia::TFTransparencia(QWidget* owner, const MTApuestas* apuestas, std
     Muestras({RsultadoQuiniela1, RsultadoQuiniela4});
     for (QWidget* w : {static_cast<QWidget*>(RsultadoQuiniela1), static_cast<QWidget*>(RsultadoQuiniela4)})
         w->move(w->x() + (m2 ? 0 : 1), w->y() - (m2 ? 2 : 0));
+    MuestrasDeSignos();
     ProcesarMensajes();
 }
 
@@ -221,18 +248,18 @@ TFTransparencia::TFTransparencia(QWidget* owner, const void* apuesta, std::uint8
     ApuestaQuinigol = apuesta;
     ClaseImpresion = std::int8_t(clase);
     Muestras({});
-    // The sample cells lie over the editor's own first goal cells of the
-    // first match and over its first doubles cell, which show through the
-    // veil around them: laid where they are drawn, not over the captions
-    // above the cells ("Aleatorio" and its column's number).
-    for (std::size_t i = 0; i < CQG.size(); ++i) {
-        CQG[i]->show();
-        CQG[i]->move(esquina_ + QPoint((clase == 2 ? 243 : 295) + 16 * int(i % 4), i < 4 ? 146 : 163));
+    for (QWidget* w : CQG) {
+        w->show();
+        if (clase == 2)
+            w->move(w->x() - 52, w->y());
     }
     if (clase == 2) {
-        DQG01->move(esquina_ + QPoint(581, 146));
         DQG01->show();
+        // It stands for the first doubles cell, and reads as it does.
+        DQG01->AnadirNumeroCasilla(1);
+        SobreSuCelda(DQG01, "D1");
     }
+    MuestrasDeGoles();
     ProcesarMensajes();
 }
 
@@ -246,12 +273,14 @@ TFTransparencia::TFTransparencia(QWidget* owner, const MTApuestasQG* lista, std:
     ValorImpresion1 = valor1;
     ValorImpresion2 = valor2;
     ClaseImpresion = 3;
-    Muestras({CasillaSelec});
-    // Over the first goal cells of the list's page, as the ticket's are.
-    for (std::size_t i = 0; i < CQG.size(); ++i) {
-        CQG[i]->show();
-        CQG[i]->move(esquina_ + QPoint(295 + 16 * int(i % 4), i < 4 ? 106 : 123));
+    // No selection cell: the list has none to stand for (it stood as a red
+    // "0" across the goal cells of the page's second and third columns).
+    Muestras({});
+    for (QWidget* w : CQG) {
+        w->show();
+        w->move(w->x(), w->y() - 22);
     }
+    MuestrasDeGoles();
     ProcesarMensajes();
 }
 

@@ -158,6 +158,15 @@ private:
     // A server message is pending.
     static bool HayMensajePendiente();
     void Muestras(std::initializer_list<QWidget*> visibles);
+    // The sample cells stand for cells of the editor beneath and lie over
+    // them, which show dimmed around them: the sample is laid over the
+    // owner's control of that name where the veil covers the owner and the
+    // control is shown (elsewhere it keeps the job's place). The sign cells
+    // over the first two rows of the grid's column 1; the goal cells over
+    // the goals of the first match's two teams in column 1.
+    void SobreSuCelda(QWidget* muestra, const std::string& celda);
+    void MuestrasDeSignos();
+    void MuestrasDeGoles();
     void TrabajoArranque();
     void TrabajoAlta();
     void TrabajoGanancias();

@@ -86,24 +86,32 @@ std::vector<Movimiento> MovimientosImpresion(const VarianteImpresion& v)
         if (v.modo == 2) {
             par("ESpcRX", "UpDSpcRX", 0, -3);
             par("UpDSpcRY", "ESpcRY", 0, -2);
+        } else {
+            // Below the grid's second row, whose cell the veil's sample lies
+            // over, as the ticket of the other bets stands.
+            par("ESpcRX", "UpDSpcRX", 0, 23);
         }
         break;
-    // On the Quinigol tickets the editor's captions show around the
-    // controls: the origin's box and arrows stand clear of them (beside the
-    // tip of the guide's arrow, below the bet's number and the title of its
-    // panel; left of the list's team numbers) and the panels' edges between
-    // the team rows, not through their letters. The row gap's arrows stand
-    // above the first team's dot leader, not in its dots; the doubles' gap
-    // stands over the stem of its bracket, right of "FILTRAR SIGNOS". The
-    // column gap's box stands under the second team's sample cells, which
-    // lie over the editor's own goal cells, not over them.
+    // On the Quinigol tickets the editor's captions and the bet's cells
+    // show around the controls: the origin's box and arrows stand clear of
+    // them (beside the tip of the guide's arrow, below the bet's number and
+    // the title of its panel; left of the list's team numbers) and the
+    // panels' edges between the team rows, not through their letters. The
+    // row gap's arrows stand above the first team's dot leader, not in its
+    // dots; the doubles' gap stands over the stem of its bracket, right of
+    // "FILTRAR SIGNOS". The column gap's box, its arrows beside it, stands
+    // below the grid, where no team's cells are (over the first column it
+    // covered the cells of the second match's teams, or, on the list, of a
+    // team of the second and one of the third), and the simple's buttons
+    // stand below the last team's cells.
     case 3:
         if (v.metodo == 2) {
             m.push_back({"EOrgX", 98, -27});
             m.push_back({"UpDOrgX", 138, -6});
             par("EOrgY", "UpDOrgY", 0, -40);
             par("UpDSpcRY", "ESpcRY", -50, -16);
-            par("ESpcRX", "UpDSpcRX", -53, -1);
+            m.push_back({"ESpcRX", 16, 238});
+            m.push_back({"UpDSpcRX", 55, 217});
             par("UpDMult", "ESpcMult", 154, -10);
             m.push_back({"PImpr", -14, 20});
             m.push_back({"POpc", 4, 9});
@@ -112,9 +120,10 @@ std::vector<Movimiento> MovimientosImpresion(const VarianteImpresion& v)
             m.push_back({"UpDOrgX", 184, -7});
             par("EOrgY", "UpDOrgY", 45, -40);
             par("UpDSpcRY", "ESpcRY", -3, -16);
-            par("ESpcRX", "UpDSpcRX", 0, -1);
+            m.push_back({"ESpcRX", 16, 238});
+            m.push_back({"UpDSpcRX", 55, 217});
             m.push_back({"PImpr", 39, 0});
-            m.push_back({"POpc", 5, 8});
+            m.push_back({"POpc", 5, 9});
         }
         break;
     default:
@@ -123,7 +132,8 @@ std::vector<Movimiento> MovimientosImpresion(const VarianteImpresion& v)
         m.push_back({"UpDOrgY", -27, -35});
         // The row gap above the first team's dot leader.
         par("UpDSpcRY", "ESpcRY", 2, -57);
-        par("ESpcRX", "UpDSpcRX", 0, -5);
+        m.push_back({"ESpcRX", 16, 207});
+        m.push_back({"UpDSpcRX", 55, 186});
         m.push_back({"PImpr", 38, 22});
         m.push_back({"POpc", 53, 18});
         break;

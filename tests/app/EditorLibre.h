@@ -31,12 +31,13 @@ inline bool EditorLibre(QWidget* w)
     return true;
 }
 
-// Waits, serving the windows, until w's window takes a click; a failure when
-// it is still busy after 30 seconds.
+// Waits, serving the windows, until w's window takes a click, however
+// loaded the machine is; a failure when it is still busy after two minutes,
+// which only a window that never frees itself reaches.
 inline void EsperarEditorLibre(QWidget* w)
 {
     if (!EditorLibre(w))
-        EXPECT_TRUE(QTest::qWaitFor([w] { return EditorLibre(w); }, 30000))
+        EXPECT_TRUE(QTest::qWaitFor([w] { return EditorLibre(w); }, 120000))
             << w->window()->metaObject()->className() << " is still busy";
 }
 

@@ -113,12 +113,18 @@ void Pulsar(QWidget* c)
     // (A window the program shows again takes clicks once it is on the screen.)
     ASSERT_TRUE(Hasta([c] { return !Entrada().Marco(c->window()).isEmpty(); }))
         << c->window()->metaObject()->className() << " is not on the screen";
+    // As a player waits for the pointer: a window filling itself shows the
+    // hourglass, and a busy editor drops the click; it is sent once the
+    // window takes it, never before, however long that takes.
     EsperarEditorLibre(c);
-    // As a player waits for the pointer: a window filling itself shows the hourglass.
-    EXPECT_TRUE(Hasta([] {
-        const QCursor* r = QApplication::overrideCursor();
-        return !r || r->shape() != Qt::WaitCursor;
-    })) << "the hourglass stays";
+    ASSERT_TRUE(EditorLibre(c)) << "not sent to a busy window";
+    ASSERT_TRUE(Hasta(
+        [] {
+            const QCursor* r = QApplication::overrideCursor();
+            return !r || r->shape() != Qt::WaitCursor;
+        },
+        120))
+        << "the hourglass stays";
     ASSERT_TRUE(c->isVisible() && c->isEnabled()) << c->objectName().toStdString();
     EXPECT_TRUE(Entrada().Clic(c)) << c->objectName().toStdString() << " never had the click";
 }
@@ -165,7 +171,17 @@ void AlAbrirse(const std::function<QWidget*()>& buscar, const std::function<void
     });
     t.start();
     abrir();
-    EXPECT_TRUE(Hasta([&] { return hecho; })) << "the window did not open";
+    if (!Hasta([&] { return hecho; })) {
+        // What stands instead, as the program has it.
+        std::string vistas;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                vistas += std::string(" ") + w->metaObject()->className() + (EditorLibre(w) ? "" : " (busy)") +
+                          (Entrada().Marco(w).isEmpty() ? " (not on the screen)" : "");
+        QWidget* modal = QApplication::activeModalWidget();
+        ADD_FAILURE() << "the window did not open; the modal window is "
+                      << (modal ? modal->metaObject()->className() : "none") << ", shown:" << vistas;
+    }
     t.stop();
 }
 

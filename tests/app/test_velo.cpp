@@ -12,6 +12,11 @@
 #include "app/Comodin.h"
 #include "app/Transparencia.h"
 #include "app/WinMain.h"
+#include "controls/CasillaNumerica.h"
+#include "controls/CasillasResult.h"
+#include "controls/RsultadoQuiniela.h"
+#include "editor/quiniela/CubrirQuin.h"
+#include "editor/quinigol/CubrirQuiniG.h"
 #include "forecast/GeneraPrns.h"
 #include "platform/Servicio.h"
 #include "platform/Settings.h"
@@ -27,10 +32,12 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 using namespace brovena;
@@ -92,38 +99,193 @@ QRect EnPantalla(const QWidget* w)
     return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
 }
 
-// On a Quinigol ticket the veil's sample cells lie each over the editor's
-// own cell it stands for (the goals 0, 1, 2, M of the first match's two
-// teams in the first column; the multiple's first doubles cell), and no
-// control of the ticket window covers any of them.
+// The editor's shown cells of that class that r covers, on the screen.
+template <class Celda> std::vector<Celda*> CeldasBajo(QWidget* editor, const QRect& r)
+{
+    std::vector<Celda*> bajo;
+    for (Celda* c : editor->findChildren<Celda*>())
+        if (c->window() == editor && c->isVisible() && EnPantalla(c).intersects(r))
+            bajo.push_back(c);
+    return bajo;
+}
+
+// A sample cell of the veil that stands on the editor's cells lies exactly
+// over one of them, the one it stands for when it is named, and shows its
+// number: it never straddles two cells, nor reads otherwise than the cell
+// it covers.
+template <class Celda> void SobreSuCelda(QWidget* muestra, QWidget* editor, const char* suya = nullptr)
+{
+    const QRect r = EnPantalla(muestra);
+    const std::vector<Celda*> bajo = CeldasBajo<Celda>(editor, r);
+    const std::string nombre = muestra->objectName().toStdString();
+    if (bajo.empty()) {
+        EXPECT_FALSE(suya) << nombre << " at " << Texto(r) << " stands on no cell of the editor";
+        return;
+    }
+    Celda* debajo = nullptr;
+    for (Celda* c : bajo)
+        if (EnPantalla(c) == r)
+            debajo = c;
+    ASSERT_TRUE(debajo) << nombre << " at " << Texto(r) << " straddles the editor's cells, the first at "
+                        << Texto(EnPantalla(bajo.front())) << " (" << bajo.front()->objectName().toStdString() << ")";
+    if (suya)
+        EXPECT_EQ(debajo->objectName().toStdString(), suya) << nombre;
+    if constexpr (std::is_same_v<Celda, TCasillaNumerica>)
+        EXPECT_EQ(static_cast<TCasillaNumerica*>(muestra)->LeerNumeroCasilla(), debajo->LeerNumeroCasilla())
+            << nombre << " reads otherwise than the cell it covers, " << debajo->objectName().toStdString();
+}
+
+// On a ticket the veil's sample cells lie each over the editor's own cell it
+// stands for, which shows dimmed around it, and show its number: on the
+// Quiniela the sign cells over the first two rows of column 1; on the
+// Quinigol the goals 0, 1, 2, M of the first match's two teams in the first
+// column and the multiple's first doubles cell, and no other sample
+// straddles a cell. No control of the ticket window covers a sample, and on
+// the Quinigol none covers any of the editor's cells (the bet it prints
+// shows whole around it).
 void MuestrasSobreElEditor(QWidget* m, QWidget* editor, const std::string& estado)
 {
     SCOPED_TRACE(estado);
     QWidget* capa = Bajo(m);
     ASSERT_TRUE(capa);
-    std::vector<QRect> muestras;
-    const char* goles = "012M";
-    for (int equipo = 1; equipo <= 2; ++equipo)
-        for (int g = 0; g < 4; ++g) {
-            const std::string nombre = "CQG" + std::to_string(equipo) + goles[g];
-            QWidget* muestra = Hijo(capa, nombre);
-            ASSERT_TRUE(muestra && muestra->isVisible()) << nombre << " not shown";
-            EXPECT_EQ(Texto(EnPantalla(muestra)), Texto(EnPantalla(Hijo(editor, Gol(equipo, 1, g))))) << nombre;
-            muestras.push_back(EnPantalla(muestra));
+    const bool quiniela = qobject_cast<TFCubrirQuin*>(editor) != nullptr;
+    if (quiniela) {
+        for (const auto& [muestra, suya] : {std::pair{"RsultadoQuiniela1", "ResultQ11"},
+                                            std::pair{"RsultadoQuiniela4", "ResultQ12"}}) {
+            QWidget* w = Hijo(capa, muestra);
+            ASSERT_TRUE(w && w->isVisible()) << muestra << " not shown";
+            SobreSuCelda<TRsultadoQuiniela>(w, editor, suya);
         }
-    QWidget* doble = Hijo(capa, "DQG01");
-    if (doble && doble->isVisible()) {
-        EXPECT_EQ(Texto(EnPantalla(doble)), Texto(EnPantalla(Hijo(editor, "D1")))) << "DQG01";
-        muestras.push_back(EnPantalla(doble));
+    } else {
+        const char* goles = "012M";
+        for (int equipo = 1; equipo <= 2; ++equipo)
+            for (int g = 0; g < 4; ++g) {
+                const std::string nombre = "CQG" + std::to_string(equipo) + goles[g];
+                QWidget* muestra = Hijo(capa, nombre);
+                ASSERT_TRUE(muestra && muestra->isVisible()) << nombre << " not shown";
+                SobreSuCelda<TCasillaNumerica>(muestra, editor, Gol(equipo, 1, g).c_str());
+            }
+        for (auto* muestra : capa->findChildren<TCasillaNumerica*>(Qt::FindDirectChildrenOnly))
+            if (muestra->isVisible())
+                SobreSuCelda<TCasillaNumerica>(muestra, editor,
+                                               muestra->objectName() == QLatin1String("DQG01") ? "D1" : nullptr);
     }
+    std::vector<QWidget*> muestras;
+    for (QWidget* w : capa->findChildren<TCeldaLienzo*>(Qt::FindDirectChildrenOnly))
+        if (w->isVisible() && capa->rect().intersects(w->geometry()))
+            muestras.push_back(w);
     for (QWidget* c : m->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (!c->isVisible())
             continue;
-        for (const QRect& r : muestras)
-            EXPECT_FALSE(EnPantalla(c).intersects(r))
-                << c->objectName().toStdString() << " " << Texto(EnPantalla(c)) << " covers a sample cell at "
-                << Texto(r);
+        std::vector<QWidget*> bajo;
+        for (QWidget* w : muestras)
+            if (EnPantalla(c).intersects(EnPantalla(w)))
+                bajo.push_back(w);
+        if (!quiniela) {
+            for (QWidget* w : CeldasBajo<TCasillaNumerica>(editor, EnPantalla(c)))
+                bajo.push_back(w);
+            for (QWidget* w : CeldasBajo<TCasillaResult>(editor, EnPantalla(c)))
+                bajo.push_back(w);
+        }
+        for (QWidget* w : bajo)
+            ADD_FAILURE() << c->objectName().toStdString() << " " << Texto(EnPantalla(c)) << " covers "
+                          << (w->window() == editor ? "the editor's " : "the veil's ") << w->objectName().toStdString()
+                          << " at " << Texto(EnPantalla(w));
     }
+}
+
+// The multiple's gap on the veil, as its picture shows it: the bracket's line
+// (the longest run of the guide's colour right of the origin's guide), its
+// ends, and its stem (the longest run up from the line between the ends),
+// on the screen.
+struct Corchete {
+    int linea = -1, izquierda = -1, derecha = -1; // the line's row and ends
+    int tallo = -1, cima = -1;                     // the stem's column and its top
+};
+
+Corchete CorcheteDelVelo(QWidget* capa)
+{
+    const QImage im = capa->grab().toImage();
+    const QRgb marino = qRgb(0, 0, 128);
+    auto tinta = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < im.width() && y < im.height() && im.pixel(x, y) == marino;
+    };
+    Corchete c;
+    const QPoint origen = capa->mapToGlobal(QPoint(0, 0));
+    int mejor = 0;
+    for (int y = 0; y < im.height(); ++y)
+        for (int x = im.width() / 3; x < im.width();) {
+            if (!tinta(x, y)) {
+                ++x;
+                continue;
+            }
+            int fin = x;
+            while (tinta(fin + 1, y))
+                ++fin;
+            if (fin - x > mejor) {
+                mejor = fin - x;
+                c.linea = y;
+                c.izquierda = x;
+                c.derecha = fin;
+            }
+            x = fin + 1;
+        }
+    if (c.linea < 0)
+        return c;
+    int alto = 0;
+    for (int x = c.izquierda + 10; x <= c.derecha - 10; ++x) {
+        int y = c.linea - 2; // the line is two pixels thick
+        while (tinta(x, y - 1))
+            --y;
+        if (c.linea - y > alto) {
+            alto = c.linea - y;
+            c.tallo = x;
+            c.cima = y;
+        }
+    }
+    c.linea += origen.y();
+    c.izquierda += origen.x();
+    c.derecha += origen.x();
+    if (c.tallo >= 0) {
+        c.tallo += origen.x();
+        c.cima += origen.y();
+    }
+    return c;
+}
+
+// On the multiple's ticket the veil's bracket spans the gap before the
+// doubles, from over the last goal cell of the first column to over the
+// first doubles cell, above them, and its stem rises from the bracket's
+// line to the middle of the bottom of the gap's box (`ESpcMult`), which
+// the ticket window shows there: the box and the figure that points at it
+// stand together wherever either is placed.
+void HuecoDelMultiple(QWidget* m, QWidget* editor, const std::string& estado)
+{
+    SCOPED_TRACE(estado);
+    QWidget* capa = Bajo(m);
+    ASSERT_TRUE(capa);
+    QWidget* caja = Hijo(m, "ESpcMult");
+    QWidget* ultima = Hijo(editor, Gol(1, 1, 3));
+    QWidget* dobles = Hijo(editor, "D1");
+    ASSERT_TRUE(caja && caja->isVisible()) << "the gap's box not shown";
+    ASSERT_TRUE(ultima && dobles);
+    const QRect hueco = EnPantalla(caja), gol = EnPantalla(ultima), doble = EnPantalla(dobles);
+    const Corchete c = CorcheteDelVelo(capa);
+    ASSERT_GE(c.linea, 0) << "no bracket on the veil";
+    ASSERT_GE(c.tallo, 0) << "the bracket has no stem";
+    const std::string visto = "the bracket's line at y " + std::to_string(c.linea) + " from x " +
+                              std::to_string(c.izquierda) + " to " + std::to_string(c.derecha) + ", its stem at x " +
+                              std::to_string(c.tallo) + " up to y " + std::to_string(c.cima) + "; the gap's box " +
+                              Texto(hueco) + ", the last goal cell " + Texto(gol) + ", the doubles cell " +
+                              Texto(doble);
+    EXPECT_TRUE(c.izquierda >= gol.left() && c.izquierda <= gol.right()) << "not from over the last goal cell: "
+                                                                         << visto;
+    EXPECT_TRUE(c.derecha >= doble.left() && c.derecha <= doble.right()) << "not to over the doubles cell: "
+                                                                         << visto;
+    EXPECT_TRUE(c.linea < gol.top() && c.linea >= gol.top() - 12) << "not just above the cells: " << visto;
+    EXPECT_LE(std::abs(c.tallo - hueco.center().x()), hueco.width() / 4)
+        << "the stem does not rise to the middle of the gap's box: " << visto;
+    EXPECT_LE(std::abs(c.cima - (hueco.bottom() + 1)), 2) << "the stem does not end at the gap's box: " << visto;
 }
 
 // Presses the button of the editor's ticket window, looks at the window and
@@ -134,8 +296,10 @@ void Boleto(QWidget* editor, const std::string& estado, const char* boton = "BtI
         estado, [&] { Clic(editor, boton); },
         [&](QWidget* m) {
             DentroDelVelo(m, estado);
-            if (qobject_cast<TFCubrirQuiniG*>(editor))
-                MuestrasSobreElEditor(m, editor, estado);
+            MuestrasSobreElEditor(m, editor, estado);
+            if (auto* capa = qobject_cast<TFTransparencia*>(Bajo(m)); capa && !capa->EsQuiniela &&
+                                                                      capa->ClaseImpresion == 2)
+                HuecoDelMultiple(m, editor, estado);
             Clic(m, "Salir");
         },
         true, "brovena::TFImpresion");

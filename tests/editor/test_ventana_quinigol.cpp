@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <unistd.h>
@@ -340,31 +341,67 @@ TEST_F(VentanaQG, TheListOfGenerarOffersImpresionEveryTime)
     }
 }
 
-// Names short and long, wide and narrow letters: each row's dots begin a
-// blank after its name, in the letters of the name, and every row's dots end
-// at the grid's edge (202 in the group), none drawn smaller to fit.
+// The first and last columns of w's picture where something is drawn on
+// its background, in the coordinates of grupo.
+std::pair<int, int> Tinta(QWidget* w, QWidget* grupo)
+{
+    const QImage im = w->grab().toImage();
+    int primera = -1, ultima = -1;
+    for (int x = 0; x < im.width(); ++x)
+        for (int y = 0; y < im.height(); ++y)
+            if (im.pixel(x, y) != im.pixel(0, 0)) {
+                if (primera < 0)
+                    primera = x;
+                ultima = x;
+            }
+    return {w->mapTo(grupo, QPoint(primera, 0)).x(), w->mapTo(grupo, QPoint(ultima, 0)).x()};
+}
+
+// The demo matchday's clubs, and names short and long of wide and narrow
+// letters: every row's dots begin as near the last letter of its name as
+// every other row's (the dots of REAL BETIS, SEVILLA FC and E. BARCELONA
+// began 8 or 9 pixels after it, the others' 4 or 5) and end where every
+// other row's do, before the grid's edge (202 in the group), none drawn
+// smaller than the name to fit.
 TEST_F(VentanaQG, EachLeaderStartsAfterItsNameAndAllEndAtTheGrid)
 {
-    entorno.Escribir("Dat/T15/QuG1507.prq", ArchivoJornadaQG({{"MMMMMMMMMMMMMMM", "IIIIIIIIIIIIIII"},
-                                                             {"CD ALAVES", "RAYO VALLECANO"},
-                                                             {"WWW", "BILBAO"}}));
-    auto w = Cubrir();
-    QWidget* grupo = w->Control("GQuiniGol");
-    for (int s = 1; s <= 12; ++s) {
-        const QString kk = QStringLiteral("%1").arg(s, 2, 10, QLatin1Char('0'));
-        auto* nombre = qobject_cast<QLabel*>(w->Control(("Equipo" + kk).toStdString().c_str()));
-        auto* guia = qobject_cast<QLabel*>(w->Control(("Pqg" + kk).toStdString().c_str()));
-        ASSERT_TRUE(nombre && guia) << kk.toStdString();
-        SCOPED_TRACE(nombre->text().toStdString());
-        ASSERT_TRUE(guia->isVisible());
-        const QFontMetrics fn(nombre->font()), fg(guia->font());
-        EXPECT_EQ(guia->font().pixelSize(), nombre->font().pixelSize()) << "the dots drawn smaller";
-        EXPECT_LE(fg.horizontalAdvance(guia->text()), guia->width()) << "the dots cut";
-        const int fin_nombre = nombre->mapTo(grupo, QPoint(fn.horizontalAdvance(nombre->text()), 0)).x();
-        const int inicio = guia->mapTo(grupo, QPoint(0, 0)).x();
-        EXPECT_EQ(guia->mapTo(grupo, QPoint(guia->width(), 0)).x(), 202);
-        EXPECT_GE(inicio, fin_nombre + 3 - fg.horizontalAdvance(QLatin1Char('.')));
-        EXPECT_LE(inicio, fin_nombre + 3);
+    const std::vector<std::pair<std::string, std::string>> jornadas[] = {
+        {{"CD ALAVES", "RAYO VALLECANO"}, {"REAL BETIS", "LEVANTE UD"}, {"RC CELTA", "SEVILLA FC"},
+         {"E. BARCELONA", "REAL SOCIEDAD"}, {"GETAFE CF", "CA OSASUNA"}, {"RCD MALLORCA", "REAL OVIEDO"}},
+        {{"MMMMMMMMMMMMMMM", "IIIIIIIIIIIIIII"}, {"WWW", "BILBAO"}},
+    };
+    for (const auto& partidos : jornadas) {
+        entorno.Escribir("Dat/T15/QuG1507.prq", ArchivoJornadaQG(partidos));
+        auto w = Cubrir();
+        QWidget* grupo = w->Control("GQuiniGol");
+        std::vector<std::string> filas;
+        std::vector<int> huecos, finales;
+        for (int s = 1; s <= 12; ++s) {
+            const QString kk = QStringLiteral("%1").arg(s, 2, 10, QLatin1Char('0'));
+            auto* nombre = qobject_cast<QLabel*>(w->Control(("Equipo" + kk).toStdString().c_str()));
+            auto* guia = qobject_cast<QLabel*>(w->Control(("Pqg" + kk).toStdString().c_str()));
+            ASSERT_TRUE(nombre && guia) << kk.toStdString();
+            SCOPED_TRACE(nombre->text().toStdString());
+            ASSERT_TRUE(guia->isVisible());
+            EXPECT_EQ(guia->font().pixelSize(), nombre->font().pixelSize()) << "the dots drawn smaller";
+            EXPECT_LE(QFontMetrics(guia->font()).horizontalAdvance(guia->text()), guia->width()) << "the dots cut";
+            const auto [desde, fin_nombre] = Tinta(nombre, grupo);
+            const auto [inicio, fin] = Tinta(guia, grupo);
+            filas.push_back(nombre->text().toStdString() + ": dots from " + std::to_string(inicio - fin_nombre) +
+                            " px after the name to " + std::to_string(fin));
+            huecos.push_back(inicio - fin_nombre);
+            finales.push_back(fin);
+            EXPECT_LT(fin, 202) << "past the grid's edge";
+            EXPECT_GE(inicio - fin_nombre, 2) << "the dots touch the name";
+        }
+        std::string todas;
+        for (const std::string& f : filas)
+            todas += "\n  " + f;
+        EXPECT_LE(*std::max_element(huecos.begin(), huecos.end()) - *std::min_element(huecos.begin(), huecos.end()), 2)
+            << "the rows' dots begin apart from their names unevenly:" << todas;
+        EXPECT_LE(*std::max_element(finales.begin(), finales.end()) - *std::min_element(finales.begin(), finales.end()), 2)
+            << "the rows' dots end unevenly:" << todas;
+        EXPECT_LE(*std::max_element(huecos.begin(), huecos.end()), 5) << todas;
     }
 }
 

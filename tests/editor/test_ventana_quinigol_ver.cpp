@@ -15,7 +15,9 @@
 #include "service/ServicioPrueba.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -25,6 +27,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -94,6 +97,15 @@ protected:
         r.SetApuestas(lista->UltimaFila());
         r.PonerApuestasQG(lista.get());
         ASSERT_GT(r.GuardarQuiniGolR(), 0);
+    }
+    // Slots 1 to 10 with every goal, 11 and 12 goal 0: 16^5 bets.
+    static std::array<std::string, 12> Larga()
+    {
+        std::array<std::string, 12> g;
+        g.fill("0");
+        for (int t = 0; t < 10; ++t)
+            g[std::size_t(t)] = "0123";
+        return g;
     }
     // Slot 1 with goals 0, 1, 2, slot 2 with 0, 1, every other slot goal 0: six bets.
     static std::array<std::string, 12> Seis()
@@ -243,10 +255,7 @@ TEST_F(VentanaQGVer, EachReducedBetTicksItsOwnLevelOnlyHoweverItIsReached)
 // results known.
 TEST_F(VentanaQGVer, WhileASavedListIsReadThePageShowsNoFigureOfTheBetBefore)
 {
-    std::array<std::string, 12> larga;
-    larga.fill("0");
-    for (int t = 0; t < 10; ++t)
-        larga[std::size_t(t)] = "0123"; // 16^5 bets
+    const std::array<std::string, 12> larga = Larga();
     GuardarSencilla({"000000000000", "000000000011", "000000001111"});
     GuardarReducida(Seis(), 3, 4); // R01: AL 3, four bets
     GuardarReducida(larga, 0);     // R02: the long direct list
@@ -317,18 +326,16 @@ TEST_F(VentanaQGVer, WhileASavedListIsReadThePageShowsNoFigureOfTheBetBefore)
     }
 }
 
-// An arrow pressed while a long saved list is read stops the read and moves
-// on from that bet: the bet it reaches shows what it shows when the editor
-// opens on it (nothing of the stopped read is taken for it, as its marks
-// emptied or its file named unreadable), and the long list reads in full
-// when it is reached again.
+// An arrow pressed while a long saved list is read stops the read, its bar
+// moving no further, and moves on from that bet: the bet it reaches shows
+// what it shows when the editor opens on it (nothing of the stopped read is
+// taken for it, as its marks emptied or its file named unreadable), and the
+// long list reads in full when it is reached again.
 TEST_F(VentanaQGVer, AnArrowPressedWhileAListIsReadMovesOnAndTheBetItReachesReadsAsItIs)
 {
-    std::array<std::string, 12> doce, larga;
+    std::array<std::string, 12> doce;
     doce.fill("01"); // twelve doubles: 4.096 bets
-    larga.fill("0");
-    for (int t = 0; t < 10; ++t)
-        larga[std::size_t(t)] = "0123"; // 16^5 bets
+    const std::array<std::string, 12> larga = Larga();
     GuardarReducida(doce, 0);  // R01
     GuardarReducida(larga, 0); // R02
     char pares[14] = {'n', 'n', '0', '0', '1', '1', '0', '1', '1', '0', '0', '0', '2', '2'};
@@ -348,20 +355,31 @@ TEST_F(VentanaQGVer, AnArrowPressedWhileAListIsReadMovesOnAndTheBetItReachesRead
         NucleoCubrirQuiniG& e = w->Nucleo();
         auto* barra = qobject_cast<QProgressBar*>(w->Control("PBTemp"));
         ASSERT_TRUE(barra);
-        // "<" pressed once the bar has moved: the long list is provably being read.
+        // "<" pressed once the bar has moved: the long list is provably being
+        // read. The bar's steps after the press, while the long list is the
+        // bet read, are those of a read that went on.
         bool pulsada = false, leyendo = false;
+        int al_pulsar = -1;
+        std::vector<int> luego;
         const auto conexion = QObject::connect(barra, &QProgressBar::valueChanged, [&](int v) {
+            if (al_pulsar >= 0 && e.NumGuardadasTipo[2][1] == 2)
+                luego.push_back(v);
             if (v <= 0 || pulsada)
                 return;
             pulsada = true;
             QTimer::singleShot(0, w.get(), [&] {
                 leyendo = barra->isVisible() && e.NumGuardadasTipo[2][1] == 2;
+                al_pulsar = barra->value();
                 Clic(*w, "BotAnterior");
             });
         });
         Clic(*w, "BotUltima");
         QObject::disconnect(conexion);
         ASSERT_TRUE(leyendo) << "the arrow was pressed while the long list was read";
+        ASSERT_LT(al_pulsar, 50) << "pressed at " << al_pulsar << "%";
+        const int lejos = luego.empty() ? al_pulsar : *std::max_element(luego.begin(), luego.end());
+        EXPECT_LE(lejos, al_pulsar) << "the long list read on after the press at " << al_pulsar << "%, to " << lejos
+                                    << "%";
         EXPECT_EQ(mensajes.Textos(), std::vector<std::string>{});
         EXPECT_EQ(e.NumGuardadasTipo[2][1], 1);
         EXPECT_EQ(e.NumGuardadas[1], 1);
@@ -393,6 +411,200 @@ TEST_F(VentanaQGVer, AnArrowPressedWhileAListIsReadMovesOnAndTheBetItReachesRead
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(w->result(), 1) << "Salir's";
     EXPECT_EQ(mensajes.Textos(), std::vector<std::string>{});
+}
+
+// The category counts shown (StringPrem's second row, "" when hidden).
+std::string Categorias(TFCubrirQuiniG& w)
+{
+    auto* t = qobject_cast<QTableWidget*>(w.Control("StringPrem"));
+    if (!t || !t->isVisibleTo(&w))
+        return "";
+    std::string r;
+    for (int k = 0; k < 5; ++k)
+        r += (k ? " " : "") + (t->item(1, k) ? t->item(1, k)->text().toStdString() : std::string("?"));
+    return r;
+}
+
+// The bets of a saved list whose first match's sides take the goals of
+// locales and visitantes and every other side goal 0 (Seis(): "012" and
+// "01"), against results (one pair a match, 'n' unknown, '3' M): its best
+// bet's hits and the bets of 6 to 2 hits, as the window shows them.
+std::pair<std::string, std::string> CifrasDeLista(const std::string& locales, const std::string& visitantes,
+                                                  const std::array<std::array<char, 2>, 7>& r)
+{
+    std::array<int, 5> categorias{};
+    int mejor = 0;
+    for (char a : locales)
+        for (char b : visitantes) {
+            int aciertos = 0;
+            for (int m = 1; m <= 6; ++m)
+                aciertos += r[std::size_t(m)][0] == (m == 1 ? a : '0') && r[std::size_t(m)][1] == (m == 1 ? b : '0');
+            mejor = std::max(mejor, aciertos);
+            if (aciertos >= 2)
+                ++categorias[std::size_t(6 - aciertos)];
+        }
+    std::string c;
+    for (int k = 0; k < 5; ++k)
+        c += (k ? " " : "") + std::to_string(categorias[std::size_t(k)]);
+    return {std::to_string(mejor), c};
+}
+
+// In scrutiny the hits and the category counts shown always stand for the
+// same results, the results on show: a result opened by its label, typed
+// over, taken by Enter or by Tab, or left with its box by a click elsewhere,
+// never leaves the counts of the results before beside the hits of the new
+// (the label clicked took match 1's result from the hits at once, the counts
+// kept it until Enter).
+TEST_F(VentanaQGVer, InScrutinyTheHitsAndTheCategoryCountsAlwaysStandForTheResultsOnShow)
+{
+    GuardarReducida(Seis(), 0); // R01: six bets
+    std::array<std::string, 12> dos;
+    dos.fill("0");
+    dos[0] = "13";
+    GuardarReducida(dos, 0); // R02: two bets
+    char pares[14] = {'n', 'n', '1', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0'};
+    ASSERT_TRUE(TBDQuiniGol(15, 7).SetResultados(pares));
+    auto w = Abrir(NucleoCubrirQuiniG::ModoEscrutinio);
+    NucleoCubrirQuiniG& e = w->Nucleo();
+    ASSERT_EQ(e.TipoQuiniela, 3);
+    auto mirar = [&](const std::string& paso) {
+        SCOPED_TRACE(paso);
+        std::array<std::array<char, 2>, 7> r{};
+        for (int m = 1; m <= 6; ++m)
+            r[std::size_t(m)] = {e.Resultados[std::size_t(m)][0], e.Resultados[std::size_t(m)][1]};
+        const bool primera = e.NumGuardadasTipo[2][1] == 1;
+        const auto [aciertos, categorias] = CifrasDeLista(primera ? "012" : "13", primera ? "01" : "0", r);
+        EXPECT_EQ(qobject_cast<QLabel*>(w->Control("LECostAcrt"))->text().toStdString(), aciertos) << "the hits";
+        const std::string vistas = Categorias(*w);
+        if (!vistas.empty())
+            EXPECT_EQ(vistas, categorias) << "the category counts beside the hits";
+    };
+    // Calcular, and the counts it shows.
+    auto contar = [&] {
+        Clic(*w, "BtGuardar");
+        return Categorias(*w);
+    };
+    mirar("at the opening");
+    ASSERT_EQ(contar(), "1 5 0 0 0");
+    mirar("counted");
+
+    // Match 1's local opened by its label, typed over, taken by Enter.
+    Clic(w->Control("LR1"));
+    mirar("match 1's local opened");
+    QTest::keyClicks(Caja(*w, 1), "m");
+    mirar("M typed");
+    QTest::keyClick(Caja(*w, 1), Qt::Key_Return);
+    mirar("M taken by Enter");
+    ASSERT_EQ(e.Resultados[1][0], '3');
+
+    // Counted again, then the visitor's opened and left by Tab.
+    ASSERT_EQ(contar(), "0 6 0 0 0");
+    Clic(w->Control("LR2"));
+    mirar("match 1's visitor opened");
+    QTest::keyClicks(Caja(*w, 2), "1");
+    QTest::keyClick(Caja(*w, 2), Qt::Key_Tab);
+    mirar("1 taken by Tab");
+
+    // Counted again, then match 1's local opened, typed and left by a click
+    // on another label.
+    ASSERT_NE(contar(), "");
+    Clic(w->Control("LR1"));
+    QTest::keyClicks(Caja(*w, 1), "1");
+    Clic(w->Control("LR4"));
+    mirar("left by a click on match 2's visitor");
+    QTest::keyClicks(Caja(*w, 4), "0");
+    QTest::keyClick(Caja(*w, 4), Qt::Key_Return);
+    mirar("match 2's visitor taken by Enter");
+
+    // Counted, then the next bet, the list of it and back.
+    ASSERT_NE(contar(), "");
+    Clic(*w, "BotSiguiente");
+    ASSERT_EQ(e.NumGuardadasTipo[2][1], 2);
+    mirar("the next bet");
+    Clic(*w, "BtImpresion"); // Aciertos: the bets of the list
+    Clic(*w, "BtBorrar");    // Volver
+    mirar("back from the next bet's list");
+    Clic(*w, "BotAnterior");
+    ASSERT_NE(contar(), "");
+    Clic(w->Control("LR1"));
+    Clic(*w, "BtImpresion");
+    Clic(*w, "BtBorrar");
+    mirar("back from the list with match 1's local open");
+}
+
+// The buttons, boxes and lists w shows, each with whether it is enabled.
+std::map<std::string, bool> Mandos(TFCubrirQuiniG& w)
+{
+    std::map<std::string, bool> r;
+    for (QWidget* c : w.findChildren<QWidget*>())
+        if ((qobject_cast<QAbstractButton*>(c) || qobject_cast<QLineEdit*>(c) || qobject_cast<QComboBox*>(c)) &&
+            !c->objectName().isEmpty() && c->isVisibleTo(&w))
+            r[c->objectName().toStdString()] = c->isEnabled();
+    return r;
+}
+
+// While a long saved list is read, every button, box and list of the window
+// that takes no press (all but the saved-bet arrows and Salir) shows
+// disabled, and a press on it changes nothing: the buttons of the bet shown
+// before looked enabled and took no press. Once the list is read the bet's
+// own commands are offered, in view and in scrutiny, reached from a simple
+// bet or from a reduced one.
+TEST_F(VentanaQGVer, WhileAListIsReadWhatTakesNoPressShowsDisabled)
+{
+    const std::array<std::string, 12> larga = Larga();
+    GuardarSencilla({"000000000000"});
+    GuardarReducida(Seis(), 3, 4); // R01
+    GuardarReducida(larga, 0);     // R02
+    char pares[14] = {'n', 'n', '0', '0', '0', '0', '0', '0', '0', '0', '3', '3', '0', '0'};
+    ASSERT_TRUE(TBDQuiniGol(15, 7).SetResultados(pares));
+    const std::set<std::string> siguen = {"BotPrimera", "BotAnterior", "BotSiguiente", "BotUltima", "BtSalir"};
+    for (std::uint8_t modo : {NucleoCubrirQuiniG::ModoEscrutinio, NucleoCubrirQuiniG::ModoVer}) {
+        SCOPED_TRACE(modo == NucleoCubrirQuiniG::ModoVer ? "view" : "scrutiny");
+        auto w = Abrir(modo);
+        NucleoCubrirQuiniG& e = w->Nucleo();
+        auto* barra = qobject_cast<QProgressBar*>(w->Control("PBTemp"));
+        ASSERT_TRUE(barra);
+        auto mandos = [&] { return Mandos(*w); };
+        auto leer = [&](const char* flecha, const std::string& desde, std::map<std::string, bool>& leidos) {
+            SCOPED_TRACE(std::string(flecha) + " from " + desde);
+            bool visto = false;
+            const auto conexion = QObject::connect(barra, &QProgressBar::valueChanged, [&](int v) {
+                if (v <= 0 || visto)
+                    return;
+                visto = true;
+                QTimer::singleShot(0, w.get(), [&] {
+                    ASSERT_TRUE(barra->isVisible() && e.NumGuardadasTipo[2][1] == 2) << "the long list not being read";
+                    std::vector<std::string> nombres;
+                    for (const auto& [nombre, habilitado] : mandos())
+                        if (!siguen.count(nombre))
+                            nombres.push_back(nombre);
+                    std::vector<const char*> punteros;
+                    for (const std::string& n : nombres)
+                        punteros.push_back(n.c_str());
+                    PulsarRetenidos(*w, punteros, QPoint(4, 4), [&](const char*) {
+                        EXPECT_TRUE(barra->isVisible()) << "the read ended";
+                    });
+                });
+            });
+            Clic(*w, flecha);
+            QObject::disconnect(conexion);
+            ASSERT_TRUE(visto) << "the bar never moved";
+            ASSERT_EQ(e.NumGuardadasTipo[2][1], 2);
+            leidos = mandos();
+        };
+        Clic(*w, "BotSiguiente"); // R01
+        std::map<std::string, bool> propios, otra_vez;
+        leer("BotSiguiente", "a reduced bet", propios);
+        Clic(*w, "BotPrimera"); // the simple bet
+        leer("BotUltima", "a simple bet", otra_vez);
+        EXPECT_EQ(otra_vez, propios);
+        // As the editor opens on it.
+        auto otra = Abrir(modo);
+        Clic(*otra, "BotUltima");
+        EXPECT_EQ(propios, Mandos(*otra));
+        if (modo == NucleoCubrirQuiniG::ModoVer)
+            EXPECT_TRUE(propios.at("BtImpresion")) << "the list offered";
+    }
 }
 
 // Two copies of the program on one matchday: after the other deleted the

@@ -365,9 +365,10 @@ TEST(DisenoImpresion, ShapeAndSizeOfEachVariant)
     EXPECT_EQ(TamanoVentanaImpresion({1, 3, 1, false, 0}).alto, 445);
     EXPECT_EQ(TamanoVentanaImpresion({3, 0, 0, false, 1}).ancho, 896);
     EXPECT_TRUE(MovimientosImpresion({1, 2, 1, false, 0}).empty());
-    EXPECT_TRUE(MovimientosImpresion({2, 1, 5, false, 0}).empty());
-    for (const auto& m : MovimientosImpresion({3, 0, 0, false, 2}))
-        EXPECT_NE(BuscarControlImpresion(m.control), nullptr) << m.control;
+    for (const VarianteImpresion& v : {VarianteImpresion{2, 1, 5, false, 0}, VarianteImpresion{3, 0, 0, false, 2},
+                                       VarianteImpresion{3, 0, 0, false, 1}, VarianteImpresion{4, 0, 3, false, 0}})
+        for (const auto& m : MovimientosImpresion(v))
+            EXPECT_NE(BuscarControlImpresion(m.control), nullptr) << m.control;
 }
 
 TEST(DisenoImpresion, PageRange)

@@ -25,6 +25,9 @@ namespace brovena::prueba {
 namespace {
 // The core protocol's event codes, as XTEST takes them.
 constexpr std::uint8_t kTeclaPulsada = 2, kTeclaSuelta = 3, kBotonPulsado = 4, kBotonSuelto = 5, kMovimiento = 6;
+// What is waited for comes however loaded the machine is: only a state that
+// has not come in two minutes is taken for one that never will, and told.
+constexpr qint64 kNuncaMs = 120000;
 } // namespace
 
 // Counts the input events the program receives, by type.
@@ -61,7 +64,7 @@ bool EntradaX::Esperado(int tipoQt, std::uint8_t tipo, std::uint8_t detalle, QPo
     QElapsedTimer t;
     t.start();
     while (vigia_->vistos[tipoQt] == antes) {
-        if (t.elapsed() > 10000)
+        if (t.elapsed() > kNuncaMs)
             return false;
         QApplication::processEvents(QEventLoop::AllEvents, 5);
         QThread::msleep(1);
@@ -70,17 +73,20 @@ bool EntradaX::Esperado(int tipoQt, std::uint8_t tipo, std::uint8_t detalle, QPo
     return true;
 }
 
-void EntradaX::EsperarDestino(bool (EntradaX::*listo)() const)
+bool EntradaX::EsperarDestino(bool (EntradaX::*listo)() const)
 {
     // (A popup of the program holds the pointer and the keyboard itself.)
     if (!conexion_ || QApplication::activePopupWidget())
-        return;
+        return conexion_ != nullptr;
     QElapsedTimer t;
     t.start();
-    while (!(this->*listo)() && t.elapsed() < 10000) {
+    while (!(this->*listo)()) {
+        if (t.elapsed() > kNuncaMs)
+            return false;
         QApplication::processEvents(QEventLoop::AllEvents, 5);
         QThread::msleep(1);
     }
+    return true;
 }
 
 #if BROVENA_CON_XCB
@@ -171,8 +177,8 @@ void EntradaX::Mover(QPoint global) { Falso(kMovimiento, 0, global); }
 bool EntradaX::Pulsar(int boton)
 {
     // (A press while another button is held goes where that one went.)
-    if (!pulsados_)
-        EsperarDestino(&EntradaX::PunteroEnPrograma);
+    if (!pulsados_ && !EsperarDestino(&EntradaX::PunteroEnPrograma))
+        return false; // sent now it would go to another client, never to the program
     pulsados_ |= 1 << boton;
     return Esperado(QEvent::MouseButtonPress, kBotonPulsado, std::uint8_t(boton));
 }
@@ -197,6 +203,24 @@ QWidget* EntradaX::VentanaBajoPuntero() const
 }
 
 bool EntradaX::PunteroEnPrograma() const { return VentanaBajoPuntero() != nullptr; }
+
+std::optional<QPoint> EntradaX::EnPantalla(const QWidget* c, QPoint local) const
+{
+    const QWidget* v = c->window();
+    if (!v->testAttribute(Qt::WA_WState_Created))
+        return std::nullopt;
+    const QPoint p = c->mapTo(v, local);
+    xcb_translate_coordinates_reply_t* r = xcb_translate_coordinates_reply(
+        X(conexion_),
+        xcb_translate_coordinates(X(conexion_), xcb_window_t(v->winId()), raiz_, std::int16_t(p.x()),
+                                  std::int16_t(p.y())),
+        nullptr);
+    std::optional<QPoint> global;
+    if (r && r->same_screen)
+        global = QPoint(r->dst_x, r->dst_y);
+    std::free(r);
+    return global;
+}
 
 bool EntradaX::FocoEnPrograma() const
 {
@@ -265,7 +289,8 @@ bool EntradaX::Tecla(std::uint32_t keysym)
         return false;
     // (The release goes where the keyboard is after the press: the window
     // the press closed gives it to another, or to none of the program's.)
-    EsperarDestino(&EntradaX::FocoEnPrograma);
+    if (!EsperarDestino(&EntradaX::FocoEnPrograma))
+        return false;
     const bool pulsada = Esperado(QEvent::KeyPress, kTeclaPulsada, codigo);
     Falso(kTeclaSuelta, codigo);
     QApplication::processEvents();
@@ -294,6 +319,7 @@ void EntradaX::ArrastrarAlGestor(QPoint, QPoint, int) {}
 bool EntradaX::Tecla(std::uint32_t) { return false; }
 bool EntradaX::PunteroEnPrograma() const { return false; }
 QWidget* EntradaX::VentanaBajoPuntero() const { return nullptr; }
+std::optional<QPoint> EntradaX::EnPantalla(const QWidget*, QPoint) const { return std::nullopt; }
 bool EntradaX::Clic(const QWidget*, int) { return false; }
 bool EntradaX::FocoEnPrograma() const { return false; }
 QRect EntradaX::Marco(const QWidget*) const { return {}; }
@@ -318,9 +344,14 @@ bool EntradaX::Clic(const QWidget* c, int boton)
 {
     if (!conexion_ || !c)
         return false;
-    // (Where the control stands is asked again each time: the program learns
-    // where the window manager put its window a moment after the server.)
+    // Where the control stands on the screen is asked of the X server each
+    // time (the program learns where the window manager put its window a
+    // moment after the server does), and the click is sent only once the
+    // pointer there is over the control's window with no modal window of the
+    // program blocking it: sent before, it would reach another window, or
+    // none, and what the control opens would not open.
     const QPoint local = c->rect().center();
+    auto sitio = [&] { return EnPantalla(c, local).value_or(c->mapToGlobal(local)); };
     auto listo = [&] {
         if (QApplication::activePopupWidget())
             return true;
@@ -335,11 +366,13 @@ bool EntradaX::Clic(const QWidget* c, int boton)
     };
     QElapsedTimer t;
     t.start();
-    for (Mover(c->mapToGlobal(local)); !listo() && t.elapsed() < 10000; Mover(c->mapToGlobal(local))) {
+    for (Mover(sitio()); !listo(); Mover(sitio())) {
+        if (t.elapsed() > kNuncaMs)
+            return false;
         QApplication::processEvents(QEventLoop::AllEvents, 5);
         QThread::msleep(1);
     }
-    return Clic(c->mapToGlobal(local), boton);
+    return Clic(sitio(), boton);
 }
 
 bool EntradaX::Arrastrar(QPoint desde, QPoint hasta, int pasos)

@@ -17,6 +17,7 @@
 #include <QRect>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class QWidget;
@@ -37,20 +38,23 @@ public:
 
     // Each sends its event; the presses, releases and keys (and a move made
     // while a button is held) are then waited for, serving the program's
-    // events, until the program has had them (at most 10 s): false when it
-    // has not. A press and a key are sent once they would reach one of the
-    // program's windows (the pointer over one, the keyboard's focus in one)
-    // or 10 s have passed. A window opened by a press (and served while the press is
-    // waited for) is clicked as a player does: the button held comes up
-    // first, and the release that follows the press is then not sent again.
+    // events, until the program has had them, however loaded the machine is:
+    // false when it has not in two minutes. A press and a key are sent only
+    // once they would reach one of the program's windows (the pointer over
+    // one, the keyboard's focus in one): false, nothing sent, when they would
+    // not in two minutes. A window opened by a press (and served while the
+    // press is waited for) is clicked as a player does: the button held comes
+    // up first, and the release that follows the press is then not sent again.
     void Mover(QPoint global);
     bool Pulsar(int boton = 1);
     bool Soltar(int boton = 1);
     bool Clic(QPoint global, int boton = 1);
-    // A click on the middle of control c, sent once the pointer there is over
-    // c's own window and no modal window of the program blocks it (at most
-    // 10 s): a window shown again, or one a modal window has just left, takes
-    // the click the player sees it take.
+    // A click on the middle of control c where the X server has it, sent
+    // only once the pointer there is over c's own window and no modal window
+    // of the program blocks it (false, nothing sent, when that has not come
+    // in two minutes): a window shown again, or one a modal window has just
+    // left, takes the click the player sees it take, however long it takes
+    // to come.
     bool Clic(const QWidget* c, int boton = 1);
     // The button pressed at desde, the pointer moved to hasta in steps, each
     // step served by the program, and released there.
@@ -81,12 +85,16 @@ private:
     // Sends the event and waits until the program has seen one more event of
     // that type.
     bool Esperado(int tipoQt, std::uint8_t tipo, std::uint8_t detalle, QPoint global = {});
-    // Waits, serving the program's events, at most 10 s, until a press or a
-    // key would reach one of the program's windows: the window manager may
-    // leave the frame of a window that has gone on the screen, or the
-    // keyboard nowhere, for a moment after it, and what is sent then is lost.
-    void EsperarDestino(bool (EntradaX::*listo)() const);
+    // Waits, serving the program's events, until a press or a key would
+    // reach one of the program's windows: the window manager may leave the
+    // frame of a window that has gone on the screen, or the keyboard nowhere,
+    // for a moment after it (long on a loaded machine), and what is sent then
+    // is lost. False when that has not come in two minutes.
+    bool EsperarDestino(bool (EntradaX::*listo)() const);
     bool PunteroEnPrograma() const;
+    // Where the point local of c stands on the screen, as the X server has
+    // c's window now; none while the window is not there.
+    std::optional<QPoint> EnPantalla(const QWidget* c, QPoint local) const;
     // The program's top-level window the pointer is over, if any.
     QWidget* VentanaBajoPuntero() const;
     bool FocoEnPrograma() const;

@@ -1,7 +1,8 @@
 // Real X input on a display of the test's own: a click or a key sent while
 // another client's window still stands over the program's window, or holds
 // the keyboard, as the window manager's frame of a window just closed does
-// for a moment on a busy machine, reaches the program once that has gone.
+// for a moment on a busy machine, or while a modal window of the program
+// blocks the control, however long, reaches the program once that has gone.
 #include "support/EntradaX.h"
 #include "support/PantallaPropia.h"
 
@@ -101,6 +102,27 @@ protected:
         enviar();
         EXPECT_EQ(encima.Pulsaciones(), 0) << "the other client's window had it";
     }
+    // A button clicked while a modal window of the program, away from the
+    // pointer, blocks it for ms: it has the click once, after the modal
+    // window has gone.
+    void BloqueadaPorUnaModal(int ms)
+    {
+        QPushButton boton(QStringLiteral("Boton"));
+        int clics = 0;
+        QObject::connect(&boton, &QPushButton::clicked, [&clics] { ++clics; });
+        boton.setGeometry(500, 300, 240, 80);
+        boton.show();
+        ASSERT_TRUE(EsperarColocada(&boton));
+        QDialog modal;
+        modal.setModal(true);
+        modal.setGeometry(100, 100, 200, 100);
+        modal.show();
+        ASSERT_TRUE(EsperarColocada(&modal));
+        QTimer::singleShot(ms, &modal, [&modal] { modal.hide(); });
+        EXPECT_TRUE(EntradaComun().Clic(&boton)) << "the program never had it";
+        EXPECT_FALSE(modal.isVisible());
+        EXPECT_EQ(clics, 1);
+    }
 };
 
 TEST_F(Entrada, AClickOverAWindowOfAnotherClientThatGoesReachesTheProgram)
@@ -119,21 +141,16 @@ TEST_F(Entrada, AClickOverAWindowOfAnotherClientThatGoesReachesTheProgram)
 // window to go and reaches the control once, as the player's would.
 TEST_F(Entrada, AClickOnAControlWhoseWindowAModalWindowBlocksReachesItOnceTheModalGoes)
 {
-    QPushButton boton(QStringLiteral("Boton"));
-    int clics = 0;
-    QObject::connect(&boton, &QPushButton::clicked, [&clics] { ++clics; });
-    boton.setGeometry(500, 300, 240, 80);
-    boton.show();
-    ASSERT_TRUE(EsperarColocada(&boton));
-    QDialog modal;
-    modal.setModal(true);
-    modal.setGeometry(100, 100, 200, 100);
-    modal.show();
-    ASSERT_TRUE(EsperarColocada(&modal));
-    QTimer::singleShot(400, &modal, [&modal] { modal.hide(); });
-    EXPECT_TRUE(EntradaComun().Clic(&boton)) << "the program never had it";
-    EXPECT_FALSE(modal.isVisible());
-    EXPECT_EQ(clics, 1);
+    BloqueadaPorUnaModal(400);
+}
+
+// The same when the modal window stays longer than a loaded machine's
+// moment (12 s): the click is sent once it goes, never before, into the
+// blocked window that drops it (the control then had no click and what it
+// opens did not open).
+TEST_F(Entrada, AClickWaitsForTheModalWindowThatBlocksItHoweverLongItStays)
+{
+    BloqueadaPorUnaModal(12000);
 }
 
 TEST_F(Entrada, AKeyWhileAWindowOfAnotherClientHoldsTheKeyboardReachesTheProgram)

@@ -12,7 +12,7 @@ int EntornoEditor::AnchoTexto(const Control& c, std::string_view texto)
     for (unsigned char ch : texto)
         letras += (ch & 0xC0) != 0x80;
     const int pixeles = (c.tamanoFuente * 96 + 36) / 72;
-    return letras * ((pixeles * 3 + 4) / 5);
+    return letras * ((pixeles * 3 + 4) / 5) + int(c.espaciado * letras);
 }
 
 bool ConfirmarEliminarApuesta()

@@ -77,6 +77,7 @@ struct Control {
     bool marcado = false;         // ticked / checked
     bool plano = false;           // a button drawn flat (unraised)
     bool encoger = false;         // a label whose neighbours bound it: its letters get smaller rather than it grow
+    double espaciado = 0;         // pixels added after each letter of the caption
     int indice = -1;              // item chosen in a list; position of a progress bar
     int filasLista = 0;           // rows of a list's drop-down
     std::vector<std::string> elementos;           // items of a list
@@ -116,6 +117,7 @@ public:
     void ColorFuente(int i, Color v) { Poner(i, &Control::colorFuente, v); }
     void TamanoFuente(int i, int v) { Poner(i, &Control::tamanoFuente, v); }
     void Negrita(int i, bool v) { Poner(i, &Control::negrita, v); }
+    void Espaciado(int i, double v) { Poner(i, &Control::espaciado, v); }
     void Izquierda(int i, int v) { Poner(i, &Control::izquierda, v); }
     void Arriba(int i, int v) { Poner(i, &Control::arriba, v); }
     void Ancho(int i, int v) { Poner(i, &Control::ancho, v); }

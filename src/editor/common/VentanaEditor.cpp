@@ -256,6 +256,8 @@ QFont Fuente(const Control& c)
     QFont f(FamiliaPrograma(c.fuente));
     f.setPixelSize(std::max(1, int(std::lround(c.tamanoFuente * 96.0 / 72.0))));
     f.setBold(c.negrita);
+    if (c.espaciado != 0)
+        f.setLetterSpacing(QFont::AbsoluteSpacing, c.espaciado);
     return f;
 }
 
@@ -471,6 +473,7 @@ void EspejoControles::Aplicar(int i, bool todo)
     const bool boton = c.clase == ClaseControl::Boton || c.clase == ClaseControl::Radio ||
                        c.clase == ClaseControl::Casilla || (c.clase == ClaseControl::Etiqueta && c.encoger);
     if (!celda && (cambia(&Control::fuente) || cambia(&Control::tamanoFuente) || cambia(&Control::negrita) ||
+                   cambia(&Control::espaciado) ||
                    (boton && (cambia(&Control::titulo) || cambia(&Control::ancho) || cambia(&Control::imagen))))) {
         QFont f = Fuente(c);
         if (boton && !c.titulo.empty()) {

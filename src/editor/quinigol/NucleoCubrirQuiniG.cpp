@@ -221,7 +221,7 @@ void NucleoCubrirQuiniG::PrepararApuesta()
         } else if (Modo == ModoEscrutinio) {
             t.Arriba(idGQuiniGol_, 48);
             const int prem = Id("StringPrem");
-            t.Visible(prem, false);
+            OcultarCategorias();
             if (TipoQuiniela == 1 || TipoQuiniela == 2)
                 for (int k = 0; k < 5; ++k) {
                     t.Texto(prem, 0, k, std::to_string(6 - k));

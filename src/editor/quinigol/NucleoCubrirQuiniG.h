@@ -280,6 +280,10 @@ public:
     // 4(c - 1) + g + 1; entries 25-27 of row n the counter cells).
     std::unique_ptr<MarcasBoletoQG> Marcas;
     std::array<std::array<char, 2>, 7> ResultadosOficiales{}, Resultados{};
+    // The results the category counts (StringPrem) were counted for, while
+    // they are this bet's (hidden by the list of its bets, they come back).
+    std::array<std::array<char, 2>, 7> ResultadosCategorias{};
+    bool CategoriasVistas = false;
     std::unique_ptr<Tabla13x4> PronosticoUsuarios;
     std::uint16_t NumUsuarios = 0;
     // Set by Pronosticar before the editor opens: the service did not answer,
@@ -433,6 +437,9 @@ private:
     // true when this one is held so (a saved-bet arrow or Salir is kept for
     // when the read has stopped, which it asks for; anything else is dropped).
     bool RetenidoPorLectura(std::string_view control);
+    // The presses a read of a saved list takes (to do once it has stopped):
+    // the saved-bet arrows and Salir.
+    static bool SigueEnLectura(std::string_view control);
     // The presses kept while a list was read, done in their order once the
     // view of block bloque is done (a press its control no longer offers is
     // dropped); when that view's read was stopped (LecturaDetenida) and no
@@ -447,6 +454,11 @@ private:
     // any other bet, whose columns are counted as they are.
     std::int32_t MejorApuestaJugada();
     void ContarCategorias();
+    // Hides the category counts: the bet or its results are no longer those
+    // they were counted for.
+    void OcultarCategorias();
+    // The category counts shown stand for the bet on show and its results.
+    bool CategoriasAlDia() const { return CategoriasVistas && ResultadosCategorias == Resultados; }
     void MostrarEtiquetaResultado(int n, int izquierda);
     bool GuardarResultado(int n, const std::string& texto);
     void HabilitarPremios();

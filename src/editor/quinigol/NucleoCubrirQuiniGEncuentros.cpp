@@ -13,6 +13,9 @@
 #include "quinigol/Clasequinigol.h"
 #include "scrutiny/RecorridoGuardadas.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace brovena {
 
 namespace {
@@ -127,22 +130,29 @@ void NucleoCubrirQuiniG::MostrarEncuentros()
             AtenuarEquipo(2 * m - 1);
             AtenuarEquipo(2 * m);
         }
-        // The dotted leaders, local row first, all ending at the grid: dots
-        // from 3 pixels after the name, measured in the letters they are
-        // drawn in, so that each row's begin where its name ends.
+        // The dotted leaders, local row first, each from just after its
+        // name's last letter to the grid, measured in the letters they are
+        // drawn in. The dots of a fixed-pitch font are a pitch apart, which
+        // would let a row's dots begin anywhere within that pitch of its
+        // name: the whole dots that fit are spread over the room, a fraction
+        // of a pixel each, so every row's begin as near its name and end at
+        // the grid.
         for (int lado = 0; lado < 2; ++lado) {
             const std::string kk = diseno::N2(2 * m - 1 + lado);
             const Control& e = C("Equipo" + kk);
             const int guia = Id("Pqg" + kk);
-            const int x = e.izquierda + e.ancho + 3;
+            const int x = e.izquierda + entorno_->AnchoTexto(e, nombres[lado]) + 1;
+            t.Espaciado(guia, 0);
             std::string puntos = ".";
-            while (x + entorno_->AnchoTexto(Controles[guia], puntos) < kFinGuias)
+            while (x + entorno_->AnchoTexto(Controles[guia], puntos + '.') <= kFinGuias)
                 puntos += '.';
-            const int ancho = entorno_->AnchoTexto(Controles[guia], puntos);
+            const int sobra = kFinGuias - x - entorno_->AnchoTexto(Controles[guia], puntos);
+            // (In 64ths of a pixel, as the letters are laid out, never past the room.)
+            t.Espaciado(guia, sobra > 0 ? std::floor(sobra * 64.0 / double(puntos.size())) / 64.0 : 0.0);
             t.Titulo(guia, puntos);
-            t.Ancho(guia, ancho);
+            t.Ancho(guia, std::max(0, kFinGuias - x));
             t.Alto(guia, 17);
-            t.Izquierda(guia, kFinGuias - ancho);
+            t.Izquierda(guia, x);
             t.Visible(guia, true);
         }
         if (Modo == ModoEscrutinio)

@@ -140,7 +140,7 @@ void NucleoCubrirQuiniG::EResult1KeyPress(int n, char tecla)
         HabilitarPremios();
         return;
     }
-    t.Visible(Id("StringPrem"), false);
+    OcultarCategorias();
     HayAciertos = 0;
     const std::string texto = t[caja].titulo;
     bool mover = true;
@@ -189,7 +189,7 @@ void NucleoCubrirQuiniG::EResult1Exit(int n)
 
 void NucleoCubrirQuiniG::SalirResultado(int n, const std::string& texto)
 {
-    Controles.Visible(Id("StringPrem"), false);
+    OcultarCategorias();
     if (!texto.empty() && GuardarResultado(n, texto) && Id("LR" + std::to_string(n)) >= 0)
         MostrarEtiquetaResultado(n, 212);
     ContarAciertos();
@@ -256,7 +256,7 @@ void NucleoCubrirQuiniG::BtOnLineClick()
         return;
     }
     ResultadosGuardados = 1;
-    Controles.Visible(Id("StringPrem"), false);
+    OcultarCategorias();
     MostrarResultados();
     ContarAciertos();
 }

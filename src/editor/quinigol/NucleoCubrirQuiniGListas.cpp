@@ -515,7 +515,7 @@ void NucleoCubrirQuiniG::BtBorrarClick()
         } else {
             for (int n = 1; n <= 12; ++n)
                 t.Habilitado(Id("EResult" + std::to_string(n)), true);
-            t.Visible(Id("StringPrem"), true);
+            t.Visible(Id("StringPrem"), CategoriasAlDia());
             t.Lugar(coste, 167, 413);
             AnchoAciertos(148);
             t.Visible(coste, true);

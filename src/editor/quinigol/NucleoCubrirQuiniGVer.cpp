@@ -79,13 +79,20 @@ void NucleoCubrirQuiniG::MostrarBloque(int bloque)
         SeguirPendientes(bloque);
 }
 
+bool NucleoCubrirQuiniG::SigueEnLectura(std::string_view control)
+{
+    for (const char* movimiento : {"BotPrimera", "BotAnterior", "BotSiguiente", "BotUltima", "BtSalir"})
+        if (control == movimiento)
+            return true;
+    return false;
+}
+
 bool NucleoCubrirQuiniG::RetenidoPorLectura(std::string_view control)
 {
     if (!LeyendoLista)
         return false;
-    for (const char* movimiento : {"BotPrimera", "BotAnterior", "BotSiguiente", "BotUltima", "BtSalir"})
-        if (control == movimiento)
-            MovimientosPendientes.emplace_back(control);
+    if (SigueEnLectura(control))
+        MovimientosPendientes.emplace_back(control);
     return true;
 }
 
@@ -405,8 +412,20 @@ void NucleoCubrirQuiniG::VerQuiniGolR()
     t.Arriba(panel, Modo == ModoEscrutinio ? 89 : 109);
     t.Visible(panel, true);
     // While it is read the window is served, and a press of the player's
-    // is held (RetenidoPorLectura): an arrow or Salir stops the read.
+    // is held (RetenidoPorLectura): an arrow or Salir stops the read. What
+    // takes no press meanwhile shows so, held disabled until the read ends.
     LeyendoLista = true;
+    std::vector<int> retenidos;
+    for (int i = 0; i < t.Tamano(); ++i) {
+        const Control& c = t[i];
+        const bool pulsable = c.clase == ClaseControl::Boton || c.clase == ClaseControl::Radio ||
+                              c.clase == ClaseControl::Casilla || c.clase == ClaseControl::Edicion ||
+                              c.clase == ClaseControl::Lista;
+        if (pulsable && c.visible && c.habilitado && !c.retenido && !SigueEnLectura(c.nombre)) {
+            t.Retener(i, true);
+            retenidos.push_back(i);
+        }
+    }
     PrepararBarra(119, "BtGenerar");
     const Avance avance = AvanceBarra(false);
     const bool leida = MovimientosPendientes.empty() &&
@@ -415,6 +434,8 @@ void NucleoCubrirQuiniG::VerQuiniGolR()
                            return MovimientosPendientes.empty();
                        });
     TerminarBarra("BtGenerar", false);
+    for (int i : retenidos)
+        t.Retener(i, false);
     LeyendoLista = false;
     if (!MovimientosPendientes.empty()) {
         // Another bet (or Salir) was asked for first: this one is neither
@@ -545,6 +566,11 @@ std::int32_t NucleoCubrirQuiniG::MejorApuestaJugada()
 void NucleoCubrirQuiniG::ContarAciertos()
 {
     TablaControles& t = Controles;
+    // The hits are counted for the results on show: counts of others go.
+    if (C("StringPrem").visible && !CategoriasAlDia()) {
+        OcultarCategorias();
+        HayAciertos = 0;
+    }
     AciertosColumna = 0;
     Aciertos = {};
     NumResultados = 0;
@@ -626,8 +652,16 @@ void NucleoCubrirQuiniG::MostrarCategorias(const std::array<std::uint32_t, 6>& c
         t.Texto(prem, 1, i, std::to_string(cuentas[std::size_t(i)]));
     t.Arriba(prem, 412);
     t.Visible(prem, true);
+    ResultadosCategorias = Resultados;
+    CategoriasVistas = true;
     t.Habilitado(idBtGuardar_, false);
     entorno_->ProcesarMensajes();
+}
+
+void NucleoCubrirQuiniG::OcultarCategorias()
+{
+    Controles.Visible(Id("StringPrem"), false);
+    CategoriasVistas = false;
 }
 
 NucleoCubrirQuiniG::CeldaPagina NucleoCubrirQuiniG::DibujoCeldaPremios(int fila, std::string_view texto)
