@@ -1001,9 +1001,12 @@ TEST(RecorridoDemo, EveryWindowOfTheMainWindowOpensAndClosesOnTheDemoData)
     });
     // A step that has not come back within its time is stuck: its windows
     // are ended from outside, so the walk goes on and the failure is told.
+    // The time is a bound for a walk that went wrong, not a measure: past
+    // every wait a step's clicks make for a busy window (EsperarEditorLibre),
+    // so a loaded machine's slow step is never taken for a stuck one.
     QTimer vigilante;
     QObject::connect(&vigilante, &QTimer::timeout, [&] {
-        if (!reloj.isValid() || reloj.elapsed() < 20000)
+        if (!reloj.isValid() || reloj.elapsed() < 180000)
             return;
         if (QWidget* m = QApplication::activeModalWidget()) {
             ADD_FAILURE() << "stuck in " << m->metaObject()->className();
